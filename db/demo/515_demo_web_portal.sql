@@ -21,3 +21,10 @@ BEGIN
     INSERT INTO TWPRBL (IDI_WBLOK_WPRBL, KOD_WBSYS_WPRBL, KOD_WPROF_WPRBL, UMISTENI_WPRBL, PORADI_WPRBL)
         VALUES (blok, 'DEMO', 'VEREJNY', 'L', 1);
 END $$;
+
+-- The portal's designs: the firm's own offered in the client, and the
+-- firm's directives folder gives it to the HTML documents in it.
+INSERT INTO TWDSGN (IDI_WDSGN, NAZEV_WDSGN, FILENAME_WDSGN, ENABLE_FOR_WINGUI_WDSGN, SIRKA_WINGUI_WDSGN, PORADI_WDSGN)
+VALUES (1, 'Firemní vzhled', 'styl_firma.css', true, 800, 1), (2, 'Tiskový vzhled', 'styl_tisk.css', false, 700, 2);
+UPDATE TSLOZK SET IDI_WDSGN_SLOZK = 1
+WHERE ID_SLOZK = (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSLDS' AND NAZEV_OBJCT = 'Směrnice firmy');

@@ -153,22 +153,33 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- Gives the objects in a folder (its content relation type) the folder's
--- owner group and the group's and others' rights. Runs with the caller's
--- rights and touches only the objects whose rights the caller may change:
--- those he owns, all of them for a top administrator. Only the folder's
--- owner or writer passes its rights.
-CREATE PROCEDURE Set_Prava_Obj_ve_slozce(IdSlozky bigint)
+-- owner group and the group's and others' rights; with WebDesign, the HTML
+-- documents among them also take the web design the folder gives its
+-- content (IDI_WDSGN_SLOZK of a document folder; none leaves them as they
+-- are). Runs with the caller's rights and touches only the objects whose
+-- rights the caller may change: those he owns, all of them for a top
+-- administrator. Only the folder's owner or writer passes its rights.
+CREATE PROCEDURE Set_Prava_Obj_ve_slozce(IdSlozky bigint, WebDesign boolean DEFAULT false)
 LANGUAGE plpgsql AS $$
 DECLARE
     vzor record;
 BEGIN
-    SELECT ID_OWNGRP_OBJCT, PRAVA_GRP_OBJCT, PRAVA_OTH_OBJCT, TRIDA_OBJCT INTO vzor
-        FROM TOBJCT WHERE ID_OBJCT = IdSlozky AND starts_with(TRIDA_OBJCT, 'OBSL');
+    SELECT o.ID_OWNGRP_OBJCT, o.PRAVA_GRP_OBJCT, o.PRAVA_OTH_OBJCT, o.TRIDA_OBJCT, s.IDI_WDSGN_SLOZK INTO vzor
+        FROM TOBJCT o LEFT JOIN TSLOZK s ON s.ID_SLOZK = o.ID_OBJCT
+        WHERE o.ID_OBJCT = IdSlozky AND starts_with(o.TRIDA_OBJCT, 'OBSL');
     IF NOT FOUND THEN
         PERFORM Odmitni(format('Složka %s neexistuje.', IdSlozky));
     END IF;
     IF NOT Pravo_Objct_Uziv(IdSlozky, 'W') THEN
         PERFORM Odmitni('Práva složky smí předat jen její vlastník nebo kdo do ní smí zapisovat.');
+    END IF;
+    IF coalesce(WebDesign, false) AND vzor.IDI_WDSGN_SLOZK IS NOT NULL THEN
+        UPDATE TDOKUM d SET IDI_WDSGN_DOKUM = vzor.IDI_WDSGN_SLOZK
+        FROM TVAZBY v, TOBJCT o
+        WHERE v.ID_B_VAZBY = IdSlozky AND v.ID_ROLES_VAZBY = Dej_typ_vazby_obsahu(vzor.TRIDA_OBJCT)
+            AND d.ID_DOKUM = v.ID_A_VAZBY AND upper(d.FILE_EXT_DOKUM) IN ('HTM', 'HTML')
+            AND o.ID_OBJCT = d.ID_DOKUM AND NOT o.DELETED_OBJCT
+            AND (o.ID_OWNUSR_OBJCT = Dej_Id_Uziv() OR Je_Top_Admin());
     END IF;
     UPDATE TOBJCT o SET ID_OWNGRP_OBJCT = vzor.ID_OWNGRP_OBJCT, PRAVA_GRP_OBJCT = vzor.PRAVA_GRP_OBJCT,
                         PRAVA_OTH_OBJCT = vzor.PRAVA_OTH_OBJCT

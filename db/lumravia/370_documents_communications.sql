@@ -13,6 +13,10 @@ CREATE TABLE TWDSGN (
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
+-- The web design a document folder (OBSLDS) gives the HTML documents in
+-- it when it passes them its rights (Set_Prava_Obj_ve_slozce); NULL none.
+ALTER TABLE TSLOZK ADD COLUMN IDI_WDSGN_SLOZK integer REFERENCES TWDSGN ON DELETE SET NULL;
+
 -- A document: DRUH_DOKUM 0 internal (text of the system), 1 a file kept in
 -- OBSAH_DOKUM, 2 not determined. The extension is upper case, no dot.
 CREATE TABLE TDOKUM (

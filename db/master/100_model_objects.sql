@@ -215,7 +215,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TSLOZK', 'ZARAZENI_SLOZK', 'Zařazení'), ('TSLOZK', 'ID_ACTOR_SLOZK', 'Aktér'),
     ('TSLOZK', 'SHOW_UCET_OBR_SLOZK', 'Zobrazit účetní obraz'),
     ('TSLOZK', 'PRAVA_PRO_OBSAH_SLOZK', 'Předávat práva obsahu'),
-    ('TSLOZK', 'WEB_ZOBR_SLOZK', 'Zobrazení na webu'),
+    ('TSLOZK', 'WEB_ZOBR_SLOZK', 'Zobrazení na webu'), ('TSLOZK', 'IDI_WDSGN_SLOZK', 'Web design pro obsah'),
     ('TSLPRO', 'ID_SLPRO', 'ID databoxu'), ('TSLPRO', 'SPECIALIZACE_SLPRO', 'Specializace'),
     ('TSLPRO', 'VASE_CISLO_SLPRO', 'Č.spisu aktéra'), ('TSLPRO', 'VICE_DLUZNIKU_SLPRO', 'Více dlužníků'),
     ('TSLPRO', 'VICE_VERITELU_SLPRO', 'Více věřitelů'),

@@ -59,6 +59,7 @@ bool TKActCinnostPravaSlozkyNaObjekty::ExecuteCinnost()
         }
         if (JeVyhledavaciSlozka(Session(), id))
             return chyba(QStringLiteral("Pro vyhledávací složku nelze akci provést"));
+        bool webDesign = false;
         if (!PredavaPravaObsahu(Session(), id)) {
             TKRadioButtonDialog volba;
             volba.SetTitle(QStringLiteral("Předávání práv"));
@@ -68,8 +69,13 @@ bool TKActCinnostPravaSlozkyNaObjekty::ExecuteCinnost()
                                            "předávání|")
                                 + TrvaleKod});
             volba.SetSelectedItem(JednorazoveKod);
+            const bool dokumenty = slozka->KodTridy() == QLatin1String("OBSLDS");
+            if (dokumenty)
+                volba.SetCheckCaption(QStringLiteral("V případě jednorázového přenosu nastavit u dokumentů také "
+                                                     "WebDesign"));
             if (!volba.Execute())
                 return false;
+            webDesign = dokumenty && volba.CheckValue() == Qt::Checked;
             if (volba.SelectedItem() == TrvaleKod) {
                 NastavPredavaniPravObsahu(Session(), id);
                 uzivatel.MsgInfo(QStringLiteral("OK - přenos práv byl proveden a v budoucnu bude prováděn "
@@ -78,7 +84,7 @@ bool TKActCinnostPravaSlozkyNaObjekty::ExecuteCinnost()
                 return true;
             }
         }
-        PredejPravaObsahu(Session(), id);
+        PredejPravaObsahu(Session(), id, webDesign);
         uzivatel.MsgInfo(QStringLiteral("OK - přenos práv byl proveden"), slozka->Id(), mbOK, 0, kve_Mala, QString());
         return true;
     } catch (std::exception& e) {

@@ -10,6 +10,7 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySlozka.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KObjektovyModel.h"
@@ -26,6 +27,7 @@
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KComboTypyVazeb.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KLookupCombo.h"
 #include "visual/controls/KMemo.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/grid/TKDBGrid.h"
@@ -62,6 +64,11 @@ const QString TridaObrazku = QStringLiteral("OBDMBE");
 // the user's overviews (side A the folder, B the user).
 constexpr int TypVazbyPrvniStart = 225;
 constexpr int TypVazbyVPrehledech = 227;
+// The folders whose content takes a web design, and "<žádný>" of none.
+const QString TridaDokumentu = QStringLiteral("OBSLDS");
+const QString BezWebDesignu = QStringLiteral("X");
+// The image of a search folder in the global image list.
+constexpr int IkonaVyhledavaciSlozky = 171;
 // The system folder where the server puts the large mails.
 constexpr qint64 IdSlozkyVelkychZasilek = 391586;
 
@@ -135,11 +142,66 @@ void TFmViewSlozka::VytvorDetail()
     FEdNazev->SetDataField(QStringLiteral("NAZEV_OBJCT"));
     FOdkazNaOtce = new QLabel(hlavicka);
     FOdkazNaOtce->setObjectName(QStringLiteral("KLblOdkazNaOtce"));
-    formular->addRow(QStringLiteral("Název složky"), FEdNazev);
+    FIkona = new QLabel(hlavicka);
+    FIkona->setObjectName(QStringLiteral("FileIcon"));
+    FIkona->setFixedSize(20, 20);
+    FIkona->setAlignment(Qt::AlignCenter);
+    auto* nazev = new QHBoxLayout;
+    nazev->addWidget(FIkona);
+    nazev->addWidget(FEdNazev, 1);
+    formular->addRow(QStringLiteral("Název složky"), nazev);
     formular->addRow(QStringLiteral("Nadřazená složka"), FOdkazNaOtce);
+    FWebDesign = new TKLookupCombo(hlavicka);
+    FWebDesign->setObjectName(QStringLiteral("KLoCoWebDesign"));
+    FLblWebDesign = new QLabel(QStringLiteral("Web design pro obsah"), hlavicka);
+    formular->addRow(FLblWebDesign, FWebDesign);
+    NaplnWebDesigny();
     rozvrh->addWidget(hlavicka);
     rozvrh->addStretch(1);
     SetPrvniEdit(FEdNazev);
+}
+
+// The designs offered in the client; a branch that cannot give them offers none.
+void TFmViewSlozka::NaplnWebDesigny()
+{
+    FWebDesign->PridejPolozku(BezWebDesignu, QStringLiteral("<žádný>"));
+    try {
+        for (const TKKodNazev& design : NactiKodyANazvy(SessionSlozky(), {NabizeneWebDesigny()}))
+            FWebDesign->PridejPolozku(design.Kod, design.Nazev);
+    } catch (std::exception&) {
+    }
+    FWebDesign->setCurrentIndex(0);
+}
+
+// A search folder shows the search's image, another its class's.
+void TFmViewSlozka::NastavIkonu()
+{
+    const TKDatObjekt* slozka = NovyObjekt() ? nullptr : GetAktObj();
+    FCisloIkony = 0;
+    if (slozka && slozka->JeVyhledavaciSlozka()) {
+        FCisloIkony = IkonaVyhledavaciSlozky;
+    } else if (slozka && slozka->DatovaTrida()) {
+        const TField* typ = QueObjekt()->Active() ? QueObjekt()->FindField(QStringLiteral("TYP_OBJCT")) : nullptr;
+        FCisloIkony = slozka->DatovaTrida()->DejCisloIkony(slozka->Id(), typ ? typ->AsInteger() : 0);
+    }
+    const TKTBImageList* ikony = ImageListGlobal();
+    FIkona->setPixmap(ikony && FCisloIkony > 0 ? ikony->Icon(FCisloIkony).pixmap(16, 16) : QPixmap());
+}
+
+void TFmViewSlozka::NactiWebDesign()
+{
+    const TKDatObjekt* slozka = GetAktObj();
+    const bool dokumenty = slozka && slozka->KodTridy() == TridaDokumentu;
+    FLblWebDesign->setVisible(dokumenty);
+    FWebDesign->setVisible(dokumenty);
+    const TField* design = dokumenty && QueObjekt()->Active() ? QueObjekt()->FindField(QStringLiteral("IDI_WDSGN_SLOZK"))
+                                                             : nullptr;
+    const QString hodnota = design && !design->IsNull() ? design->AsString() : BezWebDesignu;
+    // A design no longer offered shows no choice, and a post keeps it.
+    if (FWebDesign->Hodnoty().contains(hodnota))
+        FWebDesign->SetHodnota(hodnota);
+    else
+        FWebDesign->setCurrentIndex(-1);
 }
 
 void TFmViewSlozka::VytvorZalozky()
@@ -628,8 +690,12 @@ void TFmViewSlozka::NaplnObsah()
         FObsah->layout()->activate();
         FObsah->NactiIni(GetFormProperty());
     }
-    // The content is that of the folder's own class.
-    if (slozka && slozka->DatovaTrida()) {
+    // A search folder lists the class its definition searches, by no
+    // relation; another the content of the folder's own class.
+    if (slozka && slozka->JeVyhledavaciSlozka()) {
+        FObsah->SetKodTridyAktual(slozka->GetVyhlSlozKodTridy());
+        FObsah->SetTypVazby(0);
+    } else if (slozka && slozka->DatovaTrida()) {
         TKDatovaTrida* trida = slozka->DatovaTrida();
         if (!trida->KodTridyObsahu().isEmpty())
             FObsah->SetKodTridyAktual(trida->KodTridyObsahu());
@@ -740,6 +806,8 @@ void TFmViewSlozka::NactiDataPoZmeneObjektu()
             nazevOtce = rodic.Nazev();
     }
     FOdkazNaOtce->setText(nazevOtce);
+    NactiWebDesign();
+    NastavIkonu();
     try {
         const qint64 slozka = NovyObjekt() ? 0 : IdSlozky();
         const bool ucetni = slozka && ZobrazujeUcetniObraz(SessionSlozky(), slozka);
@@ -786,6 +854,13 @@ void TFmViewSlozka::QueObjektBeforePost(TDataSet* dataSet)
     const TField* vyhledavaci = query->FindField(QStringLiteral("ID_SLVYH"));
     if (TField* kde = query->FindField(QStringLiteral("FILTER_VZOREK_TYP_SLVYH")); kde && vyhledavaci && !vyhledavaci->IsNull())
         kde->SetAsInteger(FKdeHledat->currentIndex());
+    TField* design = query->FindField(QStringLiteral("IDI_WDSGN_SLOZK"));
+    if (design && !FWebDesign->isHidden() && FWebDesign->currentIndex() >= 0) {
+        if (FWebDesign->Hodnota() == BezWebDesignu)
+            design->Clear();
+        else
+            design->SetAsInteger(FWebDesign->HodnotaAsInt());
+    }
 }
 
 void TFmViewSlozka::QueObjektAfterPost(TDataSet* dataSet)
@@ -812,6 +887,7 @@ void TFmViewSlozka::RefrEnabEdit()
     const bool edituje = JeVEditaci(QueObjekt());
     FEdObrazek->setReadOnly(!edituje);
     FKdeHledat->setEnabled(edituje);
+    FWebDesign->setEnabled(edituje);
     const QString master = FMaster->IdObjektu();
     FTypyVazeb->setEnabled(edituje && !master.isEmpty() && master != QLatin1String("0"));
     FMetodaExportu->setEnabled(edituje);

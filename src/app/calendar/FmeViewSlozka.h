@@ -23,6 +23,7 @@ class TKDBEdit;
 class TKDBEditObjekt;
 class TKDBGrid;
 class TKEditObjekt;
+class TKLookupCombo;
 class TKBaseZadostOprohlizec;
 class TKWQuery;
 
@@ -78,6 +79,14 @@ public:
     TKEditObjekt* EdObrazek() const { return FEdObrazek; }
     QLabel* Obrazek() const { return FObrazek; }
     QLabel* KLblOdkazNaOtce() const { return FOdkazNaOtce; }
+    // The class icon beside the name: image 171 of the global list for a
+    // search folder, else the class's image for the folder; its number.
+    QLabel* FileIcon() const { return FIkona; }
+    int CisloIkony() const { return FCisloIkony; }
+    // "Web design pro obsah" of a document folder ("OBSLDS"), hidden for
+    // other folders: "X" for none, else the design the folder gives the
+    // HTML documents in it when it passes them its rights.
+    TKLookupCombo* KLoCoWebDesign() const { return FWebDesign; }
     // Shown for a document folder that is a delivery.
     QWidget* TabShDodavka() const { return FTabDodavka; }
     // Shown when the folder asks for it; the action toggles it and keeps
@@ -119,6 +128,9 @@ protected:
 
 private:
     void VytvorDetail();
+    void NaplnWebDesigny();
+    void NactiWebDesign();
+    void NastavIkonu();
     void VytvorZalozky();
     QWidget* VytvorVyhledavaciPodminky();
     void NactiVyhledavaciPodminky();
@@ -162,6 +174,10 @@ private:
     TFmManyViewObjct* FObsah = nullptr;
     TKDBEdit* FEdNazev = nullptr;
     QLabel* FOdkazNaOtce = nullptr;
+    QLabel* FLblWebDesign = nullptr;
+    QLabel* FIkona = nullptr;
+    int FCisloIkony = 0;
+    TKLookupCombo* FWebDesign = nullptr;
     TKEditObjekt* FEdObrazek = nullptr;
     QLabel* FObrazek = nullptr;
     QWidget* FTabDodavka = nullptr;

@@ -7,6 +7,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/mail/TKUlozisteCertifikatu.h"
+#include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/actions/TKPopiskaOkna.h"
@@ -17,6 +18,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,9 +35,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace KClenoveDL;
 
 namespace {
+
+// The lists panel's height in the frame's settings, and its default.
+const QString KlicVyskySeznamu = QStringLiteral("PanelSeznam_Height");
+constexpr int VyskaSeznamu = 157;
 
 struct TPravoClena {
     char Kod;
@@ -461,6 +469,40 @@ void TFmManyViewDListUsers::Zapis(const char* rutina, const std::function<void()
     NactiCleny(clen);
 }
 
+void TFmManyViewDListUsers::NactiIni(TKIniFile* ini)
+{
+    FIni = ini;
+    FVyskaSeznamu = ini ? ini->ReadInteger(objectName(), KlicVyskySeznamu, VyskaSeznamu) : VyskaSeznamu;
+    FVyskaCeka = true;
+    NastavVyskuSeznamu();
+}
+
+void TFmManyViewDListUsers::UlozIni(TKIniFile* ini) const
+{
+    if (FSplitterSeznam && ini)
+        ini->WriteInteger(objectName(), KlicVyskySeznamu, FSplitterSeznam->sizes().value(0, VyskaSeznamu));
+}
+
+// Before the frame is laid out the splitter would only keep the ratio.
+void TFmManyViewDListUsers::NastavVyskuSeznamu()
+{
+    if (!FSplitterSeznam || !FVyskaCeka)
+        return;
+    const int vyska = std::max(FVyskaSeznamu, FPanelSeznam->minimumHeight());
+    const int celkem = FSplitterSeznam->height() - FSplitterSeznam->handleWidth();
+    if (celkem <= vyska)
+        return;
+    FVyskaCeka = false;
+    FSplitterSeznam->setSizes({vyska, celkem - vyska});
+}
+
+bool TFmManyViewDListUsers::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FSplitterSeznam && event->type() == QEvent::Resize)
+        NastavVyskuSeznamu();
+    return QFrame::eventFilter(watched, event);
+}
+
 void TFmManyViewDListUsers::ZobrazSeznamDL(bool zobrazit)
 {
     if (zobrazit && !FPanelSeznam)
@@ -479,6 +521,7 @@ void TFmManyViewDListUsers::ZobrazSeznamDL(bool zobrazit)
 void TFmManyViewDListUsers::PostavSeznamy()
 {
     auto* rozdel = new QSplitter(Qt::Vertical, this);
+    FSplitterSeznam = rozdel;
     rozdel->setObjectName(QStringLiteral("SplitterSeznam"));
     rozdel->setHandleWidth(5);
     rozdel->setChildrenCollapsible(false);
@@ -528,7 +571,15 @@ void TFmManyViewDListUsers::PostavSeznamy()
     sloupec->addWidget(FLblSeznam);
     rozdel->addWidget(FPanelSeznam);
     rozdel->addWidget(FZalozky);
-    rozdel->setSizes({157, std::max(height() - 157, 200)});
+    // A resized frame gives or takes the space of the members, not the lists.
+    rozdel->setStretchFactor(0, 0);
+    rozdel->setStretchFactor(1, 1);
+    rozdel->installEventFilter(this);
+    if (FVyskaCeka)
+        NastavVyskuSeznamu();
+    else
+        NactiIni(FIni);
+    connect(rozdel, &QSplitter::splitterMoved, this, [this] { UlozIni(FIni); });
     connect(FGridSeznamy, &QTreeWidget::currentItemChanged, this, [this] { ZmenaSeznamuDL(); });
     connect(FGridSeznamy, &QTreeWidget::itemDoubleClicked, this, [this] { ProhlizecSeznamuDL(); });
 }

@@ -18,6 +18,8 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
+class QSplitter;
+class TKIniFile;
 class TKSQLConnection;
 
 // The members of a distribution list (users linked by relation 181): each
@@ -66,7 +68,14 @@ public:
     void NovySeznamDL();
     void ProhlizecSeznamuDL();
     void OdstranSeznamDL();
+    // The lists panel's height ("PanelSeznam_Height" in the frame's
+    // section of the host's settings): read when the panel is made and
+    // given to it once the frame is laid out, written whenever the user
+    // moves the splitter. The settings outlive the frame.
+    void NactiIni(TKIniFile* ini);
+    void UlozIni(TKIniFile* ini) const;
     QWidget* PanelSeznam() const { return FPanelSeznam; }
+    QSplitter* SplitterSeznam() const { return FSplitterSeznam; }
     QTreeWidget* GridSeznamy() const { return FGridSeznamy; }
     QLabel* LblSeznam() const { return FLblSeznam; }
     QAction* ActNovySeznam() const { return FActNovySeznam; }
@@ -88,8 +97,12 @@ public:
     QPushButton* BtnZaradit() const { return FBtnZaradit; }
     QPushButton* BtnVyradit() const { return FBtnVyradit; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Postav();
+    void NastavVyskuSeznamu();
     QWidget* PostavPanelDS();
     void NactiCleny(const QString& vybrat);
     void NactiNecleny();
@@ -116,6 +129,11 @@ private:
     QString FIdentCert;
     std::vector<KClenoveDL::TClen> FCleny;
 
+    TKIniFile* FIni = nullptr;
+    int FVyskaSeznamu = 0;
+    // The height waits for a splitter tall enough to hold it.
+    bool FVyskaCeka = false;
+    QSplitter* FSplitterSeznam = nullptr;
     QWidget* FPanelSeznam = nullptr;
     QTreeWidget* FGridSeznamy = nullptr;
     QLabel* FLblSeznam = nullptr;

@@ -1,5 +1,6 @@
 #include "app/contacts/FramSlozkaWeb.h"
 
+#include "app/contacts/FrmCfgLumraRsBlok.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "visual/bars/TKTBImageList.h"
@@ -101,6 +102,7 @@ QWidget* TFrameSlozkaWeb::VytvorVyskyt()
     for (int i = 0; i < int(SloupceBloku().size()); ++i)
         if (SloupceBloku()[std::size_t(i)].Sirka > 0)
             FBloky->header()->resizeSection(i, SloupceBloku()[std::size_t(i)].Sirka);
+    connect(FBloky, &QTreeWidget::itemDoubleClicked, this, [this] { ActViewWblokExecute(); });
     return FBloky;
 }
 
@@ -266,5 +268,29 @@ void TFrameSlozkaWeb::NactiBloky()
         }
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("TabShVyskytLumraRSRefreshObsahu"));
+    }
+}
+
+void TFrameSlozkaWeb::ActViewWblokExecute()
+{
+    const QTreeWidgetItem* radek = FBloky->currentItem();
+    if (!radek)
+        return;
+    // A row is a block in one profile: its web system and profile names
+    // find it again wherever its order moved it.
+    const qint64 blok = radek->data(0, Qt::UserRole).toLongLong();
+    const QString system = radek->text(0);
+    const QString profil = radek->text(1);
+    TFormCfgLumraRsBlok dialog(this, FSession);
+    if (!dialog.Zobraz(blok))
+        return;
+    FBlokyNacteny = false;
+    NactiBloky();
+    for (int i = 0; i < FBloky->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* znovu = FBloky->topLevelItem(i);
+        if (znovu->data(0, Qt::UserRole).toLongLong() == blok && znovu->text(0) == system && znovu->text(1) == profil) {
+            FBloky->setCurrentItem(znovu);
+            break;
+        }
     }
 }

@@ -48,6 +48,9 @@ public:
     QComboBox* CoUmisteniObrazku() const { return FUmisteniObrazku; }
     QLabel* LblNeulozena() const { return FNeulozena; }
     QTreeWidget* GridBloky() const { return FBloky; }
+    // The current block's dialog (also a double click on its row); after
+    // OK the list is read again on the same row.
+    void ActViewWblokExecute();
 
 private:
     QWidget* VytvorExterniText();

@@ -39,6 +39,7 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "platform/data/TField.h"
 #include "visual/forms/KModalRunner.h"
+#include "visual/forms/TKForm.h"
 
 namespace {
 
@@ -175,6 +176,9 @@ void RegistrujKontakty()
     okna.AktivniZastupovani = UkazAktivniZastupovani;
     okna.SeznamyDL = [](QWidget* vlastnik) -> QWidget* {
         auto* ramec = new TFmManyViewDListUsers(vlastnik, TDbZakl::Current().WDbLumravia());
+        // The lists panel keeps its height in the hosting window's settings.
+        if (auto* okno = qobject_cast<TKForm*>(vlastnik->window()))
+            ramec->NactiIni(okno->GetFormProperty());
         ramec->ZobrazSeznamDL(true);
         return ramec;
     };

@@ -27,6 +27,7 @@
 #include "app/calendar/FmeFolderViewKalendar.h"
 #include "app/calendar/FrmAlarmsShow.h"
 #include "app/calendar/FmeFolderViewUkoly.h"
+#include "app/contacts/FrmCfgLumraRsBlok.h"
 #include "app/contacts/FrmDialogElAdresy.h"
 #include "app/contacts/FmeViewAnketa.h"
 #include "app/contacts/FmeViewBezPosta.h"
@@ -1036,6 +1037,32 @@ QString UlozObrazekWebuDataboxu(TKSQLConnection& session, TGlobAkce& globAkce, c
         throw ExceptLumravia(QStringLiteral("Databox nemá kartu Webové rozhraní."));
     prohlizec->PgCtrViewObjct()->setCurrentWidget(web->Stranka());
     const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-databoxu-web.png"));
+    prohlizec->close();
+    return soubor;
+}
+
+// The dialog of the demo portal's block that shows the databox.
+QString UlozObrazekBlokuWebu(TKSQLConnection& session, const QString& slozka)
+{
+    const qint64 blok = session.DejSQLInt64(QStringLiteral("SET :Result = (SELECT min(IDI_WBLOK) FROM TWBLOK)"), 0);
+    TFormCfgLumraRsBlok dialog(nullptr, session);
+    if (!dialog.Nacti(blok))
+        throw ExceptLumravia(QStringLiteral("Demo nemá blok webového portálu."));
+    return UlozObrazek(dialog, slozka, QStringLiteral("blok-webu.png"));
+}
+
+// The firm's directives, a document folder with the web design its HTML
+// documents take.
+QString UlozObrazekSlozkyDokumentu(TGlobAkce& globAkce, TKSQLConnection& session, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(QStringLiteral(
+        "SET :Result = BigInt2Str((SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = \"OBSLDS\" AND "
+        "NAZEV_OBJCT = \"Směrnice firmy\"))"));
+    auto* prohlizec = dynamic_cast<TFmViewSlozka*>(
+        OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč složky Směrnice firmy se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Složku Směrnice firmy neotevřel prohlížeč složky."));
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-slozky-dokumentu.png"));
     prohlizec->close();
     return soubor;
 }
@@ -2065,6 +2092,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekSpravceProcesu(session, slozka);
     soubory << UlozObrazkyDiskuseAUpravy(globAkce, session, slozka);
     soubory << UlozObrazekSlozky(globAkce, session, slozka);
+    soubory << UlozObrazekSlozkyDokumentu(globAkce, session, slozka);
     soubory << UlozObrazekSouvisejicich(session, globAkce, slozka);
     soubory << UlozObrazekBankovnichUctu(session, globAkce, slozka);
     soubory << UlozObrazekBlizsihoUrceni(session, globAkce, slozka);
@@ -2076,6 +2104,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekDistribucnihoSeznamu(session, globAkce, slozka);
     soubory << UlozObrazekDataboxu(session, globAkce, slozka);
     soubory << UlozObrazekWebuDataboxu(session, globAkce, slozka);
+    soubory << UlozObrazekBlokuWebu(session, slozka);
     soubory << UlozObrazkyPrijateZasilky(globAkce, session, slozka);
     soubory << UlozObrazekInboxu(session, slozka);
     soubory << UlozObrazekDatoveZpravy(globAkce, session, slozka);

@@ -6,7 +6,11 @@
 // parent finds its actor's root of case files or is refused with the
 // reason, and an empty control folder that is to stay empty is not shown;
 // an Intrastat period lists its delivery notes' items and resets them; a
-// plain folder shows its path and web tab, the large mails' folder its plea.
+// plain folder shows its path and web tab, the large mails' folder its plea;
+// a search databox shows the search's image and lists the class its
+// definition searches; a document
+// folder keeps the web design it gives the HTML documents in it when it
+// passes them its rights.
 #include "app/accounting/FramUDenikObj.h"
 #include "app/accounting/RegistrujUcetnictvi.h"
 #include "app/calendar/CinnostiSlozky.h"
@@ -20,23 +24,28 @@
 #include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "platform/data/TField.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/bars/TKTBImageList.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KComboTypyVazeb.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KLookupCombo.h"
 #include "visual/controls/KMemo.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QBuffer>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -44,6 +53,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <optional>
 
 namespace {
 
@@ -588,6 +598,7 @@ TEST_F(FmeViewSlozkaTest, ASearchDataBoxShowsAndSavesItsConditions)
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
     QTabWidget* zalozky = prohlizec->PgCtrViewObjct();
     EXPECT_FALSE(zalozky->isTabVisible(zalozky->indexOf(prohlizec->TabShVyhledavaci())));
+    EXPECT_NE(prohlizec->CisloIkony(), 171) << "an ordinary databox shows its class's image";
     ZavriProhlizece();
 
     GlobAkce().OtevriProhlizecId(spis, nullptr, false);
@@ -595,7 +606,19 @@ TEST_F(FmeViewSlozkaTest, ASearchDataBoxShowsAndSavesItsConditions)
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
     zalozky = prohlizec->PgCtrViewObjct();
     ASSERT_TRUE(zalozky->isTabVisible(zalozky->indexOf(prohlizec->TabShVyhledavaci())));
+    EXPECT_EQ(prohlizec->CisloIkony(), 171);
     EXPECT_EQ(prohlizec->LblDruhObsahu()->text(), QStringLiteral("OBDMBE"));
+    // Its content is what the definition finds among the documents, by no relation.
+    const QString nalez = NovyObjekt(QStringLiteral("OBDMBE"), QStringLiteral("Druhá upomínka dlužníkovi"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'RWD' WHERE ID_OBJCT = %1").arg(nalez));
+    zalozky->setCurrentWidget(prohlizec->TabShObsah());
+    ASSERT_NE(prohlizec->FrameObsah(), nullptr);
+    ASSERT_NE(prohlizec->FrameObsah()->TridaObsahu(), nullptr);
+    EXPECT_EQ(prohlizec->FrameObsah()->TridaObsahu()->KodTridy(), QStringLiteral("OBDMBE"));
+    EXPECT_EQ(prohlizec->FrameObsah()->TypVazby(), 0);
+    EXPECT_TRUE(prohlizec->FrameObsah()->GetQueSeznamDO()->Locate(QStringLiteral("ID_OBJCT"), nalez.toLongLong(), {}))
+        << Zpravy().join(u'\n').toStdString();
+    zalozky->setCurrentWidget(prohlizec->TabShDetail());
     EXPECT_EQ(prohlizec->CoKdeHledat()->currentText(), QStringLiteral("Pouze v názvu"));
     // Only the page that holds a condition is marked (where the program's
     // images are loaded: the tests' list has none).
@@ -638,6 +661,100 @@ TEST_F(FmeViewSlozkaTest, ASearchDataBoxShowsAndSavesItsConditions)
     prohlizec->Akce().ActSaveObjekt->trigger();
     EXPECT_EQ(Hodnota("SELECT ID_TYPVAZ_SLVYH FROM TSLVYH WHERE ID_SLVYH = $1", {spis.toLongLong()}),
               QString::number(zvoleny))
+        << Zpravy().join(u'\n').toStdString();
+}
+
+// A document folder chooses among the designs offered in the client the
+// one its content takes; passing its rights once with the box ticked
+// gives it to the HTML documents in it, without the box to none. Other
+// folders neither show the choice nor offer the box.
+TEST_F(FmeViewSlozkaTest, ADocumentFolderGivesItsWebDesignToItsHtmlDocumentsWhenAsked)
+{
+    Pg(QStringLiteral("INSERT INTO TWDSGN (IDI_WDSGN, NAZEV_WDSGN, FILENAME_WDSGN, ENABLE_FOR_WINGUI_WDSGN, PORADI_WDSGN) "
+                      "VALUES (9101, 'Firemní web', 'firma.css', true, 1), (9102, 'Jen pro portál', 'portal.css', "
+                      "false, 2) ON CONFLICT (IDI_WDSGN) DO NOTHING"));
+    const QString slozka = NovyObjekt(QStringLiteral("OBSLDS"), QStringLiteral("Stránky webu"));
+    const QString stranka = NovyObjekt(QStringLiteral("OBDMBE"), QStringLiteral("Úvodní stránka"));
+    const QString priloha = NovyObjekt(QStringLiteral("OBDMBE"), QStringLiteral("Ceník v PDF"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'RWD' WHERE ID_OBJCT IN (%1, %2, %3);"
+                      "UPDATE TDOKUM SET FILE_EXT_DOKUM = 'HTML' WHERE ID_DOKUM = %2;"
+                      "UPDATE TDOKUM SET FILE_EXT_DOKUM = 'PDF' WHERE ID_DOKUM = %3")
+           .arg(slozka, stranka, priloha));
+    const int obsah = Hodnota("SELECT Dej_typ_vazby_obsahu('OBSLDS')").toInt();
+    Vazba(obsah, stranka, slozka);
+    Vazba(obsah, priloha, slozka);
+    const QString obycejna = NovaSlozka(QStringLiteral("Složka bez vzhledu"));
+    const auto vzhledy = [&] {
+        return Hodnota("SELECT string_agg(coalesce(IDI_WDSGN_DOKUM::text, '-'), ' ' ORDER BY ID_DOKUM) FROM TDOKUM "
+                       "WHERE ID_DOKUM IN ($1, $2)",
+                       {stranka.toLongLong(), priloha.toLongLong()});
+    };
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+
+    GlobAkce().OtevriProhlizecId(obycejna, nullptr, false);
+    auto* prohlizec = dynamic_cast<TFmViewSlozka*>(Prohlizec(obycejna));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(prohlizec->KLoCoWebDesign()->isHidden());
+    ZavriProhlizece();
+
+    GlobAkce().OtevriProhlizecId(slozka, nullptr, false);
+    prohlizec = dynamic_cast<TFmViewSlozka*>(Prohlizec(slozka));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    TKLookupCombo* design = prohlizec->KLoCoWebDesign();
+    EXPECT_FALSE(design->isHidden());
+    const QStringList nabizene = design->Hodnoty();
+    ASSERT_FALSE(nabizene.isEmpty());
+    EXPECT_EQ(nabizene.first(), QStringLiteral("X"));
+    EXPECT_TRUE(nabizene.contains(QStringLiteral("9101")));
+    EXPECT_FALSE(nabizene.contains(QStringLiteral("9102"))) << "not offered in the client";
+    EXPECT_EQ(design->Hodnota(), QStringLiteral("X"));
+    EXPECT_FALSE(design->isEnabled());
+    prohlizec->KActQueEditObjektExecute();
+    EXPECT_TRUE(design->isEnabled());
+    design->SetHodnota(QStringLiteral("9101"));
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    EXPECT_EQ(Hodnota("SELECT IDI_WDSGN_SLOZK FROM TSLOZK WHERE ID_SLOZK = $1", {slozka.toLongLong()}),
+              QStringLiteral("9101"))
+        << Zpravy().join(u'\n').toStdString();
+    ZavriProhlizece();
+
+    // The rights passed once: the box is offered to a document folder only.
+    const auto predej = [&](const QString& id, std::optional<Qt::CheckState> box) {
+        TKDatObjekt objekt;
+        EXPECT_TRUE(objekt.Stabilizuj(id));
+        TKActCinnostPravaSlozkyNaObjekty cinnost;
+        cinnost.SetAktObjekt(&objekt);
+        QString nabidka;
+        runner->OnZobrazeno = [&nabidka](QDialog& okno) {
+            if (auto* volba = dynamic_cast<TRadioButtonForm*>(&okno))
+                nabidka = volba->Check() ? volba->Check()->text() : QStringLiteral("-");
+        };
+        runner->PridejOdpoved({mrOk, 0, std::nullopt, box});
+        EXPECT_TRUE(cinnost.ExecuteCinnost()) << Zpravy().join(u'\n').toStdString();
+        runner->OnZobrazeno = nullptr;
+        return nabidka;
+    };
+    EXPECT_EQ(predej(obycejna, std::nullopt), QStringLiteral("-"));
+    EXPECT_EQ(predej(slozka, Qt::Unchecked),
+              QStringLiteral("V případě jednorázového přenosu nastavit u dokumentů také WebDesign"));
+    EXPECT_EQ(vzhledy(), QStringLiteral("- -"));
+    predej(slozka, Qt::Checked);
+    EXPECT_EQ(vzhledy(), QStringLiteral("9101 -"));
+
+    // A design the client no longer offers shows no choice and is kept
+    // when the folder is saved.
+    Pg(QStringLiteral("UPDATE TSLOZK SET IDI_WDSGN_SLOZK = 9102 WHERE ID_SLOZK = %1").arg(slozka));
+    GlobAkce().OtevriProhlizecId(slozka, nullptr, false);
+    prohlizec = dynamic_cast<TFmViewSlozka*>(Prohlizec(slozka));
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(prohlizec->KLoCoWebDesign()->currentIndex(), -1);
+    prohlizec->KActQueEditObjektExecute();
+    prohlizec->QueObjekt()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(QStringLiteral("Stránky webu 2027"));
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT || ' ' || IDI_WDSGN_SLOZK FROM TOBJCT JOIN TSLOZK ON ID_SLOZK = ID_OBJCT "
+                      "WHERE ID_OBJCT = $1",
+                      {slozka.toLongLong()}),
+              QStringLiteral("Stránky webu 2027 9102"))
         << Zpravy().join(u'\n').toStdString();
 }
 

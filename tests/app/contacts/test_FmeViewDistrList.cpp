@@ -1,5 +1,6 @@
 // Distribution lists over the demonstration branch: the demo list with its
-// members and delegate, new e-mail and data-box lists with the addresses
+// members and delegate, the users' configuration listing the lists (their
+// panel keeping its height), new e-mail and data-box lists with the addresses
 // typed into them, and a data-box member's login: the kind shown for what
 // is stored, the password written but read by nobody else, and the
 // certificate kept by its hash when two certificates share their name.
@@ -13,9 +14,11 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/mail/TKUlozisteCertifikatu.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKIniFile.h"
 #include "visual/controls/KLookupCombo.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QAction>
 #include <QDialog>
@@ -23,6 +26,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QPointer>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -166,6 +170,8 @@ TEST_F(FmeViewDistrListTest, TheUsersConfigurationListsTheListsAboveTheMembersOf
     Pg(QStringLiteral("INSERT INTO TDLIST (ID_DLIST, DAT_SCHRANKA_DLIST) VALUES (%1, true) ON CONFLICT (ID_DLIST) DO "
                       "UPDATE SET DAT_SCHRANKA_DLIST = true")
            .arg(schranka));
+    // The window as never used: its lists start at their default height.
+    Pg(QStringLiteral("DELETE FROM TGLIFK WHERE FORM_NAME_GLIFK LIKE 'TFormCfgGrpUser%'"));
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
     TFormCfgGrpUser okno(nullptr, Session(), TOknaSluzeb::Current().SeznamyDL);
     ASSERT_NE(okno.Zalozky(), nullptr);
@@ -197,6 +203,28 @@ TEST_F(FmeViewDistrListTest, TheUsersConfigurationListsTheListsAboveTheMembersOf
     ramec->ActOdstranSeznam()->trigger();
     EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
     EXPECT_TRUE(radek(QStringLiteral("Datová schránka firmy")));
+    // The lists take their height once the window is laid out, and the
+    // height the user gives them is the next window's.
+    QSplitter* rozdel = ramec->SplitterSeznam();
+    ASSERT_NE(rozdel, nullptr);
+    okno.Zalozky()->setCurrentIndex(1);
+    okno.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rozdel->sizes().value(0), 157);
+    const int vyska = 157 + 43;
+    rozdel->setSizes({vyska, rozdel->height() - vyska - rozdel->handleWidth()});
+    Q_EMIT rozdel->splitterMoved(vyska, 1);
+    EXPECT_EQ(okno.GetFormProperty()->ReadInteger(ramec->objectName(), QStringLiteral("PanelSeznam_Height"), 0), vyska);
+    okno.SaveIniToField();
+    {
+        TFormCfgGrpUser dalsi(nullptr, Session(), TOknaSluzeb::Current().SeznamyDL);
+        auto* dalsiRamec = qobject_cast<TFmManyViewDListUsers*>(dalsi.SeznamyDL());
+        ASSERT_NE(dalsiRamec, nullptr);
+        dalsi.Zalozky()->setCurrentIndex(1);
+        dalsi.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dalsiRamec->SplitterSeznam()->sizes().value(0), vyska);
+    }
     ramec->ZobrazSeznamDL(false);
     EXPECT_TRUE(ramec->PanelSeznam()->isHidden());
     EXPECT_EQ(seznamy->topLevelItemCount(), 0);

@@ -104,7 +104,7 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
                              "prohlizec-organizacni-jednotky.png", "prohlizec-informace-o-is.png", "prohlizec-produkty.png", "prohlizec-produkty-ceny.png",
                              "prohlizec-rekapitulace.png", "prohlizec-finance.png", "prohlizec-provize.png",
                              "prohlizec-marketingova-akce.png", "prohlizec-distribucniho-seznamu.png", "prohlizec-databoxu.png",
-                             "prohlizec-databoxu-web.png",
+                             "prohlizec-databoxu-web.png", "blok-webu.png", "prohlizec-slozky-dokumentu.png",
                              "prohlizec-zasilky.png", "prohlizec-zasilky-moznosti.png",
                              "prohlizec-zasilky-odpoved.png", "prohlizec-datove-zpravy.png",
                              "prohlizec-dopis.png", "prohlizec-dopis-adresati.png", "prohlizec-anketa.png",

@@ -171,6 +171,12 @@ bool JeVyhledavaciSlozka(TKSQLConnection& session, qint64 idSlozky)
                               false, {SQLArgInt(QStringLiteral("Id"), idSlozky)});
 }
 
+QString NabizeneWebDesigny()
+{
+    return QStringLiteral("SELECT IDI_WDSGN, NAZEV_WDSGN FROM TWDSGN WHERE ENABLE_FOR_WINGUI_WDSGN "
+                          "ORDER BY PORADI_WDSGN, IDI_WDSGN");
+}
+
 bool PredavaPravaObsahu(TKSQLConnection& session, qint64 idSlozky)
 {
     return session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT ID_SLOZK FROM TSLOZK WHERE ID_SLOZK = "
@@ -184,9 +190,10 @@ void NastavPredavaniPravObsahu(TKSQLConnection& session, qint64 idSlozky)
                       {SQLArgInt(QStringLiteral("Id"), idSlozky)});
 }
 
-void PredejPravaObsahu(TKSQLConnection& session, qint64 idSlozky)
+void PredejPravaObsahu(TKSQLConnection& session, qint64 idSlozky, bool webDesign)
 {
-    session.ProvedSQL(QStringLiteral("CALL Set_Prava_Obj_ve_slozce(:<Id)"), {SQLArgInt(QStringLiteral("Id"), idSlozky)});
+    session.ProvedSQL(QStringLiteral("CALL Set_Prava_Obj_ve_slozce(:<Id, :<WebDesign)"),
+                      {SQLArgInt(QStringLiteral("Id"), idSlozky), SQLArgBool(QStringLiteral("WebDesign"), webDesign)});
 }
 
 int PocetPoskytnutychSdileni(TKSQLConnection& session, qint64 idSlozky)

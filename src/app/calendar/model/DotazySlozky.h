@@ -64,11 +64,14 @@ void NastavUcetniObraz(TKSQLConnection& session, qint64 idSlozky, bool zobrazit)
 
 // Passing a folder's rights on to its content: whether the folder is a
 // search folder (refused), whether it passes them to what comes into it,
-// setting that, and passing them now (Set_Prava_Obj_ve_slozce).
+// setting that, and passing them now (Set_Prava_Obj_ve_slozce; webDesign
+// also gives the HTML documents in it the folder's web design).
 bool JeVyhledavaciSlozka(TKSQLConnection& session, qint64 idSlozky);
+// The web designs offered in the client (their id and name, in their order).
+QString NabizeneWebDesigny();
 bool PredavaPravaObsahu(TKSQLConnection& session, qint64 idSlozky);
 void NastavPredavaniPravObsahu(TKSQLConnection& session, qint64 idSlozky);
-void PredejPravaObsahu(TKSQLConnection& session, qint64 idSlozky);
+void PredejPravaObsahu(TKSQLConnection& session, qint64 idSlozky, bool webDesign = false);
 // The sharings of the folder given to other users (relations of type 195
 // from their folders): counted and removed by the server, which refuses
 // the removal to whoever neither owns the folder nor writes it. The

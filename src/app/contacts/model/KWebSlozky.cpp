@@ -90,4 +90,91 @@ std::vector<TBlok> NactiBloky(TKSQLConnection& session, const QString& idSlozky)
     return bloky;
 }
 
+namespace {
+
+QString Text(TDataSet& data, const char* sloupec)
+{
+    return data.FieldByName(QLatin1String(sloupec))->AsString();
+}
+
+bool Ano(TDataSet& data, const char* sloupec)
+{
+    return data.FieldByName(QLatin1String(sloupec))->AsBoolean();
+}
+
+} // namespace
+
+TNastaveniBloku NactiBlok(TKSQLConnection& session, qint64 idBloku)
+{
+    TNastaveniBloku blok;
+    {
+        TKCteni cteni(&session,
+                      QStringLiteral("SELECT DRUH_WBLOK, TITULEK_WBLOK, TIT_ICO_WBLOK, TYP_TITULKU_WBLOK, "
+                                     "ZALAMOVAT_WBLOK, ORDER_WBLOK, VLASTNI_ICO_WBLOK FROM TWBLOK WHERE IDI_WBLOK = :<Id"),
+                      {SQLArgInt(QStringLiteral("Id"), idBloku)});
+        TDataSet& data = cteni.Data();
+        if (data.IsEmpty())
+            throw ExceptLumravia(QStringLiteral("Blok webového portálu %1 neexistuje.").arg(idBloku));
+        blok.Druh = Text(data, "DRUH_WBLOK");
+        blok.Titulek = Text(data, "TITULEK_WBLOK");
+        blok.IkonaVTitulku = Ano(data, "TIT_ICO_WBLOK");
+        blok.TypTitulku = Text(data, "TYP_TITULKU_WBLOK").trimmed();
+        blok.Zalamovat = Ano(data, "ZALAMOVAT_WBLOK");
+        blok.Razeni = Text(data, "ORDER_WBLOK");
+        blok.VlastniIkona = Text(data, "VLASTNI_ICO_WBLOK");
+    }
+    TKCteni cteni(&session,
+                  QStringLiteral("SELECT KOD_WBSYS_WPRBL, KOD_WPROF_WPRBL, NAZEV_WBSYS, NAZEV_WPROF, UMISTENI_WPRBL, "
+                                 "PORADI_WPRBL, ZOBRAZIT_PRAZDNY_WPRBL FROM TWPRBL "
+                                 "JOIN TWBSYS ON KOD_WBSYS = KOD_WBSYS_WPRBL "
+                                 "JOIN TWPROF ON KOD_WBSYS_WPROF = KOD_WBSYS_WPRBL AND KOD_WPROF = KOD_WPROF_WPRBL "
+                                 "WHERE IDI_WBLOK_WPRBL = :<Id ORDER BY NAZEV_WBSYS, NAZEV_WPROF"),
+                  {SQLArgInt(QStringLiteral("Id"), idBloku)});
+    for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+        blok.Umisteni.push_back({Text(data, "KOD_WBSYS_WPRBL"), Text(data, "KOD_WPROF_WPRBL"), Text(data, "NAZEV_WBSYS"),
+                                 Text(data, "NAZEV_WPROF"), Text(data, "UMISTENI_WPRBL").trimmed(),
+                                 data.FieldByName(QStringLiteral("PORADI_WPRBL"))->AsInteger(),
+                                 Ano(data, "ZOBRAZIT_PRAZDNY_WPRBL")});
+    return blok;
+}
+
+void UlozBlok(TKSQLConnection& session, qint64 idBloku, const TNastaveniBloku& blok)
+{
+    const QString odmitnuti = QStringLiteral("Blok webového portálu nemůžete měnit.");
+    session.StartTransaction();
+    try {
+        // Row security leaves a block of a folder the user may not change
+        // untouched: he is told rather than left believing it was saved.
+        if (session.ProvedSQL(QStringLiteral("UPDATE TWBLOK SET DRUH_WBLOK = :<Druh, TITULEK_WBLOK = :<Titulek, "
+                                             "TIT_ICO_WBLOK = :<IkonaVTitulku, TYP_TITULKU_WBLOK = :<TypTitulku, "
+                                             "ZALAMOVAT_WBLOK = :<Zalamovat, ORDER_WBLOK = :<Razeni, "
+                                             "VLASTNI_ICO_WBLOK = :<VlastniIkona WHERE IDI_WBLOK = :<Id"),
+                              {SQLArgTextNebNull(QStringLiteral("Druh"), blok.Druh),
+                               SQLArgTextNebNull(QStringLiteral("Titulek"), blok.Titulek),
+                               SQLArgBool(QStringLiteral("IkonaVTitulku"), blok.IkonaVTitulku),
+                               SQLArgTextNebNull(QStringLiteral("TypTitulku"), blok.TypTitulku.left(1)),
+                               SQLArgBool(QStringLiteral("Zalamovat"), blok.Zalamovat),
+                               SQLArgTextNebNull(QStringLiteral("Razeni"), blok.Razeni),
+                               SQLArgTextNebNull(QStringLiteral("VlastniIkona"), blok.VlastniIkona),
+                               SQLArgInt(QStringLiteral("Id"), idBloku)})
+            == 0)
+            throw ExceptLumravia(odmitnuti);
+        for (const TUmisteniBloku& u : blok.Umisteni)
+            if (session.ProvedSQL(QStringLiteral("UPDATE TWPRBL SET UMISTENI_WPRBL = :<Umisteni, PORADI_WPRBL = :<Poradi, "
+                                                 "ZOBRAZIT_PRAZDNY_WPRBL = :<Prazdny WHERE IDI_WBLOK_WPRBL = :<Id "
+                                                 "AND KOD_WBSYS_WPRBL = :<System AND KOD_WPROF_WPRBL = :<Profil"),
+                                  {SQLArgTextNebNull(QStringLiteral("Umisteni"), u.Umisteni.left(1)),
+                                   SQLArgInt(QStringLiteral("Poradi"), u.Poradi),
+                                   SQLArgBool(QStringLiteral("Prazdny"), u.ZobrazitPrazdny),
+                                   SQLArgInt(QStringLiteral("Id"), idBloku), SQLArgText(QStringLiteral("System"), u.System),
+                                   SQLArgText(QStringLiteral("Profil"), u.Profil)})
+                == 0)
+                throw ExceptLumravia(odmitnuti);
+        session.Commit();
+    } catch (...) {
+        session.Rollback();
+        throw;
+    }
+}
+
 } // namespace KWebSlozky

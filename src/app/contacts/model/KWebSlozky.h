@@ -46,4 +46,33 @@ std::vector<TBlok> NactiBloky(TKSQLConnection& session, const QString& idSlozky)
 // The columns that hold an image number of the global image list.
 bool JeSloupecIkony(const char* nazev);
 
+// Where a block shows in one profile of a web system.
+struct TUmisteniBloku {
+    QString System;
+    QString Profil;
+    QString NazevSystemu;
+    QString NazevProfilu;
+    QString Umisteni;
+    int Poradi = 0;
+    bool ZobrazitPrazdny = false;
+    bool operator==(const TUmisteniBloku&) const = default;
+};
+// A block's own settings and its placements in the profiles.
+struct TNastaveniBloku {
+    QString Druh;
+    QString Titulek;
+    bool IkonaVTitulku = false;
+    QString TypTitulku;
+    bool Zalamovat = false;
+    QString Razeni;
+    QString VlastniIkona;
+    std::vector<TUmisteniBloku> Umisteni;
+    bool operator==(const TNastaveniBloku&) const = default;
+};
+// A block the user does not read is refused as missing.
+TNastaveniBloku NactiBlok(TKSQLConnection& session, qint64 idBloku);
+// Writes the block and its placements at once; refused when the user may
+// not change the folder the block shows.
+void UlozBlok(TKSQLConnection& session, qint64 idBloku, const TNastaveniBloku& blok);
+
 } // namespace KWebSlozky
