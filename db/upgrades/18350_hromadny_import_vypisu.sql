@@ -128,17 +128,23 @@ LANGUAGE sql IMMUTABLE AS $$
     WHERE p.typ = $1 AND p.pole = $2
 $$;
 
--- A field of a record of the type.
-CREATE OR REPLACE FUNCTION Pole_Gpc(Zaznam text, Typ text, Pole text) RETURNS text
+-- A field of a record of the type. Bajty, when given, are the record's
+-- bytes, each of them one character of the text outside the name (no
+-- letter beyond ASCII, no backslash there): a field is cut from them at
+-- once, where the text would be walked character by character.
+CREATE OR REPLACE FUNCTION Pole_Gpc(Zaznam text, Typ text, Pole text, Bajty bytea DEFAULT NULL) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$
-    SELECT substr(Zaznam, (Pozice_Pole_Gpc(Typ, Pole))[1], (Pozice_Pole_Gpc(Typ, Pole))[2])
+    SELECT CASE WHEN Bajty IS NULL THEN substr(Zaznam, (Pozice_Pole_Gpc(Typ, Pole))[1], (Pozice_Pole_Gpc(Typ, Pole))[2])
+                ELSE encode(substr(Bajty, (Pozice_Pole_Gpc(Typ, Pole))[1], (Pozice_Pole_Gpc(Typ, Pole))[2]), 'escape') END
 $$;
 
 -- An amount in hundredths of the record, with its sign ("+" or "-") when
 -- the record has one.
-CREATE OR REPLACE FUNCTION Castka_Gpc(Zaznam text, Typ text, Pole text, Znamenko text DEFAULT NULL) RETURNS numeric
+CREATE OR REPLACE FUNCTION Castka_Gpc(Zaznam text, Typ text, Pole text, Znamenko text DEFAULT NULL,
+    Bajty bytea DEFAULT NULL) RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$
-    SELECT CASE WHEN Pole_Gpc(Zaznam, Typ, Znamenko) = '-' THEN -1 ELSE 1 END * Pole_Gpc(Zaznam, Typ, Pole)::numeric / 100
+    SELECT CASE WHEN Pole_Gpc(Zaznam, Typ, Znamenko, Bajty) = '-' THEN -1 ELSE 1 END
+           * Pole_Gpc(Zaznam, Typ, Pole, Bajty)::numeric / 100
 $$;
 
 -- Why the amount (and its sign) of the record on the line cannot be read;
@@ -173,14 +179,6 @@ LANGUAGE sql STABLE AS $$
     END
 $$;
 
--- The lines of a text ended by CR LF or LF alone (a last empty one after
--- the last line end).
-CREATE OR REPLACE FUNCTION Radky_Souboru(Obsah text) RETURNS text[]
-LANGUAGE sql IMMUTABLE AS $$
-    SELECT ARRAY(SELECT CASE WHEN right(r.z, 1) = E'\r' THEN left(r.z, -1) ELSE r.z END
-                 FROM unnest(string_to_array(Obsah, E'\n')) WITH ORDINALITY AS r(z, n) ORDER BY r.n)
-$$;
-
 CREATE OR REPLACE FUNCTION Datum_Gpc(Hodnota text) RETURNS date
 LANGUAGE sql STABLE AS $$
     SELECT CASE WHEN Hodnota ~ '^[0-9]{6}$' AND Hodnota <> '000000' THEN to_date(Hodnota, 'DDMMYY') END
@@ -201,7 +199,7 @@ DECLARE
     menaVypisu text;
 BEGIN
     BEGIN
-        zaznamy := Radky_Souboru(convert_from(Priprav_Import_BV(IdBanvy), 'WIN1250'));
+        zaznamy := regexp_split_to_array(convert_from(Priprav_Import_BV(IdBanvy), 'WIN1250'), E'\r?\n');
     EXCEPTION WHEN character_not_in_repertoire OR untranslatable_character OR invalid_parameter_value THEN
         PERFORM Odmitni('Soubor GPC není v kódování Windows-1250.');
     END;
@@ -217,18 +215,23 @@ BEGIN
     SELECT coalesce(MENA_PEDOK, 'CZK') INTO menaVypisu FROM TPEDOK WHERE ID_PEDOK = IdBanvy;
     CALL Priprav_Polozky_BV();
     INSERT INTO pg_temp.polozky_bv (Poradi, Castka, Pv, VarS, SpecS, KonstS, Mena, Datum, Nazev, Cislo, Swift)
-    SELECT row_number() OVER (ORDER BY r.n), Castka_Gpc(r.z, '075', 'CASTKA'),
-        CASE WHEN Pole_Gpc(r.z, '075', 'KOD_UCTOVANI') IN ('2', '4') THEN 'P' ELSE 'V' END,
-        nullif(ltrim(Pole_Gpc(r.z, '075', 'VS'), '0 '), ''), nullif(ltrim(Pole_Gpc(r.z, '075', 'SS'), '0 '), ''),
-        nullif(ltrim(Pole_Gpc(r.z, '075', 'KS'), '0 '), ''), coalesce(m.iso, menaVypisu),
-        coalesce(Datum_Gpc(Pole_Gpc(r.z, '075', 'VALUTA')), Datum_Gpc(Pole_Gpc(r.z, '075', 'DATUM'))),
-        rtrim(Pole_Gpc(r.z, '075', 'NAZEV')),
-        Cislo_Uctu_Bv(left(Pole_Gpc(r.z, '075', 'PROTIUCET'), 6), right(Pole_Gpc(r.z, '075', 'PROTIUCET'), 10)),
-        nullif(ltrim(Pole_Gpc(r.z, '075', 'BANKA'), ' '), '0000')
-    FROM unnest(zaznamy) WITH ORDINALITY AS r(z, n)
+    SELECT row_number() OVER (ORDER BY r.n), Castka_Gpc(r.z, '075', 'CASTKA', Bajty => r.b),
+        CASE WHEN Pole_Gpc(r.z, '075', 'KOD_UCTOVANI', r.b) IN ('2', '4') THEN 'P' ELSE 'V' END,
+        nullif(ltrim(Pole_Gpc(r.z, '075', 'VS', r.b), '0 '), ''), nullif(ltrim(Pole_Gpc(r.z, '075', 'SS', r.b), '0 '), ''),
+        nullif(ltrim(Pole_Gpc(r.z, '075', 'KS', r.b), '0 '), ''), coalesce(m.iso, menaVypisu),
+        coalesce(Datum_Gpc(Pole_Gpc(r.z, '075', 'VALUTA', r.b)), Datum_Gpc(Pole_Gpc(r.z, '075', 'DATUM', r.b))),
+        rtrim(r.nazev),
+        Cislo_Uctu_Bv(left(Pole_Gpc(r.z, '075', 'PROTIUCET', r.b), 6), right(Pole_Gpc(r.z, '075', 'PROTIUCET', r.b), 10)),
+        nullif(ltrim(Pole_Gpc(r.z, '075', 'BANKA', r.b), ' '), '0000')
+    -- The bytes of a record are taken once (OFFSET 0 keeps them from being
+    -- made again for every field).
+    FROM (SELECT u.z, u.n, s.nazev,
+                 CASE WHEN octet_length(u.z) - octet_length(s.nazev) = 128 - length(s.nazev) AND strpos(u.z, E'\\') = 0
+                      THEN convert_to(u.z, 'WIN1250') END AS b
+          FROM unnest(zaznamy) WITH ORDINALITY AS u(z, n), LATERAL (SELECT Pole_Gpc(u.z, '075', 'NAZEV') AS nazev) s
+          WHERE left(u.z, 3) = '075' OFFSET 0) r
     LEFT JOIN (VALUES ('0203', 'CZK'), ('0978', 'EUR'), ('0840', 'USD'), ('0826', 'GBP'), ('0348', 'HUF'),
-                      ('0985', 'PLN'), ('0756', 'CHF')) AS m(num, iso) ON m.num = Pole_Gpc(r.z, '075', 'MENA')
-    WHERE left(r.z, 3) = '075';
+                      ('0985', 'PLN'), ('0756', 'CHF')) AS m(num, iso) ON m.num = Pole_Gpc(r.z, '075', 'MENA', r.b);
     CALL Zapis_Polozky_BV(IdBanvy);
 END $$;
 
