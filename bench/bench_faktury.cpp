@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -166,12 +167,14 @@ void CreatedThroughLibpq(PGconn* conn, int poradi)
         const std::string mnozstvi = std::to_string(i);
         const char* row[] = {id.c_str(), polozka.c_str(), mnozstvi.c_str()};
         exec("CALL Lock_Doklad_Obsah_Ins_Del($1::bigint)", 1);
-        for (const char* sql : {"INSERT INTO TDOKOV (ID_DOKOV, ID_DOKLA_DOKOV, NAZEV_DOKOV, UCEL_DODAVKY_DOKOV) "
-                                "VALUES ($2::bigint, $1::bigint, 'Položka', 'XX')",
-                                "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, FLAGS_DOKOB, MNOZ_DOKOB, "
-                                "JEDN_ZAKL_DOKOB, CASTKA_ZAKL_DOKOB) VALUES ($1::bigint, $2::bigint, 1, $3::numeric, "
-                                "100, 100 * $3::numeric)"}) {
-            PGresult* result = PQexecParams(conn, sql, 3, nullptr, row, nullptr, nullptr, 0);
+        // A statement given more values than it uses fails, and with it the transaction.
+        const std::pair<const char*, int> statements[] = {
+            {"INSERT INTO TDOKOV (ID_DOKOV, ID_DOKLA_DOKOV, NAZEV_DOKOV, UCEL_DODAVKY_DOKOV) "
+             "VALUES ($2::bigint, $1::bigint, 'Položka', 'XX')", 2},
+            {"INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, FLAGS_DOKOB, MNOZ_DOKOB, JEDN_ZAKL_DOKOB, "
+             "CASTKA_ZAKL_DOKOB) VALUES ($1::bigint, $2::bigint, 1, $3::numeric, 100, 100 * $3::numeric)", 3}};
+        for (const auto& [sql, count] : statements) {
+            PGresult* result = PQexecParams(conn, sql, count, nullptr, row, nullptr, nullptr, 0);
             if (PQresultStatus(result) != PGRES_COMMAND_OK)
                 std::fprintf(stderr, "%s: %s", sql, PQerrorMessage(conn));
             PQclear(result);

@@ -115,7 +115,7 @@ BEGIN
     IF to_regclass('pg_temp.polozky_bv') IS NOT NULL THEN
         DROP TABLE pg_temp.polozky_bv;
     END IF;
-    CREATE TEMP TABLE polozky_bv (Poradi integer PRIMARY KEY, Castka numeric NOT NULL, Pv text NOT NULL, VarS text,
+    CREATE TEMP TABLE polozky_bv (Poradi integer NOT NULL, Castka numeric NOT NULL, Pv text NOT NULL, VarS text,
         SpecS text, KonstS text, Mena text, Datum date, Nazev text, Cislo text, Swift text) ON COMMIT DROP;
 END $$;
 
@@ -154,20 +154,25 @@ BEGIN
         WHERE p.VARS_PARDO IN (SELECT VarS FROM pg_temp.polozky_bv WHERE VarS <> '') AND d.VYSTAVEN_DOKLA
           AND NOT coalesce(p.VYROVNAN_PARDO, false) AND p.ID_PARDO <> IdBanvy AND d.STRANA_PAROV_DOKLA ~ '^[MD]'
           AND Pravo_Objct_Uziv(p.ID_PARDO, 'R')),
-    polozky AS (
-        SELECT i.*, u.kontakt, coalesce(u.kontaktu, 0) AS kontaktu, count(c.doklad)::integer AS kandidatu,
-               count(*) FILTER (WHERE c.zbyva = i.Castka)::integer AS shodnych,
+    -- Only the items with a candidate are grouped.
+    kandidati AS (
+        SELECT i.Poradi, count(*)::integer AS kandidatu, count(*) FILTER (WHERE c.zbyva = i.Castka)::integer AS shodnych,
                coalesce(bool_or(c.partner = u.kontakt), false) AS sKontaktem,
                min(c.doklad) FILTER (WHERE c.zbyva = i.Castka) AS parDoklad,
                min(c.partner) FILTER (WHERE c.zbyva = i.Castka) AS parPartner
         FROM pg_temp.polozky_bv i
+        JOIN otevrene c ON c.VarS = i.VarS AND c.strana = CASE WHEN i.Pv = 'P' THEN 'M' ELSE 'D' END
         LEFT JOIN ucty u ON u.Cislo = i.Cislo AND u.Swift = i.Swift
-        LEFT JOIN otevrene c ON c.VarS = i.VarS AND c.strana = CASE WHEN i.Pv = 'P' THEN 'M' ELSE 'D' END
-        GROUP BY i.Poradi, u.kontakt, u.kontaktu)
-    SELECT *, CASE WHEN shodnych = 1 THEN count(*) FILTER (WHERE shodnych = 1) OVER (ORDER BY Poradi) END::integer
+        GROUP BY i.Poradi)
+    SELECT i.*, u.kontakt, coalesce(u.kontaktu, 0) AS kontaktu, coalesce(k.kandidatu, 0) AS kandidatu,
+           coalesce(k.shodnych, 0) AS shodnych, coalesce(k.sKontaktem, false) AS sKontaktem, k.parDoklad, k.parPartner,
+           CASE WHEN k.shodnych = 1 THEN count(*) FILTER (WHERE k.shodnych = 1) OVER (ORDER BY i.Poradi) END::integer
                AS PoradiRadku,
            NULL::bigint AS Radek
-    FROM polozky ORDER BY Poradi;
+    FROM pg_temp.polozky_bv i
+    LEFT JOIN ucty u ON u.Cislo = i.Cislo AND u.Swift = i.Swift
+    LEFT JOIN kandidati k ON k.Poradi = i.Poradi
+    ORDER BY i.Poradi;
     WITH r AS (
         INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_PARDO_DOKOB, TYP_POL_DOKOB, FLAGS_DOKOB, PORADI_DOKOB, MNOZ_DOKOB,
             CENA_JEDN_DOKOB, JEDN_ZAKL_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_Z_NM_DOKOB, CASTKA_NM_DOKOB, CASTKA_OPER_DOKOB)
