@@ -199,6 +199,10 @@ void InvoicesCreatedAndIssued(benchmark::State& state)
                 } catch (const std::exception& e) {
                     state.SkipWithError(e.what());
                 }
+                if (Value(conn, "SELECT count(*) FROM TOBJCT o JOIN TDOKLA d ON d.ID_DOKLA = o.ID_OBJCT WHERE "
+                                "o.NAZEV_OBJCT LIKE 'Faktura %' AND d.VYSTAVEN_DOKLA AND (SELECT count(*) FROM TDOKOB "
+                                "WHERE ID_DOKLA_DOKOB = o.ID_OBJCT) = 5") == "0")
+                    state.SkipWithError("no invoice issued with its rows");
             },
             [&] {
                 for (int i = 0; i < Invoices; ++i)
