@@ -132,6 +132,9 @@ DECLARE
     kurs double precision;
     menaVypisu text;
 BEGIN
+    -- The work tables for the component check, which cannot see them made.
+    PERFORM 'pragma:table: polozky_bv(Poradi integer, Castka numeric, Pv text, VarS text, SpecS text, KonstS text, Mena text, Datum date, Nazev text, Cislo text, Swift text)';
+    PERFORM 'pragma:table: parovani_bv(Poradi integer, Castka numeric, Pv text, VarS text, SpecS text, KonstS text, Mena text, Datum date, Nazev text, Cislo text, Swift text, kontakt bigint, kontaktu integer, kandidatu integer, shodnych integer, sKontaktem boolean, parDoklad bigint, parPartner bigint, PoradiRadku integer, Radek bigint)';
     IF NOT Pravo_Objct_Uziv(IdBanvy, 'W') THEN
         PERFORM Odmitni(format('Nemáte právo měnit bankovní výpis %s.', coalesce(Dej_Nazev_Objct(IdBanvy), '')));
     END IF;
@@ -296,6 +299,8 @@ DECLARE
     hlavicka text;
     menaVypisu text;
 BEGIN
+    -- The work tables for the component check, which cannot see them made.
+    PERFORM 'pragma:table: polozky_bv(Poradi integer, Castka numeric, Pv text, VarS text, SpecS text, KonstS text, Mena text, Datum date, Nazev text, Cislo text, Swift text)';
     BEGIN
         zaznamy := regexp_split_to_array(convert_from(Priprav_Import_BV(IdBanvy), 'WIN1250'), E'\r?\n');
     EXCEPTION WHEN character_not_in_repertoire OR untranslatable_character OR invalid_parameter_value THEN
@@ -371,6 +376,8 @@ DECLARE
     vydaje numeric;
     menaVypisu text;
 BEGIN
+    -- The work tables for the component check, which cannot see them made.
+    PERFORM 'pragma:table: polozky_bv(Poradi integer, Castka numeric, Pv text, VarS text, SpecS text, KonstS text, Mena text, Datum date, Nazev text, Cislo text, Swift text)';
     BEGIN
         dokument := xmlparse(DOCUMENT convert_from(Priprav_Import_BV(IdBanvy), 'UTF8'));
     EXCEPTION WHEN invalid_xml_document OR invalid_xml_content OR character_not_in_repertoire
