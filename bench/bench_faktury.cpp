@@ -5,18 +5,29 @@
 // header through libpq by the same login (the invoice's row over its four
 // levels, the amount to pair, the day of the last payment, the money
 // account's class). One start of the main client by its switches serves
-// every iteration. Starts a private server in a temporary folder and
-// imports the built master branch into it; runs offscreen.
+// every iteration. And 1,000 invoices of five rows each created and issued
+// (`InvoicesCreatedAndIssued`): the header posted by the issued invoices'
+// class query, the rows by the row query, the issue by the server's
+// switch; beside the same inserts and server calls in plain SQL, each
+// invoice in its own transaction. Starts a private server in a temporary
+// folder and imports the built master branch into it; runs offscreen.
 #include "BenchKlient.h"
 #include "BenchSession.h"
 #include "app/documents/FmeViewDoklFakVyd.h"
 #include "app/documents/RegistrujDoklady.h"
+#include "app/documents/model/KVystaveniDokladu.h"
 #include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "nonvisual/queries/TKWQueryFaktVyd.h"
+#include "nonvisual/queries/TKWQueryRadekObsahu.h"
+#include "platform/data/TDataSource.h"
+#include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -24,6 +35,9 @@ using namespace bench;
 
 const char* const application = "bench_faktury";
 std::string invoiceId;
+std::string customerId;
+constexpr int Invoices = 1000;
+constexpr int RowsPerInvoice = 5;
 
 void Setup()
 {
@@ -31,6 +45,7 @@ void Setup()
     PGconn* admin = BranchConnect(application);
     invoiceId = Value(admin, "SELECT CREATE_OBJCT('OBDODDPR', 'Faktura na lavici')");
     const std::string customer = Value(admin, "SELECT CREATE_OBJCT('OBSUOR', 'Odběratel faktury s.r.o.')");
+    customerId = customer;
     Exec(admin, ("UPDATE TOBJCT SET ID_ACTOR_OBJCT = " + customer + ", CISLO_OBJCT = 'FV-LAV-1' WHERE ID_OBJCT = " +
                  invoiceId + "; UPDATE TDOKLA SET ID_ACTOR_DOKLA = " + customer +
                  ", MENA_DOKLA = 'CZK', STRANA_PAROV_DOKLA = 'M' WHERE ID_DOKLA = " + invoiceId +
@@ -80,6 +95,123 @@ void InvoiceViewerOpened(benchmark::State& state)
     });
 }
 BENCHMARK(InvoiceViewerOpened)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// One invoice as the client makes it: the header posted by the class query
+// (a new row of the query opened once), its rows by the row query under
+// it, then the issue.
+class TNovaFaktura {
+public:
+    explicit TNovaFaktura(TKSQLConnection& session) : Session(session)
+    {
+        Faktura.SetConnection(&session);
+        Faktura.SetKodTridy(QStringLiteral("OBDODDPR"));
+        Faktura.SetIdObjektu(QStringLiteral("0"));
+        Faktura.Open();
+        Hlavicka.SetConnection(&session);
+        Hlavicka.SetKodTridy(QStringLiteral("OBDODDPR"));
+        Zdroj.SetDataSet(&Hlavicka);
+        Radek.SetConnection(&session);
+        Radek.SetDsDoklad(&Zdroj);
+        Radek.SetKodTridy(QStringLiteral("OBDO"));
+    }
+
+    void Vytvor(int poradi)
+    {
+        Faktura.Insert();
+        Faktura.FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(QStringLiteral("Faktura %1").arg(poradi));
+        Faktura.FieldByName(QStringLiteral("ID_ACTOR_DOKLA"))->SetAsString(QString::fromStdString(customerId));
+        Faktura.PostWithoutAsking();
+        const QString id = Faktura.FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+        Hlavicka.Close();
+        Hlavicka.SetIdObjektu(id);
+        Hlavicka.Open();
+        Radek.Close();
+        Radek.Open();
+        for (int i = 1; i <= RowsPerInvoice; ++i) {
+            Radek.Insert();
+            Radek.FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(QStringLiteral("Položka %1").arg(i));
+            Radek.SetMnozstvi(Currency(i));
+            Radek.SetCkJednBez(100);
+            Radek.PostWithoutAsking();
+        }
+        KVystaveniDokladu::Prepni(Session, QStringLiteral("VYSTAVEN_DOKLA"), id, true);
+    }
+
+private:
+    TKSQLConnection& Session;
+    TKWQueryFaktVyd Faktura;
+    TKWQueryTridaDokla Hlavicka;
+    TDataSource Zdroj;
+    TKWQueryRadekObsahu Radek;
+};
+
+// The same invoice in plain SQL in one transaction: the object and its
+// header, each row's lock, item and row, the issue.
+void CreatedThroughLibpq(PGconn* conn, int poradi)
+{
+    Exec(conn, "BEGIN");
+    const std::string name = "Faktura " + std::to_string(poradi);
+    const std::string id = Value(conn, "SELECT CREATE_OBJCT('OBDODDPR', $1)", name.c_str());
+    const char* params[] = {id.c_str(), customerId.c_str()};
+    const auto exec = [&](const char* sql, int count) {
+        PGresult* result = PQexecParams(conn, sql, count, nullptr, params, nullptr, nullptr, 0);
+        if (PQresultStatus(result) != PGRES_COMMAND_OK && PQresultStatus(result) != PGRES_TUPLES_OK)
+            std::fprintf(stderr, "%s: %s", sql, PQerrorMessage(conn));
+        PQclear(result);
+    };
+    exec("UPDATE TOBJCT SET ID_ACTOR_OBJCT = $2::bigint WHERE ID_OBJCT = $1::bigint", 2);
+    exec("UPDATE TDOKLA SET ID_ACTOR_DOKLA = $2::bigint WHERE ID_DOKLA = $1::bigint", 2);
+    exec("INSERT INTO TPARDO (ID_PARDO) VALUES ($1::bigint) ON CONFLICT DO NOTHING", 1);
+    for (int i = 1; i <= RowsPerInvoice; ++i) {
+        const std::string polozka = Value(conn, "SELECT nextval('seq_id_radek')");
+        const std::string mnozstvi = std::to_string(i);
+        const char* row[] = {id.c_str(), polozka.c_str(), mnozstvi.c_str()};
+        exec("CALL Lock_Doklad_Obsah_Ins_Del($1::bigint)", 1);
+        // A statement given more values than it uses fails, and with it the transaction.
+        const std::pair<const char*, int> statements[] = {
+            {"INSERT INTO TDOKOV (ID_DOKOV, ID_DOKLA_DOKOV, NAZEV_DOKOV, UCEL_DODAVKY_DOKOV) "
+             "VALUES ($2::bigint, $1::bigint, 'Položka', 'XX')", 2},
+            {"INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, FLAGS_DOKOB, MNOZ_DOKOB, JEDN_ZAKL_DOKOB, "
+             "CASTKA_ZAKL_DOKOB) VALUES ($1::bigint, $2::bigint, 1, $3::numeric, 100, 100 * $3::numeric)", 3}};
+        for (const auto& [sql, count] : statements) {
+            PGresult* result = PQexecParams(conn, sql, count, nullptr, row, nullptr, nullptr, 0);
+            if (PQresultStatus(result) != PGRES_COMMAND_OK)
+                std::fprintf(stderr, "%s: %s", sql, PQerrorMessage(conn));
+            PQclear(result);
+        }
+    }
+    exec("CALL PAN_VYSTAVEN_DOKLA($1::bigint, true, true)", 1);
+    Exec(conn, "COMMIT");
+}
+
+void InvoicesCreatedAndIssued(benchmark::State& state)
+{
+    SKlientem(application, {}, RegistrujDoklady, [&](TDbZakl& dbZakl, TGlobAkce&) {
+        TNovaFaktura faktura(dbZakl.WDbLumravia());
+        PGconn* conn = BranchConnect(application);
+        int poradi = 0;
+        Alternate(
+            state,
+            [&] {
+                try {
+                    for (int i = 0; i < Invoices; ++i)
+                        faktura.Vytvor(++poradi);
+                } catch (const std::exception& e) {
+                    state.SkipWithError(e.what());
+                }
+                if (Value(conn, "SELECT count(*) FROM TOBJCT o JOIN TDOKLA d ON d.ID_DOKLA = o.ID_OBJCT WHERE "
+                                "o.NAZEV_OBJCT LIKE 'Faktura %' AND d.VYSTAVEN_DOKLA AND (SELECT count(*) FROM TDOKOB "
+                                "WHERE ID_DOKLA_DOKOB = o.ID_OBJCT) = 5") == "0")
+                    state.SkipWithError("no invoice issued with its rows");
+            },
+            [&] {
+                for (int i = 0; i < Invoices; ++i)
+                    CreatedThroughLibpq(conn, ++poradi);
+            });
+        PQfinish(conn);
+    });
+}
+BENCHMARK(InvoicesCreatedAndIssued)->Apply(StepIterationsOf<2>);
 
 } // namespace
 

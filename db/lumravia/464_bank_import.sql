@@ -7,6 +7,14 @@
 -- the line or item it failed at: nothing of it is written.
 
 ALTER TABLE TDOKLA ADD COLUMN IF NOT EXISTS IMP_SRC_FILE_DOKLA bytea;
+-- Stored once and read back whole by the import: kept by the fast
+-- compression where the server has it.
+DO $$
+BEGIN
+    ALTER TABLE TDOKLA ALTER COLUMN IMP_SRC_FILE_DOKLA SET COMPRESSION lz4;
+EXCEPTION WHEN feature_not_supported THEN
+    NULL;
+END $$;
 
 -- The import and export procedures of bank files: the kind ("BV" bank
 -- statements), the name the user chooses by and the open dialog's filter.
@@ -44,6 +52,9 @@ CREATE TABLE IF NOT EXISTS TBANOX (
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
     PRIMARY KEY (ID_BANVY_BANOX, PORADI_IMP_BANOX)
 );
+-- The paying row of an item is cleared when the row goes: looked up by index,
+-- not by a scan of all the imported rows for every row deleted.
+CREATE INDEX IF NOT EXISTS IDX_ID_DOKOB_BANOX ON TBANOX (ID_DOKOB_BANOX) WHERE ID_DOKOB_BANOX IS NOT NULL;
 
 DO $$
 BEGIN
@@ -96,60 +107,98 @@ BEGIN
     RETURN soubor;
 END $$;
 
--- One imported item: the contact that holds the counter-account, the match
--- flags against the open documents of the variable symbol (receivables for
--- an income, payables for an expense, only those the user may read) and,
--- when exactly one of them is open for the amount, the content row that
--- pays it.
-CREATE OR REPLACE PROCEDURE Zapis_Polozku_BV(IdBanvy bigint, Poradi integer, Castka numeric, Pv text, VarS text,
-    SpecS text, KonstS text, Mena text, Datum date, Nazev text, Cislo text, Swift text)
+-- The items an import has read, before they are written: a work table of
+-- the session, made empty for each import and gone at its commit.
+CREATE OR REPLACE PROCEDURE Priprav_Polozky_BV()
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF to_regclass('pg_temp.polozky_bv') IS NOT NULL THEN
+        DROP TABLE pg_temp.polozky_bv;
+    END IF;
+    CREATE TEMP TABLE polozky_bv (Poradi integer NOT NULL, Castka numeric NOT NULL, Pv text NOT NULL, VarS text,
+        SpecS text, KonstS text, Mena text, Datum date, Nazev text, Cislo text, Swift text) ON COMMIT DROP;
+END $$;
+
+-- Writes the items read (pg_temp.polozky_bv) into the statement's imported
+-- rows in one pass: each with the contact that holds its counter-account,
+-- its match flags against the open documents of its variable symbol
+-- (receivables for an income, payables for an expense, only those the user
+-- may read) and, when exactly one of them is open for its amount, the
+-- content row that pays it (the item then "A"). The statement takes no
+-- import while it has content rows, so the paying rows are numbered from 1.
+CREATE OR REPLACE PROCEDURE Zapis_Polozky_BV(IdBanvy bigint)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
-    kontakt bigint;
-    kontaktu integer;
-    kandidatu integer;
-    shodnych integer;
-    sKontaktem boolean;
-    parDoklad bigint;
-    parPartner bigint;
-    radek bigint;
     kurs double precision;
     menaVypisu text;
-    znamenko integer := CASE WHEN Pv = 'P' THEN 1 ELSE -1 END;
 BEGIN
-    SELECT min(ID_SUBJC_SUBUC), count(*) INTO kontakt, kontaktu FROM TSUBUC
-        WHERE CISLO_BANUC_SUBUC = Cislo AND SWIFT_BANUC_SUBUC = Swift;
-    SELECT count(*), count(*) FILTER (WHERE k.zbyva = Castka), coalesce(bool_or(k.partner = kontakt), false),
-           min(k.doklad) FILTER (WHERE k.zbyva = Castka), min(k.partner) FILTER (WHERE k.zbyva = Castka)
-    INTO kandidatu, shodnych, sKontaktem, parDoklad, parPartner
-    FROM (SELECT p.ID_PARDO AS doklad, o.ID_ACTOR_OBJCT AS partner,
-                 abs(coalesce(p.CASTKA_AKT_PARDO, p.CASTKA_POC_PARDO, 0)) AS zbyva
-          FROM TPARDO p JOIN TDOKLA d ON d.ID_DOKLA = p.ID_PARDO JOIN TOBJCT o ON o.ID_OBJCT = p.ID_PARDO
-          WHERE coalesce(VarS, '') <> '' AND p.VARS_PARDO = VarS AND d.VYSTAVEN_DOKLA
-            AND NOT coalesce(p.VYROVNAN_PARDO, false) AND p.ID_PARDO <> IdBanvy
-            AND d.STRANA_PAROV_DOKLA LIKE CASE WHEN Pv = 'P' THEN 'M%' ELSE 'D%' END
-            AND Pravo_Objct_Uziv(p.ID_PARDO, 'R')) k;
-    INSERT INTO TBANOX (ID_BANVY_BANOX, PORADI_IMP_BANOX, CASTKA_BANOX, PV_BANOX, VARS_BANOX, SPES_BANOX, KSYM_BANOX,
-        MENA_BANOX, DATUM_BANOX, NAZEV_PROTISTRANY_BANOX, ID_PROTISTRANY_BANOX, CISLO_BANUC_BANOX, SWIFT_BANUC_BANOX,
-        PAR_VARS_BANOX, PAR_ACTOR_BANOX, PAR_CASTKA_BANOX, PAR_UCET_BANOX, POCET_SUBJC_BANOX, KROK_VICE_BANOX)
-    VALUES (IdBanvy, Poradi, Castka, Pv, nullif(VarS, ''), nullif(SpecS, ''), nullif(KonstS, ''), Mena, Datum,
-        nullif(Nazev, ''), kontakt, Cislo, nullif(Swift, ''), kandidatu > 0, sKontaktem, shodnych > 0, kontaktu > 0,
-        kontaktu, kandidatu);
-    IF shodnych <> 1 THEN
-        RETURN;
+    -- The work tables for the component check, which cannot see them made.
+    PERFORM 'pragma:table: polozky_bv(Poradi integer, Castka numeric, Pv text, VarS text, SpecS text, KonstS text, Mena text, Datum date, Nazev text, Cislo text, Swift text)';
+    PERFORM 'pragma:table: parovani_bv(Poradi integer, Castka numeric, Pv text, VarS text, SpecS text, KonstS text, Mena text, Datum date, Nazev text, Cislo text, Swift text, kontakt bigint, kontaktu integer, kandidatu integer, shodnych integer, sKontaktem boolean, parDoklad bigint, parPartner bigint, PoradiRadku integer, Radek bigint)';
+    IF NOT Pravo_Objct_Uziv(IdBanvy, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit bankovní výpis %s.', coalesce(Dej_Nazev_Objct(IdBanvy), '')));
     END IF;
     SELECT coalesce(MENA_PEDOK, 'CZK'), coalesce(KURS_PEDOK, 1) INTO menaVypisu, kurs FROM TPEDOK WHERE ID_PEDOK = IdBanvy;
-    INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_PARDO_DOKOB, TYP_POL_DOKOB, FLAGS_DOKOB, PORADI_DOKOB, MNOZ_DOKOB,
-        CENA_JEDN_DOKOB, JEDN_ZAKL_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_Z_NM_DOKOB, CASTKA_NM_DOKOB, CASTKA_OPER_DOKOB)
-    VALUES (IdBanvy, parDoklad, 'U', 0,
-        (SELECT coalesce(max(PORADI_DOKOB), 0) + 1 FROM TDOKOB WHERE ID_DOKLA_DOKOB = IdBanvy), Castka, 1, 1, Castka,
-        round(Castka * kurs::numeric, 2), znamenko * Castka * kurs, znamenko * Castka)
-    RETURNING ID_DOKOB INTO radek;
-    INSERT INTO TBANOB (ID_BANOB, PV_BANOB, SWIFT_BANOB, CISLO_BANUC_BANOB) VALUES (radek, Pv, nullif(Swift, ''), Cislo);
+    IF to_regclass('pg_temp.parovani_bv') IS NOT NULL THEN
+        DROP TABLE pg_temp.parovani_bv;
+    END IF;
+    -- The accounts and the open documents of the items are read once each
+    -- and joined to the items, not asked for item by item.
+    CREATE TEMP TABLE parovani_bv ON COMMIT DROP AS
+    WITH ucty AS (
+        SELECT CISLO_BANUC_SUBUC AS Cislo, SWIFT_BANUC_SUBUC AS Swift, min(ID_SUBJC_SUBUC) AS kontakt,
+               count(*)::integer AS kontaktu
+        FROM TSUBUC WHERE (CISLO_BANUC_SUBUC, SWIFT_BANUC_SUBUC) IN (SELECT Cislo, Swift FROM pg_temp.polozky_bv)
+        GROUP BY 1, 2),
+    otevrene AS (
+        SELECT p.VARS_PARDO AS VarS, left(d.STRANA_PAROV_DOKLA, 1) AS strana, p.ID_PARDO AS doklad,
+               o.ID_ACTOR_OBJCT AS partner, abs(coalesce(p.CASTKA_AKT_PARDO, p.CASTKA_POC_PARDO, 0)) AS zbyva
+        FROM TPARDO p JOIN TDOKLA d ON d.ID_DOKLA = p.ID_PARDO JOIN TOBJCT o ON o.ID_OBJCT = p.ID_PARDO
+        WHERE p.VARS_PARDO IN (SELECT VarS FROM pg_temp.polozky_bv WHERE VarS <> '') AND d.VYSTAVEN_DOKLA
+          AND NOT coalesce(p.VYROVNAN_PARDO, false) AND p.ID_PARDO <> IdBanvy AND d.STRANA_PAROV_DOKLA ~ '^[MD]'
+          AND Pravo_Objct_Uziv(p.ID_PARDO, 'R')),
+    -- Only the items with a candidate are grouped.
+    kandidati AS (
+        SELECT i.Poradi, count(*)::integer AS kandidatu, count(*) FILTER (WHERE c.zbyva = i.Castka)::integer AS shodnych,
+               coalesce(bool_or(c.partner = u.kontakt), false) AS sKontaktem,
+               min(c.doklad) FILTER (WHERE c.zbyva = i.Castka) AS parDoklad,
+               min(c.partner) FILTER (WHERE c.zbyva = i.Castka) AS parPartner
+        FROM pg_temp.polozky_bv i
+        JOIN otevrene c ON c.VarS = i.VarS AND c.strana = CASE WHEN i.Pv = 'P' THEN 'M' ELSE 'D' END
+        LEFT JOIN ucty u ON u.Cislo = i.Cislo AND u.Swift = i.Swift
+        GROUP BY i.Poradi)
+    SELECT i.*, u.kontakt, coalesce(u.kontaktu, 0) AS kontaktu, coalesce(k.kandidatu, 0) AS kandidatu,
+           coalesce(k.shodnych, 0) AS shodnych, coalesce(k.sKontaktem, false) AS sKontaktem, k.parDoklad, k.parPartner,
+           CASE WHEN k.shodnych = 1 THEN count(*) FILTER (WHERE k.shodnych = 1) OVER (ORDER BY i.Poradi) END::integer
+               AS PoradiRadku,
+           NULL::bigint AS Radek
+    FROM pg_temp.polozky_bv i
+    LEFT JOIN ucty u ON u.Cislo = i.Cislo AND u.Swift = i.Swift
+    LEFT JOIN kandidati k ON k.Poradi = i.Poradi
+    ORDER BY i.Poradi;
+    WITH r AS (
+        INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_PARDO_DOKOB, TYP_POL_DOKOB, FLAGS_DOKOB, PORADI_DOKOB, MNOZ_DOKOB,
+            CENA_JEDN_DOKOB, JEDN_ZAKL_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_Z_NM_DOKOB, CASTKA_NM_DOKOB, CASTKA_OPER_DOKOB)
+        SELECT IdBanvy, parDoklad, 'U', 0, PoradiRadku, Castka, 1, 1, Castka, round(Castka * kurs::numeric, 2),
+               CASE WHEN Pv = 'P' THEN 1 ELSE -1 END * Castka * kurs, CASE WHEN Pv = 'P' THEN 1 ELSE -1 END * Castka
+        FROM pg_temp.parovani_bv WHERE PoradiRadku IS NOT NULL ORDER BY Poradi
+        RETURNING ID_DOKOB, PORADI_DOKOB)
+    UPDATE pg_temp.parovani_bv p SET Radek = r.ID_DOKOB FROM r WHERE p.PoradiRadku = r.PORADI_DOKOB;
+    INSERT INTO TBANOB (ID_BANOB, PV_BANOB, SWIFT_BANOB, CISLO_BANUC_BANOB)
+        SELECT Radek, Pv, nullif(Swift, ''), Cislo FROM pg_temp.parovani_bv WHERE Radek IS NOT NULL ORDER BY Poradi;
     INSERT INTO TPEDOB (ID_PEDOB, ID_DOKLA_PEDOB, VARS_PEDOB, MENA_PEDOB, KURS_PEDOB, ID_SUBJC_PEDOB)
-        VALUES (radek, IdBanvy, VarS, menaVypisu, kurs, coalesce(parPartner, kontakt));
-    UPDATE TBANOX SET EXP_TO_DOKOB_BANOX = 'A', ID_DOKOB_BANOX = radek
-        WHERE ID_BANVY_BANOX = IdBanvy AND PORADI_IMP_BANOX = Poradi;
+        SELECT Radek, IdBanvy, VarS, menaVypisu, kurs, coalesce(parPartner, kontakt)
+        FROM pg_temp.parovani_bv WHERE Radek IS NOT NULL ORDER BY Poradi;
+    INSERT INTO TBANOX (ID_BANVY_BANOX, PORADI_IMP_BANOX, CASTKA_BANOX, PV_BANOX, VARS_BANOX, SPES_BANOX, KSYM_BANOX,
+        MENA_BANOX, DATUM_BANOX, NAZEV_PROTISTRANY_BANOX, ID_PROTISTRANY_BANOX, CISLO_BANUC_BANOX, SWIFT_BANUC_BANOX,
+        EXP_TO_DOKOB_BANOX, PAR_VARS_BANOX, PAR_ACTOR_BANOX, PAR_CASTKA_BANOX, PAR_UCET_BANOX, POCET_SUBJC_BANOX,
+        KROK_VICE_BANOX, ID_DOKOB_BANOX)
+    SELECT IdBanvy, Poradi, Castka, Pv, nullif(VarS, ''), nullif(SpecS, ''), nullif(KonstS, ''), Mena, Datum,
+        nullif(Nazev, ''), kontakt, Cislo, nullif(Swift, ''), CASE WHEN Radek IS NULL THEN 'N' ELSE 'A' END,
+        kandidatu > 0, sKontaktem, shodnych > 0, kontaktu > 0, kontaktu, kandidatu, Radek
+    FROM pg_temp.parovani_bv ORDER BY Poradi;
+    DROP TABLE pg_temp.parovani_bv;
+    DROP TABLE pg_temp.polozky_bv;
 END $$;
 
 -- The statement's control amounts as the bank gave them.
@@ -159,11 +208,12 @@ LANGUAGE sql SECURITY DEFINER SET search_path FROM CURRENT AS $$
     WHERE ID_BANVY = IdBanvy;
 $$;
 
--- The fields of the ABO/GPC records (fixed 128 characters): the record
--- type, its field, the first position (from 1) and the length.
-CREATE OR REPLACE FUNCTION Pole_Gpc(Zaznam text, Pole text) RETURNS text
+-- The fields of the ABO/GPC records (fixed 128 characters): the first
+-- position (from 1) and the length of a field of a record type. Asked with
+-- constants, so the planner reads the table once per statement.
+CREATE OR REPLACE FUNCTION Pozice_Pole_Gpc(Typ text, Pole text) RETURNS integer[]
 LANGUAGE sql IMMUTABLE AS $$
-    SELECT substr($1, p.zacatek, p.delka) FROM (VALUES
+    SELECT ARRAY[p.zacatek, p.delka] FROM (VALUES
         -- header "074"
         ('074', 'UCET', 4, 16), ('074', 'NAZEV', 20, 20), ('074', 'DATUM_POCATKU', 40, 6),
         ('074', 'POCATEK', 46, 14), ('074', 'ZNAMENKO_POCATKU', 60, 1), ('074', 'KONEC', 61, 14),
@@ -176,96 +226,116 @@ LANGUAGE sql IMMUTABLE AS $$
         ('075', 'SS', 82, 10), ('075', 'VALUTA', 92, 6), ('075', 'NAZEV', 98, 20), ('075', 'MENA', 119, 4),
         ('075', 'DATUM', 123, 6)
     ) AS p(typ, pole, zacatek, delka)
-    WHERE p.typ = left($1, 3) AND p.pole = $2
+    WHERE p.typ = $1 AND p.pole = $2
 $$;
 
--- An amount in hundredths of the record; refused unless all digits.
-CREATE OR REPLACE FUNCTION Castka_Gpc(Zaznam text, Pole text, Radek integer) RETURNS numeric
-LANGUAGE plpgsql IMMUTABLE AS $$
-DECLARE
-    hodnota text := Pole_Gpc(Zaznam, Pole);
-BEGIN
-    IF hodnota !~ '^[0-9]+$' THEN
-        PERFORM Odmitni(format('Řádek %s souboru GPC má neplatnou částku "%s".', Radek, hodnota));
-    END IF;
-    RETURN hodnota::numeric / 100;
-END $$;
+-- A field of a record of the type. Bajty, when given, are the record's
+-- bytes, each of them one character of the text outside the name (no
+-- letter beyond ASCII, no backslash there): a field is cut from them at
+-- once, where the text would be walked character by character.
+CREATE OR REPLACE FUNCTION Pole_Gpc(Zaznam text, Typ text, Pole text, Bajty bytea DEFAULT NULL) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN Bajty IS NULL THEN substr(Zaznam, (Pozice_Pole_Gpc(Typ, Pole))[1], (Pozice_Pole_Gpc(Typ, Pole))[2])
+                ELSE encode(substr(Bajty, (Pozice_Pole_Gpc(Typ, Pole))[1], (Pozice_Pole_Gpc(Typ, Pole))[2]), 'escape') END
+$$;
 
--- A signed amount of the header: the sign is "+" or "-".
-CREATE OR REPLACE FUNCTION Zust_Gpc(Zaznam text, Pole text, Znamenko text, Radek integer) RETURNS numeric
-LANGUAGE plpgsql IMMUTABLE AS $$
-DECLARE
-    z text := Pole_Gpc(Zaznam, Znamenko);
-BEGIN
-    IF z NOT IN ('+', '-') THEN
-        PERFORM Odmitni(format('Řádek %s souboru GPC má neplatné znaménko "%s".', Radek, z));
-    END IF;
-    RETURN CASE WHEN z = '-' THEN -1 ELSE 1 END * Castka_Gpc(Zaznam, Pole, Radek);
-END $$;
+-- An amount in hundredths of the record, with its sign ("+" or "-") when
+-- the record has one.
+CREATE OR REPLACE FUNCTION Castka_Gpc(Zaznam text, Typ text, Pole text, Znamenko text DEFAULT NULL,
+    Bajty bytea DEFAULT NULL) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN Pole_Gpc(Zaznam, Typ, Znamenko, Bajty) = '-' THEN -1 ELSE 1 END
+           * Pole_Gpc(Zaznam, Typ, Pole, Bajty)::numeric / 100
+$$;
+
+-- Why the amount (and its sign) of the record on the line cannot be read;
+-- null when it can: the sign is "+" or "-", the amount all digits.
+CREATE OR REPLACE FUNCTION Chyba_Castky_Gpc(Zaznam text, Radek bigint, Typ text, Pole text, Znamenko text DEFAULT NULL)
+RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN Znamenko IS NOT NULL AND Pole_Gpc(Zaznam, Typ, Znamenko) NOT IN ('+', '-')
+                THEN format('Řádek %s souboru GPC má neplatné znaménko "%s".', Radek, Pole_Gpc(Zaznam, Typ, Znamenko))
+                WHEN Pole_Gpc(Zaznam, Typ, Pole) !~ '^[0-9]+$'
+                THEN format('Řádek %s souboru GPC má neplatnou částku "%s".', Radek, Pole_Gpc(Zaznam, Typ, Pole)) END
+$$;
+
+-- The first fault of the record on the line, null for none: its length,
+-- its type, and the signs, amounts and posting code it is read by.
+CREATE OR REPLACE FUNCTION Chyba_Zaznamu_Gpc(Zaznam text, Radek bigint) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT CASE
+        WHEN length(Zaznam) <> 128 THEN format('Řádek %s souboru GPC nemá 128 znaků, má %s.', Radek, length(Zaznam))
+        WHEN left(Zaznam, 3) = '074' THEN coalesce(
+            Chyba_Castky_Gpc(Zaznam, Radek, '074', 'POCATEK', 'ZNAMENKO_POCATKU'),
+            Chyba_Castky_Gpc(Zaznam, Radek, '074', 'KREDIT', 'ZNAMENKO_KREDITU'),
+            Chyba_Castky_Gpc(Zaznam, Radek, '074', 'DEBET', 'ZNAMENKO_DEBETU'),
+            Chyba_Castky_Gpc(Zaznam, Radek, '074', 'KONEC', 'ZNAMENKO_KONCE'))
+        WHEN left(Zaznam, 3) = '075' THEN
+            CASE WHEN Pole_Gpc(Zaznam, '075', 'KOD_UCTOVANI') NOT IN ('1', '2', '4', '5')
+                 THEN format('Řádek %s souboru GPC má neplatný kód účtování "%s".', Radek,
+                             Pole_Gpc(Zaznam, '075', 'KOD_UCTOVANI'))
+                 ELSE Chyba_Castky_Gpc(Zaznam, Radek, '075', 'CASTKA') END
+        WHEN left(Zaznam, 3) IN ('076', '077', '078', '079') THEN NULL
+        ELSE format('Řádek %s souboru GPC má neznámý typ záznamu "%s".', Radek, left(Zaznam, 3))
+    END
+$$;
 
 CREATE OR REPLACE FUNCTION Datum_Gpc(Hodnota text) RETURNS date
-LANGUAGE sql IMMUTABLE AS $$
+LANGUAGE sql STABLE AS $$
     SELECT CASE WHEN Hodnota ~ '^[0-9]{6}$' AND Hodnota <> '000000' THEN to_date(Hodnota, 'DDMMYY') END
 $$;
 
 -- The ABO/GPC statement of the Czech banks, in Windows-1250: a header
 -- "074" with the balances and turnovers, then an item "075" per movement
 -- (posting code 1 debit, 2 credit, 4 cancelled debit, 5 cancelled credit).
--- Records "076" to "079" carry additional texts, not kept.
+-- Records "076" to "079" carry additional texts, not kept. The file is
+-- checked whole before anything is written, then its items are read in one
+-- statement.
 CREATE OR REPLACE PROCEDURE Import_BV_GPC(IdBanvy bigint)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
-    obsah text;
     zaznamy text[];
-    zaznam text;
-    cislo integer := 0;
-    poradi integer := 0;
-    kod text;
-    mena text;
+    chyba text;
+    hlavicka text;
     menaVypisu text;
 BEGIN
+    -- The work tables for the component check, which cannot see them made.
+    PERFORM 'pragma:table: polozky_bv(Poradi integer, Castka numeric, Pv text, VarS text, SpecS text, KonstS text, Mena text, Datum date, Nazev text, Cislo text, Swift text)';
     BEGIN
-        obsah := convert_from(Priprav_Import_BV(IdBanvy), 'WIN1250');
+        zaznamy := regexp_split_to_array(convert_from(Priprav_Import_BV(IdBanvy), 'WIN1250'), E'\r?\n');
     EXCEPTION WHEN character_not_in_repertoire OR untranslatable_character OR invalid_parameter_value THEN
         PERFORM Odmitni('Soubor GPC není v kódování Windows-1250.');
     END;
-    SELECT coalesce(MENA_PEDOK, 'CZK') INTO menaVypisu FROM TPEDOK WHERE ID_PEDOK = IdBanvy;
-    zaznamy := regexp_split_to_array(obsah, E'\r?\n');
-    FOREACH zaznam IN ARRAY zaznamy LOOP
-        cislo := cislo + 1;
-        CONTINUE WHEN zaznam = '' OR zaznam = E'\x1a';
-        IF length(zaznam) <> 128 THEN
-            PERFORM Odmitni(format('Řádek %s souboru GPC nemá 128 znaků, má %s.', cislo, length(zaznam)));
-        END IF;
-        CASE left(zaznam, 3)
-        WHEN '074' THEN
-            CALL Zapis_Kontrolni_Castky_BV(IdBanvy, Zust_Gpc(zaznam, 'POCATEK', 'ZNAMENKO_POCATKU', cislo),
-                Zust_Gpc(zaznam, 'KREDIT', 'ZNAMENKO_KREDITU', cislo),
-                Zust_Gpc(zaznam, 'DEBET', 'ZNAMENKO_DEBETU', cislo));
-            PERFORM Zust_Gpc(zaznam, 'KONEC', 'ZNAMENKO_KONCE', cislo);
-        WHEN '075' THEN
-            kod := Pole_Gpc(zaznam, 'KOD_UCTOVANI');
-            IF kod NOT IN ('1', '2', '4', '5') THEN
-                PERFORM Odmitni(format('Řádek %s souboru GPC má neplatný kód účtování "%s".', cislo, kod));
-            END IF;
-            poradi := poradi + 1;
-            mena := coalesce((SELECT m.iso FROM (VALUES ('0203', 'CZK'), ('0978', 'EUR'), ('0840', 'USD'),
-                                  ('0826', 'GBP'), ('0348', 'HUF'), ('0985', 'PLN'), ('0756', 'CHF')) AS m(num, iso)
-                              WHERE m.num = Pole_Gpc(zaznam, 'MENA')), menaVypisu);
-            CALL Zapis_Polozku_BV(IdBanvy, poradi, Castka_Gpc(zaznam, 'CASTKA', cislo),
-                CASE WHEN kod IN ('2', '4') THEN 'P' ELSE 'V' END,
-                nullif(ltrim(Pole_Gpc(zaznam, 'VS'), '0 '), ''), nullif(ltrim(Pole_Gpc(zaznam, 'SS'), '0 '), ''),
-                nullif(ltrim(Pole_Gpc(zaznam, 'KS'), '0 '), ''), mena,
-                coalesce(Datum_Gpc(Pole_Gpc(zaznam, 'VALUTA')), Datum_Gpc(Pole_Gpc(zaznam, 'DATUM'))),
-                rtrim(Pole_Gpc(zaznam, 'NAZEV')),
-                Cislo_Uctu_Bv(left(Pole_Gpc(zaznam, 'PROTIUCET'), 6), right(Pole_Gpc(zaznam, 'PROTIUCET'), 10)),
-                nullif(ltrim(Pole_Gpc(zaznam, 'BANKA'), ' '), '0000'));
-        WHEN '076', '077', '078', '079' THEN
-            NULL;
-        ELSE
-            PERFORM Odmitni(format('Řádek %s souboru GPC má neznámý typ záznamu "%s".', cislo, left(zaznam, 3)));
-        END CASE;
+    SELECT Chyba_Zaznamu_Gpc(r.z, r.n) INTO chyba FROM unnest(zaznamy) WITH ORDINALITY AS r(z, n)
+        WHERE r.z NOT IN ('', E'\x1a') AND Chyba_Zaznamu_Gpc(r.z, r.n) IS NOT NULL ORDER BY r.n LIMIT 1;
+    IF chyba IS NOT NULL THEN
+        PERFORM Odmitni(chyba);
+    END IF;
+    FOR hlavicka IN SELECT r.z FROM unnest(zaznamy) WITH ORDINALITY AS r(z, n) WHERE left(r.z, 3) = '074' ORDER BY r.n LOOP
+        CALL Zapis_Kontrolni_Castky_BV(IdBanvy, Castka_Gpc(hlavicka, '074', 'POCATEK', 'ZNAMENKO_POCATKU'),
+            Castka_Gpc(hlavicka, '074', 'KREDIT', 'ZNAMENKO_KREDITU'), Castka_Gpc(hlavicka, '074', 'DEBET', 'ZNAMENKO_DEBETU'));
     END LOOP;
+    SELECT coalesce(MENA_PEDOK, 'CZK') INTO menaVypisu FROM TPEDOK WHERE ID_PEDOK = IdBanvy;
+    CALL Priprav_Polozky_BV();
+    INSERT INTO pg_temp.polozky_bv (Poradi, Castka, Pv, VarS, SpecS, KonstS, Mena, Datum, Nazev, Cislo, Swift)
+    SELECT row_number() OVER (ORDER BY r.n), Castka_Gpc(r.z, '075', 'CASTKA', Bajty => r.b),
+        CASE WHEN Pole_Gpc(r.z, '075', 'KOD_UCTOVANI', r.b) IN ('2', '4') THEN 'P' ELSE 'V' END,
+        nullif(ltrim(Pole_Gpc(r.z, '075', 'VS', r.b), '0 '), ''), nullif(ltrim(Pole_Gpc(r.z, '075', 'SS', r.b), '0 '), ''),
+        nullif(ltrim(Pole_Gpc(r.z, '075', 'KS', r.b), '0 '), ''), coalesce(m.iso, menaVypisu),
+        coalesce(Datum_Gpc(Pole_Gpc(r.z, '075', 'VALUTA', r.b)), Datum_Gpc(Pole_Gpc(r.z, '075', 'DATUM', r.b))),
+        rtrim(r.nazev),
+        Cislo_Uctu_Bv(left(Pole_Gpc(r.z, '075', 'PROTIUCET', r.b), 6), right(Pole_Gpc(r.z, '075', 'PROTIUCET', r.b), 10)),
+        nullif(ltrim(Pole_Gpc(r.z, '075', 'BANKA', r.b), ' '), '0000')
+    -- The bytes of a record are taken once (OFFSET 0 keeps them from being
+    -- made again for every field).
+    FROM (SELECT u.z, u.n, s.nazev,
+                 CASE WHEN octet_length(u.z) - octet_length(s.nazev) = 128 - length(s.nazev) AND strpos(u.z, E'\\') = 0
+                      THEN convert_to(u.z, 'WIN1250') END AS b
+          FROM unnest(zaznamy) WITH ORDINALITY AS u(z, n), LATERAL (SELECT Pole_Gpc(u.z, '075', 'NAZEV') AS nazev) s
+          WHERE left(u.z, 3) = '075' OFFSET 0) r
+    LEFT JOIN (VALUES ('0203', 'CZK'), ('0978', 'EUR'), ('0840', 'USD'), ('0826', 'GBP'), ('0348', 'HUF'),
+                      ('0985', 'PLN'), ('0756', 'CHF')) AS m(num, iso) ON m.num = Pole_Gpc(r.z, '075', 'MENA', r.b);
+    CALL Zapis_Polozky_BV(IdBanvy);
 END $$;
 
 -- The first text of the path below the node, null for none; the path
@@ -306,6 +376,8 @@ DECLARE
     vydaje numeric;
     menaVypisu text;
 BEGIN
+    -- The work tables for the component check, which cannot see them made.
+    PERFORM 'pragma:table: polozky_bv(Poradi integer, Castka numeric, Pv text, VarS text, SpecS text, KonstS text, Mena text, Datum date, Nazev text, Cislo text, Swift text)';
     BEGIN
         dokument := xmlparse(DOCUMENT convert_from(Priprav_Import_BV(IdBanvy), 'UTF8'));
     EXCEPTION WHEN invalid_xml_document OR invalid_xml_content OR character_not_in_repertoire
@@ -316,6 +388,7 @@ BEGIN
         PERFORM Odmitni('Soubor není výpis camt.053 (chybí prvek Stmt).');
     END IF;
     SELECT coalesce(MENA_PEDOK, 'CZK') INTO menaVypisu FROM TPEDOK WHERE ID_PEDOK = IdBanvy;
+    CALL Priprav_Polozky_BV();
     FOREACH polozka IN ARRAY xpath('//*[local-name()="Stmt"]/*[local-name()="Ntry"]', dokument) LOOP
         poradi := poradi + 1;
         smer := Text_Camt(polozka, '/Ntry/CdtDbtInd');
@@ -337,7 +410,7 @@ BEGIN
                            Text_Camt(polozka, '/Ntry/AddtlNtryInf'));
         vs := coalesce(nullif(ltrim(substring(Text_Camt(polozka, '//RmtInf/Strd/CdtrRefInf/Ref') FROM '[0-9]{1,10}'), '0'), ''),
                        Symbol_Camt(texty, 'VS'));
-        CALL Zapis_Polozku_BV(IdBanvy, poradi, castka, pv, vs, Symbol_Camt(texty, 'SS'), Symbol_Camt(texty, 'KS'),
+        INSERT INTO pg_temp.polozky_bv VALUES (poradi, castka, pv, vs, Symbol_Camt(texty, 'SS'), Symbol_Camt(texty, 'KS'),
             coalesce((xpath('/*/*[local-name()="Amt"]/@Ccy', polozka))[1]::text, menaVypisu),
             coalesce(Text_Camt(polozka, '/Ntry/BookgDt/Dt'), Text_Camt(polozka, '/Ntry/ValDt/Dt'))::date,
             left(coalesce(Text_Camt(polozka, '//RltdPties/' || strana || '/Nm'),
@@ -348,6 +421,7 @@ BEGIN
                  ELSE coalesce(Text_Camt(polozka, '//RltdAgts/' || strana || 'Agt/FinInstnId/BIC'),
                                Text_Camt(polozka, '//RltdAgts/' || strana || 'Agt/FinInstnId/BICFI')) END);
     END LOOP;
+    CALL Zapis_Polozky_BV(IdBanvy);
     SELECT CASE WHEN Text_Camt(b, '/Bal/CdtDbtInd') = 'DBIT' THEN -1 ELSE 1 END * Text_Camt(b, '/Bal/Amt')::numeric
     INTO pocatek
     FROM unnest(xpath('//*[local-name()="Stmt"]/*[local-name()="Bal"]', dokument)) AS b

@@ -89,18 +89,22 @@ protected:
                .arg(id));
         return id;
     }
-    // An issued invoice left to be paid with the symbol.
-    QString Faktura(double zustatek)
+    // An issued document left to be paid with the symbol (the test's own
+    // by default): a receivable ("M") or a payable ("D").
+    QString Faktura(double zustatek, QString symbol = {}, const char* strana = "M")
     {
-        const QString id = NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Faktura ") + vs);
-        Pg(QStringLiteral("UPDATE TDOKLA SET MENA_DOKLA = 'CZK', VYSTAVEN_DOKLA = true, STRANA_PAROV_DOKLA = 'M' "
+        if (symbol.isEmpty())
+            symbol = vs;
+        const QString id = NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Faktura ") + symbol);
+        Pg(QStringLiteral("UPDATE TDOKLA SET MENA_DOKLA = 'CZK', VYSTAVEN_DOKLA = true, STRANA_PAROV_DOKLA = '%4' "
                           "WHERE ID_DOKLA = %1;"
                           "INSERT INTO TPARDO (ID_PARDO) SELECT %1 WHERE NOT EXISTS (SELECT 1 FROM TPARDO WHERE "
                           "ID_PARDO = %1);"
                           "UPDATE TPARDO SET VARS_PARDO = '%2', CASTKA_AKT_PARDO = %3, VYROVNAN_PARDO = false "
                           "WHERE ID_PARDO = %1")
-               .arg(id, vs)
-               .arg(zustatek));
+               .arg(id, symbol)
+               .arg(zustatek)
+               .arg(QLatin1String(strana)));
         return id;
     }
     QString Soubor(const QString& jmeno, const QByteArray& obsah) const
@@ -216,6 +220,60 @@ TEST_F(FmeViewDoklBanVypTest, AGpcFileIsImportedPairedAndArchived)
     EXPECT_EQ(parametry.value(QStringLiteral("CISLO_BANUC_BANOB")).toString(), QStringLiteral("0"));
     EXPECT_FALSE(parametry.contains(QStringLiteral("SWIFT_BANOB")));
     EXPECT_EQ(parametry.value(QStringLiteral("VARS_PEDOB")).toLongLong(), 999999);
+}
+
+// The items are matched in one pass: an item pays a document only when it
+// is the one open document of its symbol and side for its amount; two
+// items may pay one document; the contacts holding the counter-account are
+// counted and the first taken.
+TEST_F(FmeViewDoklBanVypTest, ItemsArePairedBySymbolSideAndAmountAndTheirAccountsContacts)
+{
+    const QString vs2 = QString::number(vs.toLongLong() + 1);
+    const QString vs3 = QString::number(vs.toLongLong() + 2);
+    const QString jedina = Faktura(100);
+    Faktura(200, vs2);
+    Faktura(200, vs2);
+    const QString zavazek = Faktura(300, vs3, "D");
+    // Two contacts hold the counter-account; the lower id is the partner of the invoice.
+    const QString ucetProtistrany = vs.rightJustified(10, u'0');
+    const QString prvni = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Držitel účtu 1"));
+    const QString druhy = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Držitel účtu 2"));
+    Pg(QStringLiteral("INSERT INTO TBANUC (SWIFT_BANUC, CISLO_BANUC) VALUES ('0800', '%1') ON CONFLICT DO NOTHING; "
+                      "INSERT INTO TSUBUC (ID_SUBJC_SUBUC, SWIFT_BANUC_SUBUC, CISLO_BANUC_SUBUC) VALUES (%2, '0800', '%1'), "
+                      "(%3, '0800', '%1'); UPDATE TOBJCT SET ID_ACTOR_OBJCT = %2 WHERE ID_OBJCT = %4")
+           .arg(vs, prvni, druhy, jedina));
+    const auto polozka = [](const QString& ucet, const char* castka, const char* kod, const QString& symbol) {
+        return PolozkaGpc(("000000" + ucet).toLatin1(), castka, kod, symbol.toLatin1().rightJustified(10, '0'), "0800",
+                          "0000000000", "PLATBA") + "\r\n";
+    };
+    const QByteArray soubor = HlavickaGpc() + "\r\n" + polozka(ucetProtistrany, "000000010000", "2", vs)
+                              + polozka(QStringLiteral("0000000001"), "000000010000", "2", vs)
+                              + polozka(QStringLiteral("0000000001"), "000000020000", "2", vs2)
+                              + polozka(QStringLiteral("0000000001"), "000000030000", "1", vs3)
+                              + polozka(QStringLiteral("0000000001"), "000000030000", "2", vs3)
+                              + polozka(QStringLiteral("0000000001"), "000000005000", "2", vs);
+    const QString vypis = Vypis();
+    TKImportBanVyp::NahrajSoubor(Session(), vypis, soubor);
+    TKImportBanVyp::Spust(Session(), QStringLiteral("Import_BV_GPC"), vypis);
+    EXPECT_EQ(Hodnota("SELECT string_agg(concat_ws('|', x.PORADI_IMP_BANOX, x.EXP_TO_DOKOB_BANOX, x.PAR_VARS_BANOX, "
+                      "x.PAR_CASTKA_BANOX, x.KROK_VICE_BANOX, x.PAR_UCET_BANOX, x.POCET_SUBJC_BANOX, "
+                      "x.ID_PROTISTRANY_BANOX, x.PAR_ACTOR_BANOX, r.PORADI_DOKOB, r.ID_PARDO_DOKOB), E'\\n' "
+                      "ORDER BY x.PORADI_IMP_BANOX) FROM TBANOX x LEFT JOIN TDOKOB r ON r.ID_DOKOB = x.ID_DOKOB_BANOX "
+                      "WHERE x.ID_BANVY_BANOX = $1",
+                      {vypis.toLongLong()}),
+              QStringLiteral("1|A|t|t|1|t|2|%1|t|1|%2\n"
+                             "2|A|t|t|1|f|0|f|2|%2\n"
+                             "3|N|t|t|2|f|0|f\n"
+                             "4|A|t|t|1|f|0|f|3|%3\n"
+                             "5|N|f|f|0|f|0|f\n"
+                             "6|N|t|f|1|f|0|f")
+                  .arg(prvni, jedina, zavazek));
+    // The paying rows carry the item's side and the partner of the document.
+    EXPECT_EQ(Hodnota("SELECT string_agg(b.PV_BANOB || ' ' || coalesce(p.ID_SUBJC_PEDOB::text, '-'), ',' ORDER BY "
+                      "r.PORADI_DOKOB) FROM TDOKOB r JOIN TBANOB b ON b.ID_BANOB = r.ID_DOKOB JOIN TPEDOB p ON "
+                      "p.ID_PEDOB = r.ID_DOKOB WHERE r.ID_DOKLA_DOKOB = $1",
+                      {vypis.toLongLong()}),
+              QStringLiteral("P %1,P %1,V -").arg(prvni));
 }
 
 // An unprocessed row goes to the row editor with its amount and symbol: a

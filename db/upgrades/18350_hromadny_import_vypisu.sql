@@ -1,0 +1,341 @@
+-- Import bankovních výpisů čte položky souboru najednou: soubor GPC se
+-- zkontroluje celý a jeho položky se zapíší i spárují jedním průchodem
+-- (Zapis_Polozky_BV místo Zapis_Polozku_BV po jedné položce); index
+-- párovacích řádků importovaných položek a rychlá komprese souboru výpisu.
+
+DROP PROCEDURE IF EXISTS Zapis_Polozku_BV(bigint, integer, numeric, text, text, text, text, text, date, text, text, text);
+DROP FUNCTION IF EXISTS Pole_Gpc(text, text);
+DROP FUNCTION IF EXISTS Castka_Gpc(text, text, integer);
+DROP FUNCTION IF EXISTS Zust_Gpc(text, text, text, integer);
+
+-- Stored once and read back whole by the import: kept by the fast
+-- compression where the server has it.
+DO $$
+BEGIN
+    ALTER TABLE TDOKLA ALTER COLUMN IMP_SRC_FILE_DOKLA SET COMPRESSION lz4;
+EXCEPTION WHEN feature_not_supported THEN
+    NULL;
+END $$;
+
+-- The paying row of an item is cleared when the row goes: looked up by index,
+-- not by a scan of all the imported rows for every row deleted.
+CREATE INDEX IF NOT EXISTS IDX_ID_DOKOB_BANOX ON TBANOX (ID_DOKOB_BANOX) WHERE ID_DOKOB_BANOX IS NOT NULL;
+
+-- The items an import has read, before they are written: a work table of
+-- the session, made empty for each import and gone at its commit.
+CREATE OR REPLACE PROCEDURE Priprav_Polozky_BV()
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF to_regclass('pg_temp.polozky_bv') IS NOT NULL THEN
+        DROP TABLE pg_temp.polozky_bv;
+    END IF;
+    CREATE TEMP TABLE polozky_bv (Poradi integer NOT NULL, Castka numeric NOT NULL, Pv text NOT NULL, VarS text,
+        SpecS text, KonstS text, Mena text, Datum date, Nazev text, Cislo text, Swift text) ON COMMIT DROP;
+END $$;
+
+-- Writes the items read (pg_temp.polozky_bv) into the statement's imported
+-- rows in one pass: each with the contact that holds its counter-account,
+-- its match flags against the open documents of its variable symbol
+-- (receivables for an income, payables for an expense, only those the user
+-- may read) and, when exactly one of them is open for its amount, the
+-- content row that pays it (the item then "A"). The statement takes no
+-- import while it has content rows, so the paying rows are numbered from 1.
+CREATE OR REPLACE PROCEDURE Zapis_Polozky_BV(IdBanvy bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    kurs double precision;
+    menaVypisu text;
+BEGIN
+    -- The work tables for the component check, which cannot see them made.
+    PERFORM 'pragma:table: polozky_bv(Poradi integer, Castka numeric, Pv text, VarS text, SpecS text, KonstS text, Mena text, Datum date, Nazev text, Cislo text, Swift text)';
+    PERFORM 'pragma:table: parovani_bv(Poradi integer, Castka numeric, Pv text, VarS text, SpecS text, KonstS text, Mena text, Datum date, Nazev text, Cislo text, Swift text, kontakt bigint, kontaktu integer, kandidatu integer, shodnych integer, sKontaktem boolean, parDoklad bigint, parPartner bigint, PoradiRadku integer, Radek bigint)';
+    IF NOT Pravo_Objct_Uziv(IdBanvy, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit bankovní výpis %s.', coalesce(Dej_Nazev_Objct(IdBanvy), '')));
+    END IF;
+    SELECT coalesce(MENA_PEDOK, 'CZK'), coalesce(KURS_PEDOK, 1) INTO menaVypisu, kurs FROM TPEDOK WHERE ID_PEDOK = IdBanvy;
+    IF to_regclass('pg_temp.parovani_bv') IS NOT NULL THEN
+        DROP TABLE pg_temp.parovani_bv;
+    END IF;
+    -- The accounts and the open documents of the items are read once each
+    -- and joined to the items, not asked for item by item.
+    CREATE TEMP TABLE parovani_bv ON COMMIT DROP AS
+    WITH ucty AS (
+        SELECT CISLO_BANUC_SUBUC AS Cislo, SWIFT_BANUC_SUBUC AS Swift, min(ID_SUBJC_SUBUC) AS kontakt,
+               count(*)::integer AS kontaktu
+        FROM TSUBUC WHERE (CISLO_BANUC_SUBUC, SWIFT_BANUC_SUBUC) IN (SELECT Cislo, Swift FROM pg_temp.polozky_bv)
+        GROUP BY 1, 2),
+    otevrene AS (
+        SELECT p.VARS_PARDO AS VarS, left(d.STRANA_PAROV_DOKLA, 1) AS strana, p.ID_PARDO AS doklad,
+               o.ID_ACTOR_OBJCT AS partner, abs(coalesce(p.CASTKA_AKT_PARDO, p.CASTKA_POC_PARDO, 0)) AS zbyva
+        FROM TPARDO p JOIN TDOKLA d ON d.ID_DOKLA = p.ID_PARDO JOIN TOBJCT o ON o.ID_OBJCT = p.ID_PARDO
+        WHERE p.VARS_PARDO IN (SELECT VarS FROM pg_temp.polozky_bv WHERE VarS <> '') AND d.VYSTAVEN_DOKLA
+          AND NOT coalesce(p.VYROVNAN_PARDO, false) AND p.ID_PARDO <> IdBanvy AND d.STRANA_PAROV_DOKLA ~ '^[MD]'
+          AND Pravo_Objct_Uziv(p.ID_PARDO, 'R')),
+    -- Only the items with a candidate are grouped.
+    kandidati AS (
+        SELECT i.Poradi, count(*)::integer AS kandidatu, count(*) FILTER (WHERE c.zbyva = i.Castka)::integer AS shodnych,
+               coalesce(bool_or(c.partner = u.kontakt), false) AS sKontaktem,
+               min(c.doklad) FILTER (WHERE c.zbyva = i.Castka) AS parDoklad,
+               min(c.partner) FILTER (WHERE c.zbyva = i.Castka) AS parPartner
+        FROM pg_temp.polozky_bv i
+        JOIN otevrene c ON c.VarS = i.VarS AND c.strana = CASE WHEN i.Pv = 'P' THEN 'M' ELSE 'D' END
+        LEFT JOIN ucty u ON u.Cislo = i.Cislo AND u.Swift = i.Swift
+        GROUP BY i.Poradi)
+    SELECT i.*, u.kontakt, coalesce(u.kontaktu, 0) AS kontaktu, coalesce(k.kandidatu, 0) AS kandidatu,
+           coalesce(k.shodnych, 0) AS shodnych, coalesce(k.sKontaktem, false) AS sKontaktem, k.parDoklad, k.parPartner,
+           CASE WHEN k.shodnych = 1 THEN count(*) FILTER (WHERE k.shodnych = 1) OVER (ORDER BY i.Poradi) END::integer
+               AS PoradiRadku,
+           NULL::bigint AS Radek
+    FROM pg_temp.polozky_bv i
+    LEFT JOIN ucty u ON u.Cislo = i.Cislo AND u.Swift = i.Swift
+    LEFT JOIN kandidati k ON k.Poradi = i.Poradi
+    ORDER BY i.Poradi;
+    WITH r AS (
+        INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_PARDO_DOKOB, TYP_POL_DOKOB, FLAGS_DOKOB, PORADI_DOKOB, MNOZ_DOKOB,
+            CENA_JEDN_DOKOB, JEDN_ZAKL_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_Z_NM_DOKOB, CASTKA_NM_DOKOB, CASTKA_OPER_DOKOB)
+        SELECT IdBanvy, parDoklad, 'U', 0, PoradiRadku, Castka, 1, 1, Castka, round(Castka * kurs::numeric, 2),
+               CASE WHEN Pv = 'P' THEN 1 ELSE -1 END * Castka * kurs, CASE WHEN Pv = 'P' THEN 1 ELSE -1 END * Castka
+        FROM pg_temp.parovani_bv WHERE PoradiRadku IS NOT NULL ORDER BY Poradi
+        RETURNING ID_DOKOB, PORADI_DOKOB)
+    UPDATE pg_temp.parovani_bv p SET Radek = r.ID_DOKOB FROM r WHERE p.PoradiRadku = r.PORADI_DOKOB;
+    INSERT INTO TBANOB (ID_BANOB, PV_BANOB, SWIFT_BANOB, CISLO_BANUC_BANOB)
+        SELECT Radek, Pv, nullif(Swift, ''), Cislo FROM pg_temp.parovani_bv WHERE Radek IS NOT NULL ORDER BY Poradi;
+    INSERT INTO TPEDOB (ID_PEDOB, ID_DOKLA_PEDOB, VARS_PEDOB, MENA_PEDOB, KURS_PEDOB, ID_SUBJC_PEDOB)
+        SELECT Radek, IdBanvy, VarS, menaVypisu, kurs, coalesce(parPartner, kontakt)
+        FROM pg_temp.parovani_bv WHERE Radek IS NOT NULL ORDER BY Poradi;
+    INSERT INTO TBANOX (ID_BANVY_BANOX, PORADI_IMP_BANOX, CASTKA_BANOX, PV_BANOX, VARS_BANOX, SPES_BANOX, KSYM_BANOX,
+        MENA_BANOX, DATUM_BANOX, NAZEV_PROTISTRANY_BANOX, ID_PROTISTRANY_BANOX, CISLO_BANUC_BANOX, SWIFT_BANUC_BANOX,
+        EXP_TO_DOKOB_BANOX, PAR_VARS_BANOX, PAR_ACTOR_BANOX, PAR_CASTKA_BANOX, PAR_UCET_BANOX, POCET_SUBJC_BANOX,
+        KROK_VICE_BANOX, ID_DOKOB_BANOX)
+    SELECT IdBanvy, Poradi, Castka, Pv, nullif(VarS, ''), nullif(SpecS, ''), nullif(KonstS, ''), Mena, Datum,
+        nullif(Nazev, ''), kontakt, Cislo, nullif(Swift, ''), CASE WHEN Radek IS NULL THEN 'N' ELSE 'A' END,
+        kandidatu > 0, sKontaktem, shodnych > 0, kontaktu > 0, kontaktu, kandidatu, Radek
+    FROM pg_temp.parovani_bv ORDER BY Poradi;
+    DROP TABLE pg_temp.parovani_bv;
+    DROP TABLE pg_temp.polozky_bv;
+END $$;
+
+-- The fields of the ABO/GPC records (fixed 128 characters): the first
+-- position (from 1) and the length of a field of a record type. Asked with
+-- constants, so the planner reads the table once per statement.
+CREATE OR REPLACE FUNCTION Pozice_Pole_Gpc(Typ text, Pole text) RETURNS integer[]
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT ARRAY[p.zacatek, p.delka] FROM (VALUES
+        -- header "074"
+        ('074', 'UCET', 4, 16), ('074', 'NAZEV', 20, 20), ('074', 'DATUM_POCATKU', 40, 6),
+        ('074', 'POCATEK', 46, 14), ('074', 'ZNAMENKO_POCATKU', 60, 1), ('074', 'KONEC', 61, 14),
+        ('074', 'ZNAMENKO_KONCE', 75, 1), ('074', 'DEBET', 76, 14), ('074', 'ZNAMENKO_DEBETU', 90, 1),
+        ('074', 'KREDIT', 91, 14), ('074', 'ZNAMENKO_KREDITU', 105, 1), ('074', 'CISLO_VYPISU', 106, 3),
+        ('074', 'DATUM', 109, 6),
+        -- item "075"
+        ('075', 'UCET', 4, 16), ('075', 'PROTIUCET', 20, 16), ('075', 'DOKLAD', 36, 13), ('075', 'CASTKA', 49, 12),
+        ('075', 'KOD_UCTOVANI', 61, 1), ('075', 'VS', 62, 10), ('075', 'BANKA', 74, 4), ('075', 'KS', 78, 4),
+        ('075', 'SS', 82, 10), ('075', 'VALUTA', 92, 6), ('075', 'NAZEV', 98, 20), ('075', 'MENA', 119, 4),
+        ('075', 'DATUM', 123, 6)
+    ) AS p(typ, pole, zacatek, delka)
+    WHERE p.typ = $1 AND p.pole = $2
+$$;
+
+-- A field of a record of the type. Bajty, when given, are the record's
+-- bytes, each of them one character of the text outside the name (no
+-- letter beyond ASCII, no backslash there): a field is cut from them at
+-- once, where the text would be walked character by character.
+CREATE OR REPLACE FUNCTION Pole_Gpc(Zaznam text, Typ text, Pole text, Bajty bytea DEFAULT NULL) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN Bajty IS NULL THEN substr(Zaznam, (Pozice_Pole_Gpc(Typ, Pole))[1], (Pozice_Pole_Gpc(Typ, Pole))[2])
+                ELSE encode(substr(Bajty, (Pozice_Pole_Gpc(Typ, Pole))[1], (Pozice_Pole_Gpc(Typ, Pole))[2]), 'escape') END
+$$;
+
+-- An amount in hundredths of the record, with its sign ("+" or "-") when
+-- the record has one.
+CREATE OR REPLACE FUNCTION Castka_Gpc(Zaznam text, Typ text, Pole text, Znamenko text DEFAULT NULL,
+    Bajty bytea DEFAULT NULL) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN Pole_Gpc(Zaznam, Typ, Znamenko, Bajty) = '-' THEN -1 ELSE 1 END
+           * Pole_Gpc(Zaznam, Typ, Pole, Bajty)::numeric / 100
+$$;
+
+-- Why the amount (and its sign) of the record on the line cannot be read;
+-- null when it can: the sign is "+" or "-", the amount all digits.
+CREATE OR REPLACE FUNCTION Chyba_Castky_Gpc(Zaznam text, Radek bigint, Typ text, Pole text, Znamenko text DEFAULT NULL)
+RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN Znamenko IS NOT NULL AND Pole_Gpc(Zaznam, Typ, Znamenko) NOT IN ('+', '-')
+                THEN format('Řádek %s souboru GPC má neplatné znaménko "%s".', Radek, Pole_Gpc(Zaznam, Typ, Znamenko))
+                WHEN Pole_Gpc(Zaznam, Typ, Pole) !~ '^[0-9]+$'
+                THEN format('Řádek %s souboru GPC má neplatnou částku "%s".', Radek, Pole_Gpc(Zaznam, Typ, Pole)) END
+$$;
+
+-- The first fault of the record on the line, null for none: its length,
+-- its type, and the signs, amounts and posting code it is read by.
+CREATE OR REPLACE FUNCTION Chyba_Zaznamu_Gpc(Zaznam text, Radek bigint) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT CASE
+        WHEN length(Zaznam) <> 128 THEN format('Řádek %s souboru GPC nemá 128 znaků, má %s.', Radek, length(Zaznam))
+        WHEN left(Zaznam, 3) = '074' THEN coalesce(
+            Chyba_Castky_Gpc(Zaznam, Radek, '074', 'POCATEK', 'ZNAMENKO_POCATKU'),
+            Chyba_Castky_Gpc(Zaznam, Radek, '074', 'KREDIT', 'ZNAMENKO_KREDITU'),
+            Chyba_Castky_Gpc(Zaznam, Radek, '074', 'DEBET', 'ZNAMENKO_DEBETU'),
+            Chyba_Castky_Gpc(Zaznam, Radek, '074', 'KONEC', 'ZNAMENKO_KONCE'))
+        WHEN left(Zaznam, 3) = '075' THEN
+            CASE WHEN Pole_Gpc(Zaznam, '075', 'KOD_UCTOVANI') NOT IN ('1', '2', '4', '5')
+                 THEN format('Řádek %s souboru GPC má neplatný kód účtování "%s".', Radek,
+                             Pole_Gpc(Zaznam, '075', 'KOD_UCTOVANI'))
+                 ELSE Chyba_Castky_Gpc(Zaznam, Radek, '075', 'CASTKA') END
+        WHEN left(Zaznam, 3) IN ('076', '077', '078', '079') THEN NULL
+        ELSE format('Řádek %s souboru GPC má neznámý typ záznamu "%s".', Radek, left(Zaznam, 3))
+    END
+$$;
+
+CREATE OR REPLACE FUNCTION Datum_Gpc(Hodnota text) RETURNS date
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN Hodnota ~ '^[0-9]{6}$' AND Hodnota <> '000000' THEN to_date(Hodnota, 'DDMMYY') END
+$$;
+
+-- The ABO/GPC statement of the Czech banks, in Windows-1250: a header
+-- "074" with the balances and turnovers, then an item "075" per movement
+-- (posting code 1 debit, 2 credit, 4 cancelled debit, 5 cancelled credit).
+-- Records "076" to "079" carry additional texts, not kept. The file is
+-- checked whole before anything is written, then its items are read in one
+-- statement.
+CREATE OR REPLACE PROCEDURE Import_BV_GPC(IdBanvy bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    zaznamy text[];
+    chyba text;
+    hlavicka text;
+    menaVypisu text;
+BEGIN
+    -- The work tables for the component check, which cannot see them made.
+    PERFORM 'pragma:table: polozky_bv(Poradi integer, Castka numeric, Pv text, VarS text, SpecS text, KonstS text, Mena text, Datum date, Nazev text, Cislo text, Swift text)';
+    BEGIN
+        zaznamy := regexp_split_to_array(convert_from(Priprav_Import_BV(IdBanvy), 'WIN1250'), E'\r?\n');
+    EXCEPTION WHEN character_not_in_repertoire OR untranslatable_character OR invalid_parameter_value THEN
+        PERFORM Odmitni('Soubor GPC není v kódování Windows-1250.');
+    END;
+    SELECT Chyba_Zaznamu_Gpc(r.z, r.n) INTO chyba FROM unnest(zaznamy) WITH ORDINALITY AS r(z, n)
+        WHERE r.z NOT IN ('', E'\x1a') AND Chyba_Zaznamu_Gpc(r.z, r.n) IS NOT NULL ORDER BY r.n LIMIT 1;
+    IF chyba IS NOT NULL THEN
+        PERFORM Odmitni(chyba);
+    END IF;
+    FOR hlavicka IN SELECT r.z FROM unnest(zaznamy) WITH ORDINALITY AS r(z, n) WHERE left(r.z, 3) = '074' ORDER BY r.n LOOP
+        CALL Zapis_Kontrolni_Castky_BV(IdBanvy, Castka_Gpc(hlavicka, '074', 'POCATEK', 'ZNAMENKO_POCATKU'),
+            Castka_Gpc(hlavicka, '074', 'KREDIT', 'ZNAMENKO_KREDITU'), Castka_Gpc(hlavicka, '074', 'DEBET', 'ZNAMENKO_DEBETU'));
+    END LOOP;
+    SELECT coalesce(MENA_PEDOK, 'CZK') INTO menaVypisu FROM TPEDOK WHERE ID_PEDOK = IdBanvy;
+    CALL Priprav_Polozky_BV();
+    INSERT INTO pg_temp.polozky_bv (Poradi, Castka, Pv, VarS, SpecS, KonstS, Mena, Datum, Nazev, Cislo, Swift)
+    SELECT row_number() OVER (ORDER BY r.n), Castka_Gpc(r.z, '075', 'CASTKA', Bajty => r.b),
+        CASE WHEN Pole_Gpc(r.z, '075', 'KOD_UCTOVANI', r.b) IN ('2', '4') THEN 'P' ELSE 'V' END,
+        nullif(ltrim(Pole_Gpc(r.z, '075', 'VS', r.b), '0 '), ''), nullif(ltrim(Pole_Gpc(r.z, '075', 'SS', r.b), '0 '), ''),
+        nullif(ltrim(Pole_Gpc(r.z, '075', 'KS', r.b), '0 '), ''), coalesce(m.iso, menaVypisu),
+        coalesce(Datum_Gpc(Pole_Gpc(r.z, '075', 'VALUTA', r.b)), Datum_Gpc(Pole_Gpc(r.z, '075', 'DATUM', r.b))),
+        rtrim(r.nazev),
+        Cislo_Uctu_Bv(left(Pole_Gpc(r.z, '075', 'PROTIUCET', r.b), 6), right(Pole_Gpc(r.z, '075', 'PROTIUCET', r.b), 10)),
+        nullif(ltrim(Pole_Gpc(r.z, '075', 'BANKA', r.b), ' '), '0000')
+    -- The bytes of a record are taken once (OFFSET 0 keeps them from being
+    -- made again for every field).
+    FROM (SELECT u.z, u.n, s.nazev,
+                 CASE WHEN octet_length(u.z) - octet_length(s.nazev) = 128 - length(s.nazev) AND strpos(u.z, E'\\') = 0
+                      THEN convert_to(u.z, 'WIN1250') END AS b
+          FROM unnest(zaznamy) WITH ORDINALITY AS u(z, n), LATERAL (SELECT Pole_Gpc(u.z, '075', 'NAZEV') AS nazev) s
+          WHERE left(u.z, 3) = '075' OFFSET 0) r
+    LEFT JOIN (VALUES ('0203', 'CZK'), ('0978', 'EUR'), ('0840', 'USD'), ('0826', 'GBP'), ('0348', 'HUF'),
+                      ('0985', 'PLN'), ('0756', 'CHF')) AS m(num, iso) ON m.num = Pole_Gpc(r.z, '075', 'MENA', r.b);
+    CALL Zapis_Polozky_BV(IdBanvy);
+END $$;
+
+-- The first text of the path below the node, null for none; the path
+-- names elements by their local name, whatever the namespace's version.
+CREATE OR REPLACE FUNCTION Text_Camt(Uzel xml, Cesta text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT nullif(trim((xpath(regexp_replace(Cesta, '([A-Za-z]+)', '*[local-name()="\1"]', 'g') || '/text()',
+                               Uzel))[1]::text), '')
+$$;
+
+-- A symbol written in a text as "VS", "SS" or "KS" followed by its digits
+-- ("/VS/123", "VS:123", "VS123").
+CREATE OR REPLACE FUNCTION Symbol_Camt(Texty text, Druh text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT nullif(ltrim((regexp_match(coalesce(Texty, ''), Druh || '[:/ ]*([0-9]{1,10})'))[1], '0'), '')
+$$;
+
+-- The SEPA bank-to-customer statement camt.053 (XML, UTF-8): an entry
+-- "Ntry" per movement (CRDT income, DBIT expense, a reversal turns it),
+-- the opening balance "OPBD" (or the previous day's closing "PRCD") and
+-- the totals of the summary. A Czech IBAN gives the domestic number and
+-- bank code, another stays the IBAN with the BIC.
+CREATE OR REPLACE PROCEDURE Import_BV_Camt053(IdBanvy bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    dokument xml;
+    polozka xml;
+    poradi integer := 0;
+    smer text;
+    pv text;
+    castka numeric;
+    strana text;
+    iban text;
+    texty text;
+    vs text;
+    pocatek numeric;
+    prijmy numeric;
+    vydaje numeric;
+    menaVypisu text;
+BEGIN
+    -- The work tables for the component check, which cannot see them made.
+    PERFORM 'pragma:table: polozky_bv(Poradi integer, Castka numeric, Pv text, VarS text, SpecS text, KonstS text, Mena text, Datum date, Nazev text, Cislo text, Swift text)';
+    BEGIN
+        dokument := xmlparse(DOCUMENT convert_from(Priprav_Import_BV(IdBanvy), 'UTF8'));
+    EXCEPTION WHEN invalid_xml_document OR invalid_xml_content OR character_not_in_repertoire
+                   OR untranslatable_character THEN
+        PERFORM Odmitni('Soubor camt.053 není platný dokument XML v kódování UTF-8.');
+    END;
+    IF NOT xpath_exists('//*[local-name()="Stmt"]', dokument) THEN
+        PERFORM Odmitni('Soubor není výpis camt.053 (chybí prvek Stmt).');
+    END IF;
+    SELECT coalesce(MENA_PEDOK, 'CZK') INTO menaVypisu FROM TPEDOK WHERE ID_PEDOK = IdBanvy;
+    CALL Priprav_Polozky_BV();
+    FOREACH polozka IN ARRAY xpath('//*[local-name()="Stmt"]/*[local-name()="Ntry"]', dokument) LOOP
+        poradi := poradi + 1;
+        smer := Text_Camt(polozka, '/Ntry/CdtDbtInd');
+        IF smer IS NULL OR smer NOT IN ('CRDT', 'DBIT') THEN
+            PERFORM Odmitni(format('Položka %s výpisu camt.053 má neplatný směr "%s".', poradi, coalesce(smer, '')));
+        END IF;
+        IF coalesce(Text_Camt(polozka, '/Ntry/Amt'), '') !~ '^[0-9]+(\.[0-9]{1,2})?$' THEN
+            PERFORM Odmitni(format('Položka %s výpisu camt.053 má neplatnou částku "%s".', poradi,
+                                   coalesce(Text_Camt(polozka, '/Ntry/Amt'), '')));
+        END IF;
+        castka := Text_Camt(polozka, '/Ntry/Amt')::numeric;
+        pv := CASE WHEN (smer = 'CRDT') <> (lower(coalesce(Text_Camt(polozka, '/Ntry/RvslInd'), 'false')) = 'true')
+                   THEN 'P' ELSE 'V' END;
+        -- The counterparty is the debtor of an income, the creditor of an expense.
+        strana := CASE WHEN smer = 'CRDT' THEN 'Dbtr' ELSE 'Cdtr' END;
+        iban := upper(replace(coalesce(Text_Camt(polozka, '//RltdPties/' || strana || 'Acct/Id/IBAN'),
+                                       Text_Camt(polozka, '//RltdPties/' || strana || 'Acct/Id/Othr/Id'), ''), ' ', ''));
+        texty := concat_ws(' ', Text_Camt(polozka, '//Refs/EndToEndId'), Text_Camt(polozka, '//RmtInf/Ustrd'),
+                           Text_Camt(polozka, '/Ntry/AddtlNtryInf'));
+        vs := coalesce(nullif(ltrim(substring(Text_Camt(polozka, '//RmtInf/Strd/CdtrRefInf/Ref') FROM '[0-9]{1,10}'), '0'), ''),
+                       Symbol_Camt(texty, 'VS'));
+        INSERT INTO pg_temp.polozky_bv VALUES (poradi, castka, pv, vs, Symbol_Camt(texty, 'SS'), Symbol_Camt(texty, 'KS'),
+            coalesce((xpath('/*/*[local-name()="Amt"]/@Ccy', polozka))[1]::text, menaVypisu),
+            coalesce(Text_Camt(polozka, '/Ntry/BookgDt/Dt'), Text_Camt(polozka, '/Ntry/ValDt/Dt'))::date,
+            left(coalesce(Text_Camt(polozka, '//RltdPties/' || strana || '/Nm'),
+                          Text_Camt(polozka, '//RltdPties/' || strana || '/Pty/Nm')), 140),
+            CASE WHEN iban ~ '^CZ[0-9]{22}$' THEN Cislo_Uctu_Bv(substr(iban, 9, 6), substr(iban, 15, 10))
+                 ELSE nullif(iban, '') END,
+            CASE WHEN iban ~ '^CZ[0-9]{22}$' THEN substr(iban, 5, 4)
+                 ELSE coalesce(Text_Camt(polozka, '//RltdAgts/' || strana || 'Agt/FinInstnId/BIC'),
+                               Text_Camt(polozka, '//RltdAgts/' || strana || 'Agt/FinInstnId/BICFI')) END);
+    END LOOP;
+    CALL Zapis_Polozky_BV(IdBanvy);
+    SELECT CASE WHEN Text_Camt(b, '/Bal/CdtDbtInd') = 'DBIT' THEN -1 ELSE 1 END * Text_Camt(b, '/Bal/Amt')::numeric
+    INTO pocatek
+    FROM unnest(xpath('//*[local-name()="Stmt"]/*[local-name()="Bal"]', dokument)) AS b
+    WHERE Text_Camt(b, '/Bal/Tp/CdOrPrtry/Cd') IN ('OPBD', 'PRCD')
+    ORDER BY Text_Camt(b, '/Bal/Tp/CdOrPrtry/Cd') LIMIT 1;
+    SELECT coalesce(sum(CASTKA_BANOX) FILTER (WHERE PV_BANOX = 'P'), 0),
+           coalesce(sum(CASTKA_BANOX) FILTER (WHERE PV_BANOX = 'V'), 0)
+    INTO prijmy, vydaje FROM TBANOX WHERE ID_BANVY_BANOX = IdBanvy;
+    CALL Zapis_Kontrolni_Castky_BV(IdBanvy, coalesce(pocatek, 0), prijmy, vydaje);
+END $$;
