@@ -230,3 +230,25 @@ SELECT nullif(dan, 0) AS dan_zocelk, nullif(odp, 0) AS odp_zocelk, nullif(greate
        nullif(greatest(odp - dan, 0), 0) AS dano_no
 FROM (SELECT coalesce(Dph_Xml_Radek('{1,2,3,4,5,6,7,8,9,10,11,12,13}', true), 0) AS dan,
              coalesce(Dph_Xml_Radek('{40,41,42,43,44,45,46,47}', true), 0) AS odp) s;
+
+-- The printed return of the print variables' period (PrnDphObdobi) and VAT
+-- number (PrnString1): a row per line of the return valid in the period for
+-- the number's state, with its base and VAT (zero when not generated), and
+-- each line's share of the output tax, of the deduction and of what is to
+-- be paid (the deduction negative), which the print sums.
+CREATE VIEW VTISK_IV_PRIZNANI_DPH WITH (security_invoker = true) AS
+SELECT o.NAZEV_DPHOB AS OBDOBI, 'DIČ ' || v.dic AS DIC, k.C_RADKU_DPHDR AS RADEK, k.NAZEV_DPHDR AS NAZEV,
+       coalesce(y.ZAKL_DPHVY, 0) AS ZAKLAD, coalesce(y.DPH_DPHVY, 0) AS DPH,
+       CASE WHEN k.C_RADKU_DPHDR ~ '^([1-9]|1[0-3])$' THEN coalesce(y.DPH_DPHVY, 0) ELSE 0 END AS DAN_VYSTUP,
+       CASE WHEN k.C_RADKU_DPHDR ~ '^4[0-7]$' THEN coalesce(y.DPH_DPHVY, 0) ELSE 0 END AS ODPOCET,
+       CASE WHEN k.C_RADKU_DPHDR ~ '^([1-9]|1[0-3])$' THEN coalesce(y.DPH_DPHVY, 0)
+            WHEN k.C_RADKU_DPHDR ~ '^4[0-7]$' THEN -coalesce(y.DPH_DPHVY, 0) ELSE 0 END AS SALDO,
+       length(k.C_RADKU_DPHDR) * 1000 + row_number() OVER (PARTITION BY length(k.C_RADKU_DPHDR)
+                                                         ORDER BY k.C_RADKU_DPHDR, k.IDI_DPHDR) AS PORADI
+FROM TDPHOB o
+CROSS JOIN (SELECT _lumra_sys.session_variable('prnstring1') AS dic) v
+JOIN TDPHDR k ON k.IDI_DPHOB_OD_DPHDR <= o.IDI_DPHOB
+    AND (k.IDI_DPHOB_DO_DPHDR >= o.IDI_DPHOB OR k.IDI_DPHOB_DO_DPHDR IS NULL)
+    AND k.STAT_DPHDR = Dej_Stat_Vatno(v.dic) AND k.C_RADKU_DPHDR IS NOT NULL
+LEFT JOIN TDPHVY y ON y.IDI_DPHOB_DPHVY = o.IDI_DPHOB AND y.VATNO_DPHVY = v.dic AND y.IDI_DPHDR_DPHVY = k.IDI_DPHDR
+WHERE o.IDI_DPHOB = _lumra_sys.session_variable('prndphobdobi')::integer;
