@@ -1,5 +1,7 @@
 -- Tisky DPH: tištěné přiznání (pohled VTISK_IV_PRIZNANI_DPH, definice
--- X_DPH_PRIZNANI v hlavičce výkazu), podklad pro souhrnné hlášení (pohled
+-- X_DPH_PRIZNANI v hlavičce výkazu), přehled dokladů, rozpis podle druhů a
+-- výpočet koeficientu (X_DPH_DOKLADY, X_DPH_PREDKONTACE, X_DPH_13_KOEF,
+-- X_DPH_16_KOEF), podklad pro souhrnné hlášení (pohled
 -- VTISK_IV_SOUHRN_HLASENI, definice S_UKV_Souhrn_Hlas_2010 a
 -- X_OBDO_DPHDR_67), druhy DPH služeb a třístranného obchodu s kódy plnění.
 
@@ -49,6 +51,58 @@ WHERE coalesce(d.DAT_PLNENI_DOKLA, o.DAT_VZNIK_OBJCT)::date BETWEEN p.od AND p.a
     AND Dokl_Ve_Vykazu_Dph(d.VYSTAVEN_DOKLA, d.ZAUCTOVAN_DOKLA)
 GROUP BY p.od, p.az, p.dic, d.VATNO_ACTOR_DOKLA, d.ID_DOKLA, o.CISLO_OBJCT, d.DAT_PLNENI_DOKLA, o.DAT_VZNIK_OBJCT,
          h.K_PLN_EU_DPHDR;
+
+-- The listings of the VAT return window over the print variables' period
+-- (PrnDphObdobi) and VAT number (PrnString1, its state's kinds): the
+-- counted documents' pre-contations per kind with their signed base and
+-- VAT, and their sums per kind and pre-contation (name and accounts).
+CREATE OR REPLACE VIEW VTISK_IV_DPH_DOKLADY WITH (security_invoker = true) AS
+SELECT k.C_RADKU_DPHDR AS RADEK, coalesce(length(k.C_RADKU_DPHDR), 9) AS DELKA,
+       coalesce('ř. ' || k.C_RADKU_DPHDR || ' ', '') || k.NAZEV_DPHDR AS DRUH,
+       o.CISLO_OBJCT AS DOKLAD, o.NAZEV_OBJCT AS NAZEV, coalesce(p.NAZEV_DOKPU, '') AS PREDKONTACE,
+       coalesce(p.UCET_MD_DOKPU, '') AS UCET_MD, coalesce(p.UCET_DAL_DOKPU, '') AS UCET_DAL,
+       sum(b.CASTKA_Z_NM_DOKOB * Znamenko_Dph(k.STRANA_DPH_UCTU_DPHDR, k.UCET_MD_DPHDR, k.UCET_DAL_DPHDR,
+                                              p.UCET_MD_DOKPU, p.UCET_DAL_DOKPU)) AS ZAKLAD,
+       sum(b.CASTKA_D_NM_DOKOB * Znamenko_Dph(k.STRANA_DPH_UCTU_DPHDR, k.UCET_MD_DPHDR, k.UCET_DAL_DPHDR,
+                                              p.UCET_MD_DOKPU, p.UCET_DAL_DOKPU)) AS DPH,
+       v.NAZEV_DPHOB AS OBDOBI, 'DIČ ' || v.dic AS DIC
+FROM (SELECT IDI_DPHOB, NAZEV_DPHOB, _lumra_sys.session_variable('prnstring1') AS dic FROM TDPHOB
+      WHERE IDI_DPHOB = _lumra_sys.session_variable('prndphobdobi')::integer) v
+JOIN TDOKLA d ON d.IDI_DPHOB_DOKLA = v.IDI_DPHOB
+JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA
+JOIN TDOKPU p ON p.ID_DOKLA_DOKPU = d.ID_DOKLA AND p.DRUH_DOKPU = 'D'
+JOIN TDPHDR k ON k.IDI_DPHDR = p.IDI_DPHDR_DOKPU AND k.STAT_DPHDR = Dej_Stat_Vatno(v.dic)
+JOIN TDOKOB b ON b.ID_DOKPU_D_DOKOB = p.ID_DOKPU
+WHERE Dokl_Ve_Vykazu_Dph(d.VYSTAVEN_DOKLA, d.ZAUCTOVAN_DOKLA)
+GROUP BY v.NAZEV_DPHOB, v.dic, k.IDI_DPHDR, o.ID_OBJCT, p.ID_DOKPU;
+
+CREATE OR REPLACE VIEW VTISK_IV_DPH_PREDKONTACE WITH (security_invoker = true) AS
+SELECT RADEK, DELKA, DRUH, PREDKONTACE, UCET_MD, UCET_DAL, count(DISTINCT DOKLAD) AS DOKLADU, sum(ZAKLAD) AS ZAKLAD,
+       sum(DPH) AS DPH, OBDOBI, DIC
+FROM VTISK_IV_DPH_DOKLADY
+GROUP BY RADEK, DELKA, DRUH, PREDKONTACE, UCET_MD, UCET_DAL, OBDOBI, DIC;
+
+-- The coefficient of the deduction's reduction for the year of the print
+-- variables' period and VAT number: per generated period of the year the
+-- bases of the supplies with the right to deduct (lines 1, 2 and 20 to 26)
+-- and of the exempt ones without it (line 50), and the year's coefficient
+-- in whole per cent rounded up.
+CREATE OR REPLACE VIEW VTISK_IV_DPH_KOEF WITH (security_invoker = true) AS
+SELECT s.OBDOBI, s.S_NAROKEM, s.BEZ_NAROKU, s.IDI_DPHOB,
+       CASE WHEN sum(s.S_NAROKEM + s.BEZ_NAROKU) OVER () = 0 THEN NULL
+            ELSE ceil(100 * sum(s.S_NAROKEM) OVER () / sum(s.S_NAROKEM + s.BEZ_NAROKU) OVER ())::integer || ' %'
+       END AS KOEFICIENT,
+       'Rok ' || extract(year FROM s.DT_START_DPHOB) AS ROK, 'DIČ ' || s.dic AS DIC
+FROM (SELECT o.IDI_DPHOB, o.NAZEV_DPHOB AS OBDOBI, o.DT_START_DPHOB, v.dic,
+             coalesce(sum(y.ZAKL_DPHVY) FILTER (WHERE k.C_RADKU_DPHDR IN ('1', '2', '20', '21', '22', '23', '24', '25',
+                                                                           '26')), 0) AS S_NAROKEM,
+             coalesce(sum(y.ZAKL_DPHVY) FILTER (WHERE k.C_RADKU_DPHDR = '50'), 0) AS BEZ_NAROKU
+      FROM (SELECT DT_START_DPHOB AS od, _lumra_sys.session_variable('prnstring1') AS dic FROM TDPHOB
+            WHERE IDI_DPHOB = _lumra_sys.session_variable('prndphobdobi')::integer) v
+      JOIN TDPHOB o ON date_trunc('year', o.DT_START_DPHOB) = date_trunc('year', v.od)
+      JOIN TDPHVY y ON y.IDI_DPHOB_DPHVY = o.IDI_DPHOB AND y.VATNO_DPHVY = v.dic
+      JOIN TDPHDR k ON k.IDI_DPHDR = y.IDI_DPHDR_DPHVY
+      GROUP BY o.IDI_DPHOB, o.NAZEV_DPHOB, o.DT_START_DPHOB, v.dic) s;
 
 -- Services across the EU's borders and the triangular trade (the middle
 -- person's acquisition and supply); SPEC_PROD S a service, Z goods. A
@@ -221,3 +275,227 @@ VALUES ('X_DPH_PRIZNANI', 'OBDO', 'Přiznání k DPH', 5, 'Dk_priznani_dph', 'Pk
         'Pk_souhrn_hlaseni', 1)
 ON CONFLICT DO NOTHING;
 UPDATE TDPHHL SET ID_DEFPR_DPH_TISK_DPHHL = 'X_DPH_PRIZNANI' WHERE IDI_DPHHL = 1 AND ID_DEFPR_DPH_TISK_DPHHL IS NULL;
+
+-- The VAT return window's listings: the documents per kind, the kinds'
+-- pre-contations, and the year's coefficient (the same report for the
+-- years before 2009 and after).
+SELECT _lumra_sys.create_front_object(current_schema()::text, d.nazev, 27, d.dotaz, true)
+FROM (VALUES ('Dk_dph_doklady', 'SELECT * FROM VTISK_IV_DPH_DOKLADY ORDER BY DELKA, RADEK, DRUH, DOKLAD'),
+             ('Dk_dph_predkontace',
+              'SELECT * FROM VTISK_IV_DPH_PREDKONTACE ORDER BY DELKA, RADEK, DRUH, PREDKONTACE, UCET_MD'),
+             ('Dk_dph_koeficient', 'SELECT * FROM VTISK_IV_DPH_KOEF ORDER BY IDI_DPHOB')) AS d(nazev, dotaz);
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_dph_doklady', 3, $v$`Pk_dph_doklady` CURSORVIEW 0 0 677 1000
+FONT 8 238 34 "Arial"
+GROUP D DRUH
+BEGIN
+ SUBVIEW 1,0,0 708 40 66560 0
+  PANE REPORTHEADER
+  DEFAULT _ "Pkvs_zahl_interni" _
+ LTEXT "Přehled dokladů podle druhů DPH" 2,0,44 677 22 1 0
+  PANE REPORTHEADER
+  FONT 12 238 34 "Arial" BOLD
+ LTEXT 3,0,66 400 16 0 0
+  PANE REPORTHEADER
+  VALUE _ OBDOBI _
+ RTEXT 4,400,66 277 16 0 0
+  PANE REPORTHEADER
+  VALUE _ DIC _
+ LTEXT "Doklad" 5,0,0 100 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Název" 6,100,0 197 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Má dáti" 7,297,0 70 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Dal" 8,367,0 70 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Základ" 9,437,0 120 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "DPH" 10,557,0 120 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 11,0,17 677 1 7 0
+  PANE PAGEHEADER
+ LTEXT 12,0,0 677 16 65536 0
+  PANE DHEADER
+  VALUE _ DRUH _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 13,0,0 100 15 65536 0
+  VALUE _ DOKLAD _
+ LTEXT 14,100,0 197 15 65536 0
+  VALUE _ NAZEV _
+ LTEXT 15,297,0 70 15 65536 0
+  VALUE _ UCET_MD _
+ LTEXT 16,367,0 70 15 65536 0
+  VALUE _ UCET_DAL _
+ RTEXT 17,437,0 120 15 65538 0
+  PRECISION 102
+  VALUE _ ZAKLAD _
+ RTEXT 18,557,0 120 15 65538 0
+  PRECISION 102
+  VALUE _ DPH _
+ LTEXT "Celkem za druh" 19,0,0 437 15 65536 0
+  PANE DFOOTER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 20,437,0 120 15 65538 0
+  PANE DFOOTER
+  PRECISION 102
+  VALUE _ sum(ZAKLAD) _
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 21,557,0 120 15 65538 0
+  PANE DFOOTER
+  PRECISION 102
+  VALUE _ sum(DPH) _
+  FONT 8 238 34 "Arial" BOLD
+ SUBVIEW 22,0,0 677 26 66560 0
+  PANE PAGEFOOTER
+  DEFAULT _ "Pkvs_pata_stranky" _
+END
+$v$, true);
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_dph_predkontace', 3, $v$`Pk_dph_predkontace` CURSORVIEW 0 0 677 1000
+FONT 8 238 34 "Arial"
+GROUP D DRUH
+BEGIN
+ SUBVIEW 1,0,0 708 40 66560 0
+  PANE REPORTHEADER
+  DEFAULT _ "Pkvs_zahl_interni" _
+ LTEXT "Rozpis podle druhů DPH" 2,0,44 677 22 1 0
+  PANE REPORTHEADER
+  FONT 12 238 34 "Arial" BOLD
+ LTEXT 3,0,66 400 16 0 0
+  PANE REPORTHEADER
+  VALUE _ OBDOBI _
+ RTEXT 4,400,66 277 16 0 0
+  PANE REPORTHEADER
+  VALUE _ DIC _
+ LTEXT "Předkontace" 5,0,0 217 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Má dáti" 6,217,0 70 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Dal" 7,287,0 70 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Dokladů" 8,357,0 80 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Základ" 9,437,0 120 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "DPH" 10,557,0 120 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 11,0,17 677 1 7 0
+  PANE PAGEHEADER
+ LTEXT 12,0,0 677 16 65536 0
+  PANE DHEADER
+  VALUE _ DRUH _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 13,0,0 217 15 65536 0
+  VALUE _ PREDKONTACE _
+ LTEXT 14,217,0 70 15 65536 0
+  VALUE _ UCET_MD _
+ LTEXT 15,287,0 70 15 65536 0
+  VALUE _ UCET_DAL _
+ RTEXT 16,357,0 80 15 65536 0
+  VALUE _ DOKLADU _
+ RTEXT 17,437,0 120 15 65538 0
+  PRECISION 102
+  VALUE _ ZAKLAD _
+ RTEXT 18,557,0 120 15 65538 0
+  PRECISION 102
+  VALUE _ DPH _
+ LTEXT "Celkem za druh" 19,0,0 437 15 65536 0
+  PANE DFOOTER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 20,437,0 120 15 65538 0
+  PANE DFOOTER
+  PRECISION 102
+  VALUE _ sum(ZAKLAD) _
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 21,557,0 120 15 65538 0
+  PANE DFOOTER
+  PRECISION 102
+  VALUE _ sum(DPH) _
+  FONT 8 238 34 "Arial" BOLD
+ SUBVIEW 22,0,0 677 26 66560 0
+  PANE PAGEFOOTER
+  DEFAULT _ "Pkvs_pata_stranky" _
+END
+$v$, true);
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_dph_koeficient', 3, $v$`Pk_dph_koeficient` CURSORVIEW 0 0 677 1000
+FONT 8 238 34 "Arial"
+BEGIN
+ SUBVIEW 1,0,0 708 40 66560 0
+  PANE REPORTHEADER
+  DEFAULT _ "Pkvs_zahl_interni" _
+ LTEXT "Výpočet koeficientu pro krácení odpočtu daně" 2,0,44 677 22 1 0
+  PANE REPORTHEADER
+  FONT 12 238 34 "Arial" BOLD
+ LTEXT 3,0,66 400 16 0 0
+  PANE REPORTHEADER
+  VALUE _ ROK _
+ RTEXT 4,400,66 277 16 0 0
+  PANE REPORTHEADER
+  VALUE _ DIC _
+ LTEXT "Období" 5,0,0 257 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Plnění s nárokem na odpočet" 6,257,0 210 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Osvobozená plnění bez nároku" 7,467,0 210 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 8,0,17 677 1 7 0
+  PANE PAGEHEADER
+ LTEXT 9,0,0 257 15 65536 0
+  VALUE _ OBDOBI _
+ RTEXT 10,257,0 210 15 65538 0
+  PRECISION 102
+  VALUE _ S_NAROKEM _
+ RTEXT 11,467,0 210 15 65538 0
+  PRECISION 102
+  VALUE _ BEZ_NAROKU _
+ LTEXT 12,0,1 677 1 7 0
+  PANE REPORTFOOTER
+ LTEXT "Celkem za rok" 13,0,4 257 16 65536 0
+  PANE REPORTFOOTER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 14,257,4 210 16 65538 0
+  PANE REPORTFOOTER
+  PRECISION 102
+  VALUE _ sum(S_NAROKEM) _
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 15,467,4 210 16 65538 0
+  PANE REPORTFOOTER
+  PRECISION 102
+  VALUE _ sum(BEZ_NAROKU) _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Koeficient" 16,0,22 257 16 65536 0
+  PANE REPORTFOOTER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 17,257,22 210 16 65536 0
+  PANE REPORTFOOTER
+  VALUE _ KOEFICIENT _
+  FONT 8 238 34 "Arial" BOLD
+ SUBVIEW 18,0,0 677 26 66560 0
+  PANE PAGEFOOTER
+  DEFAULT _ "Pkvs_pata_stranky" _
+END
+$v$, true);
+
+INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, QVNM_DOTAZ_DEFPR, QVNM_POHLED_DEFPR, DIRECTION_DEFPR)
+VALUES ('X_DPH_DOKLADY', 'OBDO', 'Přehled dokladů podle druhů DPH', 5, 'Dk_dph_doklady', 'Pk_dph_doklady', 1),
+       ('X_DPH_PREDKONTACE', 'OBDO', 'Rozpis podle druhů DPH', 5, 'Dk_dph_predkontace', 'Pk_dph_predkontace', 1),
+       ('X_DPH_13_KOEF', 'OBDO', 'Výpočet koeficientu do roku 2008', 5, 'Dk_dph_koeficient', 'Pk_dph_koeficient', 1),
+       ('X_DPH_16_KOEF', 'OBDO', 'Výpočet koeficientu', 5, 'Dk_dph_koeficient', 'Pk_dph_koeficient', 1)
+ON CONFLICT DO NOTHING;

@@ -519,6 +519,27 @@ TEST_F(FrmDPHVykazTest, TheWindowGeneratesPrintsClosesAndExports)
     const QString podklad = tisk.Text();
     EXPECT_TRUE(podklad.contains(QStringLiteral("Podklad pro souhrnné hlášení 01.01.2027 - 31.01.2027 DIČ ") + okno.Dic()))
         << podklad.toStdString();
+    // The listings: the documents per kind, the kinds' pre-contations.
+    const struct {
+        const char* Akce;
+        std::vector<const char*> Texty;
+    } vypisy[] = {{"ActTiskPrehledDokladu",
+                   {"Přehled dokladů podle druhů DPH DPH leden 2027", "ř. 1 Uskutečněné plnění v tuzemsku - základní sazba 21 %",
+                    "Celkem za druh 1 400,00 294,00", "ř. 10 Přenesení daňové povinnosti - příjemce",
+                    "343-121 2 000,40 420,08"}},
+                  {"ActTiskRozpisDleDruhu",
+                   {"Rozpis podle druhů DPH DPH leden 2027", "DPH 1 343-021 1 1 500,00 315,00",
+                    "DPH 1 343-021 1 -100,00 -21,00", "Celkem za druh 1 400,00 294,00"}}};
+    for (const auto& v : vypisy) {
+        VymazZpravy();
+        okno.Akce(QLatin1String(v.Akce))->trigger();
+        EXPECT_TRUE(Zpravy().isEmpty()) << v.Akce << Zpravy().join(u'\n').toStdString();
+        const QString text = tisk.Text();
+        for (const char* t : v.Texty)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << v.Akce << ": " << t << "\n" << text.toStdString();
+        // Neither lists the document that is not posted.
+        EXPECT_FALSE(text.contains(QStringLiteral("300,00"))) << v.Akce;
+    }
 
     // The printed return of the header's report read back: each line with
     // its figures, the output tax, the deduction and their difference as
@@ -609,6 +630,17 @@ TEST_F(FrmDPHVykazTest, TheWindowGeneratesPrintsClosesAndExports)
     EXPECT_EQ(navrh, QStringLiteral("DPH_EVD_2027-1.xml"));
     ASSERT_TRUE(QFile::exists(evidence)) << Zpravy().join(u'\n').toStdString();
     OverXml(evidence, QStringLiteral("dphevd"), okno.Dic());
+
+    // December's coefficient over the year's generated periods: January's
+    // supplies with the right to deduct (lines 1, 2 and 20), none exempt.
+    okno.ZvolObdobi(202712);
+    VymazZpravy();
+    okno.Akce(QStringLiteral("ActTiskVypocetKoef"))->trigger();
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+    const QString koeficient = tisk.Text();
+    for (const char* text : {"Výpočet koeficientu pro krácení odpočtu daně Rok 2027", "DPH leden 2027 2 600,00 0,00",
+                             "Celkem za rok 2 600,00 0,00 Koeficient 100 %"})
+        EXPECT_TRUE(koeficient.contains(QString::fromUtf8(text))) << text << "\n" << koeficient.toStdString();
 }
 
 // The last return is the current period's: the window opens on it without
