@@ -774,7 +774,7 @@ void TFormDPHVykaz::TiskVypocetKoef()
         TDbZakl::Current().ZpravaInfo(KVykazDph::ChybaKoeficientu());
         return;
     }
-    TiskSestavy(KVykazDph::SestavaKoeficientu(*obdobi), false);
+    TiskSestavy(KVykazDph::SestavaKoeficientu(*obdobi), true);
 }
 
 // The summary's source data of the period's days and the chosen VAT

@@ -510,15 +510,16 @@ TEST_F(FrmDPHVykazTest, TheWindowGeneratesPrintsClosesAndExports)
     okno.Akce(QStringLiteral("ActExportPriznaniXML"))->trigger();
     EXPECT_EQ(Zpravy(), (QStringList{KVykazDph::ChybaKoeficientu(), KVykazDph::ChybaOtevreneObdobi()}));
 
-    // The hidden source data of the summary: the period's days.
+    // The hidden source data of the summary: the period has no supply to
+    // another state, the print is empty.
     TTiskDoPdf tisk;
     ASSERT_FALSE(okno.Akce(QStringLiteral("KXItemTiskSouhrHlas"))->isVisible());
     VymazZpravy();
     okno.Akce(QStringLiteral("KXItemTiskSouhrHlas"))->trigger();
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
     const QString podklad = tisk.Text();
-    EXPECT_TRUE(podklad.contains(QStringLiteral("Podklad pro souhrnné hlášení 01.01.2027 - 31.01.2027 DIČ ") + okno.Dic()))
-        << podklad.toStdString();
+    EXPECT_TRUE(podklad.contains(QStringLiteral("Podklad pro souhrnné hlášení Doklad"))) << podklad.toStdString();
+    EXPECT_TRUE(podklad.contains(QStringLiteral("Celkem za hlášení 0,00"))) << podklad.toStdString();
     // The listings: the documents per kind, the kinds' pre-contations.
     const struct {
         const char* Akce;
