@@ -126,8 +126,12 @@ ON CONFLICT (IDI_DPHDR) DO NOTHING;
 UPDATE TDPHDR SET K_PLN_EU_DPHDR = k.kod FROM (VALUES (61, '3'), (64, '2')) AS k(idi, kod)
 WHERE IDI_DPHDR = k.idi AND K_PLN_EU_DPHDR IS NULL;
 
+-- The queries and print views are the application's objects: made only
+-- when the login running the step may change the application; a top
+-- administrator who is no administrator of the server runs the step
+-- without them, and the prints then say that their view is missing.
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Dk_priznani_dph', 27,
-    'SELECT * FROM VTISK_IV_PRIZNANI_DPH ORDER BY PORADI', true);
+    'SELECT * FROM VTISK_IV_PRIZNANI_DPH ORDER BY PORADI', true) WHERE _lumra_sys.may_change_application(current_schema());
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_priznani_dph', 3, $v$`Pk_priznani_dph` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
@@ -195,10 +199,10 @@ BEGIN
   PANE PAGEFOOTER
   DEFAULT _ "Pkvs_pata_stranky" _
 END
-$v$, true);
+$v$, true) WHERE _lumra_sys.may_change_application(current_schema());
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Dk_souhrn_hlaseni', 27,
-    'SELECT * FROM VTISK_IV_SOUHRN_HLASENI ORDER BY PARTNER, KOD, DUZP, DOKLAD', true);
+    'SELECT * FROM VTISK_IV_SOUHRN_HLASENI ORDER BY PARTNER, KOD, DUZP, DOKLAD', true) WHERE _lumra_sys.may_change_application(current_schema());
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_souhrn_hlaseni', 3, $v$`Pk_souhrn_hlaseni` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
@@ -266,7 +270,7 @@ BEGIN
   PANE PAGEFOOTER
   DEFAULT _ "Pkvs_pata_stranky" _
 END
-$v$, true);
+$v$, true) WHERE _lumra_sys.may_change_application(current_schema());
 
 INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, QVNM_DOTAZ_DEFPR, QVNM_POHLED_DEFPR, DIRECTION_DEFPR)
 VALUES ('X_DPH_PRIZNANI', 'OBDO', 'Přiznání k DPH', 5, 'Dk_priznani_dph', 'Pk_priznani_dph', 1),
@@ -284,7 +288,7 @@ SELECT _lumra_sys.create_front_object(current_schema()::text, d.nazev, 27, d.dot
 FROM (VALUES ('Dk_dph_doklady', 'SELECT * FROM VTISK_IV_DPH_DOKLADY ORDER BY DELKA, RADEK, DRUH, DOKLAD'),
              ('Dk_dph_predkontace',
               'SELECT * FROM VTISK_IV_DPH_PREDKONTACE ORDER BY DELKA, RADEK, DRUH, PREDKONTACE, UCET_MD'),
-             ('Dk_dph_koeficient', 'SELECT * FROM VTISK_IV_DPH_KOEF ORDER BY IDI_DPHOB')) AS d(nazev, dotaz);
+             ('Dk_dph_koeficient', 'SELECT * FROM VTISK_IV_DPH_KOEF ORDER BY IDI_DPHOB')) AS d(nazev, dotaz) WHERE _lumra_sys.may_change_application(current_schema());
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_dph_doklady', 3, $v$`Pk_dph_doklady` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
@@ -357,7 +361,7 @@ BEGIN
   PANE PAGEFOOTER
   DEFAULT _ "Pkvs_pata_stranky" _
 END
-$v$, true);
+$v$, true) WHERE _lumra_sys.may_change_application(current_schema());
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_dph_predkontace', 3, $v$`Pk_dph_predkontace` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
@@ -430,7 +434,7 @@ BEGIN
   PANE PAGEFOOTER
   DEFAULT _ "Pkvs_pata_stranky" _
 END
-$v$, true);
+$v$, true) WHERE _lumra_sys.may_change_application(current_schema());
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_dph_koeficient', 3, $v$`Pk_dph_koeficient` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
@@ -492,7 +496,7 @@ BEGIN
   PANE PAGEFOOTER
   DEFAULT _ "Pkvs_pata_stranky" _
 END
-$v$, true);
+$v$, true) WHERE _lumra_sys.may_change_application(current_schema());
 
 INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, QVNM_DOTAZ_DEFPR, QVNM_POHLED_DEFPR, DIRECTION_DEFPR)
 VALUES ('X_DPH_DOKLADY', 'OBDO', 'Přehled dokladů podle druhů DPH', 5, 'Dk_dph_doklady', 'Pk_dph_doklady', 1),
