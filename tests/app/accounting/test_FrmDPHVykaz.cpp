@@ -882,6 +882,10 @@ TEST_F(SouhrnneHlaseniTest, TheWindowGeneratesCorrectsAndExportsTheSummary)
             EXPECT_TRUE(zdroj.contains(QString::fromUtf8(text))) << text << "\n" << zdroj.toStdString();
         EXPECT_FALSE(zdroj.contains(QStringLiteral("99,00"))) << zdroj.toStdString();
     }
+    // A start before 2010 prints the same source data by the older report.
+    EXPECT_EQ(Hodnota("SELECT string_agg(ID_DEFPR, ' ' ORDER BY ID_DEFPR) FROM TDEFPR WHERE QVNM_POHLED_DEFPR = "
+                      "'Pk_souhrn_hlaseni'"),
+              QStringLiteral("S_UKV_Souhrn_Hlas_2010 X_OBDO_DPHDR_67"));
 
     QTemporaryDir slozka;
     const QString soubor = slozka.filePath(QStringLiteral("DPH_SHVIES.xml"));
