@@ -230,3 +230,78 @@ SELECT nullif(dan, 0) AS dan_zocelk, nullif(odp, 0) AS odp_zocelk, nullif(greate
        nullif(greatest(odp - dan, 0), 0) AS dano_no
 FROM (SELECT coalesce(Dph_Xml_Radek('{1,2,3,4,5,6,7,8,9,10,11,12,13}', true), 0) AS dan,
              coalesce(Dph_Xml_Radek('{40,41,42,43,44,45,46,47}', true), 0) AS odp) s;
+
+-- The printed return of the print variables' period (PrnDphObdobi) and VAT
+-- number (PrnString1): a row per line of the return valid in the period for
+-- the number's state, with its base and VAT (zero when not generated), and
+-- each line's share of the output tax, of the deduction and of what is to
+-- be paid (the deduction negative), which the print sums.
+CREATE VIEW VTISK_IV_PRIZNANI_DPH WITH (security_invoker = true) AS
+SELECT o.NAZEV_DPHOB AS OBDOBI, 'DIČ ' || v.dic AS DIC, k.C_RADKU_DPHDR AS RADEK, k.NAZEV_DPHDR AS NAZEV,
+       coalesce(y.ZAKL_DPHVY, 0) AS ZAKLAD, coalesce(y.DPH_DPHVY, 0) AS DPH,
+       CASE WHEN k.C_RADKU_DPHDR ~ '^([1-9]|1[0-3])$' THEN coalesce(y.DPH_DPHVY, 0) ELSE 0 END AS DAN_VYSTUP,
+       CASE WHEN k.C_RADKU_DPHDR ~ '^4[0-7]$' THEN coalesce(y.DPH_DPHVY, 0) ELSE 0 END AS ODPOCET,
+       CASE WHEN k.C_RADKU_DPHDR ~ '^([1-9]|1[0-3])$' THEN coalesce(y.DPH_DPHVY, 0)
+            WHEN k.C_RADKU_DPHDR ~ '^4[0-7]$' THEN -coalesce(y.DPH_DPHVY, 0) ELSE 0 END AS SALDO,
+       length(k.C_RADKU_DPHDR) * 1000 + row_number() OVER (PARTITION BY length(k.C_RADKU_DPHDR)
+                                                         ORDER BY k.C_RADKU_DPHDR, k.IDI_DPHDR) AS PORADI
+FROM TDPHOB o
+CROSS JOIN (SELECT _lumra_sys.session_variable('prnstring1') AS dic) v
+JOIN TDPHDR k ON k.IDI_DPHOB_OD_DPHDR <= o.IDI_DPHOB
+    AND (k.IDI_DPHOB_DO_DPHDR >= o.IDI_DPHOB OR k.IDI_DPHOB_DO_DPHDR IS NULL)
+    AND k.STAT_DPHDR = Dej_Stat_Vatno(v.dic) AND k.C_RADKU_DPHDR IS NOT NULL
+LEFT JOIN TDPHVY y ON y.IDI_DPHOB_DPHVY = o.IDI_DPHOB AND y.VATNO_DPHVY = v.dic AND y.IDI_DPHDR_DPHVY = k.IDI_DPHDR
+WHERE o.IDI_DPHOB = _lumra_sys.session_variable('prndphobdobi')::integer;
+
+-- The listings of the VAT return window over the print variables' period
+-- (PrnDphObdobi) and VAT number (PrnString1, its state's kinds): the
+-- counted documents' pre-contations per kind with their signed base and
+-- VAT, and their sums per kind and pre-contation (name and accounts).
+CREATE VIEW VTISK_IV_DPH_DOKLADY WITH (security_invoker = true) AS
+SELECT k.C_RADKU_DPHDR AS RADEK, coalesce(length(k.C_RADKU_DPHDR), 9) AS DELKA,
+       coalesce('ř. ' || k.C_RADKU_DPHDR || ' ', '') || k.NAZEV_DPHDR AS DRUH,
+       o.ID_OBJCT AS ID_DOKLADU, o.CISLO_OBJCT AS DOKLAD, o.NAZEV_OBJCT AS NAZEV,
+       coalesce(p.NAZEV_DOKPU, '') AS PREDKONTACE,
+       coalesce(p.UCET_MD_DOKPU, '') AS UCET_MD, coalesce(p.UCET_DAL_DOKPU, '') AS UCET_DAL,
+       sum(b.CASTKA_Z_NM_DOKOB * Znamenko_Dph(k.STRANA_DPH_UCTU_DPHDR, k.UCET_MD_DPHDR, k.UCET_DAL_DPHDR,
+                                              p.UCET_MD_DOKPU, p.UCET_DAL_DOKPU)) AS ZAKLAD,
+       sum(b.CASTKA_D_NM_DOKOB * Znamenko_Dph(k.STRANA_DPH_UCTU_DPHDR, k.UCET_MD_DPHDR, k.UCET_DAL_DPHDR,
+                                              p.UCET_MD_DOKPU, p.UCET_DAL_DOKPU)) AS DPH,
+       v.NAZEV_DPHOB AS OBDOBI, 'DIČ ' || v.dic AS DIC
+FROM (SELECT IDI_DPHOB, NAZEV_DPHOB, _lumra_sys.session_variable('prnstring1') AS dic FROM TDPHOB
+      WHERE IDI_DPHOB = _lumra_sys.session_variable('prndphobdobi')::integer) v
+JOIN TDOKLA d ON d.IDI_DPHOB_DOKLA = v.IDI_DPHOB
+JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA
+JOIN TDOKPU p ON p.ID_DOKLA_DOKPU = d.ID_DOKLA AND p.DRUH_DOKPU = 'D'
+JOIN TDPHDR k ON k.IDI_DPHDR = p.IDI_DPHDR_DOKPU AND k.STAT_DPHDR = Dej_Stat_Vatno(v.dic)
+JOIN TDOKOB b ON b.ID_DOKPU_D_DOKOB = p.ID_DOKPU
+WHERE Dokl_Ve_Vykazu_Dph(d.VYSTAVEN_DOKLA, d.ZAUCTOVAN_DOKLA)
+GROUP BY v.NAZEV_DPHOB, v.dic, k.IDI_DPHDR, o.ID_OBJCT, p.ID_DOKPU;
+
+CREATE VIEW VTISK_IV_DPH_PREDKONTACE WITH (security_invoker = true) AS
+SELECT RADEK, DELKA, DRUH, PREDKONTACE, UCET_MD, UCET_DAL, count(DISTINCT ID_DOKLADU) AS DOKLADU, sum(ZAKLAD) AS ZAKLAD,
+       sum(DPH) AS DPH, OBDOBI, DIC
+FROM VTISK_IV_DPH_DOKLADY
+GROUP BY RADEK, DELKA, DRUH, PREDKONTACE, UCET_MD, UCET_DAL, OBDOBI, DIC;
+
+-- The coefficient of the deduction's reduction for the year of the print
+-- variables' period and VAT number: per generated period of the year the
+-- bases of the supplies with the right to deduct (lines 1, 2 and 20 to 26)
+-- and of the exempt ones without it (line 50), and the year's coefficient
+-- in whole per cent rounded up.
+CREATE VIEW VTISK_IV_DPH_KOEF WITH (security_invoker = true) AS
+SELECT s.OBDOBI, s.S_NAROKEM, s.BEZ_NAROKU, s.IDI_DPHOB,
+       CASE WHEN sum(s.S_NAROKEM + s.BEZ_NAROKU) OVER () = 0 THEN NULL
+            ELSE ceil(100 * sum(s.S_NAROKEM) OVER () / sum(s.S_NAROKEM + s.BEZ_NAROKU) OVER ())::integer || ' %'
+       END AS KOEFICIENT,
+       'Rok ' || extract(year FROM s.DT_START_DPHOB) AS ROK, 'DIČ ' || s.dic AS DIC
+FROM (SELECT o.IDI_DPHOB, o.NAZEV_DPHOB AS OBDOBI, o.DT_START_DPHOB, v.dic,
+             coalesce(sum(y.ZAKL_DPHVY) FILTER (WHERE k.C_RADKU_DPHDR IN ('1', '2', '20', '21', '22', '23', '24', '25',
+                                                                           '26')), 0) AS S_NAROKEM,
+             coalesce(sum(y.ZAKL_DPHVY) FILTER (WHERE k.C_RADKU_DPHDR = '50'), 0) AS BEZ_NAROKU
+      FROM (SELECT DT_START_DPHOB AS od, _lumra_sys.session_variable('prnstring1') AS dic FROM TDPHOB
+            WHERE IDI_DPHOB = _lumra_sys.session_variable('prndphobdobi')::integer) v
+      JOIN TDPHOB o ON date_trunc('year', o.DT_START_DPHOB) = date_trunc('year', v.od)
+      JOIN TDPHVY y ON y.IDI_DPHOB_DPHVY = o.IDI_DPHOB AND y.VATNO_DPHVY = v.dic
+      JOIN TDPHDR k ON k.IDI_DPHDR = y.IDI_DPHDR_DPHVY
+      GROUP BY o.IDI_DPHOB, o.NAZEV_DPHOB, o.DT_START_DPHOB, v.dic) s;

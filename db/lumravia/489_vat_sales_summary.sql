@@ -260,3 +260,28 @@ FROM (
         AND (d.VATNO_OWN_DOKLA = _lumra_sys.session_variable('prnstring1')
              OR (coalesce(d.VATNO_OWN_DOKLA, '') = '' AND Je_Vatno_Vlastni_Zeme(_lumra_sys.session_variable('prnstring1'))))
     GROUP BY d.ID_DOKLA, o.DAT_VZNIK_OBJCT) s;
+
+-- The source data of the summary of the print variables' days (PrnDatumOd
+-- to PrnDatumDo) and own VAT number (PrnString1): a row per counted
+-- document and supply code, with the partner's state and number and the
+-- signed base, as SHVIES_Tables_Napln adds them up.
+CREATE VIEW VTISK_IV_SOUHRN_HLASENI WITH (security_invoker = true) AS
+SELECT to_char(p.od, 'DD.MM.YYYY') || ' - ' || to_char(p.az, 'DD.MM.YYYY') AS ROZSAH, 'DIČ ' || p.dic AS DIC,
+       Shvies_Stat_Vat(d.VATNO_ACTOR_DOKLA) || ' ' || Shvies_Cislo_Vat(d.VATNO_ACTOR_DOKLA) AS PARTNER,
+       o.CISLO_OBJCT AS DOKLAD, to_char(coalesce(d.DAT_PLNENI_DOKLA, o.DAT_VZNIK_OBJCT)::date, 'DD.MM.YYYY') AS DUZP,
+       h.K_PLN_EU_DPHDR AS KOD,
+       sum(b.CASTKA_Z_NM_DOKOB * Znamenko_Dph(h.STRANA_DPH_UCTU_DPHDR, h.UCET_MD_DPHDR, h.UCET_DAL_DPHDR,
+                                              u.UCET_MD_DOKPU, u.UCET_DAL_DOKPU)) AS ZAKLAD
+FROM (SELECT CAST(_lumra_sys.session_variable('prndatumod') AS date) AS od,
+             CAST(_lumra_sys.session_variable('prndatumdo') AS date) AS az,
+             _lumra_sys.session_variable('prnstring1') AS dic) p
+JOIN TDOKLA d ON d.VATNO_OWN_DOKLA = p.dic
+    OR (Je_Vatno_Vlastni_Zeme(p.dic) AND coalesce(d.VATNO_OWN_DOKLA, '') = '')
+JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA AND NOT o.DELETED_OBJCT
+JOIN TDOKPU u ON u.ID_DOKLA_DOKPU = d.ID_DOKLA AND u.DRUH_DOKPU = 'D'
+JOIN TDPHDR h ON h.IDI_DPHDR = u.IDI_DPHDR_DOKPU AND h.K_PLN_EU_DPHDR IS NOT NULL
+JOIN TDOKOB b ON b.ID_DOKPU_D_DOKOB = u.ID_DOKPU
+WHERE coalesce(d.DAT_PLNENI_DOKLA, o.DAT_VZNIK_OBJCT)::date BETWEEN p.od AND p.az
+    AND Dokl_Ve_Vykazu_Dph(d.VYSTAVEN_DOKLA, d.ZAUCTOVAN_DOKLA)
+GROUP BY p.od, p.az, p.dic, d.VATNO_ACTOR_DOKLA, d.ID_DOKLA, o.CISLO_OBJCT, d.DAT_PLNENI_DOKLA, o.DAT_VZNIK_OBJCT,
+         h.K_PLN_EU_DPHDR;

@@ -56,3 +56,19 @@ INSERT INTO TDPHDR (IDI_DPHDR, STAT_DPHDR, TYP_PLNENI_DPHDR, OBLAST_SIDLA_DPHDR,
     (16, 'CZ', 'U', 'T', 'M', 'D', NULL, '343-021', '26', 'Zvláštní režim použitého zboží do června 2026', false, 0, 202606),
     (17, 'CZ', 'U', 'T', 'M', 'D', NULL, '343-021', '26', 'Zvláštní režim použitého zboží od července 2026', false, 202607, NULL)
 ON CONFLICT (IDI_DPHDR) DO NOTHING;
+
+-- Services across the EU's borders and the triangular trade (the middle
+-- person's acquisition and supply); SPEC_PROD S a service, Z goods. A
+-- service received is taxed by the customer: both VAT accounts. Their
+-- TYP_PLNENI X keeps them out of the kind a row's taxation determines
+-- (such a supply looks like the plain EU supply of kinds 4 and 10, and a
+-- tie would ask at every row); the user chooses them in the row.
+INSERT INTO TDPHDR (IDI_DPHDR, TYP_PLNENI_DPHDR, OBLAST_SIDLA_DPHDR, JE_PLATCE_DPHDR, ZPUS_ZDAN_DPHDR,
+    NAROK_ODP_DPHDR, SPEC_PROD_DPHDR, STRANA_DPH_UCTU_DPHDR, UCET_MD_DPHDR, UCET_DAL_DPHDR, C_RADKU_DPHDR,
+    NAZEV_DPHDR) VALUES
+    (61, 'X', 'E', 'A', 'O', 'X', 'S', NULL, NULL, NULL, '21', 'Poskytnutí služby do jiného členského státu (0 %)'),
+    (62, 'X', 'E', 'A', 'Z', 'P', 'S', 'M', '343-121', '343-021', '5',
+     'Přijetí služby z jiného členského státu - základní sazba 21 %'),
+    (63, 'X', 'E', 'A', 'O', 'X', 'Z', NULL, NULL, NULL, '30', 'Pořízení zboží prostřední osobou v třístranném obchodu'),
+    (64, 'X', 'E', 'A', 'O', 'X', 'Z', NULL, NULL, NULL, '31', 'Dodání zboží prostřední osobou v třístranném obchodu')
+ON CONFLICT (IDI_DPHDR) DO NOTHING;

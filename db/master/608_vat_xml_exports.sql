@@ -7,7 +7,10 @@
 -- published structure. Their export definitions are of the special kind
 -- (5): the VAT windows run them, no print or export menu offers them.
 
-UPDATE TDPHDR SET K_PLN_EU_DPHDR = '0' WHERE IDI_DPHDR = 4 AND K_PLN_EU_DPHDR IS NULL;
+-- The supply codes of the summary: 0 goods, 2 the middle person's supply
+-- in a triangular trade, 3 a service.
+UPDATE TDPHDR SET K_PLN_EU_DPHDR = k.kod FROM (VALUES (4, '0'), (61, '3'), (64, '2')) AS k(idi, kod)
+WHERE IDI_DPHDR = k.idi AND K_PLN_EU_DPHDR IS NULL;
 
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'DPH_SHVIES', 4, $d$<DaD koren="Pisemnost" nazevSW="Lumravia">
   <Prvek nazev="DPHSHV" verzePis="01.02">

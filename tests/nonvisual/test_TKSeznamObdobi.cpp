@@ -41,7 +41,7 @@ TEST_F(MasterPeriods, LoadWithoutMessagesAndAnswerDates)
     ASSERT_EQ(obdobi.PocetDilcich(), 24);
     ASSERT_EQ(obdobi.PocetUcetnich(), 2);
     ASSERT_EQ(obdobi.PocetDph(), 24);
-    EXPECT_EQ(obdobi.DruhyDph().size(), 18u);
+    EXPECT_EQ(obdobi.DruhyDph().size(), 22u);
     EXPECT_EQ(obdobi.OtevrenoOd(), EncodeDate(2026, 1, 1));
     EXPECT_EQ(obdobi.OtevrenoDo(), EncodeDateTime(2027, 12, 31, 23, 59, 59, 0));
     EXPECT_EQ(obdobi.DphOtevrenoDo(), EncodeDateTime(2027, 12, 31, 23, 59, 59, 0));

@@ -1,5 +1,6 @@
 #include "app/accounting/FrmDPHVykaz.h"
 
+#include "app/accounting/FrmRadekDokladu.h"
 #include "app/accounting/model/KSouhrnneHlaseni.h"
 #include "app/accounting/model/KVykazDph.h"
 #include "app/shell/frame/DmGlobAkce.h"
@@ -13,6 +14,7 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/DateUtils.h"
 #include "platform/UserInteraction.h"
 #include "platform/data/DataSetModel.h"
@@ -303,6 +305,11 @@ void TFormDPHVykaz::VytvorOvladani()
                              QStringLiteral("Tisk rozpisu podle druhů"), &TFormDPHVykaz::TiskRozpisDleDruhu));
     tisk->addAction(NovaAkce("ActTiskVypocetKoef", QStringLiteral("Tisk výpočtu koeficientu"), {},
                              &TFormDPHVykaz::TiskVypocetKoef));
+    // Hidden: the summary window prints the same source data by its days.
+    QAction* podklad = NovaAkce("KXItemTiskSouhrHlas", QStringLiteral("Podklad pro Souhrnné hlášení"), {},
+                                &TFormDPHVykaz::TiskPodkladuSouhrHlas);
+    podklad->setVisible(false);
+    tisk->addAction(podklad);
     tisk->addSeparator();
     tisk->addAction(NovaAkce("ActExportPriznaniXML", QStringLiteral("Export přiznání do formátu XML"), {},
                              &TFormDPHVykaz::ExportPriznaniXml));
@@ -349,6 +356,8 @@ void TFormDPHVykaz::VytvorOvladani()
     lista->addAction(NovaAkce("ActViewDoklad", QStringLiteral("Zobrazit doklad"),
                               QStringLiteral("Zobrazit doklad, který obsahuje aktuální předkontaci"),
                               &TFormDPHVykaz::ZobrazDoklad));
+    lista->addAction(NovaAkce("ActViewRadek", QStringLiteral("Zobrazit řádek dokladu"),
+                              QStringLiteral("Zobrazit aktuální řádek dokladu"), &TFormDPHVykaz::ZobrazRadek));
     rozvrh->addWidget(lista);
 
     auto* deleni = new QSplitter(Qt::Horizontal, this);
@@ -611,8 +620,10 @@ void TFormDPHVykaz::NastavOvladani()
     const TKDphObdobi* obdobi = DphObdobi();
     const bool uzavreno = obdobi && obdobi->Uzavreno;
     Akce(QStringLiteral("ActViewDoklad"))->setEnabled(MaRadky(*FPredkon));
+    Akce(QStringLiteral("ActViewRadek"))->setEnabled(MaRadky(*FRadky));
     Akce(QStringLiteral("ActUpravCastky"))->setEnabled(!uzavreno && JeEditovatelnyDruh());
-    for (const char* a : {"ActTiskniVykaz", "ActTiskPrehledDokladu", "ActTiskRozpisDleDruhu", "ActTiskVypocetKoef"})
+    for (const char* a : {"ActTiskniVykaz", "ActTiskPrehledDokladu", "ActTiskRozpisDleDruhu", "ActTiskVypocetKoef",
+                          "KXItemTiskSouhrHlas"})
         Akce(QLatin1String(a))->setEnabled(MaRadky(*FDruhy));
     FLblNadpis->setStyleSheet(uzavreno ? QString() : QStringLiteral("color: blue"));
     FLblNadpis->setToolTip(uzavreno ? QStringLiteral("Období je již uzavřeno") : QStringLiteral("Období je ještě otevřeno"));
@@ -729,7 +740,7 @@ void TFormDPHVykaz::ExportRevers()
                                         KVykazDph::SouborEvidence(*DphObdobi()));
 }
 
-void TFormDPHVykaz::TiskSestavy(const QString& idSestavy, bool sDic)
+void TFormDPHVykaz::TiskSestavy(const QString& idSestavy, bool sDic, bool dnyObdobi)
 {
     TKWQueryTisk tisk;
     tisk.SetConnection(&SessionVykazu());
@@ -737,6 +748,10 @@ void TFormDPHVykaz::TiskSestavy(const QString& idSestavy, bool sDic)
     tisk.SetPrn(QStringLiteral("PrnDphObdobi"), Obdobi());
     if (sDic)
         tisk.SetPrn(QStringLiteral("PrnString1"), Dic());
+    if (dnyObdobi && DphObdobi()) {
+        tisk.SetPrn(QStringLiteral("PrnDatumOd"), ToQDate(DphObdobi()->DtStart));
+        tisk.SetPrn(QStringLiteral("PrnDatumDo"), ToQDate(DphObdobi()->DtEnd));
+    }
     tisk.Tiskni(nullptr, true, QString(), nullptr, true);
 }
 
@@ -759,7 +774,15 @@ void TFormDPHVykaz::TiskVypocetKoef()
         TDbZakl::Current().ZpravaInfo(KVykazDph::ChybaKoeficientu());
         return;
     }
-    TiskSestavy(KVykazDph::SestavaKoeficientu(*obdobi), false);
+    TiskSestavy(KVykazDph::SestavaKoeficientu(*obdobi), true);
+}
+
+// The summary's source data of the period's days and the chosen VAT
+// number, by the report of the period's start year.
+void TFormDPHVykaz::TiskPodkladuSouhrHlas()
+{
+    if (const TKDphObdobi* obdobi = DphObdobi())
+        TiskSestavy(KSouhrnneHlaseni::SestavaZdrojovychDat(ToQDate(obdobi->DtStart)), true, true);
 }
 
 void TFormDPHVykaz::ZobrazDoklad()
@@ -767,6 +790,26 @@ void TFormDPHVykaz::ZobrazDoklad()
     const QString id = Text(*FPredkon, "ID_DOKLA_DOKPU");
     if (!id.isEmpty())
         TGlobAkce::Current().OtevriProhlizecId(id, nullptr, false);
+}
+
+// The current row in the document row editor, browsing: the row's
+// document is read for it, of the class the pre-contation's document has.
+void TFormDPHVykaz::ZobrazRadek()
+{
+    const QString idRadku = Text(*FRadky, "ID_DOKOB");
+    const QString idDokladu = Text(*FRadky, "ID_DOKLA_DOKOB");
+    const QString trida = Text(*FPredkon, "CALC_TRIDA");
+    if (idRadku.isEmpty() || idDokladu.isEmpty() || trida.isEmpty())
+        return;
+    TKWQueryTridaDokla doklad;
+    doklad.SetConnection(&SessionVykazu());
+    doklad.SetKodTridy(trida);
+    doklad.SetCommandText(KVykazDph::SqlDokladRadku());
+    doklad.SetIdObjektu(idDokladu);
+    doklad.Open();
+    TFormRadekDokladu okno(this, idRadku, TFormRadekDokladu::RezimProhlizeni, nullptr, &doklad);
+    okno.Loaded();
+    TKModalRunner::Current().Spust(okno);
 }
 
 void TFormDPHVykaz::closeEvent(QCloseEvent* event)

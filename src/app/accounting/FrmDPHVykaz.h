@@ -76,8 +76,12 @@ private:
     void TiskPrehledDokladu();
     void TiskRozpisDleDruhu();
     void TiskVypocetKoef();
-    void TiskSestavy(const QString& idSestavy, bool sDic);
+    void TiskPodkladuSouhrHlas();
+    // A listing of the period; with the VAT number, and with the period's
+    // days when dnyObdobi is set.
+    void TiskSestavy(const QString& idSestavy, bool sDic, bool dnyObdobi = false);
     void ZobrazDoklad();
+    void ZobrazRadek();
     QString StatDic() const;
     void Chranene(const char* rutina, void (TFormDPHVykaz::*krok)());
 

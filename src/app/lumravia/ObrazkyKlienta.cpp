@@ -7,6 +7,7 @@
 #include "app/accounting/FramVelCisUcRozvrh.h"
 #include "app/accounting/FrmCfgAccount.h"
 #include "app/accounting/FrmDPHVykaz.h"
+#include "app/accounting/FrmDphSouhrHlaseni.h"
 #include "app/accounting/FramObraty.h"
 #include "app/accounting/FrmKnihyVykazy.h"
 #include "visual/controls/KComboObdobi.h"
@@ -2051,6 +2052,20 @@ QString UlozObrazekVykazuDph(TKSQLConnection& session, TKGlobInfo& globInfo, con
     return soubor;
 }
 
+// The EU sales summary generated for the last closed VAT period, on its
+// tab "Data".
+QString UlozObrazekSouhrnnehoHlaseni(const QString& slozka)
+{
+    TFormDphSouhrHlaseni okno;
+    okno.resize(900, 560);
+    okno.show();
+    okno.GenerujData();
+    okno.Stranky()->setCurrentIndex(1);
+    const QString soubor = UlozObrazek(okno, slozka, QStringLiteral("souhrnne-hlaseni.png"));
+    okno.hide();
+    return soubor;
+}
+
 // The pictures of the shots run: the main window, the start module's
 // window, the data-branch form over the logged-in session, the help window
 // on that form's topic, the contact viewer of the own organisation and of a
@@ -2067,7 +2082,8 @@ QString UlozObrazekVykazuDph(TKSQLConnection& session, TKGlobInfo& globInfo, con
 // detail and the chart of accounts, the demo warehouse's stock
 // cards and its viewer on the stock-taking sheet, an order's rows, a
 // delivery note's recapitulation, the books and statements module on its
-// ledger and its statements, and the last closed VAT return.
+// ledger and its statements, the last closed VAT return and the EU sales
+// summary of its days.
 QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda, TDbZakl& dbZakl,
                         TGlobAkce& globAkce, const QString& slozka)
 {
@@ -2166,5 +2182,6 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazkyKnihVykazu(slozka);
     // Last: it closes the demo's VAT periods.
     soubory << UlozObrazekVykazuDph(session, dbZakl.GlobInfo(), slozka);
+    soubory << UlozObrazekSouhrnnehoHlaseni(slozka);
     return soubory;
 }

@@ -8,6 +8,7 @@
 // summary of a fixture of supplies to other member states, its window and
 // its XML checked against the published structure.
 #include "app/accounting/FramDphSouhrHlasParams.h"
+#include "app/accounting/FrmRadekDokladu.h"
 #include "app/accounting/FrmDPHVykaz.h"
 #include "app/accounting/FrmDphSouhrHlaseni.h"
 #include "app/accounting/model/KSouhrnneHlaseni.h"
@@ -16,7 +17,9 @@
 #include "app/shell/catalogue/FrmDialogDphUzav.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
+#include "common/PdfText.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/queries/TKWQueryRadekObsahu.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
@@ -91,6 +94,31 @@ const TRadekDph RadkyDph[] = {
 };
 
 const QString DicCz = QStringLiteral("CZ25596641");
+
+// An amount as the prints show it: thousands grouped, a decimal comma.
+QString CastkaTisku(const QString& castka)
+{
+    return QString(castka).replace(u'.', u',').replace(QRegularExpression(QStringLiteral("(\\d)(?=(\\d{3})+,)")),
+                                                       QStringLiteral("\\1 "));
+}
+
+// Prints go to the PDF file instead of the preview while it lives.
+struct TTiskDoPdf {
+    QTemporaryDir Slozka;
+    QString Soubor = Slozka.filePath(QStringLiteral("tisk.pdf"));
+    TTiskDoPdf()
+    {
+        TPresentation::Current().OnPreview = [this](TPrintPreviewJob& job) { return job.PrintToPdf(Soubor); };
+    }
+    ~TTiskDoPdf() { TPresentation::Current().OnPreview = nullptr; }
+    // The text of the last print, its blanks as single ones.
+    QString Text()
+    {
+        const QString text = test::PdfText(Soubor).simplified();
+        QFile::remove(Soubor);
+        return text;
+    }
+};
 
 // The written file against its golden file (the firm's number there as
 // DIC) and against the published structure's XSD.
@@ -409,7 +437,7 @@ TEST_F(FrmDPHVykazTest, TheWindowGeneratesPrintsClosesAndExports)
     QStringList radky;
     for (druhy.First(); !druhy.Eof(); druhy.Next())
         radky << druhy.FieldByName(QStringLiteral("C_RADKU_DPHDR"))->AsString();
-    EXPECT_EQ(radky.mid(0, 7).join(u' '), QStringLiteral("1 2 3 4 7 10 20")) << radky.join(u' ').toStdString();
+    EXPECT_EQ(radky.mid(0, 7).join(u' '), QStringLiteral("1 2 3 4 5 7 10")) << radky.join(u' ').toStdString();
     ASSERT_TRUE(druhy.Locate(QStringLiteral("IDI_DPHDR"), 1, {}));
     EXPECT_DOUBLE_EQ(druhy.FieldByName(QStringLiteral("TMP_ZAKL_DPHDR"))->AsFloat(), 1400);
     EXPECT_EQ(okno.QuePredkon()->RecordCount(), 3);
@@ -439,6 +467,23 @@ TEST_F(FrmDPHVykazTest, TheWindowGeneratesPrintsClosesAndExports)
     EXPECT_DOUBLE_EQ(okno.QuePredkon()->FieldByName(QStringLiteral("CASTKA_Z_NM_DOKOB"))->AsFloat(), -100);
     ASSERT_TRUE(okno.QueRadky()->Active());
     EXPECT_DOUBLE_EQ(okno.QueRadky()->FieldByName(QStringLiteral("CASTKA_D_NM_DOKOB"))->AsFloat(), -21);
+    // The row in the document row editor, browsing, over its document.
+    QString radekEditoru, dokladEditoru;
+    runner->OnZobrazeno = [&](QDialog& d) {
+        if (auto* editor = qobject_cast<TFormRadekDokladu*>(&d)) {
+            radekEditoru = editor->QueRadek()->FieldByName(QStringLiteral("ID_DOKOB"))->AsString();
+            dokladEditoru = editor->QueRadek()->FieldByName(QStringLiteral("ID_DOKLA_DOKOB"))->AsString();
+            EXPECT_EQ(editor->Rezim(), TFormRadekDokladu::RezimProhlizeni);
+        }
+    };
+    runner->Odpovez(mrCancel);
+    VymazZpravy();
+    ASSERT_TRUE(okno.Akce(QStringLiteral("ActViewRadek"))->isEnabled());
+    okno.Akce(QStringLiteral("ActViewRadek"))->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(radekEditoru, okno.QueRadky()->FieldByName(QStringLiteral("ID_DOKOB"))->AsString());
+    EXPECT_EQ(dokladEditoru, Doklady()[1]);
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 
     // Only a kind the user fills in himself takes his figures.
     EXPECT_FALSE(okno.Akce(QStringLiteral("ActUpravCastky"))->isEnabled());
@@ -465,7 +510,41 @@ TEST_F(FrmDPHVykazTest, TheWindowGeneratesPrintsClosesAndExports)
     okno.Akce(QStringLiteral("ActExportPriznaniXML"))->trigger();
     EXPECT_EQ(Zpravy(), (QStringList{KVykazDph::ChybaKoeficientu(), KVykazDph::ChybaOtevreneObdobi()}));
 
-    // No report view: nothing prints, the closing dialog still comes.
+    // The hidden source data of the summary: the period has no supply to
+    // another state, the print is empty.
+    TTiskDoPdf tisk;
+    ASSERT_FALSE(okno.Akce(QStringLiteral("KXItemTiskSouhrHlas"))->isVisible());
+    VymazZpravy();
+    okno.Akce(QStringLiteral("KXItemTiskSouhrHlas"))->trigger();
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+    const QString podklad = tisk.Text();
+    EXPECT_TRUE(podklad.contains(QStringLiteral("Podklad pro souhrnné hlášení Doklad"))) << podklad.toStdString();
+    EXPECT_TRUE(podklad.contains(QStringLiteral("Celkem za hlášení 0,00"))) << podklad.toStdString();
+    // The listings: the documents per kind, the kinds' pre-contations.
+    const struct {
+        const char* Akce;
+        std::vector<const char*> Texty;
+    } vypisy[] = {{"ActTiskPrehledDokladu",
+                   {"Přehled dokladů podle druhů DPH DPH leden 2027", "ř. 1 Uskutečněné plnění v tuzemsku - základní sazba 21 %",
+                    "Celkem za druh 1 400,00 294,00", "ř. 10 Přenesení daňové povinnosti - příjemce",
+                    "343-121 2 000,40 420,08"}},
+                  {"ActTiskRozpisDleDruhu",
+                   {"Rozpis podle druhů DPH DPH leden 2027", "DPH 1 343-021 1 1 500,00 315,00",
+                    "DPH 1 343-021 1 -100,00 -21,00", "Celkem za druh 1 400,00 294,00"}}};
+    for (const auto& v : vypisy) {
+        VymazZpravy();
+        okno.Akce(QLatin1String(v.Akce))->trigger();
+        EXPECT_TRUE(Zpravy().isEmpty()) << v.Akce << Zpravy().join(u'\n').toStdString();
+        const QString text = tisk.Text();
+        for (const char* t : v.Texty)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << v.Akce << ": " << t << "\n" << text.toStdString();
+        // Neither lists the document that is not posted.
+        EXPECT_FALSE(text.contains(QStringLiteral("300,00"))) << v.Akce;
+    }
+
+    // The printed return of the header's report read back: each line with
+    // its figures, the output tax, the deduction and their difference as
+    // plain SQL adds the generated figures up; then the closing dialog.
     VymazZpravy();
     QString uzavira;
     runner->OnZobrazeno = [&](QDialog& d) {
@@ -474,7 +553,27 @@ TEST_F(FrmDPHVykazTest, TheWindowGeneratesPrintsClosesAndExports)
     };
     runner->Odpovez(mrYes);
     okno.Akce(QStringLiteral("ActTiskniVykaz"))->trigger();
+    runner->OnZobrazeno = nullptr;
     EXPECT_EQ(uzavira, okno.Dic());
+    const QString priznani = tisk.Text();
+    for (const QString& text : {QStringLiteral("Přiznání k dani z přidané hodnoty DPH leden 2027 DIČ ") + okno.Dic(),
+                                QStringLiteral("Ř. Název Základ DPH"),
+                                QStringLiteral("1 Uskutečněné plnění v tuzemsku - základní sazba 21 % 1 400,00 294,00"),
+                                QStringLiteral("10 Přenesení daňové povinnosti - příjemce, základní sazba 21 % 2 000,40 420,08"),
+                                QStringLiteral("99 Opravný doklad - druh zadaný ručně -250,50 -52,60")})
+        EXPECT_TRUE(priznani.contains(text)) << text.toStdString() << "\n" << priznani.toStdString();
+    const QStringList soucty =
+        Hodnota("SELECT sum(DPH_DPHVY) FILTER (WHERE C_RADKU_DPHDR ~ '^([1-9]|1[0-3])$') || '/' || "
+                "sum(DPH_DPHVY) FILTER (WHERE C_RADKU_DPHDR ~ '^4[0-7]$') FROM TDPHVY JOIN TDPHDR ON IDI_DPHDR = "
+                "IDI_DPHDR_DPHVY WHERE IDI_DPHOB_DPHVY = 202701 AND VATNO_DPHVY = $1",
+                {okno.Dic()})
+            .split(u'/');
+    ASSERT_EQ(soucty.size(), 2);
+    const QString saldo = QString::number(soucty[0].toDouble() - soucty[1].toDouble(), 'f', 2);
+    for (const QString& text : {QStringLiteral("Daň na výstupu celkem ") + CastkaTisku(soucty[0]),
+                                QStringLiteral("Odpočet daně celkem ") + CastkaTisku(soucty[1]),
+                                QStringLiteral("Vlastní daňová povinnost (záporná: nadměrný odpočet) ") + CastkaTisku(saldo)})
+        EXPECT_TRUE(priznani.contains(text)) << text.toStdString() << "\n" << priznani.toStdString();
     EXPECT_EQ(Hodnota("SELECT UZAVRENO_DPHOB FROM TDPHOB WHERE IDI_DPHOB = 202701"), QStringLiteral("t"));
     ASSERT_NE(okno.DphObdobi(), nullptr);
     EXPECT_TRUE(okno.DphObdobi()->Uzavreno);
@@ -532,6 +631,17 @@ TEST_F(FrmDPHVykazTest, TheWindowGeneratesPrintsClosesAndExports)
     EXPECT_EQ(navrh, QStringLiteral("DPH_EVD_2027-1.xml"));
     ASSERT_TRUE(QFile::exists(evidence)) << Zpravy().join(u'\n').toStdString();
     OverXml(evidence, QStringLiteral("dphevd"), okno.Dic());
+
+    // December's coefficient over the year's generated periods: January's
+    // supplies with the right to deduct (lines 1, 2 and 20), none exempt.
+    okno.ZvolObdobi(202712);
+    VymazZpravy();
+    okno.Akce(QStringLiteral("ActTiskVypocetKoef"))->trigger();
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+    const QString koeficient = tisk.Text();
+    for (const char* text : {"Výpočet koeficientu pro krácení odpočtu daně Rok 2027", "DPH leden 2027 2 600,00 0,00",
+                             "Celkem za rok 2 600,00 0,00 Koeficient 100 %"})
+        EXPECT_TRUE(koeficient.contains(QString::fromUtf8(text))) << text << "\n" << koeficient.toStdString();
 }
 
 // The last return is the current period's: the window opens on it without
@@ -756,6 +866,26 @@ TEST_F(SouhrnneHlaseniTest, TheWindowGeneratesCorrectsAndExportsTheSummary)
               QStringLiteral("1000"));
     EXPECT_TRUE(okno->Souhrn()->text().contains(QStringLiteral("Částka plnění 2751"))) << okno->Souhrn()->text().toStdString();
     EXPECT_EQ(radky.FieldByName(QStringLiteral("C_RAD_XSHVR"))->AsInteger(), 2);
+
+    // The source data of the days: per partner its documents and their
+    // signed bases (the not posted, April's, the domestic kind's and the
+    // other registration's left out), a sum per partner and in all.
+    {
+        TTiskDoPdf tisk;
+        VymazZpravy();
+        okno->Tlacitko(QStringLiteral("BtnKontrolniTisk"))->click();
+        EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+        const QString zdroj = tisk.Text();
+        for (const char* text : {"Podklad pro souhrnné hlášení 01.03.2025 - 31.03.2025", "Odběratel DE 123456789",
+                                 "05.03.2025 0 1 500,60", "20.03.2025 0 250,00", "Celkem DE 123456789 1 750,60",
+                                 "Odběratel SK 2020202020", "Celkem SK 2020202020 800,49", "Celkem za hlášení 2 551,09"})
+            EXPECT_TRUE(zdroj.contains(QString::fromUtf8(text))) << text << "\n" << zdroj.toStdString();
+        EXPECT_FALSE(zdroj.contains(QStringLiteral("99,00"))) << zdroj.toStdString();
+    }
+    // A start before 2010 prints the same source data by the older report.
+    EXPECT_EQ(Hodnota("SELECT string_agg(ID_DEFPR, ' ' ORDER BY ID_DEFPR) FROM TDEFPR WHERE QVNM_POHLED_DEFPR = "
+                      "'Pk_souhrn_hlaseni'"),
+              QStringLiteral("S_UKV_Souhrn_Hlas_2010 X_OBDO_DPHDR_67"));
 
     QTemporaryDir slozka;
     const QString soubor = slozka.filePath(QStringLiteral("DPH_SHVIES.xml"));

@@ -52,17 +52,19 @@ TEST_F(DruhyDphTest, TheFilterOffersTheSeededKindsThatFit)
     TKDruhyDph druhy;
     druhy.Nacti(Session());
     const TPripadFiltru pripady[] = {
-        {"", "CZ", 0, "", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17}},  // the editable kind 15 never
-        {"", "", 0, "", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17}},    // no state: the home country
-        {"U", "CZ", 0, "", {1, 2, 3, 4, 5, 6, 16, 17}},
-        {"P", "CZ", 0, "", {7, 8, 9, 10, 11, 12, 13}},
+        // The editable kind 15 never; the EU's services and triangular trade
+        // (61 to 64, of either side) on both sides.
+        {"", "CZ", 0, "", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17, 61, 62, 63, 64}},
+        {"", "", 0, "", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17, 61, 62, 63, 64}}, // no state: the home country
+        {"U", "CZ", 0, "", {1, 2, 3, 4, 5, 6, 16, 17, 61, 62, 63, 64}},
+        {"P", "CZ", 0, "", {7, 8, 9, 10, 11, 12, 13, 61, 62, 63, 64}},
         {"U", "CZ", 0, "T", {1, 2, 3, 6, 16, 17}},
-        {"U", "CZ", 0, "X", {1, 2, 3, 4, 5, 6, 16, 17}},                        // "X" tests no seat area
+        {"U", "CZ", 0, "X", {1, 2, 3, 4, 5, 6, 16, 17, 61, 62, 63, 64}},        // "X" tests no seat area
         {"U", "CZ", 202603, "T", {1, 2, 3, 6, 16}},
         {"U", "CZ", 202606, "T", {1, 2, 3, 6, 16}},                              // the last period included
         {"U", "CZ", 202607, "T", {1, 2, 3, 6, 17}},                              // open end from its first
         {"U", "CZ", 202712, "T", {1, 2, 3, 6, 17}},
-        {"P", "CZ", 202701, "E", {10, 11}},
+        {"P", "CZ", 202701, "E", {10, 11, 61, 62, 63, 64}},
         {"U", "AT", 0, "", {14}},
         {"P", "AT", 0, "", {}},
         {"U", "SK", 0, "", {}},
@@ -96,7 +98,7 @@ TEST_F(DruhyDphTest, UnchangedParametersDoNotRefillTheCombo)
     EXPECT_EQ(combo.PocetNaplneni(), naplneni + 3);
     combo.SetStat(QString());
     EXPECT_EQ(combo.Parametry().Stat, QStringLiteral("CZ"));
-    EXPECT_EQ(combo.count(), 7);
+    EXPECT_EQ(combo.count(), 11);
 }
 
 TEST_F(DruhyDphTest, TheChosenKindAnswersItsAccountsSideAndRow)

@@ -88,6 +88,11 @@ QString SqlRadky()
                          "ORDER BY PORADI_DOKOB, ID_DOKOB");
 }
 
+QString SqlDokladRadku()
+{
+    return QStringLiteral("SELECT USER * from TOBJCT, TDOKLA where ID_OBJCT = :PAR_ID and ID_DOKLA = :PAR_ID");
+}
+
 QString SqlUctyMd()
 {
     return QStringLiteral(

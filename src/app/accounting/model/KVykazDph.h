@@ -24,6 +24,8 @@ QString SqlDruhyDph();
 QString SqlPredkontace();
 // The rows of a pre-contation, signed; parameter ID_DOKPU.
 QString SqlRadky();
+// The document of a row, for its row editor (the document's id as PAR_ID).
+QString SqlDokladRadku();
 // The debit accounts of the kind's counted pre-contations; parameters
 // IdiDphdr, Obdobi.
 QString SqlUctyMd();

@@ -1,0 +1,383 @@
+-- The VAT prints: the printed return named in the return's header (its
+-- lines with base and VAT, the output tax, the deduction and what is to be
+-- paid; the view names its query, as the return prints it without a
+-- report query), the source data of the EU sales summary, which the
+-- summary window prints by the report of its start year and the VAT
+-- return window for its period, and that window's listings. Their
+-- definitions are of the special kind (5): the VAT windows run them, no
+-- print menu of a list offers them.
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Dk_priznani_dph', 27,
+    'SELECT * FROM VTISK_IV_PRIZNANI_DPH ORDER BY PORADI', true);
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_priznani_dph', 3, $v$`Pk_priznani_dph` CURSORVIEW 0 0 677 1000
+FONT 8 238 34 "Arial"
+CURSOR Dk_priznani_dph
+BEGIN
+ SUBVIEW 1,0,0 708 40 66560 0
+  PANE REPORTHEADER
+  DEFAULT _ "Pkvs_zahl_interni" _
+ LTEXT "Přiznání k dani z přidané hodnoty" 2,0,44 677 22 1 0
+  PANE REPORTHEADER
+  FONT 12 238 34 "Arial" BOLD
+ LTEXT 3,0,66 400 16 0 0
+  PANE REPORTHEADER
+  VALUE _ OBDOBI _
+ RTEXT 4,400,66 277 16 0 0
+  PANE REPORTHEADER
+  VALUE _ DIC _
+ LTEXT "Ř." 5,0,0 40 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Název" 6,40,0 397 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Základ" 7,437,0 120 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "DPH" 8,557,0 120 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 9,0,17 677 1 7 0
+  PANE PAGEHEADER
+ LTEXT 10,0,0 40 15 65536 0
+  VALUE _ RADEK _
+ LTEXT 11,40,0 397 15 66048 0
+  VALUE _ NAZEV _
+ RTEXT 12,437,0 120 15 65538 0
+  PRECISION 102
+  VALUE _ ZAKLAD _
+ RTEXT 13,557,0 120 15 65538 0
+  PRECISION 102
+  VALUE _ DPH _
+ LTEXT 14,0,1 677 1 7 0
+  PANE REPORTFOOTER
+ LTEXT "Daň na výstupu celkem" 15,40,4 517 16 65536 0
+  PANE REPORTFOOTER
+ RTEXT 16,557,4 120 16 65538 0
+  PANE REPORTFOOTER
+  PRECISION 102
+  VALUE _ sum(DAN_VYSTUP) _
+ LTEXT "Odpočet daně celkem" 17,40,20 517 16 65536 0
+  PANE REPORTFOOTER
+ RTEXT 18,557,20 120 16 65538 0
+  PANE REPORTFOOTER
+  PRECISION 102
+  VALUE _ sum(ODPOCET) _
+ LTEXT "Vlastní daňová povinnost (záporná: nadměrný odpočet)" 19,40,36 517 16 65536 0
+  PANE REPORTFOOTER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 20,557,36 120 16 65538 0
+  PANE REPORTFOOTER
+  PRECISION 102
+  VALUE _ sum(SALDO) _
+  FONT 8 238 34 "Arial" BOLD
+ SUBVIEW 21,0,0 677 26 66560 0
+  PANE PAGEFOOTER
+  DEFAULT _ "Pkvs_pata_stranky" _
+END
+$v$, true);
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Dk_souhrn_hlaseni', 27,
+    'SELECT * FROM VTISK_IV_SOUHRN_HLASENI ORDER BY PARTNER, KOD, DUZP, DOKLAD', true);
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_souhrn_hlaseni', 3, $v$`Pk_souhrn_hlaseni` CURSORVIEW 0 0 677 1000
+FONT 8 238 34 "Arial"
+GROUP D PARTNER
+BEGIN
+ SUBVIEW 1,0,0 708 40 66560 0
+  PANE REPORTHEADER
+  DEFAULT _ "Pkvs_zahl_interni" _
+ LTEXT "Podklad pro souhrnné hlášení" 2,0,44 677 22 1 0
+  PANE REPORTHEADER
+  FONT 12 238 34 "Arial" BOLD
+ LTEXT 3,0,66 400 16 0 0
+  PANE REPORTHEADER
+  VALUE _ ROZSAH _
+ RTEXT 4,400,66 277 16 0 0
+  PANE REPORTHEADER
+  VALUE _ DIC _
+ LTEXT "Doklad" 5,0,0 150 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Datum plnění" 6,150,0 100 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Kód plnění" 7,250,0 100 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Základ" 8,557,0 120 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 9,0,17 677 1 7 0
+  PANE PAGEHEADER
+ LTEXT 10,0,0 677 16 65536 0
+  PANE DHEADER
+  VALUE _ "Odběratel " + PARTNER _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 11,0,0 150 15 65536 0
+  VALUE _ DOKLAD _
+ LTEXT 12,150,0 100 15 65536 0
+  VALUE _ DUZP _
+ LTEXT 13,250,0 100 15 65536 0
+  VALUE _ KOD _
+ RTEXT 14,557,0 120 15 65538 0
+  PRECISION 102
+  VALUE _ ZAKLAD _
+ LTEXT 15,0,0 557 15 65536 0
+  PANE DFOOTER
+  VALUE _ "Celkem " + PARTNER _
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 16,557,0 120 15 65538 0
+  PANE DFOOTER
+  PRECISION 102
+  VALUE _ sum(ZAKLAD) _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 17,0,1 677 1 7 0
+  PANE REPORTFOOTER
+ LTEXT "Celkem za hlášení" 18,0,4 557 16 65536 0
+  PANE REPORTFOOTER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 19,557,4 120 16 65538 0
+  PANE REPORTFOOTER
+  PRECISION 102
+  VALUE _ sum(ZAKLAD) _
+  FONT 8 238 34 "Arial" BOLD
+ SUBVIEW 20,0,0 677 26 66560 0
+  PANE PAGEFOOTER
+  DEFAULT _ "Pkvs_pata_stranky" _
+END
+$v$, true);
+
+INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, QVNM_DOTAZ_DEFPR, QVNM_POHLED_DEFPR, DIRECTION_DEFPR)
+VALUES ('X_DPH_PRIZNANI', 'OBDO', 'Přiznání k DPH', 5, 'Dk_priznani_dph', 'Pk_priznani_dph', 1),
+       ('S_UKV_Souhrn_Hlas_2010', 'OBDO', 'Podklad pro souhrnné hlášení', 5, 'Dk_souhrn_hlaseni',
+        'Pk_souhrn_hlaseni', 1),
+       ('X_OBDO_DPHDR_67', 'OBDO', 'Podklad pro souhrnné hlášení do roku 2009', 5, 'Dk_souhrn_hlaseni',
+        'Pk_souhrn_hlaseni', 1)
+ON CONFLICT DO NOTHING;
+UPDATE TDPHHL SET ID_DEFPR_DPH_TISK_DPHHL = 'X_DPH_PRIZNANI' WHERE IDI_DPHHL = 1 AND ID_DEFPR_DPH_TISK_DPHHL IS NULL;
+
+-- The VAT return window's listings: the documents per kind, the kinds'
+-- pre-contations, and the year's coefficient (the same report for the
+-- years before 2009 and after).
+SELECT _lumra_sys.create_front_object(current_schema()::text, d.nazev, 27, d.dotaz, true)
+FROM (VALUES ('Dk_dph_doklady', 'SELECT * FROM VTISK_IV_DPH_DOKLADY ORDER BY DELKA, RADEK, DRUH, DOKLAD'),
+             ('Dk_dph_predkontace',
+              'SELECT * FROM VTISK_IV_DPH_PREDKONTACE ORDER BY DELKA, RADEK, DRUH, PREDKONTACE, UCET_MD'),
+             ('Dk_dph_koeficient', 'SELECT * FROM VTISK_IV_DPH_KOEF ORDER BY IDI_DPHOB')) AS d(nazev, dotaz);
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_dph_doklady', 3, $v$`Pk_dph_doklady` CURSORVIEW 0 0 677 1000
+FONT 8 238 34 "Arial"
+GROUP D DRUH
+BEGIN
+ SUBVIEW 1,0,0 708 40 66560 0
+  PANE REPORTHEADER
+  DEFAULT _ "Pkvs_zahl_interni" _
+ LTEXT "Přehled dokladů podle druhů DPH" 2,0,44 677 22 1 0
+  PANE REPORTHEADER
+  FONT 12 238 34 "Arial" BOLD
+ LTEXT 3,0,66 400 16 0 0
+  PANE REPORTHEADER
+  VALUE _ OBDOBI _
+ RTEXT 4,400,66 277 16 0 0
+  PANE REPORTHEADER
+  VALUE _ DIC _
+ LTEXT "Doklad" 5,0,0 100 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Název" 6,100,0 197 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Má dáti" 7,297,0 70 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Dal" 8,367,0 70 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Základ" 9,437,0 120 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "DPH" 10,557,0 120 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 11,0,17 677 1 7 0
+  PANE PAGEHEADER
+ LTEXT 12,0,0 677 16 65536 0
+  PANE DHEADER
+  VALUE _ DRUH _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 13,0,0 100 15 65536 0
+  VALUE _ DOKLAD _
+ LTEXT 14,100,0 197 15 65536 0
+  VALUE _ NAZEV _
+ LTEXT 15,297,0 70 15 65536 0
+  VALUE _ UCET_MD _
+ LTEXT 16,367,0 70 15 65536 0
+  VALUE _ UCET_DAL _
+ RTEXT 17,437,0 120 15 65538 0
+  PRECISION 102
+  VALUE _ ZAKLAD _
+ RTEXT 18,557,0 120 15 65538 0
+  PRECISION 102
+  VALUE _ DPH _
+ LTEXT "Celkem za druh" 19,0,0 437 15 65536 0
+  PANE DFOOTER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 20,437,0 120 15 65538 0
+  PANE DFOOTER
+  PRECISION 102
+  VALUE _ sum(ZAKLAD) _
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 21,557,0 120 15 65538 0
+  PANE DFOOTER
+  PRECISION 102
+  VALUE _ sum(DPH) _
+  FONT 8 238 34 "Arial" BOLD
+ SUBVIEW 22,0,0 677 26 66560 0
+  PANE PAGEFOOTER
+  DEFAULT _ "Pkvs_pata_stranky" _
+END
+$v$, true);
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_dph_predkontace', 3, $v$`Pk_dph_predkontace` CURSORVIEW 0 0 677 1000
+FONT 8 238 34 "Arial"
+GROUP D DRUH
+BEGIN
+ SUBVIEW 1,0,0 708 40 66560 0
+  PANE REPORTHEADER
+  DEFAULT _ "Pkvs_zahl_interni" _
+ LTEXT "Rozpis podle druhů DPH" 2,0,44 677 22 1 0
+  PANE REPORTHEADER
+  FONT 12 238 34 "Arial" BOLD
+ LTEXT 3,0,66 400 16 0 0
+  PANE REPORTHEADER
+  VALUE _ OBDOBI _
+ RTEXT 4,400,66 277 16 0 0
+  PANE REPORTHEADER
+  VALUE _ DIC _
+ LTEXT "Předkontace" 5,0,0 217 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Má dáti" 6,217,0 70 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Dal" 7,287,0 70 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Dokladů" 8,357,0 80 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Základ" 9,437,0 120 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "DPH" 10,557,0 120 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 11,0,17 677 1 7 0
+  PANE PAGEHEADER
+ LTEXT 12,0,0 677 16 65536 0
+  PANE DHEADER
+  VALUE _ DRUH _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 13,0,0 217 15 65536 0
+  VALUE _ PREDKONTACE _
+ LTEXT 14,217,0 70 15 65536 0
+  VALUE _ UCET_MD _
+ LTEXT 15,287,0 70 15 65536 0
+  VALUE _ UCET_DAL _
+ RTEXT 16,357,0 80 15 65536 0
+  VALUE _ DOKLADU _
+ RTEXT 17,437,0 120 15 65538 0
+  PRECISION 102
+  VALUE _ ZAKLAD _
+ RTEXT 18,557,0 120 15 65538 0
+  PRECISION 102
+  VALUE _ DPH _
+ LTEXT "Celkem za druh" 19,0,0 437 15 65536 0
+  PANE DFOOTER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 20,437,0 120 15 65538 0
+  PANE DFOOTER
+  PRECISION 102
+  VALUE _ sum(ZAKLAD) _
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 21,557,0 120 15 65538 0
+  PANE DFOOTER
+  PRECISION 102
+  VALUE _ sum(DPH) _
+  FONT 8 238 34 "Arial" BOLD
+ SUBVIEW 22,0,0 677 26 66560 0
+  PANE PAGEFOOTER
+  DEFAULT _ "Pkvs_pata_stranky" _
+END
+$v$, true);
+
+SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_dph_koeficient', 3, $v$`Pk_dph_koeficient` CURSORVIEW 0 0 677 1000
+FONT 8 238 34 "Arial"
+BEGIN
+ SUBVIEW 1,0,0 708 40 66560 0
+  PANE REPORTHEADER
+  DEFAULT _ "Pkvs_zahl_interni" _
+ LTEXT "Výpočet koeficientu pro krácení odpočtu daně" 2,0,44 677 22 1 0
+  PANE REPORTHEADER
+  FONT 12 238 34 "Arial" BOLD
+ LTEXT 3,0,66 400 16 0 0
+  PANE REPORTHEADER
+  VALUE _ ROK _
+ RTEXT 4,400,66 277 16 0 0
+  PANE REPORTHEADER
+  VALUE _ DIC _
+ LTEXT "Období" 5,0,0 257 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Plnění s nárokem na odpočet" 6,257,0 210 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT "Osvobozená plnění bez nároku" 7,467,0 210 16 65536 0
+  PANE PAGEHEADER
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT 8,0,17 677 1 7 0
+  PANE PAGEHEADER
+ LTEXT 9,0,0 257 15 65536 0
+  VALUE _ OBDOBI _
+ RTEXT 10,257,0 210 15 65538 0
+  PRECISION 102
+  VALUE _ S_NAROKEM _
+ RTEXT 11,467,0 210 15 65538 0
+  PRECISION 102
+  VALUE _ BEZ_NAROKU _
+ LTEXT 12,0,1 677 1 7 0
+  PANE REPORTFOOTER
+ LTEXT "Celkem za rok" 13,0,4 257 16 65536 0
+  PANE REPORTFOOTER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 14,257,4 210 16 65538 0
+  PANE REPORTFOOTER
+  PRECISION 102
+  VALUE _ sum(S_NAROKEM) _
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 15,467,4 210 16 65538 0
+  PANE REPORTFOOTER
+  PRECISION 102
+  VALUE _ sum(BEZ_NAROKU) _
+  FONT 8 238 34 "Arial" BOLD
+ LTEXT "Koeficient" 16,0,22 257 16 65536 0
+  PANE REPORTFOOTER
+  FONT 8 238 34 "Arial" BOLD
+ RTEXT 17,257,22 210 16 65536 0
+  PANE REPORTFOOTER
+  VALUE _ KOEFICIENT _
+  FONT 8 238 34 "Arial" BOLD
+ SUBVIEW 18,0,0 677 26 66560 0
+  PANE PAGEFOOTER
+  DEFAULT _ "Pkvs_pata_stranky" _
+END
+$v$, true);
+
+INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, QVNM_DOTAZ_DEFPR, QVNM_POHLED_DEFPR, DIRECTION_DEFPR)
+VALUES ('X_DPH_DOKLADY', 'OBDO', 'Přehled dokladů podle druhů DPH', 5, 'Dk_dph_doklady', 'Pk_dph_doklady', 1),
+       ('X_DPH_PREDKONTACE', 'OBDO', 'Rozpis podle druhů DPH', 5, 'Dk_dph_predkontace', 'Pk_dph_predkontace', 1),
+       ('X_DPH_13_KOEF', 'OBDO', 'Výpočet koeficientu do roku 2008', 5, 'Dk_dph_koeficient', 'Pk_dph_koeficient', 1),
+       ('X_DPH_16_KOEF', 'OBDO', 'Výpočet koeficientu', 5, 'Dk_dph_koeficient', 'Pk_dph_koeficient', 1)
+ON CONFLICT DO NOTHING;
