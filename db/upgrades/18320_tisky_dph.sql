@@ -126,14 +126,27 @@ ON CONFLICT (IDI_DPHDR) DO NOTHING;
 UPDATE TDPHDR SET K_PLN_EU_DPHDR = k.kod FROM (VALUES (61, '3'), (64, '2')) AS k(idi, kod)
 WHERE IDI_DPHDR = k.idi AND K_PLN_EU_DPHDR IS NULL;
 
--- The queries and print views are the application's objects: made only
--- when the login running the step may change the application; a top
--- administrator who is no administrator of the server runs the step
--- without them, and the prints then say that their view is missing.
-SELECT _lumra_sys.create_front_object(current_schema()::text, 'Dk_priznani_dph', 27,
-    'SELECT * FROM VTISK_IV_PRIZNANI_DPH ORDER BY PORADI', true) WHERE _lumra_sys.may_change_application(current_schema());
+-- The application's client objects (stored queries and print views) made
+-- as the branch's owner, who runs the step and may add them (the object
+-- table's policy for a role that may create in the schema), whoever
+-- started the upgrade: a top administrator who is no administrator of the
+-- server gets them too. What a branch has it keeps.
+CREATE OR REPLACE FUNCTION pg_temp.Dodej_Objekt_Klienta(Schemat text, Nazev text, Kategorie bigint, Definice text,
+                                                        KdyzChybi boolean) RETURNS void
+LANGUAGE sql AS $$
+    INSERT INTO _lumra_sys.objects (category, obj_name, apl_uuid, definition)
+    SELECT Kategorie, Nazev, a.uuid, coalesce(Definice, '')
+    FROM _lumra_sys.applications a
+    WHERE a.schema_name = Schemat AND NOT EXISTS (
+        SELECT 1 FROM _lumra_sys.objects o
+        WHERE o.category = Kategorie AND o.apl_uuid = a.uuid AND lower(o.obj_name) = lower(Nazev))
+$$;
 
-SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_priznani_dph', 3, $v$`Pk_priznani_dph` CURSORVIEW 0 0 677 1000
+-- The printed return's query and view.
+SELECT pg_temp.Dodej_Objekt_Klienta(current_schema()::text, 'Dk_priznani_dph', 27,
+    'SELECT * FROM VTISK_IV_PRIZNANI_DPH ORDER BY PORADI', true);
+
+SELECT pg_temp.Dodej_Objekt_Klienta(current_schema()::text, 'Pk_priznani_dph', 3, $v$`Pk_priznani_dph` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
 CURSOR Dk_priznani_dph
 BEGIN
@@ -199,12 +212,12 @@ BEGIN
   PANE PAGEFOOTER
   DEFAULT _ "Pkvs_pata_stranky" _
 END
-$v$, true) WHERE _lumra_sys.may_change_application(current_schema());
+$v$, true);
 
-SELECT _lumra_sys.create_front_object(current_schema()::text, 'Dk_souhrn_hlaseni', 27,
-    'SELECT * FROM VTISK_IV_SOUHRN_HLASENI ORDER BY PARTNER, KOD, DUZP, DOKLAD', true) WHERE _lumra_sys.may_change_application(current_schema());
+SELECT pg_temp.Dodej_Objekt_Klienta(current_schema()::text, 'Dk_souhrn_hlaseni', 27,
+    'SELECT * FROM VTISK_IV_SOUHRN_HLASENI ORDER BY PARTNER, KOD, DUZP, DOKLAD', true);
 
-SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_souhrn_hlaseni', 3, $v$`Pk_souhrn_hlaseni` CURSORVIEW 0 0 677 1000
+SELECT pg_temp.Dodej_Objekt_Klienta(current_schema()::text, 'Pk_souhrn_hlaseni', 3, $v$`Pk_souhrn_hlaseni` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
 GROUP D PARTNER
 BEGIN
@@ -270,7 +283,7 @@ BEGIN
   PANE PAGEFOOTER
   DEFAULT _ "Pkvs_pata_stranky" _
 END
-$v$, true) WHERE _lumra_sys.may_change_application(current_schema());
+$v$, true);
 
 INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, QVNM_DOTAZ_DEFPR, QVNM_POHLED_DEFPR, DIRECTION_DEFPR)
 VALUES ('X_DPH_PRIZNANI', 'OBDO', 'Přiznání k DPH', 5, 'Dk_priznani_dph', 'Pk_priznani_dph', 1),
@@ -284,13 +297,13 @@ UPDATE TDPHHL SET ID_DEFPR_DPH_TISK_DPHHL = 'X_DPH_PRIZNANI' WHERE IDI_DPHHL = 1
 -- The VAT return window's listings: the documents per kind, the kinds'
 -- pre-contations, and the year's coefficient (the same report for the
 -- years before 2009 and after).
-SELECT _lumra_sys.create_front_object(current_schema()::text, d.nazev, 27, d.dotaz, true)
+SELECT pg_temp.Dodej_Objekt_Klienta(current_schema()::text, d.nazev, 27, d.dotaz, true)
 FROM (VALUES ('Dk_dph_doklady', 'SELECT * FROM VTISK_IV_DPH_DOKLADY ORDER BY DELKA, RADEK, DRUH, DOKLAD'),
              ('Dk_dph_predkontace',
               'SELECT * FROM VTISK_IV_DPH_PREDKONTACE ORDER BY DELKA, RADEK, DRUH, PREDKONTACE, UCET_MD'),
-             ('Dk_dph_koeficient', 'SELECT * FROM VTISK_IV_DPH_KOEF ORDER BY IDI_DPHOB')) AS d(nazev, dotaz) WHERE _lumra_sys.may_change_application(current_schema());
+             ('Dk_dph_koeficient', 'SELECT * FROM VTISK_IV_DPH_KOEF ORDER BY IDI_DPHOB')) AS d(nazev, dotaz);
 
-SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_dph_doklady', 3, $v$`Pk_dph_doklady` CURSORVIEW 0 0 677 1000
+SELECT pg_temp.Dodej_Objekt_Klienta(current_schema()::text, 'Pk_dph_doklady', 3, $v$`Pk_dph_doklady` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
 GROUP D DRUH
 BEGIN
@@ -361,9 +374,9 @@ BEGIN
   PANE PAGEFOOTER
   DEFAULT _ "Pkvs_pata_stranky" _
 END
-$v$, true) WHERE _lumra_sys.may_change_application(current_schema());
+$v$, true);
 
-SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_dph_predkontace', 3, $v$`Pk_dph_predkontace` CURSORVIEW 0 0 677 1000
+SELECT pg_temp.Dodej_Objekt_Klienta(current_schema()::text, 'Pk_dph_predkontace', 3, $v$`Pk_dph_predkontace` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
 GROUP D DRUH
 BEGIN
@@ -434,9 +447,9 @@ BEGIN
   PANE PAGEFOOTER
   DEFAULT _ "Pkvs_pata_stranky" _
 END
-$v$, true) WHERE _lumra_sys.may_change_application(current_schema());
+$v$, true);
 
-SELECT _lumra_sys.create_front_object(current_schema()::text, 'Pk_dph_koeficient', 3, $v$`Pk_dph_koeficient` CURSORVIEW 0 0 677 1000
+SELECT pg_temp.Dodej_Objekt_Klienta(current_schema()::text, 'Pk_dph_koeficient', 3, $v$`Pk_dph_koeficient` CURSORVIEW 0 0 677 1000
 FONT 8 238 34 "Arial"
 BEGIN
  SUBVIEW 1,0,0 708 40 66560 0
@@ -496,7 +509,7 @@ BEGIN
   PANE PAGEFOOTER
   DEFAULT _ "Pkvs_pata_stranky" _
 END
-$v$, true) WHERE _lumra_sys.may_change_application(current_schema());
+$v$, true);
 
 INSERT INTO TDEFPR (ID_DEFPR, KOD_TRIDY_DEFPR, NAZEV_DEFPR, TYP_DEFPR, QVNM_DOTAZ_DEFPR, QVNM_POHLED_DEFPR, DIRECTION_DEFPR)
 VALUES ('X_DPH_DOKLADY', 'OBDO', 'Přehled dokladů podle druhů DPH', 5, 'Dk_dph_doklady', 'Pk_dph_doklady', 1),
@@ -504,3 +517,5 @@ VALUES ('X_DPH_DOKLADY', 'OBDO', 'Přehled dokladů podle druhů DPH', 5, 'Dk_dp
        ('X_DPH_13_KOEF', 'OBDO', 'Výpočet koeficientu do roku 2008', 5, 'Dk_dph_koeficient', 'Pk_dph_koeficient', 1),
        ('X_DPH_16_KOEF', 'OBDO', 'Výpočet koeficientu', 5, 'Dk_dph_koeficient', 'Pk_dph_koeficient', 1)
 ON CONFLICT DO NOTHING;
+
+DROP FUNCTION pg_temp.Dodej_Objekt_Klienta(text, text, bigint, text, boolean);

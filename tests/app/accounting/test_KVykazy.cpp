@@ -924,22 +924,26 @@ TEST_F(VykazyServerTest, ThePlainPrintsReadTheirRowsAlsoAfterTheTopAdministrator
         "coalesce(p.CASTKA_AKT_PARDO, 0) > 0");
     const QString dalsiCislo = Hodnota("SELECT CISLO_Z_RADY('ZK9', 2026, 42)");
 
-    // The step after a top administrator's own upgrade: the queries and
-    // views that step 18250 left out when he ran it are there.
+    // The steps after a top administrator's own upgrade: the queries and
+    // views that step 18250 left out when he ran it are there, and those
+    // of the VAT prints' step are made for him.
     Pg(QStringLiteral("DELETE FROM _lumra_sys.objects WHERE apl_uuid = (SELECT uuid FROM _lumra_sys.applications "
                       "WHERE schema_name = current_schema()) AND lower(obj_name) IN ('pk_uct_rozvrh', 'dk_uc_vykaz', "
-                      "'pk_par_dokl_prijmy')"));
+                      "'pk_par_dokl_prijmy', 'pk_priznani_dph')"));
     const char* pocet = "SELECT count(*)::text FROM _lumra_sys.objects WHERE apl_uuid = (SELECT uuid FROM "
                         "_lumra_sys.applications WHERE schema_name = current_schema()) AND lower(obj_name) IN "
-                        "('pk_uct_rozvrh', 'dk_uc_vykaz', 'pk_par_dokl_prijmy')";
+                        "('pk_uct_rozvrh', 'dk_uc_vykaz', 'pk_par_dokl_prijmy', 'pk_priznani_dph')";
     ASSERT_EQ(Hodnota(pocet), QStringLiteral("0"));
     EXPECT_FALSE(Session().DejSQLBool(QStringLiteral("SET :Result = _lumra_sys.may_change_application(current_schema())"),
                                       true));
     for (int i = 0; i < 2; ++i)
-        EXPECT_TRUE(Session().DejSQLBool(QStringLiteral("SET :Result = Upgra_exec_one(18310)"), false))
-            << Session().DejSQLStr(QStringLiteral("SET :Result = _lumra_sys.session_variable('excpt_message')"))
-                   .toStdString();
-    EXPECT_EQ(Hodnota(pocet), QStringLiteral("3"));
+        for (const char* krok : {"18310", "18320"})
+            EXPECT_TRUE(Session().DejSQLBool(QStringLiteral("SET :Result = Upgra_exec_one(%1)").arg(QLatin1String(krok)),
+                                             false))
+                << krok << ' '
+                << Session().DejSQLStr(QStringLiteral("SET :Result = _lumra_sys.session_variable('excpt_message')"))
+                       .toStdString();
+    EXPECT_EQ(Hodnota(pocet), QStringLiteral("4"));
 
     RegistrujUcetnictvi();
     TFormKnihyVykazy okno;
