@@ -27,3 +27,5 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TVADLH', 'ID_VADLH', 'ID vazby'),
     ('TVADLH', 'PWD_UZIV_DS_VADLH', 'Heslo k datové schránce')
 ) AS x(t, c, l);
+
+SELECT Model_Pole('TDLIST', 'EML_OBJEM_CELK_DLIST', 'Objem zásilek');

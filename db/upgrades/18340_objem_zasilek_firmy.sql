@@ -6,6 +6,7 @@
 -- stored message. TDLIST.EML_OBJEM_CELK_DLIST: the size of the live mails
 -- a distribution list's mailbox holds, as last recomputed.
 ALTER TABLE TDLIST ADD COLUMN IF NOT EXISTS EML_OBJEM_CELK_DLIST bigint;
+SELECT Model_Pole('TDLIST', 'EML_OBJEM_CELK_DLIST', 'Objem zásilek');
 
 -- The mails of a mailbox (IdDrzitele; NULL: the whole firm's) made since
 -- Od (NULL: all): the count and size of the live ones and of all (those in

@@ -422,3 +422,8 @@ bool TKSeznamObdobi::JeDruhDphPlatny(int id, int idiDphObd) const
     const TDphDruh* druh = DejDruh(id);
     return druh && druh->JePlatnyV(idiDphObd);
 }
+
+int ZalozDalsiUcetniObdobi(TKSQLConnection& session)
+{
+    return session.DejSQLInt(QStringLiteral("SET :Result = Zaloz_Ucetni_Obdobi()"));
+}

@@ -185,3 +185,8 @@ private:
     TOtevreno FDphOtevreno;
     bool FKorektni = true;
 };
+
+// Makes the accounting period after the last one with its months (the
+// server's Zaloz_Ucetni_Obdobi, administrators of accounting only) and
+// answers its number.
+int ZalozDalsiUcetniObdobi(TKSQLConnection& session);

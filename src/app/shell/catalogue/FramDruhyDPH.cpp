@@ -1,9 +1,5 @@
 #include "app/shell/catalogue/FramDruhyDPH.h"
 
-#include "dbkit/TSQLQuovaDataSet.h"
-#include "nonvisual/framework/KCteni.h"
-#include "platform/data/TField.h"
-
 #include <QComboBox>
 #include <QFormLayout>
 #include <QVBoxLayout>
@@ -63,13 +59,17 @@ void TFrameDruhyDPH::Pripojit(TKSQLConnection& session, bool volba)
 // The newest periods first, after the item of all of them.
 void TFrameDruhyDPH::NactiObdobi(TKSQLConnection& session)
 {
+    using TDruh = TSloupecKfg::TDruh;
+    const TKKfgTabulka obdobi({QStringLiteral("TDPHOB"),
+                               QStringLiteral("Období DPH"),
+                               {{QStringLiteral("IDI_DPHOB"), QString(), TDruh::Cislo},
+                                {QStringLiteral("NAZEV_DPHOB"), QString()}},
+                               QStringLiteral("IDI_DPHOB DESC")});
     const QSignalBlocker ticho(FObdobi);
     FObdobi->clear();
     FObdobi->addItem(QStringLiteral("Všechna období"), 0);
-    TKCteni cteni(&session, QStringLiteral("SELECT IDI_DPHOB, NAZEV_DPHOB FROM TDPHOB ORDER BY IDI_DPHOB DESC"));
-    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
-        FObdobi->addItem(data.FieldByName(QStringLiteral("NAZEV_DPHOB"))->AsString().trimmed(),
-                         data.FieldByName(QStringLiteral("IDI_DPHOB"))->AsInteger());
+    for (const QStringList& radek : obdobi.Nacti(session))
+        FObdobi->addItem(radek.value(1), radek.value(0).toInt());
     FObdobi->setCurrentIndex(0);
     ZuzNaObdobi();
 }
@@ -78,9 +78,7 @@ void TFrameDruhyDPH::ZuzNaObdobi()
 {
     const int obdobi = FObdobi->currentData().toInt();
     if (obdobi == 0)
-        NastavPodminku({}, {});
+        ZrusPodminku();
     else
-        NastavPodminku(QStringLiteral("IDI_DPHOB_OD_DPHDR <= :<Obd AND (IDI_DPHOB_DO_DPHDR IS NULL OR "
-                                      "IDI_DPHOB_DO_DPHDR >= :<Obd)"),
-                       {SQLArgInt(QStringLiteral("Obd"), obdobi)});
+        NastavPlatnost(QStringLiteral("IDI_DPHOB_OD_DPHDR"), QStringLiteral("IDI_DPHOB_DO_DPHDR"), obdobi);
 }

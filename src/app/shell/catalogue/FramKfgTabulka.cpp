@@ -1,14 +1,9 @@
 #include "app/shell/catalogue/FramKfgTabulka.h"
 
 #include "app/shell/start/DmDbZakl.h"
-#include "dbkit/TSQLQuovaDataSet.h"
-#include "nonvisual/framework/KCteni.h"
-#include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
-#include "platform/data/TField.h"
 
-#include <QDate>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -19,38 +14,23 @@ namespace {
 
 using TDruh = TSloupecKfg::TDruh;
 
-const QString FormatDataKfg = QStringLiteral("dd.MM.yyyy");
 // Kept on the key cell: the row's saved key (empty for a new row) and whether it changed.
 constexpr int RoleKlicKfg = Qt::UserRole;
 constexpr int RoleZmenaKfg = Qt::UserRole + 1;
-
-QString TextHodnoty(const TSloupecKfg& sloupec, const TField& pole)
-{
-    if (pole.IsNull())
-        return {};
-    switch (sloupec.Druh) {
-    case TDruh::Datum:
-        return pole.AsDateTime().date().toString(FormatDataKfg);
-    case TDruh::Logicky:
-        return pole.AsBoolean() ? QStringLiteral("A") : QStringLiteral("N");
-    default:
-        return pole.AsString().trimmed();
-    }
-}
 
 } // namespace
 
 TFrameKfgTabulka::TFrameKfgTabulka(TPopisKfg popis, QWidget* parent)
     : QWidget(parent)
-    , FPopis(std::move(popis))
+    , FModel(std::move(popis))
     , FRozvrh(new QVBoxLayout(this))
-    , FMrizka(new QTableWidget(0, int(FPopis.Sloupce.size()), this))
+    , FMrizka(new QTableWidget(0, int(FModel.Popis().Sloupce.size()), this))
     , FBtnPridat(new QPushButton(QStringLiteral("Přidat"), this))
     , FBtnSmazat(new QPushButton(QStringLiteral("Smazat"), this))
     , FBtnUlozit(new QPushButton(QStringLiteral("Uložit"), this))
 {
     QStringList hlavicky;
-    for (const TSloupecKfg& s : FPopis.Sloupce)
+    for (const TSloupecKfg& s : Popis().Sloupce)
         hlavicky << s.Popis;
     FMrizka->setObjectName(QStringLiteral("GridKfg"));
     FMrizka->setHorizontalHeaderLabels(hlavicky);
@@ -99,10 +79,23 @@ void TFrameKfgTabulka::Odpojit()
     ObnovTlacitka();
 }
 
-void TFrameKfgTabulka::NastavPodminku(const QString& podminka, const TKSQLArgs& args)
+void TFrameKfgTabulka::NastavRovnost(const QString& sloupec, qint64 hodnota)
 {
-    FPodminka = podminka;
-    FArgsPodminky = args;
+    FModel.NastavRovnost(sloupec, hodnota);
+    if (FSession)
+        Nacti();
+}
+
+void TFrameKfgTabulka::NastavPlatnost(const QString& od, const QString& az, qint64 obdobi)
+{
+    FModel.NastavPlatnost(od, az, obdobi);
+    if (FSession)
+        Nacti();
+}
+
+void TFrameKfgTabulka::ZrusPodminku()
+{
+    FModel.ZrusPodminku();
     if (FSession)
         Nacti();
 }
@@ -117,25 +110,12 @@ void TFrameKfgTabulka::NastavVolbu(bool volba)
 void TFrameKfgTabulka::Nacti()
 {
     const QString klic = AktKlic();
-    QStringList sloupce;
-    for (const TSloupecKfg& s : FPopis.Sloupce)
-        sloupce << s.Jmeno;
     FNacitani = true;
     FMrizka->setRowCount(0);
     try {
-        FLzeMenit = !FVolba && FSession->DejSQLBool(QStringLiteral("SET :Result = ") + FPopis.Pravo);
-        TKCteni cteni(FSession,
-                      QStringLiteral("SELECT %1 FROM %2%3 ORDER BY %4")
-                          .arg(sloupce.join(QStringLiteral(", ")), FPopis.Tabulka,
-                               FPodminka.isEmpty() ? QString() : QStringLiteral(" WHERE ") + FPodminka,
-                               FPopis.Razeni),
-                      FArgsPodminky);
-        for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
-            QStringList hodnoty;
-            for (const TSloupecKfg& s : FPopis.Sloupce)
-                hodnoty << TextHodnoty(s, *data.FieldByName(s.Jmeno));
+        FLzeMenit = !FVolba && FModel.LzeMenit(*FSession);
+        for (const QStringList& hodnoty : FModel.Nacti(*FSession))
             VlozRadek(hodnoty, hodnoty.first());
-        }
     } catch (std::exception& e) {
         Chyba(QString::fromUtf8(e.what()));
     }
@@ -150,12 +130,12 @@ void TFrameKfgTabulka::VlozRadek(const QStringList& hodnoty, const QString& klic
 {
     const int r = FMrizka->rowCount();
     FMrizka->insertRow(r);
-    for (int s = 0; s < FPopis.Sloupce.size(); ++s) {
-        const TSloupecKfg& sloupec = FPopis.Sloupce[s];
+    for (int s = 0; s < Popis().Sloupce.size(); ++s) {
+        const TSloupecKfg& sloupec = Popis().Sloupce[s];
         auto* bunka = new QTableWidgetItem;
         Qt::ItemFlags priznaky = bunka->flags();
         // A saved row keeps its key; a numbered key is the server's.
-        const bool klicovy = s == 0 && (!klic.isEmpty() || FPopis.KlicPoradim);
+        const bool klicovy = s == 0 && (!klic.isEmpty() || Popis().KlicPoradim);
         if (!FLzeMenit || sloupec.JenCteni || klicovy)
             priznaky &= ~Qt::ItemIsEditable;
         if (sloupec.Druh == TDruh::Logicky) {
@@ -185,8 +165,8 @@ void TFrameKfgTabulka::OznacZmenu(int radek)
 
 int TFrameKfgTabulka::Sloupec(const QString& jmeno) const
 {
-    for (int s = 0; s < FPopis.Sloupce.size(); ++s)
-        if (FPopis.Sloupce[s].Jmeno.compare(jmeno, Qt::CaseInsensitive) == 0)
+    for (int s = 0; s < Popis().Sloupce.size(); ++s)
+        if (Popis().Sloupce[s].Jmeno.compare(jmeno, Qt::CaseInsensitive) == 0)
             return s;
     return -1;
 }
@@ -221,7 +201,7 @@ QString TFrameKfgTabulka::Hodnota(int radek, const QString& sloupec) const
     const QTableWidgetItem* bunka = s < 0 ? nullptr : FMrizka->item(radek, s);
     if (!bunka)
         return {};
-    if (FPopis.Sloupce[s].Druh == TDruh::Logicky)
+    if (Popis().Sloupce[s].Druh == TDruh::Logicky)
         return bunka->checkState() == Qt::Checked ? QStringLiteral("A") : QStringLiteral("N");
     return bunka->text().trimmed();
 }
@@ -232,7 +212,7 @@ void TFrameKfgTabulka::NastavHodnotu(int radek, const QString& sloupec, const QS
     QTableWidgetItem* bunka = s < 0 ? nullptr : FMrizka->item(radek, s);
     if (!bunka)
         return;
-    if (FPopis.Sloupce[s].Druh == TDruh::Logicky)
+    if (Popis().Sloupce[s].Druh == TDruh::Logicky)
         bunka->setCheckState(hodnota == QLatin1String("A") ? Qt::Checked : Qt::Unchecked);
     else
         bunka->setText(hodnota);
@@ -240,10 +220,10 @@ void TFrameKfgTabulka::NastavHodnotu(int radek, const QString& sloupec, const QS
 
 void TFrameKfgTabulka::PridejRadek()
 {
-    if (FPopis.JenUpravy)
+    if (Popis().JenUpravy)
         return;
     if (!FLzeMenit) {
-        Chyba(FPopis.Odmitnuti);
+        Chyba(Popis().Odmitnuti);
         return;
     }
     FNacitani = true;
@@ -251,17 +231,17 @@ void TFrameKfgTabulka::PridejRadek()
     const int r = FMrizka->rowCount() - 1;
     FMrizka->item(r, 0)->setData(RoleZmenaKfg, true);
     FNacitani = false;
-    FMrizka->setCurrentCell(r, FPopis.KlicPoradim && FPopis.Sloupce.size() > 1 ? 1 : 0);
+    FMrizka->setCurrentCell(r, Popis().KlicPoradim && Popis().Sloupce.size() > 1 ? 1 : 0);
     ObnovTlacitka();
 }
 
 void TFrameKfgTabulka::SmazRadek()
 {
     const int r = FMrizka->currentRow();
-    if (r < 0 || FPopis.JenUpravy)
+    if (r < 0 || Popis().JenUpravy)
         return;
     if (!FLzeMenit) {
-        Chyba(FPopis.Odmitnuti);
+        Chyba(Popis().Odmitnuti);
         return;
     }
     const QString klic = AktKlic();
@@ -270,15 +250,12 @@ void TFrameKfgTabulka::SmazRadek()
         ObnovTlacitka();
         return;
     }
-    if (TDbZakl::Current().DotazAnoNe(QStringLiteral("Opravdu chcete smazat řádek \"%1\" (%2)?").arg(klic, FPopis.Nazev))
+    if (TDbZakl::Current().DotazAnoNe(QStringLiteral("Opravdu chcete smazat řádek \"%1\" (%2)?").arg(klic, Popis().Nazev))
         != mrYes)
         return;
     try {
-        if (FSession->ProvedSQL(QStringLiteral("DELETE FROM %1 WHERE %2 = :<Klic")
-                                    .arg(FPopis.Tabulka, FPopis.Sloupce.first().Jmeno),
-                                {ArgumentKlice(klic)})
-            == 0) {
-            Chyba(FPopis.Odmitnuti);
+        if (!FModel.Smaz(*FSession, klic)) {
+            Chyba(Popis().Odmitnuti);
             return;
         }
     } catch (std::exception& e) {
@@ -294,14 +271,12 @@ bool TFrameKfgTabulka::Uloz()
     if (!FSession || !MaNeulozeneZmeny())
         return true;
     if (!FLzeMenit) {
-        Chyba(FPopis.Odmitnuti);
+        Chyba(Popis().Odmitnuti);
         return false;
     }
     for (int r = 0; r < FMrizka->rowCount(); ++r)
-        if (FMrizka->item(r, 0)->data(RoleZmenaKfg).toBool() && !(ZkontrolujRadek(r) && UlozRadek(r))) {
-            FMrizka->setCurrentCell(r, 0);
+        if (FMrizka->item(r, 0)->data(RoleZmenaKfg).toBool() && !UlozRadek(r))
             return false;
-        }
     Nacti();
     return true;
 }
@@ -311,7 +286,7 @@ bool TFrameKfgTabulka::DataUlozena()
     if (!MaNeulozeneZmeny())
         return true;
     switch (TDbZakl::Current().DotazAnoNeStorno(
-        QStringLiteral("Údaje na kartě \"%1\" byly změněny.\nChcete změny uložit?").arg(FPopis.Nazev))) {
+        QStringLiteral("Údaje na kartě \"%1\" byly změněny.\nChcete změny uložit?").arg(Popis().Nazev))) {
     case mrYes:
         return Uloz();
     case mrNo:
@@ -322,98 +297,34 @@ bool TFrameKfgTabulka::DataUlozena()
     }
 }
 
-bool TFrameKfgTabulka::ZkontrolujRadek(int radek)
+QStringList TFrameKfgTabulka::Hodnoty(int radek) const
 {
-    for (int s = 0; s < FPopis.Sloupce.size(); ++s) {
-        const TSloupecKfg& sloupec = FPopis.Sloupce[s];
-        if ((s == 0 && FPopis.KlicPoradim) || sloupec.JenCteni || sloupec.Druh == TDruh::Logicky)
-            continue;
-        const QString text = FMrizka->item(radek, s)->text().trimmed();
-        const QString popis = sloupec.Popis;
-        QString chyba;
-        if (text.isEmpty()) {
-            if (sloupec.Povinny || s == 0)
-                chyba = QStringLiteral("Sloupec \"%1\" musí být vyplněn.").arg(popis);
-        } else if (sloupec.Delka > 0 && text.size() > sloupec.Delka) {
-            chyba = QStringLiteral("Sloupec \"%1\" přesahuje povolenou délku (%2).").arg(popis).arg(sloupec.Delka);
-        } else if (sloupec.Druh == TDruh::Datum && !QDate::fromString(text, FormatDataKfg).isValid()) {
-            chyba = QStringLiteral("Sloupec \"%1\" má datum ve tvaru DD.MM.RRRR.").arg(popis);
-        } else if (sloupec.Druh == TDruh::Cislo) {
-            bool ok = false;
-            text.toLongLong(&ok);
-            if (!ok)
-                chyba = QStringLiteral("Sloupec \"%1\" má celé číslo.").arg(popis);
-        }
-        if (!chyba.isEmpty()) {
-            Chyba(chyba);
-            FMrizka->setCurrentCell(radek, s);
-            return false;
-        }
-    }
-    return true;
-}
-
-TKSQLArg TFrameKfgTabulka::Argument(int radek, int sloupec) const
-{
-    const TSloupecKfg& s = FPopis.Sloupce[sloupec];
-    const QString jmeno = QStringLiteral("S%1").arg(sloupec);
-    const QString text = Hodnota(radek, s.Jmeno);
-    switch (s.Druh) {
-    case TDruh::Logicky:
-        return SQLArgBool(jmeno, text == QLatin1String("A"));
-    case TDruh::Datum:
-        return text.isEmpty() ? TKSQLArg{jmeno, QVariant(), KT_DATE} : SQLArgDate(jmeno, QDate::fromString(text, FormatDataKfg));
-    case TDruh::Cislo:
-        return text.isEmpty() ? TKSQLArg{jmeno, QVariant(), KT_INT64} : SQLArgInt(jmeno, text.toLongLong());
-    default:
-        return SQLArgTextNebNull(jmeno, s.VelkaPismena ? text.toUpper() : text);
-    }
-}
-
-TKSQLArg TFrameKfgTabulka::ArgumentKlice(const QString& klic) const
-{
-    return FPopis.Sloupce.first().Druh == TDruh::Cislo ? SQLArgInt(QStringLiteral("Klic"), klic.toLongLong())
-                                                      : SQLArgText(QStringLiteral("Klic"), klic);
+    QStringList hodnoty;
+    for (const TSloupecKfg& s : Popis().Sloupce)
+        hodnoty << Hodnota(radek, s.Jmeno);
+    return hodnoty;
 }
 
 bool TFrameKfgTabulka::UlozRadek(int radek)
 {
-    const QString klic = FMrizka->item(radek, 0)->data(RoleKlicKfg).toString();
-    QStringList sloupce, hodnoty, prirazeni;
-    TKSQLArgs args;
-    for (int s = 0; s < FPopis.Sloupce.size(); ++s) {
-        const TSloupecKfg& sloupec = FPopis.Sloupce[s];
-        if (sloupec.JenCteni || (s == 0 && !klic.isEmpty()))
-            continue;
-        sloupce << sloupec.Jmeno;
-        if (s == 0 && FPopis.KlicPoradim) {
-            hodnoty << QStringLiteral("(SELECT coalesce(max(%1), 0) + 1 FROM %2)").arg(sloupec.Jmeno, FPopis.Tabulka);
-            continue;
-        }
-        args.push_back(Argument(radek, s));
-        hodnoty << QStringLiteral(":<") + args.back().Name;
-        prirazeni << sloupec.Jmeno + QStringLiteral(" = :<") + args.back().Name;
+    const QStringList hodnoty = Hodnoty(radek);
+    int sloupec = 0;
+    if (const QString chyba = FModel.Zkontroluj(hodnoty, &sloupec); !chyba.isEmpty()) {
+        Chyba(chyba);
+        FMrizka->setCurrentCell(radek, sloupec);
+        return false;
     }
+    const QString klic = FMrizka->item(radek, 0)->data(RoleKlicKfg).toString();
     try {
         if (klic.isEmpty()) {
-            FSession->ProvedSQL(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(FPopis.Tabulka, sloupce.join(QStringLiteral(", ")),
-                                         hodnoty.join(QStringLiteral(", "))),
-                                args);
-            return true;
-        }
-        args.push_back(ArgumentKlice(klic));
-        if (FSession->ProvedSQL(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :<Klic")
-                                    .arg(FPopis.Tabulka, prirazeni.join(QStringLiteral(", ")),
-                                         FPopis.Sloupce.first().Jmeno),
-                                args)
-            == 0) {
-            Chyba(FPopis.Odmitnuti);
+            FModel.Vloz(*FSession, hodnoty);
+        } else if (!FModel.Zmen(*FSession, klic, hodnoty)) {
+            Chyba(Popis().Odmitnuti);
             return false;
         }
     } catch (std::exception& e) {
         Chyba(QStringLiteral("Řádek \"%1\" nelze uložit: %2")
-                  .arg(klic.isEmpty() ? Hodnota(radek, FPopis.Sloupce.value(1).Jmeno) : klic, QString::fromUtf8(e.what())));
+                  .arg(klic.isEmpty() ? hodnoty.value(1) : klic, QString::fromUtf8(e.what())));
         return false;
     }
     return true;
@@ -422,8 +333,8 @@ bool TFrameKfgTabulka::UlozRadek(int radek)
 void TFrameKfgTabulka::ObnovTlacitka()
 {
     const bool lze = FSession && FLzeMenit;
-    FBtnPridat->setVisible(!FVolba && !FPopis.JenUpravy);
-    FBtnSmazat->setVisible(!FVolba && !FPopis.JenUpravy);
+    FBtnPridat->setVisible(!FVolba && !Popis().JenUpravy);
+    FBtnSmazat->setVisible(!FVolba && !Popis().JenUpravy);
     FBtnUlozit->setVisible(!FVolba);
     FBtnPridat->setEnabled(lze);
     FBtnSmazat->setEnabled(lze && FMrizka->currentRow() >= 0);

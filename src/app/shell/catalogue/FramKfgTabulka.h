@@ -1,8 +1,7 @@
 #pragma once
 
-#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/model/TKKfgTabulka.h"
 
-#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -10,34 +9,6 @@ class QPushButton;
 class QTableWidget;
 class QVBoxLayout;
 class TKSQLConnection;
-
-// One column of a configuration table as its list shows and edits it.
-struct TSloupecKfg {
-    enum class TDruh { Text, Cislo, Datum, Logicky };
-    QString Jmeno;
-    QString Popis;
-    TDruh Druh = TDruh::Text;
-    int Delka = 0;          // the most characters of a text (0: no limit)
-    bool Povinny = false;   // an empty value is refused
-    bool JenCteni = false;  // shown, never written
-    bool VelkaPismena = false;
-};
-
-// A configuration table: its columns (the first is the key, typed in a new
-// row unless KlicPoradim numbers it after the highest), their order, the
-// server's test of who may change the rows and the refusal told to the
-// others.
-struct TPopisKfg {
-    QString Tabulka;
-    QString Nazev;
-    QList<TSloupecKfg> Sloupce;
-    QString Razeni;
-    bool KlicPoradim = false;
-    QString Pravo;
-    QString Odmitnuti;
-    // Rows are changed in the list only; the owner adds them its own way.
-    bool JenUpravy = false;
-};
 
 // A configuration table edited in its own list: rows are added, changed in
 // their cells and deleted, and the added and changed rows are written by
@@ -53,9 +24,11 @@ public:
     void Pripojit(TKSQLConnection& session);
     void Odpojit();
     bool Pripojeno() const { return FSession != nullptr; }
-    // Narrows the rows to a condition over the table's columns with its
-    // own bound values; read again at once when connected.
-    void NastavPodminku(const QString& podminka, const TKSQLArgs& args);
+    // Narrows the rows (TKKfgTabulka's conditions); read again at once when
+    // connected.
+    void NastavRovnost(const QString& sloupec, qint64 hodnota);
+    void NastavPlatnost(const QString& od, const QString& az, qint64 obdobi);
+    void ZrusPodminku();
     // The list only shows the rows, to choose one by a double click.
     void NastavVolbu(bool volba);
 
@@ -77,7 +50,7 @@ public:
     void NastavHodnotu(int radek, const QString& sloupec, const QString& hodnota);
 
     bool LzeMenit() const { return FLzeMenit; }
-    const TPopisKfg& Popis() const { return FPopis; }
+    const TPopisKfg& Popis() const { return FModel.Popis(); }
     QTableWidget* Mrizka() const { return FMrizka; }
     QPushButton* BtnPridat() const { return FBtnPridat; }
     QPushButton* BtnSmazat() const { return FBtnSmazat; }
@@ -96,17 +69,13 @@ private:
     void VlozRadek(const QStringList& hodnoty, const QString& klic);
     void OznacZmenu(int radek);
     int Sloupec(const QString& jmeno) const;
-    bool ZkontrolujRadek(int radek);
+    QStringList Hodnoty(int radek) const;
     bool UlozRadek(int radek);
-    TKSQLArg Argument(int radek, int sloupec) const;
-    TKSQLArg ArgumentKlice(const QString& klic) const;
     void ObnovTlacitka();
     void Chyba(const QString& text) const;
 
-    TPopisKfg FPopis;
+    TKKfgTabulka FModel;
     TKSQLConnection* FSession = nullptr;
-    QString FPodminka;
-    TKSQLArgs FArgsPodminky;
     bool FVolba = false;
     bool FLzeMenit = false;
     bool FNacitani = false;

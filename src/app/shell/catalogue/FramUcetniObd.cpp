@@ -2,7 +2,7 @@
 
 #include "app/shell/catalogue/FramKfgTabulka.h"
 #include "app/shell/start/DmDbZakl.h"
-#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 
@@ -101,8 +101,7 @@ bool TFrameUcetniObd::DataUlozena()
 
 void TFrameUcetniObd::ZobrazDilci(const QString& obdobi)
 {
-    FDilci->NastavPodminku(QStringLiteral("IDI_UCOBD_DUCOB = :<Obd"),
-                           {SQLArgInt(QStringLiteral("Obd"), obdobi.toLongLong())});
+    FDilci->NastavRovnost(QStringLiteral("IDI_UCOBD_DUCOB"), obdobi.toLongLong());
 }
 
 bool TFrameUcetniObd::ZalozDalsiObdobi()
@@ -114,7 +113,7 @@ bool TFrameUcetniObd::ZalozDalsiObdobi()
         != mrYes)
         return false;
     try {
-        const int obdobi = FSession->DejSQLInt(QStringLiteral("SET :Result = Zaloz_Ucetni_Obdobi()"));
+        const int obdobi = ZalozDalsiUcetniObdobi(*FSession);
         FObdobi->Pripojit(*FSession);
         FObdobi->NajdiKlic(QString::number(obdobi));
     } catch (std::exception& e) {
