@@ -52,6 +52,7 @@ CREATE OR REPLACE PROCEDURE Nastav_Priznak_Dolis(Kod text, IdDolis bigint, Hodno
 LANGUAGE plpgsql AS $$
 DECLARE
     pripona text := lower(right(Kod, 5));
+    zmeneno integer;
 BEGIN
     IF NOT EXISTS (SELECT 1 FROM TDOLIS WHERE ID_DOLIS = IdDolis) OR NOT Pravo_Objct_Uziv(IdDolis, 'W') THEN
         PERFORM Odmitni(format('Nemáte právo měnit dodací list %s.', coalesce(Dej_Nazev_Objct(IdDolis), IdDolis::text)));
@@ -59,7 +60,8 @@ BEGIN
     IF Naostro THEN
         EXECUTE format('UPDATE %I SET %I = $1 WHERE %I = $2', 't' || pripona, lower(Kod), 'id_' || pripona)
             USING coalesce(Hodnota, false), IdDolis;
-        IF NOT FOUND THEN
+        GET DIAGNOSTICS zmeneno = ROW_COUNT;
+        IF zmeneno = 0 THEN
             PERFORM Odmitni(format('Dodací list %s nemá vlastnost %s.', IdDolis, Kod));
         END IF;
     END IF;

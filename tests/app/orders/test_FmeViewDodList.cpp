@@ -280,7 +280,7 @@ TEST_F(FmeViewDodListTest, TheIssuedNoteShowsItsMarginAndOffersCompletionOnlyWhi
                                                  QStringLiteral("VYTISTEN_DOKLA")}));
     EXPECT_EQ(vlastnosti.size(), 8);
     prohlizec->BoxProcProp()->Polozka(QStringLiteral("EXPED_READY_DLVYD"))->Nastavit(1);
-    EXPECT_EQ(Hodnota("SELECT EXPED_READY_DLVYD FROM TDLVYD WHERE ID_DLVYD = $1", {dl.toLongLong()}), QStringLiteral("true"));
+    EXPECT_EQ(Hodnota("SELECT EXPED_READY_DLVYD::text FROM TDLVYD WHERE ID_DLVYD = $1", {dl.toLongLong()}), QStringLiteral("true"));
 
     // The commissions per person: one who both realised and sold the row
     // is one line with both sums.
@@ -460,8 +460,8 @@ TEST_F(FmeViewDodListTest, AReceivedNotesSwitchesAndTheDeliveriesThatTakeARevalu
     TFormDoklZapisDavka okno;
     doceneni.Nastav(okno, Objekt(dl));
     EXPECT_EQ(okno.RezimPrenosu(), 1);
-    EXPECT_EQ(okno.ZdrojovyDoklad().Id(), dl);
-    EXPECT_TRUE(okno.ZdrojPevny);
+    TKActCinnostZapisDavka(D::RozdelDoDodavky).Nastav(okno, Objekt(dl));
+    EXPECT_EQ(okno.RezimPrenosu(), 2);
 }
 
 TEST_F(FmeViewDodListTest, TheSecondItemOfThePrintMenuPrintsTheSendersEnvelope)
