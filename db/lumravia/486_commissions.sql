@@ -74,14 +74,14 @@ END $$;
 
 -- Marks (or unmarks) the commission of a delivery note as settled; a dry
 -- run (Naostro false) only checks the right.
-CREATE OR REPLACE PROCEDURE PAN_PROVIZE_ZUCTOVANA_DOLIS(IdObjct bigint, Hodnota boolean, Naostro boolean)
+CREATE OR REPLACE PROCEDURE PAN_PROVIZE_ZUCTOVANA_DOLIS(IdDolis bigint, Hodnota boolean, Naostro boolean)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM TDOLIS WHERE ID_DOLIS = IdObjct) OR NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
-        PERFORM Odmitni(format('Nemáte právo měnit dodací list %s.', coalesce(Dej_Nazev_Objct(IdObjct), IdObjct::text)));
+    IF NOT EXISTS (SELECT 1 FROM TDOLIS WHERE ID_DOLIS = IdDolis) OR NOT Pravo_Objct_Uziv(IdDolis, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit dodací list %s.', coalesce(Dej_Nazev_Objct(IdDolis), IdDolis::text)));
     END IF;
     IF Naostro THEN
-        UPDATE TDOLIS SET PROVIZE_ZUCTOVANA_DOLIS = Hodnota WHERE ID_DOLIS = IdObjct;
+        UPDATE TDOLIS SET PROVIZE_ZUCTOVANA_DOLIS = Hodnota WHERE ID_DOLIS = IdDolis;
     END IF;
 END $$;
 

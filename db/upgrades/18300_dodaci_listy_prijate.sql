@@ -1,6 +1,6 @@
 -- Dodací listy přijaté (TDLPRI jako úroveň třídy OBDODLPR, řádky pro dříve
 -- pořízené listy) a procesní vlastnosti dodacích listů v boxu vlastností
--- (PAN_ procedury vypořádání, úhrady, provizí a expedice).
+-- (PAN_ procedury vypořádání, úhrady, stanovení provize a expedice).
 
 -- Received delivery notes (OBDODLPR): the level of the class's chain that
 -- the received note's viewer reads; its data are in TDOLIS.
@@ -21,27 +21,29 @@ SELECT Model_Entita('TDLPRI', 'Dodací listy přijaté');
 SELECT Model_Pole('TDLPRI', 'ID_DLPRI', 'Doklad');
 UPDATE TSMTRI SET TABULKA_SMTRI = 'TDLPRI' WHERE KOD_TRIDY_SMTRI = 'OBDODLPR' AND TABULKA_SMTRI IS NULL;
 
--- The box calls a property's procedure with the object's id by name.
-DO $$
-BEGIN
-    IF EXISTS (SELECT 1 FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace
-               WHERE n.nspname = current_schema() AND p.proname = 'pan_provize_zuctovana_dolis'
-                 AND p.proargnames[1] = 'iddolis') THEN
-        DROP PROCEDURE PAN_PROVIZE_ZUCTOVANA_DOLIS(bigint, boolean, boolean);
-    END IF;
-END $$;
--- Marks (or unmarks) the commission of a delivery note as settled; a dry
--- run (Naostro false) only checks the right.
-CREATE OR REPLACE PROCEDURE PAN_PROVIZE_ZUCTOVANA_DOLIS(IdObjct bigint, Hodnota boolean, Naostro boolean)
-LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
-BEGIN
-    IF NOT EXISTS (SELECT 1 FROM TDOLIS WHERE ID_DOLIS = IdObjct) OR NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
-        PERFORM Odmitni(format('Nemáte právo měnit dodací list %s.', coalesce(Dej_Nazev_Objct(IdObjct), IdObjct::text)));
-    END IF;
-    IF Naostro THEN
-        UPDATE TDOLIS SET PROVIZE_ZUCTOVANA_DOLIS = Hodnota WHERE ID_DOLIS = IdObjct;
-    END IF;
-END $$;
+-- The level table is a data-class table, with its reference as the model
+-- declares every one.
+UPDATE TSMENT SET TYP_SMENT = 'DT' WHERE ID_SMENT = Dej_Id_Entity('TDLPRI');
+INSERT INTO TSMREI (ID_ENT_SMREI, NAZEV_SMREI, MISTNI_SMREI, DOTABULKY_SMREI, VZDALENY_SMREI, AKCE_ZMENA_SMREI,
+                    AKCE_RUSENI_SMREI, SQL_SELECT_SMREI)
+SELECT e.ID_SMENT, upper(c.conname::text),
+       string_agg('`' || upper(a.attname::text) || '`', ',' ORDER BY k.i),
+       upper(t.relname::text),
+       string_agg('`' || upper(b.attname::text) || '`', ',' ORDER BY k.i),
+       upper(c.confupdtype::text), upper(c.confdeltype::text),
+       CASE WHEN count(*) = 1 THEN 'SELECT * FROM ' || upper(s.relname::text) || ' WHERE '
+                                   || upper(min(a.attname::text)) || ' = #Value' END
+FROM pg_catalog.pg_constraint c
+JOIN pg_catalog.pg_class s ON s.oid = c.conrelid
+JOIN pg_catalog.pg_class t ON t.oid = c.confrelid
+CROSS JOIN LATERAL unnest(c.conkey, c.confkey) WITH ORDINALITY AS k(mistni, vzdaleny, i)
+JOIN pg_catalog.pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.mistni
+JOIN pg_catalog.pg_attribute b ON b.attrelid = c.confrelid AND b.attnum = k.vzdaleny
+JOIN TSMKOM m ON m.NAZEV_TECH_SMKOM = upper(s.relname::text)
+JOIN TSMENT e ON e.ID_SMENT = m.ID_SMKOM
+WHERE c.contype = 'f' AND s.relnamespace = current_schema()::regnamespace AND s.relname = 'tdlpri'
+GROUP BY e.ID_SMENT, c.conname, t.relname, s.relname, c.confupdtype, c.confdeltype
+ON CONFLICT (NAZEV_SMREI) DO NOTHING;
 
 -- The switches of a delivery note that its viewer's property box sets by
 -- hand: the settlement, payment and commission marks of any note and the
@@ -80,13 +82,13 @@ LANGUAGE sql AS $$ CALL Nastav_Priznak_Dolis('EXPED_POVOLENA_DLVYD', IdObjct, Ho
 
 -- The process properties of the delivery notes' box, after the printed and
 -- posted marks of every document: the dispatch marks of an issued note
--- first, then the settlement, payment and commission marks of any note.
+-- first, then the settlement, payment and commission marks of any note
+-- (the commission's settlement is marked by settling it only).
 INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN)
 SELECT x.* FROM (VALUES
     ('OBDODLVY', 'EXPED_READY_DLVYD', 'Připraveno k expedici', true, -2),
     ('OBDODLVY', 'EXPED_POVOLENA_DLVYD', 'Expedice povolena', true, -1),
     ('OBDODL', 'VYPORADAN_DOLIS', 'Vypořádán', true, 5),
     ('OBDODL', 'UHRAZEN_DOLIS', 'Uhrazen', true, 6),
-    ('OBDODL', 'PROVIZE_STANOVENA_DOLIS', 'Provize stanovena', true, 7),
-    ('OBDODL', 'PROVIZE_ZUCTOVANA_DOLIS', 'Provize zúčtována', true, 8)) AS x(t, k, n, p, o)
+    ('OBDODL', 'PROVIZE_STANOVENA_DOLIS', 'Provize stanovena', true, 7)) AS x(t, k, n, p, o)
 WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);

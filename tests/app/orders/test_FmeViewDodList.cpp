@@ -278,7 +278,7 @@ TEST_F(FmeViewDodListTest, TheIssuedNoteShowsItsMarginAndOffersCompletionOnlyWhi
     const QStringList vlastnosti = prohlizec->BoxProcProp()->Items();
     EXPECT_EQ(vlastnosti.mid(0, 3), QStringList({QStringLiteral("EXPED_READY_DLVYD"), QStringLiteral("EXPED_POVOLENA_DLVYD"),
                                                  QStringLiteral("VYTISTEN_DOKLA")}));
-    EXPECT_EQ(vlastnosti.size(), 8);
+    EXPECT_EQ(vlastnosti.size(), 7);
     prohlizec->BoxProcProp()->Polozka(QStringLiteral("EXPED_READY_DLVYD"))->Nastavit(1);
     EXPECT_EQ(Hodnota("SELECT EXPED_READY_DLVYD::text FROM TDLVYD WHERE ID_DLVYD = $1", {dl.toLongLong()}), QStringLiteral("true"));
 
@@ -419,22 +419,18 @@ TEST_F(FmeViewDodListTest, AReceivedNotesSwitchesAndTheDeliveriesThatTakeARevalu
     // A document's marks first, then the note's; no dispatch of an issued one.
     EXPECT_EQ(prohlizec->BoxProcProp()->Items(),
               QStringList({QStringLiteral("VYTISTEN_DOKLA"), QStringLiteral("ZAUCTOVAN_DOKLA"), QStringLiteral("VYPORADAN_DOLIS"),
-                           QStringLiteral("UHRAZEN_DOLIS"), QStringLiteral("PROVIZE_STANOVENA_DOLIS"),
-                           QStringLiteral("PROVIZE_ZUCTOVANA_DOLIS")}));
+                           QStringLiteral("UHRAZEN_DOLIS"), QStringLiteral("PROVIZE_STANOVENA_DOLIS")}));
     const auto priznaky = [&] {
-        return Hodnota("SELECT VYPORADAN_DOLIS || ',' || PROVIZE_ZUCTOVANA_DOLIS FROM TDOLIS WHERE ID_DOLIS = $1",
+        return Hodnota("SELECT VYPORADAN_DOLIS || ',' || PROVIZE_STANOVENA_DOLIS || ',' || UHRAZEN_DOLIS FROM TDOLIS "
+                       "WHERE ID_DOLIS = $1",
                        {dl.toLongLong()});
     };
-    for (const char* kod : {"VYPORADAN_DOLIS", "PROVIZE_ZUCTOVANA_DOLIS"}) {
+    for (const char* kod : {"VYPORADAN_DOLIS", "PROVIZE_STANOVENA_DOLIS"}) {
         TKProcPropItem* polozka = prohlizec->BoxProcProp()->Polozka(QLatin1String(kod));
         ASSERT_TRUE(polozka) << kod;
         polozka->Nastavit(1);
     }
-    EXPECT_EQ(priznaky(), QStringLiteral("true,true")) << Zpravy().join(u'\n').toStdString();
-    // A plain statement may not set the commission's settlement.
-    EXPECT_THROW(Session().ProvedSQL(QStringLiteral("UPDATE TDOLIS SET PROVIZE_ZUCTOVANA_DOLIS = false WHERE ID_DOLIS = :<Id"),
-                                     {SQLArgId(QStringLiteral("Id"), dl)}),
-                 std::exception);
+    EXPECT_EQ(priznaky(), QStringLiteral("true,true,false")) << Zpravy().join(u'\n').toStdString();
 
     // The revaluation and the split take what was received.
     using D = TKActCinnostZapisDavka::TDruh;
