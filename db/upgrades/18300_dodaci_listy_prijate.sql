@@ -48,14 +48,18 @@ ON CONFLICT (NAZEV_SMREI) DO NOTHING;
 -- The switches of a delivery note that its viewer's property box sets by
 -- hand: the settlement, payment and commission marks of any note and the
 -- dispatch marks of an issued one. Each property's column is named by its
--- code in the table of its last five letters; a dry run (Naostro false)
--- only checks the right.
+-- code in the table of its last five letters (only these codes); a dry run
+-- (Naostro false) only checks the right.
 CREATE OR REPLACE PROCEDURE Nastav_Priznak_Dolis(Kod text, IdDolis bigint, Hodnota boolean, Naostro boolean)
 LANGUAGE plpgsql AS $$
 DECLARE
     pripona text := lower(right(Kod, 5));
     zmeneno integer;
 BEGIN
+    IF Kod NOT IN ('VYPORADAN_DOLIS', 'UHRAZEN_DOLIS', 'PROVIZE_STANOVENA_DOLIS', 'EXPED_READY_DLVYD',
+                   'EXPED_POVOLENA_DLVYD') THEN
+        PERFORM Odmitni(format('Vlastnost %s dodacího listu se takto nenastavuje.', Kod));
+    END IF;
     IF NOT EXISTS (SELECT 1 FROM TDOLIS WHERE ID_DOLIS = IdDolis) OR NOT Pravo_Objct_Uziv(IdDolis, 'W') THEN
         PERFORM Odmitni(format('Nemáte právo měnit dodací list %s.', coalesce(Dej_Nazev_Objct(IdDolis), IdDolis::text)));
     END IF;

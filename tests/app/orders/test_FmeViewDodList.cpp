@@ -14,6 +14,7 @@
 #include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/data/TField.h"
@@ -431,6 +432,10 @@ TEST_F(FmeViewDodListTest, AReceivedNotesSwitchesAndTheDeliveriesThatTakeARevalu
         polozka->Nastavit(1);
     }
     EXPECT_EQ(priznaky(), QStringLiteral("true,true,false")) << Zpravy().join(u'\n').toStdString();
+    // The setter writes the box's switches only, not any column of a note.
+    EXPECT_THROW(Session().ProvedSQL(QStringLiteral("Call Nastav_Priznak_Dolis(\"RUZNE_POST_ADR_DOLIS\", :<Id, True, True)"),
+                                     {SQLArgId(QStringLiteral("Id"), dl)}),
+                 std::exception);
 
     // The revaluation and the split take what was received.
     using D = TKActCinnostZapisDavka::TDruh;
