@@ -120,6 +120,13 @@ CREATE TABLE TDLVYD (
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
+-- Received delivery notes (OBDODLPR): the level of the class's chain that
+-- the received note's viewer reads; its data are in TDOLIS.
+CREATE TABLE TDLPRI (
+    ID_DLPRI bigint PRIMARY KEY REFERENCES TDOLIS ON DELETE CASCADE,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+
 -- Internal documents (OBDOIN): the specialisation ("B" general, "M"
 -- payroll...) and the payroll period they belong to.
 CREATE TABLE TDOKLI (
@@ -457,7 +464,7 @@ CREATE TABLE TBANOB (
 );
 
 SELECT Chran_Objektovou_Tabulku(t, c) FROM (VALUES
-    ('tdadok', 'id_dadok'), ('tprode', 'id_prode'), ('tdolis', 'id_dolis'), ('tdlvyd', 'id_dlvyd'),
+    ('tdadok', 'id_dadok'), ('tprode', 'id_prode'), ('tdolis', 'id_dolis'), ('tdlvyd', 'id_dlvyd'), ('tdlpri', 'id_dlpri'),
     ('tdokli', 'id_dokli'), ('tpedok', 'id_pedok'), ('tpodok', 'id_podok'), ('tbanvy', 'id_banvy'), ('tskdok', 'id_skdok'),
     ('tzalpr', 'id_zalpr'), ('tzalex', 'id_dokla_zalex'), ('tdokpu', 'id_dokla_dokpu'),
     ('tdokob', 'id_dokla_dokob'), ('tdokxx', 'id_objct_dokxx'), ('tsldkl', 'id_sldkl'), ('tslskl', 'id_slskl'),

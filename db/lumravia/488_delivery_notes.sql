@@ -71,3 +71,42 @@ BEGIN
                WHERE ID_DOLIS_DOKOV = IdDolis GROUP BY ID_PRODU_DOKOV) n ON n.produkt = k.produkt
     WHERE k.mnoz - coalesce(n.mnoz, 0) > 0;
 END $$;
+
+-- The switches of a delivery note that its viewer's property box sets by
+-- hand: the settlement, payment and commission marks of any note and the
+-- dispatch marks of an issued one. Each property's column is named by its
+-- code in the table of its last five letters (only these codes); a dry run
+-- (Naostro false) only checks the right.
+CREATE OR REPLACE PROCEDURE Nastav_Priznak_Dolis(Kod text, IdDolis bigint, Hodnota boolean, Naostro boolean)
+LANGUAGE plpgsql AS $$
+DECLARE
+    pripona text := lower(right(Kod, 5));
+    zmeneno integer;
+BEGIN
+    IF Kod NOT IN ('VYPORADAN_DOLIS', 'UHRAZEN_DOLIS', 'PROVIZE_STANOVENA_DOLIS', 'EXPED_READY_DLVYD',
+                   'EXPED_POVOLENA_DLVYD') THEN
+        PERFORM Odmitni(format('Vlastnost %s dodacího listu se takto nenastavuje.', Kod));
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM TDOLIS WHERE ID_DOLIS = IdDolis) OR NOT Pravo_Objct_Uziv(IdDolis, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit dodací list %s.', coalesce(Dej_Nazev_Objct(IdDolis), IdDolis::text)));
+    END IF;
+    IF Naostro THEN
+        EXECUTE format('UPDATE %I SET %I = $1 WHERE %I = $2', 't' || pripona, lower(Kod), 'id_' || pripona)
+            USING coalesce(Hodnota, false), IdDolis;
+        GET DIAGNOSTICS zmeneno = ROW_COUNT;
+        IF zmeneno = 0 THEN
+            PERFORM Odmitni(format('Dodací list %s nemá vlastnost %s.', IdDolis, Kod));
+        END IF;
+    END IF;
+END $$;
+
+CREATE OR REPLACE PROCEDURE PAN_VYPORADAN_DOLIS(IdObjct bigint, Hodnota boolean, Naostro boolean)
+LANGUAGE sql AS $$ CALL Nastav_Priznak_Dolis('VYPORADAN_DOLIS', IdObjct, Hodnota, Naostro) $$;
+CREATE OR REPLACE PROCEDURE PAN_UHRAZEN_DOLIS(IdObjct bigint, Hodnota boolean, Naostro boolean)
+LANGUAGE sql AS $$ CALL Nastav_Priznak_Dolis('UHRAZEN_DOLIS', IdObjct, Hodnota, Naostro) $$;
+CREATE OR REPLACE PROCEDURE PAN_PROVIZE_STANOVENA_DOLIS(IdObjct bigint, Hodnota boolean, Naostro boolean)
+LANGUAGE sql AS $$ CALL Nastav_Priznak_Dolis('PROVIZE_STANOVENA_DOLIS', IdObjct, Hodnota, Naostro) $$;
+CREATE OR REPLACE PROCEDURE PAN_EXPED_READY_DLVYD(IdObjct bigint, Hodnota boolean, Naostro boolean)
+LANGUAGE sql AS $$ CALL Nastav_Priznak_Dolis('EXPED_READY_DLVYD', IdObjct, Hodnota, Naostro) $$;
+CREATE OR REPLACE PROCEDURE PAN_EXPED_POVOLENA_DLVYD(IdObjct bigint, Hodnota boolean, Naostro boolean)
+LANGUAGE sql AS $$ CALL Nastav_Priznak_Dolis('EXPED_POVOLENA_DLVYD', IdObjct, Hodnota, Naostro) $$;

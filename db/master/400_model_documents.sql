@@ -7,8 +7,9 @@
 
 SELECT Model_Entita(t, n) FROM (VALUES
     ('TDADOK', 'Faktury'), ('TPRODE', 'Faktury vydané'), ('TDOLIS', 'Dodací listy'),
-    ('TDLVYD', 'Dodací listy vydané'), ('TDOKLI', 'Interní doklady'), ('TPEDOK', 'Peněžní doklady'),
-    ('TPODOK', 'Pokladní doklady'), ('TSKDOK', 'Skladové doklady'), ('TZALPR', 'Zálohové listy'),
+    ('TDLVYD', 'Dodací listy vydané'), ('TDLPRI', 'Dodací listy přijaté'), ('TDOKLI', 'Interní doklady'),
+    ('TPEDOK', 'Peněžní doklady'), ('TPODOK', 'Pokladní doklady'), ('TSKDOK', 'Skladové doklady'),
+    ('TZALPR', 'Zálohové listy'),
     ('TZALEX', 'Rozpis DPH záloh'), ('TDOKPU', 'Předkontace dokladů'), ('TDOKOB', 'Řádky dokladů'),
     ('TDOKXX', 'Uživatelské hodnoty řádků'), ('TSLDKL', 'Knihy dokladů'), ('TSLSKL', 'Sklady'),
     ('TSLPOK', 'Pokladny'), ('TSLPVD', 'Prodejní dny pokladen'), ('TSLBUC', 'Vlastní bankovní účty'),
@@ -66,7 +67,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TDOLIS', 'PROVIZE_ZUCTOVANA_DOLIS', 'Provize zúčtována'), ('TDOLIS', 'VYPORADAN_DOLIS', 'Vypořádán'),
     ('TDOLIS', 'UHRAZEN_DOLIS', 'Uhrazen'), ('TDOLIS', 'RUZNE_POST_ADR_DOLIS', 'Různé poštovní adresy'),
     ('TDOLIS', 'CASTKA_VCET_DPH_DOLIS', 'Částka včetně DPH'),
-    ('TDLVYD', 'ID_DLVYD', 'Doklad'), ('TDLVYD', 'TYP_TISK_POLOZ_DLVYD', 'Tisk položek'),
+    ('TDLVYD', 'ID_DLVYD', 'Doklad'), ('TDLVYD', 'TYP_TISK_POLOZ_DLVYD', 'Tisk položek'), ('TDLPRI', 'ID_DLPRI', 'Doklad'),
     ('TDOKLI', 'ID_DOKLI', 'Doklad'), ('TDOKLI', 'SPECIALIZACE_DOKLI', 'Specializace'),
     ('TDOKLI', 'MZD_SPEC_DOKLI', 'Mzdová specializace'), ('TDOKLI', 'NRM_MZOBD_DOKLI', 'Mzdové období'),
     ('TPEDOK', 'ID_PEDOK', 'Doklad'), ('TPEDOK', 'MENA_PEDOK', 'Měna platidla'),
@@ -178,7 +179,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
 
 -- The tables the document classes add to their chain.
 UPDATE TSMTRI SET TABULKA_SMTRI = t.tabulka
-FROM (VALUES ('OBDODD', 'TDADOK'), ('OBDODDPR', 'TPRODE'), ('OBDODL', 'TDOLIS'), ('OBDODLVY', 'TDLVYD'),
+FROM (VALUES ('OBDODD', 'TDADOK'), ('OBDODDPR', 'TPRODE'), ('OBDODL', 'TDOLIS'), ('OBDODLVY', 'TDLVYD'), ('OBDODLPR', 'TDLPRI'),
              ('OBDOIN', 'TDOKLI'), ('OBDOPE', 'TPEDOK'), ('OBDOPEPO', 'TPODOK'), ('OBDOSK', 'TSKDOK'),
              ('OBDOZL', 'TZALPR'), ('OBSLDK', 'TSLDKL'), ('OBSLDKSK', 'TSLSKL'), ('OBSLDKPO', 'TSLPOK'),
              ('OBSLDKBU', 'TSLBUC'), ('OBDMSM', 'TSMLOU')) AS t(kod, tabulka)

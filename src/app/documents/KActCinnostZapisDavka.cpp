@@ -29,11 +29,19 @@ TPopis Popis(TKActCinnostZapisDavka::TDruh druh)
     case D::RozdelZDodavky:
         return {"NACTI_ROZDEL_CAST_Z_DOD", "Rozdělení částky dle dodávky", "OBDODDNA"};
     case D::DoceneniDodavky:
-        return {"DOCENENI_DODAVKY", "Docenění dodávky", "OBDODLPR"};
+        return {"DOCENENI_DODAVKY", "Docenění dodávky", "OB"};
     case D::RozdelDoDodavky:
-        return {"ROZDEL_CASTKU_DO_DOD", "Rozdělení částky na dodávku", "OBDODLPR"};
+        return {"ROZDEL_CASTKU_DO_DOD", "Rozdělení částky na dodávku", "OB"};
     }
     return {"", "", ""};
+}
+
+// The revaluation and the split onto a delivery act on what was received:
+// a received delivery note or a supplier order.
+bool JeDodavka(const QString& kodTridy)
+{
+    const QString trida = kodTridy.left(8);
+    return trida == QLatin1String("OBDODLPR") || trida == QLatin1String("OBDMSMBD");
 }
 
 } // namespace
@@ -44,6 +52,11 @@ TKActCinnostZapisDavka::TKActCinnostZapisDavka(TDruh druh, TComponent* owner)
     setObjectName(QStringLiteral("KActCinnostZapisDavka_") + QLatin1String(Popis(druh).Kod));
     SetKodTridy(QLatin1String(Popis(druh).KodTridy));
     SetMenuProCinnost(mpcCinnosti);
+    if (druh == TDruh::DoceneniDodavky || druh == TDruh::RozdelDoDodavky) {
+        // Reading the delivery is enough: the rows written are the target's.
+        SetAkceptovatPrava(false);
+        SetCheckEditObsah(true);
+    }
 }
 
 TKActCinnost* TKActCinnostZapisDavka::NovaInstance(TComponent* owner) const
@@ -57,6 +70,8 @@ bool TKActCinnostZapisDavka::JeProTridu(const QString& kodTridy, bool presne) co
 {
     // Cash and bank documents and advance invoices take no transfers.
     if (kodTridy.startsWith(QLatin1String("OBDOPE")) || kodTridy.startsWith(QLatin1String("OBDOZL")))
+        return false;
+    if ((FDruh == TDruh::DoceneniDodavky || FDruh == TDruh::RozdelDoDodavky) && !JeDodavka(kodTridy))
         return false;
     return TKActCinnostObjct::JeProTridu(kodTridy, presne);
 }

@@ -2,7 +2,9 @@
 
 #include "app/orders/CinnostiObjednavek.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KObjektovyModel.h"
@@ -10,13 +12,16 @@
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
+#include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
+#include "platform/data/TParams.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KDBDateTimePicker.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/controls/TKDBRichEdit.h"
+#include "visual/grid/TKDBGrid.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -73,7 +78,14 @@ TFmViewDLVyd::TFmViewDLVyd(QWidget* owner) : TFmViewDodList(owner, TDruhDodaciho
     for (QWidget* skryty : {static_cast<QWidget*>(FEdtCelkNakl), static_cast<QWidget*>(FEdtCelkTrzby),
                             static_cast<QWidget*>(FEdtMarze)})
         FormRekapitulace()->setRowVisible(skryty, false);
+    VytvorPrehledProvizi();
     VytvorDopravu();
+}
+
+TFmViewDLVyd::~TFmViewDLVyd()
+{
+    if (FQueProvize)
+        FQueProvize->Close();
 }
 
 void TFmViewDLVyd::Registruj()
@@ -101,6 +113,43 @@ void TFmViewDLVyd::VytvorDalsi(QFormLayout* dalsi, QWidget* rodic)
     formTisk->addRow(QStringLiteral("Volných řádků"), PoleDLVyd<TKDBEdit>(tisk, zdroj, "KDBEdPocRadkuTisk", "PVR_PRN_DLVYD"));
     // Above the right column's closing stretch.
     SloupecVpravo()->insertWidget(SloupecVpravo()->count() - 1, tisk);
+}
+
+void TFmViewDLVyd::VytvorPrehledProvizi()
+{
+    FQueProvize = std::make_unique<TKWQuery>();
+    FQueProvize->setObjectName(QStringLiteral("QuePrehledProvizi"));
+    FQueProvize->SetConnection(&SpojeniDLVyd());
+    FQueProvize->SetCommandText(SqlPrehleduProvizi());
+    FDsProvize = std::make_unique<TDataSource>();
+    FDsProvize->setObjectName(QStringLiteral("DsPrehledProvizi"));
+    FDsProvize->SetDataSet(FQueProvize.get());
+    QTabWidget* stranky = PgCtrViewObjct();
+    FTabProvize = new QWidget(stranky);
+    FTabProvize->setObjectName(QStringLiteral("TabSheetPrehledProvizi"));
+    auto* rozvrh = new QVBoxLayout(FTabProvize);
+    rozvrh->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new TKDBGrid(FTabProvize);
+    grid->setObjectName(QStringLiteral("KDBGrPrehledProvizi"));
+    grid->SetDataSource(FDsProvize.get());
+    rozvrh->addWidget(grid);
+    stranky->addTab(FTabProvize, QStringLiteral("Přehled provizí"));
+}
+
+void TFmViewDLVyd::TabSheetPrehledProviziRefreshObsahu()
+{
+    try {
+        FQueProvize->Close();
+        TParam* parametr = FQueProvize->ParamByName(QStringLiteral("IdDodList"));
+        const QString id = IdObjektu();
+        if (JePlatneId(id))
+            parametr->SetValue(IdNaCislo(id));
+        else
+            parametr->Clear();
+        FQueProvize->Open();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("TabSheetPrehledProviziRefreshObsahu"));
+    }
 }
 
 void TFmViewDLVyd::VytvorDopravu()
@@ -145,9 +194,12 @@ QRadioButton* TFmViewDLVyd::RBtnPlatDopravy(TPlatceDopravy platce) const
 
 bool TFmViewDLVyd::ObnovVlastniZalozku(QWidget* stranka)
 {
-    if (stranka != FTabDoprava)
+    if (stranka == FTabProvize)
+        TabSheetPrehledProviziRefreshObsahu();
+    else if (stranka == FTabDoprava)
+        RefrPlatceDopravy();
+    else
         return false;
-    RefrPlatceDopravy();
     return true;
 }
 

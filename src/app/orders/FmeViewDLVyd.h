@@ -3,7 +3,11 @@
 #include "app/orders/FmeViewDodList.h"
 #include "visual/actions/TKActCinnost.h"
 
+#include <memory>
+
 class QRadioButton;
+class TKDBGrid;
+class TKWQuery;
 
 // "Prohlížeč dodacího listu vydaného" (OBDODLVY, also a receipt of the
 // point of sale): goods handed to a customer. Besides the shared
@@ -14,6 +18,7 @@ class TFmViewDLVyd : public TFmViewDodList {
     Q_OBJECT
 public:
     explicit TFmViewDLVyd(QWidget* owner);
+    ~TFmViewDLVyd() override;
 
     static void Registruj();
 
@@ -22,11 +27,15 @@ public:
     // The payer's radio buttons from the note; the buttons' clicks.
     void RefrPlatceDopravy();
     void NastavPlatceDopravy(TPlatceDopravy platce);
+    // "Přehled provizí" read again for the current note.
+    void TabSheetPrehledProviziRefreshObsahu();
 
     QLineEdit* EdtCelkTrzby() const { return FEdtCelkTrzby; }
     QLineEdit* EdtMarze() const { return FEdtMarze; }
     QLabel* LbMarze() const { return FLbMarze; }
     QWidget* TabShDoprava() const { return FTabDoprava; }
+    QWidget* TabSheetPrehledProvizi() const { return FTabProvize; }
+    TKWQuery* QuePrehledProvizi() const { return FQueProvize.get(); }
     QRadioButton* RBtnPlatDopravy(TPlatceDopravy platce) const;
     TKDBEditObjekt* EdObjPlatceDopravy() const { return FEdPlatce; }
 
@@ -40,6 +49,7 @@ protected:
 private:
     void VytvorDalsi(QFormLayout* dalsi, QWidget* rodic);
     void VytvorDopravu();
+    void VytvorPrehledProvizi();
 
     QLineEdit* FEdtCelkTrzby = nullptr;
     QLineEdit* FEdtMarze = nullptr;
@@ -47,6 +57,9 @@ private:
     QWidget* FTabDoprava = nullptr;
     QRadioButton* FRBtn[3] = {};
     TKDBEditObjekt* FEdPlatce = nullptr;
+    QWidget* FTabProvize = nullptr;
+    std::unique_ptr<TKWQuery> FQueProvize;
+    std::unique_ptr<TDataSource> FDsProvize;
 };
 
 // "Vytvořit obsah dle komplet.stavu skladu": fills an unissued issued note

@@ -4,6 +4,7 @@
 #include "app/orders/FramObsahDokov.h"
 #include "app/orders/model/KProhlizecObjednavky.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/boxes/KBoxProcProperty.h"
 #include "app/stock/FramUpresTxt.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -286,9 +287,18 @@ void TFmViewDodList::VytvorDetail()
     vlevo->addWidget(hlavicka);
     vlevo->addWidget(strany);
     vlevo->addWidget(dalsi, 1);
+    // The note's switches that are set by hand, each by its own right.
+    FBoxVlastnosti = new TKBoxProcProperty(detail);
+    FBoxVlastnosti->setObjectName(QStringLiteral("BoxProcProp"));
+    FBoxVlastnosti->setTitle(QStringLiteral("Vlastnosti"));
+    FBoxVlastnosti->SetKodTridy(FQuery->GetKodTridy());
+    FBoxVlastnosti->SetVerticalStep(20);
+    FBoxVlastnosti->SetDataSource(zdroj);
+
     auto* vpravo = new QVBoxLayout();
     vpravo->addWidget(castky);
     vpravo->addWidget(FGrBoxRekap);
+    vpravo->addWidget(FBoxVlastnosti);
     vpravo->addStretch(1);
     FVpravo = vpravo;
     rozvrh->addLayout(vlevo, 0, 0);

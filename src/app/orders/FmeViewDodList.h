@@ -16,6 +16,7 @@ class TDataSource;
 class TFrameDokovUcty;
 class TFrameObsahDokov;
 class TFrameUpresTxt;
+class TKBoxProcProperty;
 class TKDBEdit;
 class TKDBEditObjekt;
 class TKDBRichEdit;
@@ -65,6 +66,7 @@ public:
     QAction* ActPrintObalkaStrana() const { return FActObalkaStrana; }
     TKDBEditObjekt* BoxAdrStrana() const { return FBoxStrana; }
     TKDBEditObjekt* BoxAdrFakturace() const { return FBoxFakturace; }
+    TKBoxProcProperty* BoxProcProp() const { return FBoxVlastnosti; }
 
 protected:
     TFmViewDodList(QWidget* owner, TDruhDodacihoListu druh);
@@ -137,6 +139,7 @@ private:
     QFormLayout* FFormRekap = nullptr;
     TKDBEditObjekt* FBoxStrana = nullptr;
     TKDBEditObjekt* FBoxFakturace = nullptr;
+    TKBoxProcProperty* FBoxVlastnosti = nullptr;
     QWidget* FTabObsah = nullptr;
     QWidget* FTabTexty = nullptr;
     QWidget* FTabTextyInt = nullptr;

@@ -4,6 +4,7 @@
 #include "app/orders/FramObsahZakazky.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/boxes/KBoxAdresa.h"
+#include "app/viewers/boxes/KBoxProcProperty.h"
 #include "app/viewers/boxes/KBoxProcState.h"
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
@@ -62,6 +63,9 @@ TFmViewZakazka::TFmViewZakazka(QWidget* owner) : TFmView(owner, KodZakazky, true
     query->SetKodTridy(KodZakazky);
     SetQueObjekt(query);
     VytvorDetail();
+    // The calculation and recapitulation pages hold nothing yet.
+    NovaZalozka("TabShKalkulace", QStringLiteral("Kalkulace"));
+    NovaZalozka("TabShRekapitulace", QStringLiteral("Rekapitulace"));
     FTabShObsah = NovaZalozka("TabShObsah", QStringLiteral("Obsah"));
     FTabShUcty = NovaZalozka("TabShUcty", QStringLiteral("Účty"));
     const auto* user = dynamic_cast<TKUserLumra*>(DejUzivatele());
@@ -124,6 +128,14 @@ void TFmViewZakazka::VytvorDetail()
     formParam->addRow(QStringLiteral("Dat.zahájení"), FZahajeni);
     formParam->addRow(QStringLiteral("Dat.ukončení"), FUkonceni);
 
+    // The job's own switches (a job keeps no columns of a product change).
+    FVlastnosti = new TKBoxProcProperty(detail);
+    FVlastnosti->setObjectName(QStringLiteral("BoxProcProperty"));
+    FVlastnosti->setTitle(QStringLiteral("Vlastnosti"));
+    FVlastnosti->SetKodTridy(KodZakazky);
+    FVlastnosti->SetVerticalStep(20);
+    FVlastnosti->SetDataSource(zdroj);
+
     FZakaznik = new TKBoxAdresa(detail);
     FZakaznik->setObjectName(QStringLiteral("BoxAdrZakaznik"));
     FZakaznik->setTitle(QStringLiteral("Zákazník"));
@@ -141,6 +153,7 @@ void TFmViewZakazka::VytvorDetail()
     auto* levy = new QVBoxLayout;
     levy->addWidget(zaklad);
     levy->addWidget(parametry);
+    levy->addWidget(FVlastnosti);
     levy->addStretch();
     auto* pravy = new QVBoxLayout;
     pravy->setObjectName(QStringLiteral("PanelDalsi"));

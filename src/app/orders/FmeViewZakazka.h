@@ -6,6 +6,7 @@ class QLineEdit;
 class TFrameDokovUcty;
 class TFrameObsahZakazky;
 class TKBoxAdresa;
+class TKBoxProcProperty;
 class TKBoxProcState;
 class TKDBEdit;
 class TKDBEditObjekt;
@@ -33,6 +34,7 @@ public:
     TFrameDokovUcty* FrameUcty() const { return FUcty; }
     TKBoxAdresa* BoxAdrZakaznik() const { return FZakaznik; }
     TKDBEditObjekt* KDBEdObjSmlouva() const { return FSmlouva; }
+    TKBoxProcProperty* BoxProcProperty() const { return FVlastnosti; }
 
 protected:
     // A job made from a customer (a contact) is that customer's.
@@ -48,6 +50,7 @@ private:
     TKDBEditObjekt* FSmlouva = nullptr;
     TKBoxAdresa* FZakaznik = nullptr;
     TKBoxProcState* FStav = nullptr;
+    TKBoxProcProperty* FVlastnosti = nullptr;
     QLineEdit* FCena = nullptr;
     QLineEdit* FZahajeni = nullptr;
     QLineEdit* FUkonceni = nullptr;

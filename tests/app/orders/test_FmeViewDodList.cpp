@@ -1,15 +1,20 @@
 // The delivery-note viewers: their rules without a window, the server's
 // completion of a note from its warehouse and the stock prices, and the
 // received and issued viewers over the demonstration branch.
+#include "app/documents/FrmDoklZapisDavka.h"
+#include "app/documents/KActCinnostZapisDavka.h"
 #include "app/orders/FmeViewDLPrij.h"
 #include "app/orders/FmeViewDLVyd.h"
 #include "app/orders/RegistrujObjednavky.h"
 #include "app/orders/model/KDodaciList.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
+#include "app/viewers/boxes/KBoxProcProperty.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "common/PdfWords.h"
 #include "common/WaitUntil.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KCteni.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/data/TField.h"
@@ -22,6 +27,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
@@ -268,6 +274,33 @@ TEST_F(FmeViewDodListTest, TheIssuedNoteShowsItsMarginAndOffersCompletionOnlyWhi
     EXPECT_EQ(prohlizec->LbMarze()->text(), QStringLiteral("Ztráta"));
     EXPECT_TRUE(prohlizec->LbMarze()->styleSheet().contains(QStringLiteral("red")));
 
+    // The dispatch marks come first in the box.
+    ASSERT_TRUE(prohlizec->BoxProcProp());
+    const QStringList vlastnosti = prohlizec->BoxProcProp()->Items();
+    EXPECT_EQ(vlastnosti.mid(0, 3), QStringList({QStringLiteral("EXPED_READY_DLVYD"), QStringLiteral("EXPED_POVOLENA_DLVYD"),
+                                                 QStringLiteral("VYTISTEN_DOKLA")}));
+    EXPECT_EQ(vlastnosti.size(), 7);
+    prohlizec->BoxProcProp()->Polozka(QStringLiteral("EXPED_READY_DLVYD"))->Nastavit(1);
+    EXPECT_EQ(Hodnota("SELECT EXPED_READY_DLVYD::text FROM TDLVYD WHERE ID_DLVYD = $1", {dl.toLongLong()}), QStringLiteral("true"));
+
+    // The commissions per person: one who both realised and sold the row
+    // is one line with both sums.
+    const QString osoba = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Provizní Alena"));
+    Pg(QStringLiteral("INSERT INTO TDOKOW (ID_DOKOW, ID_REALIZATOR_DOKOW, CAST_PROVIZ_REAL_NM_DOKOW, ID_PRODEJCE_DOKOW, "
+                      "CAST_PROVIZ_PRODE_NM_DOKOW) SELECT ID_DOKOV, %1, 10.505, %1, 4 FROM TDOKOV WHERE ID_DOLIS_DOKOV = %2 "
+                      "ON CONFLICT (ID_DOKOW) DO UPDATE SET ID_REALIZATOR_DOKOW = excluded.ID_REALIZATOR_DOKOW, "
+                      "CAST_PROVIZ_REAL_NM_DOKOW = excluded.CAST_PROVIZ_REAL_NM_DOKOW, ID_PRODEJCE_DOKOW = "
+                      "excluded.ID_PRODEJCE_DOKOW, CAST_PROVIZ_PRODE_NM_DOKOW = excluded.CAST_PROVIZ_PRODE_NM_DOKOW")
+           .arg(osoba, dl));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabSheetPrehledProvizi());
+    TKWQuery* provize = prohlizec->QuePrehledProvizi();
+    ASSERT_TRUE(provize->Active()) << Zpravy().join(u'\n').toStdString();
+    ASSERT_EQ(provize->RecordCount(), 1);
+    EXPECT_EQ(provize->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(), QStringLiteral("Provizní Alena"));
+    EXPECT_EQ(provize->FieldByName(QStringLiteral("CAST_PROVIZ_REAL_NM_DOKOW"))->AsCurrency(), Currency::FromRaw(105100));
+    EXPECT_EQ(provize->FieldByName(QStringLiteral("CAST_PROVIZ_PRODE_NM_DOKOW"))->AsCurrency(), Currency(4));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDetail());
+
     TKActCinnostPlneniKompletSkladu cinnost;
     const TKDatObjekt objekt = Objekt(dl);
     cinnost.SetAktObjekt(&objekt);
@@ -376,6 +409,60 @@ TEST_F(FmeViewDodListTest, NewNotesTakeTheirOrdersWarehouseCommissionsAndRecipie
     ASSERT_TRUE(novy && Vklada(novy)) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(QStringList({pole(novy, "ID_SKLAD_DOLIS"), pole(novy, "ID_REALIZATOR_DOLIS")}),
               QStringList({sklad, QStringLiteral("-")}));
+}
+
+TEST_F(FmeViewDodListTest, AReceivedNotesSwitchesAndTheDeliveriesThatTakeARevaluationOrASplit)
+{
+    const QString dl = DodList("OBDODLPR", QString());
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TDLPRI WHERE ID_DLPRI = $1", {dl.toLongLong()}), QStringLiteral("1"));
+    TFmViewDLPrij* prohlizec = OtevriDL<TFmViewDLPrij>(dl);
+    ASSERT_TRUE(prohlizec && prohlizec->BoxProcProp()) << Zpravy().join(u'\n').toStdString();
+    // A document's marks first, then the note's; no dispatch of an issued one.
+    EXPECT_EQ(prohlizec->BoxProcProp()->Items(),
+              QStringList({QStringLiteral("VYTISTEN_DOKLA"), QStringLiteral("ZAUCTOVAN_DOKLA"), QStringLiteral("VYPORADAN_DOLIS"),
+                           QStringLiteral("UHRAZEN_DOLIS"), QStringLiteral("PROVIZE_STANOVENA_DOLIS")}));
+    const auto priznaky = [&] {
+        return Hodnota("SELECT VYPORADAN_DOLIS || ',' || PROVIZE_STANOVENA_DOLIS || ',' || UHRAZEN_DOLIS FROM TDOLIS "
+                       "WHERE ID_DOLIS = $1",
+                       {dl.toLongLong()});
+    };
+    for (const char* kod : {"VYPORADAN_DOLIS", "PROVIZE_STANOVENA_DOLIS"}) {
+        TKProcPropItem* polozka = prohlizec->BoxProcProp()->Polozka(QLatin1String(kod));
+        ASSERT_TRUE(polozka) << kod;
+        polozka->Nastavit(1);
+    }
+    EXPECT_EQ(priznaky(), QStringLiteral("true,true,false")) << Zpravy().join(u'\n').toStdString();
+    // The setter writes the box's switches only, not any column of a note.
+    EXPECT_THROW(Session().ProvedSQL(QStringLiteral("Call Nastav_Priznak_Dolis(\"RUZNE_POST_ADR_DOLIS\", :<Id, True, True)"),
+                                     {SQLArgId(QStringLiteral("Id"), dl)}),
+                 std::exception);
+
+    // The revaluation and the split take what was received.
+    using D = TKActCinnostZapisDavka::TDruh;
+    struct {
+        const char* Trida;
+        bool Bere;
+    } const tridy[] = {{"OBDODLPR", true}, {"OBDMSMBD", true}, {"OBDODLVY", false}, {"OBDODDNA", false},
+                       {"OBDMSMBZ", false}, {"OBDOSKPR", false}};
+    for (const D druh : {D::DoceneniDodavky, D::RozdelDoDodavky}) {
+        const TKActCinnostZapisDavka cinnost(druh);
+        EXPECT_FALSE(cinnost.AkceptovatPrava());
+        for (const auto& t : tridy)
+            EXPECT_EQ(cinnost.JeProTridu(QLatin1String(t.Trida), false), t.Bere) << t.Trida;
+    }
+    // An unissued note only says why; an issued one may be revalued.
+    const TKActCinnostZapisDavka doceneni(D::DoceneniDodavky);
+    VymazZpravy();
+    EXPECT_FALSE(doceneni.LzeSpustit(Objekt(dl)));
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Činnost nelze provést, protože doklad není vystaven. Pokud z něj "
+                                                   "chcete plnit jiný doklad, vystavte jej.")});
+    Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = true WHERE ID_DOKLA = %1").arg(dl));
+    EXPECT_TRUE(doceneni.LzeSpustit(Objekt(dl)));
+    TFormDoklZapisDavka okno;
+    doceneni.Nastav(okno, Objekt(dl));
+    EXPECT_EQ(okno.RezimPrenosu(), 1);
+    TKActCinnostZapisDavka(D::RozdelDoDodavky).Nastav(okno, Objekt(dl));
+    EXPECT_EQ(okno.RezimPrenosu(), 2);
 }
 
 TEST_F(FmeViewDodListTest, TheSecondItemOfThePrintMenuPrintsTheSendersEnvelope)

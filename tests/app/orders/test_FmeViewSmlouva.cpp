@@ -10,6 +10,7 @@
 #include "app/orders/model/KSmlouva.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
 #include "app/viewers/boxes/KBoxAdresa.h"
+#include "app/viewers/boxes/KBoxProcProperty.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
@@ -252,6 +253,15 @@ TEST_F(FmeViewSmlouvaTest, AContractListsItsJobsNewestFirstAndAJobKeepsItsRows)
     TFmViewZakazka* zakazka = Otevri<TFmViewZakazka>(nova);
     ASSERT_TRUE(zakazka) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(zakazka->BoxAdrZakaznik()->EditObjekt()->IdObjektu(), zakaznik);
+    // The calculation and recapitulation pages stand before the rows.
+    QStringList zalozky;
+    for (int i = 0; i < zakazka->PgCtrViewObjct()->count(); ++i)
+        zalozky << zakazka->PgCtrViewObjct()->widget(i)->objectName();
+    EXPECT_EQ(zalozky.mid(zalozky.indexOf(QStringLiteral("TabShKalkulace"))),
+              QStringList({QStringLiteral("TabShKalkulace"), QStringLiteral("TabShRekapitulace"), QStringLiteral("TabShObsah"),
+                           QStringLiteral("TabShUcty")}));
+    ASSERT_TRUE(zakazka->BoxProcProperty());
+    EXPECT_EQ(zakazka->BoxProcProperty()->KodTridy(), QStringLiteral("OBPCZA"));
     zakazka->PgCtrViewObjct()->setCurrentWidget(zakazka->TabShObsah());
     TFrameObsahZakazky* obsah = zakazka->FrameObsah();
     ASSERT_TRUE(obsah && obsah->QueObsahZak()->Active()) << Zpravy().join(u'\n').toStdString();

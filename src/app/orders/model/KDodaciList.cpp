@@ -156,3 +156,18 @@ TKDotaz DotazVlastniMeny()
 {
     return {QStringLiteral("SET :Result = Vlastni_Mena()")};
 }
+
+QString SqlPrehleduProvizi()
+{
+    return QStringLiteral(
+        "SELECT NAZEV_OBJCT, CAST(Sum(REAL_NM) as Numeric(14,2)) as CAST_PROVIZ_REAL_NM_DOKOW,\r\n"
+        "       CAST(Sum(PRODE_NM) as Numeric(14,2)) as CAST_PROVIZ_PRODE_NM_DOKOW\r\n"
+        "from (SELECT ID_REALIZATOR_DOKOW as ID_OSOBY, Sum(CAST_PROVIZ_REAL_NM_DOKOW) as REAL_NM, 0 as PRODE_NM\r\n"
+        "      from TDOKOV, TDOKOW where ID_DOLIS_DOKOV = :>IdDodList and ID_DOKOV = ID_DOKOW\r\n"
+        "        and ID_REALIZATOR_DOKOW <> null group by ID_REALIZATOR_DOKOW\r\n"
+        "      union all\r\n"
+        "      SELECT ID_PRODEJCE_DOKOW, 0, Sum(CAST_PROVIZ_PRODE_NM_DOKOW)\r\n"
+        "      from TDOKOV, TDOKOW where ID_DOLIS_DOKOV = :>IdDodList and ID_DOKOV = ID_DOKOW\r\n"
+        "        and ID_PRODEJCE_DOKOW <> null group by ID_PRODEJCE_DOKOW) OSOBY, TOBJCT\r\n"
+        "where ID_OBJCT = ID_OSOBY group by ID_OSOBY, NAZEV_OBJCT order by NAZEV_OBJCT");
+}

@@ -77,3 +77,6 @@ TKDotaz PrikazPlneniZeSkladu(const QString& idDolis);
 TKDotaz DotazZemeSubjektu(const QString& idSubjektu);
 // The home currency, shown while a note has none.
 TKDotaz DotazVlastniMeny();
+// "Přehled provizí" of a note (parameter IdDodList): per realizer and
+// seller of its rows the name and the two commission sums.
+QString SqlPrehleduProvizi();

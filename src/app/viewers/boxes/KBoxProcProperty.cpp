@@ -169,6 +169,16 @@ void TKBoxProcProperty::SeradPolozky()
         polozka->setGeometry(OkrajPolozek, top, width() - 2 * OkrajPolozek, FVerticalStep);
         top += FVerticalStep;
     }
+    updateGeometry();
+}
+
+QSize TKBoxProcProperty::minimumSizeHint() const
+{
+    int vyska = FTopMargin + OkrajPolozek;
+    for (const TKProcPropItem* polozka : FPolozky)
+        if (!polozka->isHidden())
+            vyska += FVerticalStep;
+    return TKGroupBox::minimumSizeHint().expandedTo(QSize(0, vyska));
 }
 
 void TKBoxProcProperty::NactiUzivatele()

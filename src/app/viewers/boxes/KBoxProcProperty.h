@@ -44,6 +44,8 @@ public:
     void NastavPristupnost();
     TKProcPropItem* Polozka(const QString& kod) const;
     TKWQueryTrida* Query() const;
+    // High enough for every shown property: the items are placed by hand.
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -232,7 +232,10 @@ TEST_F(KBoxProcPropertyTest, ADeliveryNoteHidesThePostedRow)
     Otevri(QStringLiteral("OBDODLVY"), dodaci);
     EXPECT_TRUE(box->Polozka(Zauctovan)->isHidden());
     EXPECT_FALSE(box->Polozka(Vytisten)->isHidden());
-    EXPECT_EQ(box->Polozka(Vytisten)->y(), 12);
+    // The rows close up: the note's settlement follows the printed row.
+    EXPECT_EQ(box->Polozka(QStringLiteral("EXPED_READY_DLVYD"))->y(), 12);
+    ASSERT_TRUE(box->Polozka(QStringLiteral("VYPORADAN_DOLIS")));
+    EXPECT_EQ(box->Polozka(QStringLiteral("VYPORADAN_DOLIS"))->y(), box->Polozka(Vytisten)->y() + box->VerticalStep());
 }
 
 TEST_F(KBoxProcPropertyTest, ADatasetThatIsNoClassQueryIsRefused)
