@@ -14,9 +14,11 @@
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "common/TestBranch.h"
 #include "common/WaitUntil.h"
+#include "nonvisual/datasets/KWQueryKalendar.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKVazba.h"
+#include "platform/data/TParams.h"
 #include "nonvisual/support/PrihlaseniVetve.h"
 #include "visual/actions/TKEveAkce.h"
 #include "visual/controls/KComboObjekt.h"
@@ -266,12 +268,43 @@ TEST_F(FmeViewUdalostTest, ANewEventSavedThroughItsViewerInvitesItsParticipants)
         << prohlizec->windowTitle().toStdString();
 }
 
-// A new event reached through another event's calendar link makes a link
-// of its own, and a change of the link alone is saved when the event is
-// left; a template's menu bar stands out.
+// A new event clicked in a user's or a group's calendar starts by the
+// clicked time for that owner; reached through another event's calendar
+// link it makes a link of its own, and a change of the link alone is saved
+// when the event is left; a template's menu bar stands out.
 TEST_F(FmeViewUdalostTest, ANewEventMakesItsOwnLinkAndALinkChangedAloneIsSavedOnLeaving)
 {
     const QString spravce = Uzivatel(QStringLiteral("demospravce"));
+    const QString skupina = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUGR' AND "
+                                    "NAZEV_OBJCT = 'Všichni uživatelé'");
+    const struct {
+        QString Kalendar;
+        bool Skupina;
+    } kalendare[] = {{Uzivatel(QStringLiteral("demoobchodnik")), false}, {skupina, true}};
+    const QDateTime klik(QDate(2027, 3, 1), QTime(14, 0));
+    for (const auto& k : kalendare) {
+        SCOPED_TRACE(k.Kalendar.toStdString());
+        TKVazba kalendar;
+        kalendar.SetIdTypu(182);
+        kalendar.SetIdA(k.Kalendar);
+        QPointer<TFmView> novy = OtevriNovy(QStringLiteral("OBPCCE"), kzp_Novy, [&](TKZadostOprohlizec& zadost) {
+            zadost.DejParams()
+                ->CreateParam(TFieldType::ftDateTime, QStringLiteral("CLICKDATETIME"), TParamType::ptInput)
+                ->SetAsDateTime(klik);
+            zadost.SetVazba(&kalendar);
+        });
+        auto* prohlizec = qobject_cast<TFmViewUdalost*>(novy.data());
+        ASSERT_TRUE(prohlizec && Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+        auto* ramec = dynamic_cast<TFrameVazbaUkol*>(prohlizec->FrameVazbaKal());
+        ASSERT_NE(ramec, nullptr);
+        // The link frame's default start: the clicked time and a quarter of an hour.
+        EXPECT_EQ(ramec->DtZacatek()->dateTime(), klik.addSecs(15 * 60));
+        EXPECT_EQ(ramec->AktVazba().IdA(), k.Kalendar);
+        EXPECT_EQ(k.Skupina ? prohlizec->QueUdalost()->GetIdOwnGrp() : prohlizec->QueUdalost()->GetIdOwnUsr(),
+                  k.Kalendar);
+        prohlizec->QueObjekt()->Cancel();
+        prohlizec->close();
+    }
     const QString jina = Udalost(QStringLiteral("Porada o skladu"), spravce);
     const auto vazbyUdalosti = [](const QString& id) {
         return Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_ROLES_VAZBY = 182 AND ID_B_VAZBY = $1", {id.toLongLong()});
