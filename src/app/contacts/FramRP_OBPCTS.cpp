@@ -3,6 +3,7 @@
 #include "app/contacts/model/KUkoly.h"
 #include "nonvisual/datasets/KWQueryKalendar.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
