@@ -22,6 +22,7 @@ BEGIN
             ('demoskladnik', 'Inventura hlavního skladu', '3', TIMESTAMP '2026-12-28 07:00', TIMESTAMP '2026-12-31 14:00', NULL, NULL))
             AS x(login, nazev, priorita, od, limit_konce, splneno, prijato) LOOP
         objekt := CREATE_OBJCT('OBPCTS', r.nazev, spravce, vsichni);
+        UPDATE TOBJCT SET ID_AUTOR_OBJCT = spravce WHERE ID_OBJCT = objekt;
         resitel := (SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = r.login);
         vazba := NULL;
         CALL Create_Vazba(resitel, objekt, 172, vazba,
@@ -65,16 +66,21 @@ BEGIN
     END LOOP;
 END $$;
 
--- The year-end closing's subtasks, not yet handed to anybody: the cash
--- book closed already (ended, so the open ones hide it), the balances and
--- the inventory of the assets to be done; the inventory has a step of its own.
+-- The year-end closing's subtasks, given by the administrator: the cash
+-- book closed already (ended, so the open ones hide it, and handed to no
+-- one), the balances for the accountant and the inventory of the assets,
+-- with a step of its own, for the storekeeper.
 DO $$
 DECLARE
+    r record;
     spravce bigint := (SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = 'demospravce');
     vsichni bigint := (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUGR' AND NAZEV_OBJCT = 'Všichni uživatelé');
     uzaverka bigint := (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBPCTS'
                         AND NAZEV_OBJCT = 'Připravit uzávěrku roku 2026');
     inventura bigint;
+    objekt bigint;
+    vazba bigint;
+    resitel bigint;
 BEGIN
     PERFORM CREATE_OBJCT('OBPCTS', 'Uzavřít pokladní knihu', spravce, vsichni, OtecObjct => uzaverka);
     UPDATE TOBJCT SET DAT_ZANIK_OBJCT = TIMESTAMP '2026-12-30 15:00'
@@ -83,4 +89,22 @@ BEGIN
     inventura := CREATE_OBJCT('OBPCTS', 'Inventarizace majetku', spravce, vsichni, OtecObjct => uzaverka);
     PERFORM CREATE_OBJCT('OBPCTS', 'Sepsat inventurní soupis', spravce, vsichni, OtecObjct => inventura);
     UPDATE TOBJCT SET ID_AUTOR_OBJCT = spravce WHERE OTEC_OBJCT IN (uzaverka, inventura);
+    FOR r IN SELECT * FROM (VALUES
+            ('demoucetni', 'Odsouhlasit saldokonto odběratelů', '4', TIMESTAMP '2027-01-04 08:00', TIMESTAMP '2027-01-08 16:00',
+             'Porovnat saldokonto s knihou pohledávek k 31.12.2026 a rozdíly vysvětlit.'),
+            ('demoskladnik', 'Inventarizace majetku', '3', TIMESTAMP '2027-01-04 08:00', TIMESTAMP '2027-01-12 16:00',
+             'Fyzická inventura dlouhodobého majetku podle karet majetku.'),
+            ('demoskladnik', 'Sepsat inventurní soupis', '3', TIMESTAMP '2027-01-11 08:00', TIMESTAMP '2027-01-12 12:00',
+             NULL))
+            AS x(login, nazev, priorita, od, limit_konce, zadani) LOOP
+        objekt := (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBPCTS' AND NAZEV_OBJCT = r.nazev);
+        resitel := (SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = r.login);
+        vazba := NULL;
+        CALL Create_Vazba(resitel, objekt, 172, vazba,
+                          DtActualStart => r.od, DtLimitEnd => r.limit_konce);
+        UPDATE TVAZBY SET ID_AUTOR_VAZBY = spravce, ID_VLASTNIK_VAZBY = spravce, ACTUAL_VAZBY = true,
+            POZNAMKA_VAZBY = r.zadani
+        WHERE ID_VAZBY = vazba;
+        INSERT INTO TVAUKO (ID_VAUKO, PRIORITA_VAUKO) VALUES (vazba, r.priorita);
+    END LOOP;
 END $$;

@@ -284,7 +284,8 @@ TEST_F(DemoFirm, UsersHaveTasksAndCalendarEntries)
     EXPECT_EQ(Value("SELECT string_agg(u.WBLOGNM_UZIVA || ':' || Dej_Stav_Vazby_Ukolove(v.ID_VAZBY), ' ' "
                     "ORDER BY u.WBLOGNM_UZIVA, v.DT_LIMIT_END_VAZBY) FROM TVAZBY v JOIN TUZIVA u ON u.ID_UZIVA = v.ID_A_VAZBY "
                     "JOIN TVAUKO k ON k.ID_VAUKO = v.ID_VAZBY WHERE v.ID_ROLES_VAZBY = 172"),
-              QStringLiteral("demoobchodnik:O demoskladnik:N demospravce:P demoucetni:S demoucetni:P"));
+              QStringLiteral("demoobchodnik:O demoskladnik:N demoskladnik:P demoskladnik:P demospravce:P demoucetni:S "
+                             "demoucetni:P demoucetni:P"));
     EXPECT_EQ(Count("SELECT count(*) FROM TVAZBY v WHERE ID_ROLES_VAZBY = 182 AND DT_ACTUAL_START_VAZBY IS NOT NULL "
                     "AND DT_ACTUAL_END_VAZBY IS NOT NULL AND DT_LIMIT_END_VAZBY IS NOT NULL AND EXISTS "
                     "(SELECT 1 FROM TVCASY WHERE ID_VAZBY_VCASY = v.ID_VAZBY AND PRIMARY_VCASY)"),

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -257,7 +258,39 @@ void TFrameVazbaUkol::Postav()
         FAktVazba->SetIdA(FResitel->IdUzivatele());
         NastavTitulek();
     });
+    SledujZmeny();
     NastavEditaci();
+}
+
+void TFrameVazbaUkol::SledujZmeny()
+{
+    const auto zmena = [this] { OznacZmenu(); };
+    for (QDateTimeEdit* picker : {FZacatek, FKonec, FSkutKonec})
+        connect(picker, &QDateTimeEdit::dateTimeChanged, this, zmena);
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(FTrvani), FTema})
+        connect(edit, &QLineEdit::textEdited, this, zmena);
+    for (QComboBox* combo : {static_cast<QComboBox*>(FResitel), static_cast<QComboBox*>(FPriorita),
+                             static_cast<QComboBox*>(FPripZacatek), static_cast<QComboBox*>(FPripKonec)})
+        connect(combo, &QComboBox::currentIndexChanged, this, zmena);
+    for (QCheckBox* box : {FSplneno, FPozdeZacatek, FPozdeKonec})
+        connect(box, &QCheckBox::toggled, this, zmena);
+    connect(FPoznamka, &QTextEdit::textChanged, this, zmena);
+}
+
+void TFrameVazbaUkol::OznacZmenu()
+{
+    if (!FNacita && JeEditace())
+        FZmeneno = true;
+}
+
+QDateTime TFrameVazbaUkol::Zacatek() const
+{
+    return Cas(FZacatek);
+}
+
+QDateTime TFrameVazbaUkol::Konec() const
+{
+    return Cas(FKonec);
 }
 
 TUcastniciVazby TFrameVazbaUkol::Ucastnici() const
@@ -480,6 +513,7 @@ void TFrameVazbaUkol::DataDoKomponent()
     FPozdeZacatek->setEnabled(FPripZacatek->Hodnota() != BezPripominky);
     FPozdeKonec->setEnabled(FPripKonec->Hodnota() != BezPripominky);
     FNacita = false;
+    FZmeneno = false;
 }
 
 // ---- Saving ----------------------------------------------------------------------
@@ -548,6 +582,7 @@ void TFrameVazbaUkol::Uloz()
         if (FRezim == 3 && FAktVazba->Id().isEmpty())
             return;
         FRezim = 1;
+        FZmeneno = false;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("UlozVazbu"));
     }
@@ -571,6 +606,7 @@ void TFrameVazbaUkol::Edituj()
 
 void TFrameVazbaUkol::Zrus()
 {
+    FZmeneno = false;
     if (FRezim == 3) {
         FRezim = 1;
         FAktVazba->SetId(QString());

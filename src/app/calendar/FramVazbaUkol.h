@@ -47,6 +47,9 @@ public:
     void NovaVazbaUkol(const QString& idA, const QString& idB, const QDate& datum) override;
     void SetCasKliknuti(const QDateTime& cas) override { FPozadovanyZacatek = cas; }
     bool JeEditace() const override { return FRezim == 2 || FRezim == 3; }
+    bool MaZmeny() const override { return FZmeneno && JeEditace(); }
+    QDateTime Zacatek() const override;
+    QDateTime Konec() const override;
     bool LzeEditovat() const override;
     void Edituj() override;
     void Zrus() override;
@@ -108,6 +111,9 @@ private:
     void ZmenaPripominky(TKComboCiselnik* combo, QCheckBox* box);
     void ActPridatTextExecute();
     TUcastniciVazby Ucastnici() const;
+    // Every control the user edits marks the frame changed.
+    void SledujZmeny();
+    void OznacZmenu();
 
     std::unique_ptr<TKVazba> FAktVazba;
     std::unique_ptr<TKDatObjekt> FObjekt;
@@ -119,6 +125,9 @@ private:
     int FDelkaUdalosti = 60;
     bool FCeleDny = false;
     bool FNacita = false;
+    // Set by the user's change in edit or new mode, cleared by loading,
+    // saving and cancelling.
+    bool FZmeneno = false;
 
     QLabel* FTitulek = nullptr;
     QLabel* FDruh = nullptr;

@@ -68,6 +68,9 @@ void TFmViewUdalost::Registruj()
 {
     TKTridaOkna trida;
     trida.Vytvor = [](QWidget* vlastnik) -> TKForm* { return new TFmViewUdalost(vlastnik); };
+    trida.ZpracujZadost = [](TKBaseZadostOprohlizec& zadost) {
+        return KDetailUkolu::ZpracujZadost(zadost, RoleKalendare);
+    };
     RegistrujProhlizec(TridaUdalosti, QStringLiteral("TFmViewUdalost"), QStringLiteral("Prohlížeč události"), trida,
                        false, 0);
 }
@@ -131,6 +134,7 @@ void TFmViewUdalost::ObnovTitulek(QString& titulek)
 {
     TFmView::ObnovTitulek(titulek);
     NastavTitulekDetailu();
+    ObarviMenuSablony();
     const TKDatovaTrida* trida = GetAktObj()->DatovaTrida() ? GetAktObj()->DatovaTrida() : GetTridaVieweru();
     const QString druh = trida ? QStringLiteral(" - ") + trida->Nazev() : QString();
     const qsizetype misto = druh.isEmpty() ? -1 : titulek.lastIndexOf(druh);
@@ -142,6 +146,19 @@ void TFmViewUdalost::ObnovTitulek(QString& titulek)
         zalozky->setTabText(zalozky->indexOf(this), titulek);
     if (QAction* polozka = PolozkaOkna())
         polozka->setText(titulek);
+}
+
+// A template's menu bar stands out in the tooltips' colour, so that no one
+// takes it for an event of his calendar.
+void TFmViewUdalost::ObarviMenuSablony()
+{
+    QMenuBar* menu = MainMenu();
+    if (!menu)
+        return;
+    const bool sablona = JeSablona(FQueUdalost);
+    menu->setStyleSheet(sablona ? QStringLiteral("QMenuBar { background: %1; }")
+                                      .arg(menu->palette().color(QPalette::ToolTipBase).name())
+                                : QString());
 }
 
 void TFmViewUdalost::NactiDataPoZmeneObjektu()
@@ -295,6 +312,12 @@ void TFmViewUdalost::QueUdalostBeforeCancel()
 }
 
 // ---- Saving ---------------------------------------------------------------------------
+
+bool TFmViewUdalost::ZkontrolujUlozeni()
+{
+    KDetailUkolu::OznacZmenyVazby(*FQueUdalost, FVazbaKal.get());
+    return TFmView::ZkontrolujUlozeni();
+}
 
 void TFmViewUdalost::DoPostDependent(TDataSet* dataSet)
 {

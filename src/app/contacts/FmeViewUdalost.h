@@ -37,6 +37,7 @@ public:
     void DoPostDependent(TDataSet* dataSet) override;
     void QueObjektAfterPost(TDataSet* dataSet) override;
     void PredvyplnNovyObjekt() override;
+    bool ZkontrolujUlozeni() override;
 
     void ActUcastniciExecute();
     void ActOdmitnoutExecute();
@@ -47,6 +48,7 @@ private:
     void VytvorAkce();
     void NactiKalendarniVazbu();
     void NastavTitulekDetailu();
+    void ObarviMenuSablony();
     void RefreshActions();
     void UkazUcastniky(bool ukazat);
     void QueUdalostAfterEdit();

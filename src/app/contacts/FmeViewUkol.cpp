@@ -14,6 +14,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
+#include "platform/DateUtils.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KEditObjekt.h"
@@ -65,6 +66,7 @@ void TFmViewUkol::Registruj()
             prohlizec->move(vlastnik->window()->geometry().center() - prohlizec->rect().center());
         return prohlizec;
     };
+    trida.ZpracujZadost = [](TKBaseZadostOprohlizec& zadost) { return KDetailUkolu::ZpracujZadost(zadost, RoleUkolu); };
     RegistrujProhlizec(TridaUkolu, QStringLiteral("TFmViewUkol"), QStringLiteral("Prohlížeč úkolu"), trida, false, 0);
 }
 
@@ -215,6 +217,23 @@ void TFmViewUkol::QueryUkolBeforeCancel()
 }
 
 // ---- Saving ---------------------------------------------------------------------------
+
+bool TFmViewUkol::ZkontrolujUlozeni()
+{
+    KDetailUkolu::OznacZmenyVazby(*FQueUkol, FVazbaUkol.get());
+    return TFmView::ZkontrolujUlozeni();
+}
+
+void TFmViewUkol::QueObjektBeforePost(TDataSet* dataSet)
+{
+    TFmView::QueObjektBeforePost(dataSet);
+    if (!FVazbaUkol)
+        return;
+    const QDateTime zacatek = FVazbaUkol->Zacatek();
+    const QDateTime konec = FVazbaUkol->Konec();
+    FQueUkol->StartPrvniEtapy = zacatek.isValid() ? FromQDateTime(zacatek) : 0;
+    FQueUkol->LimitKonecPrvniEtapy = konec.isValid() ? FromQDateTime(konec) : 0;
+}
 
 void TFmViewUkol::QueObjektPostDependent(TDataSet* dataSet)
 {

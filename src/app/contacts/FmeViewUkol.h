@@ -34,8 +34,11 @@ public:
 
     void NactiDataPoZmeneObjektu() override;
     void QueObjektNewRecord(TDataSet* dataSet) override;
+    // The task's process runs over the link's start and planned end.
+    void QueObjektBeforePost(TDataSet* dataSet) override;
     void QueObjektPostDependent(TDataSet* dataSet) override;
     void PredvyplnNovyObjekt() override;
+    bool ZkontrolujUlozeni() override;
 
     void TabSheetPodUkolyRefreshObsahu();
 

@@ -1,14 +1,24 @@
 #include "app/contacts/FramRP_OBPCTS.h"
 
 #include "app/contacts/model/KUkoly.h"
-#include "app/viewers/base/KKartaSouvisi.h"
 #include "nonvisual/datasets/KWQueryKalendar.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "platform/data/TDataSource.h"
+#include "platform/data/TField.h"
 #include "visual/controls/KLabely.h"
 #include "visual/controls/TKRichEdit.h"
+#include "visual/grid/TKDBGrid.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+const QString VsechnyTridy = QStringLiteral("OB");
+
+} // namespace
 
 TFrameRP_OBPCTS::TFrameRP_OBPCTS(QWidget* parent)
     : TFrameRP(parent), FQue(std::make_unique<TKWQueryUkol>()),
@@ -17,7 +27,8 @@ TFrameRP_OBPCTS::TFrameRP_OBPCTS(QWidget* parent)
       FDruh(Radky()->Radek(QStringLiteral("Druh"))), FCislo(Radky()->Vedle(QStringLiteral("Číslo"))),
       FNadrazeny(Radky()->Radek(QStringLiteral("Nadřazený "))),
       FDatUskut(Radky()->Radek(QStringLiteral("Dat. uskut."), QStringLiteral("Datum uskutečnění"))),
-      FStav(Radky()->Radek(QStringLiteral("Stav"))), FPriorita(Radky()->Vedle(QStringLiteral("Priorita")))
+      FStav(Radky()->Radek(QStringLiteral("Stav"))), FPriorita(Radky()->Vedle(QStringLiteral("Priorita"))),
+      FQueSouvisi(std::make_unique<TKWQuerySezDO>()), FDsSouvisi(std::make_unique<TDataSource>())
 {
     setObjectName(QStringLiteral("FrameRP_OBPCTS"));
     NastavDotaz(FQue.get());
@@ -34,12 +45,31 @@ TFrameRP_OBPCTS::TFrameRP_OBPCTS(QWidget* parent)
     FTabSouvisi = new QWidget(FStranky);
     FTabSouvisi->setObjectName(QStringLiteral("KTabShSouvisi"));
     FStranky->addTab(FTabSouvisi, QStringLiteral("Souvisí"));
-    FSouvisi = new TKartaSouvisi(FTabSouvisi);
+    // Every related object the user may read, templates and deleted ones
+    // left out (the list's own conditions), by name.
+    FQueSouvisi->setObjectName(QStringLiteral("QueSouvisi"));
+    FQueSouvisi->SetConnection(Session());
+    FQueSouvisi->SetKodTridy(VsechnyTridy);
+    FQueSouvisi->SetMasterNalehavost(QLatin1Char('3'));
+    FQueSouvisi->SetStranaSeskup(QStringLiteral("B"));
+    FQueSouvisi->SetSeznamKomplet(false);
+    FQueSouvisi->SetOrder(QStringLiteral("NAZEV_OBJCT"));
+    FDsSouvisi->SetDataSet(FQueSouvisi.get());
+    FGrSouvisi = new TKDBGrid(FTabSouvisi);
+    FGrSouvisi->setObjectName(QStringLiteral("KDBGrUkolSouvisi"));
+    FGrSouvisi->SetDataSource(FDsSouvisi.get());
+    (new QVBoxLayout(FTabSouvisi))->addWidget(FGrSouvisi);
+    FTabSouvisi->layout()->setContentsMargins(0, 0, 0, 0);
+    connect(FGrSouvisi, &QAbstractItemView::doubleClicked, this, &TFrameRP_OBPCTS::KDBGrUkolSouvisiDblClick);
     rozvrh->addWidget(FStranky);
     connect(FStranky, &QTabWidget::currentChanged, this, &TFrameRP_OBPCTS::KPgCtrRpUkolChange);
 }
 
-TFrameRP_OBPCTS::~TFrameRP_OBPCTS() = default;
+TFrameRP_OBPCTS::~TFrameRP_OBPCTS()
+{
+    FGrSouvisi->SetDataSource(nullptr);
+    FQueSouvisi->Close();
+}
 
 QString TFrameRP_OBPCTS::HodnotaRadku(const QString& popisek) const
 {
@@ -78,13 +108,37 @@ void TFrameRP_OBPCTS::NactiVazbu()
 void TFrameRP_OBPCTS::KPgCtrRpUkolChange()
 {
     if (FStranky->currentWidget() == FZadani) {
-        FSouvisi->Zavri();
+        FQueSouvisi->Close();
         KTabShZadaniRefreshObsahu();
-    } else if (!Objekt().Id().isEmpty()) {
-        FSouvisi->Zobraz(Dotaz(), {});
     } else {
-        FSouvisi->Zavri();
+        KTabShSouvisiRefreshObsahu();
     }
+}
+
+void TFrameRP_OBPCTS::KTabShSouvisiRefreshObsahu()
+{
+    FQueSouvisi->Close();
+    if (Objekt().Id().isEmpty())
+        return;
+    Zachyt(QStringLiteral("KTabShSouvisiRefreshObsahu"), [this] {
+        FQueSouvisi->SetMasterIdObjct(Objekt().Id());
+        FQueSouvisi->Open();
+    });
+}
+
+void TFrameRP_OBPCTS::KDBGrUkolSouvisiDblClick(const QModelIndex& bunka)
+{
+    QString trida;
+    if (FQueSouvisi->GetKodTridy() != VsechnyTridy) {
+        trida = VsechnyTridy;
+    } else if (FQueSouvisi->Active() && !FQueSouvisi->IsEmpty() && bunka.column() == 0) {
+        if (const TField* pole = FQueSouvisi->FindField(QStringLiteral("TRIDA_OBJCT")))
+            trida = pole->AsString();
+    }
+    if (trida.isEmpty())
+        return;
+    FQueSouvisi->SetKodTridy(trida);
+    KTabShSouvisiRefreshObsahu();
 }
 
 void TFrameRP_OBPCTS::KTabShZadaniRefreshObsahu()

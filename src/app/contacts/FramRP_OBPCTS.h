@@ -5,16 +5,20 @@
 
 #include <memory>
 
+class QModelIndex;
 class QTabWidget;
-class TKartaSouvisi;
+class TDataSource;
+class TKDBGrid;
 class TKRichEdit;
+class TKWQuerySezDO;
 class TKWQueryUkol;
 
 // The summary of a task: when and by whom it was given, to whom (its first
 // task relation: solver, term, priority and state), its kind, number and
 // parent; the assignment text of that relation and the related objects on
 // two pages. A task without a task relation shows none of the relation's
-// values.
+// values. A double click in the related objects narrows them to the
+// clicked one's class, and the next one widens them again.
 class TFrameRP_OBPCTS : public TFrameRP {
     Q_OBJECT
 public:
@@ -27,6 +31,9 @@ public:
     QTabWidget* KPgCtrRpUkol() const { return FStranky; }
     TKRichEdit* RichZadani() const { return FZadani; }
     QWidget* KTabShSouvisi() const { return FTabSouvisi; }
+    TKWQuerySezDO* QueSouvisi() const { return FQueSouvisi.get(); }
+    TKDBGrid* KDBGrUkolSouvisi() const { return FGrSouvisi; }
+    void KDBGrUkolSouvisiDblClick(const QModelIndex& bunka);
     // The task relation found for the shown task; empty without one.
     const QString& IdVazby() const { return FIdVazby; }
     QString HodnotaRadku(const QString& popisek) const;
@@ -38,6 +45,7 @@ private:
     void NactiVazbu();
     void KPgCtrRpUkolChange();
     void KTabShZadaniRefreshObsahu();
+    void KTabShSouvisiRefreshObsahu();
 
     std::unique_ptr<TKWQueryUkol> FQue;
     TPanelRadkuRP::TRadek FVytvoreno;
@@ -53,6 +61,8 @@ private:
     QTabWidget* FStranky = nullptr;
     TKRichEdit* FZadani = nullptr;
     QWidget* FTabSouvisi = nullptr;
-    TKartaSouvisi* FSouvisi = nullptr;
+    std::unique_ptr<TKWQuerySezDO> FQueSouvisi;
+    std::unique_ptr<TDataSource> FDsSouvisi;
+    TKDBGrid* FGrSouvisi = nullptr;
     QString FIdVazby;
 };

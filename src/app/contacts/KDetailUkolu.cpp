@@ -1,12 +1,15 @@
 #include "app/contacts/KDetailUkolu.h"
 
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/base/FmeView.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKBaseZadostOprohlizec.h"
 #include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKVazba.h"
 #include "visual/controls/TKDBEdit.h"
 
 #include <QBoxLayout>
@@ -47,6 +50,23 @@ std::unique_ptr<IFrameVazbaUkol> PridejRamecVazby(QBoxLayout& sloupec, QWidget* 
     ramec->Ramec()->setObjectName(jmeno);
     sloupec.addWidget(ramec->Ramec(), 1);
     return ramec;
+}
+
+bool ZpracujZadost(TKBaseZadostOprohlizec& zadost, int role)
+{
+    return TFmView::ZpracujZadost(zadost, [role](TKBaseZadostOprohlizec& prijata) {
+        TKVazba* vazba = prijata.Vazba();
+        if (prijata.JeRezimZalozeni() && vazba && vazba->IdTypu() == role) {
+            vazba->SetId(QString());
+            vazba->SetIdB(QString());
+        }
+    });
+}
+
+void OznacZmenyVazby(TKWQueryTrida& dotaz, const IFrameVazbaUkol* ramec)
+{
+    if (ramec && ramec->MaZmeny())
+        dotaz.ZmenaMimoFieldy = true;
 }
 
 } // namespace KDetailUkolu

@@ -9,6 +9,7 @@ class QFormLayout;
 class QObject;
 class QWidget;
 class TDataSource;
+class TKBaseZadostOprohlizec;
 class TKDBEdit;
 class TKWQueryTrida;
 
@@ -25,5 +26,12 @@ TKDBEdit* PridejNazev(QFormLayout& form, QWidget* rodic, TDataSource* zdroj);
 // The registered link frame filling the rest of the column; none without
 // a maker.
 std::unique_ptr<IFrameVazbaUkol> PridejRamecVazby(QBoxLayout& sloupec, QWidget* detail, const QString& jmeno);
+// The framework's check of an open request; a new object's request that
+// brings a link of the viewer's role keeps only its kind and side A, so
+// that the viewer always looks for the user's link anew.
+bool ZpracujZadost(TKBaseZadostOprohlizec& zadost, int role);
+// Unsaved changes of the link frame count as the object's own: leaving the
+// object then asks to save it.
+void OznacZmenyVazby(TKWQueryTrida& dotaz, const IFrameVazbaUkol* ramec);
 
 } // namespace KDetailUkolu

@@ -1,5 +1,6 @@
 #include "app/orders/FmeViewObjZakaz.h"
 
+#include "app/contacts/FramUkolyStrom.h"
 #include "app/orders/CinnostiObjednavek.h"
 #include "app/orders/FramObjDlRekapitulace.h"
 #include "app/orders/FramObsahDokov.h"
@@ -517,8 +518,10 @@ void TFmViewObjZakaz::VytvorZalozky()
     poznamky->layout()->addWidget(FRiEdText);
     ZalozkaObjednavky(FPgCtrlTexty, "TabShUpresTexty", QStringLiteral("Upřesňující texty"));
     connect(FPgCtrlTexty, &QTabWidget::currentChanged, this, [this] { TabShDoplnTextyRefreshObsahu(); });
-    if (FDruh == TDruhObjednavky::Zakaznik)
+    if (FDruh == TDruhObjednavky::Zakaznik) {
         VytvorTextSmlouvy(stranky);
+        FTabUkoly = ZalozkaObjednavky(stranky, "TabSheetUkoly", QStringLiteral("Úkoly"));
+    }
     FZmenaZalozky = connect(stranky, &QTabWidget::currentChanged, this, [this] { ObnovZalozku(); });
 }
 
@@ -1096,6 +1099,8 @@ void TFmViewObjZakaz::ObnovZalozku()
         TabShDoplnTextyRefreshObsahu();
     else if (stranka && stranka == FTabTextSmlouvy)
         TabShTextSmlouvyRefreshObsahu();
+    else if (stranka && stranka == FTabUkoly)
+        TabSheetUkolyRefreshObsahu();
     else if (stranka == TabShDetail()) {
         if (FPgCtrlDalsi->currentWidget() == FTabZalohy)
             KTabShZalohyPlatbyRefreshObsahu();
@@ -1278,6 +1283,17 @@ void TFmViewObjZakaz::VytvorTextSmlouvy(QTabWidget* stranky)
     FQueTextSablo->SetCommandText(SqlTextuSablony);
     FDsTextSablo = std::make_unique<TDataSource>();
     FDsTextSablo->SetDataSet(FQueTextSablo.get());
+}
+
+void TFmViewObjZakaz::TabSheetUkolyRefreshObsahu()
+{
+    if (!FTabUkoly)
+        return;
+    if (!FUkoly) {
+        FUkoly = new TFrameUkolyStrom(FTabUkoly);
+        FTabUkoly->layout()->addWidget(FUkoly);
+    }
+    FUkoly->SetKorenUkol(Vklada() ? nullptr : GetAktObj());
 }
 
 bool TFmViewObjZakaz::JeSablona() const

@@ -15,6 +15,7 @@ class QTabWidget;
 class TDataSource;
 class TFrameObjDlRekapitulace;
 class TFrameObsahDokov;
+class TFrameUkolyStrom;
 class TFrameUpresTxt;
 class TKDBRichEdit;
 class TKEditObjekt;
@@ -69,6 +70,8 @@ public:
     // The contract text: the order's own (editable with the order) or, while
     // it has none and is no template, its template's (read-only).
     void TabShTextSmlouvyRefreshObsahu();
+    // The tasks given for the customer order as a tree (made on first showing).
+    void TabSheetUkolyRefreshObsahu();
     void NastavZdrojObsahu(bool vlastni);
     void KDBChBoxVlastniTextClick(bool zaskrtnuto);
     // The advance invoices of the order: listed on the related-objects page,
@@ -89,6 +92,9 @@ public:
     QWidget* TabShZalohy() const { return FTabZalohy; }
     QWidget* TabShLimity() const { return FTabLimity; }
     QWidget* TabShTextSmlouvy() const { return FTabTextSmlouvy; }
+    // Null in the supplier and production orders.
+    QWidget* TabSheetUkoly() const { return FTabUkoly; }
+    TFrameUkolyStrom* FrameUkoly() const { return FUkoly; }
     TFrameObsahDokov* FrameObsah() const { return FObsah; }
     TFrameObjDlRekapitulace* FrameRekap() const { return FRekap; }
     TFrameUpresTxt* FrameTexty() const { return FTexty; }
@@ -180,6 +186,8 @@ private:
     QWidget* FTabRekap = nullptr;
     QWidget* FTabTexty = nullptr;
     QWidget* FTabTextSmlouvy = nullptr;
+    QWidget* FTabUkoly = nullptr;
+    TFrameUkolyStrom* FUkoly = nullptr;
     QTabWidget* FPgCtrlTexty = nullptr;
     QTabWidget* FPgCtrlDalsi = nullptr;
     QTabWidget* FPgCtrlStrany = nullptr;

@@ -4,6 +4,7 @@
 #include "app/viewers/RegistrujProhlizece.h"
 #include "app/viewers/boxes/KBoxAdresa.h"
 #include "app/viewers/boxes/KBoxDokladInfo.h"
+#include "app/viewers/boxes/KBoxProcState.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -16,7 +17,7 @@
 namespace {
 
 // The latest issued invoice of the branch with its customer's address in
-// both modes, and its info box.
+// both modes, and its info box; the process state of the toner complaint.
 class TStrankaBoxu : public QWidget {
 public:
     explicit TStrankaBoxu(TKSQLConnection& session)
@@ -54,24 +55,49 @@ public:
         if (objekt.Stabilizuj(faktura, QString(), false))
             info->SetObjekt(&objekt);
         mrizka->addWidget(info, 1, 1, Qt::AlignTop);
-        mrizka->setRowStretch(2, 1);
+        mrizka->addWidget(BoxProcesu(session), 2, 0, 1, 2, Qt::AlignTop | Qt::AlignLeft);
+        mrizka->setRowStretch(3, 1);
         mrizka->setColumnStretch(2, 1);
     }
     ~TStrankaBoxu() override
     {
         qDeleteAll(findChildren<TKBoxAdresa*>(Qt::FindDirectChildrenOnly));
+        qDeleteAll(findChildren<TKBoxProcState*>(Qt::FindDirectChildrenOnly));
         FZdroj->SetDataSet(nullptr);
+        FZdrojProcesu->SetDataSet(nullptr);
     }
 
 private:
+    QWidget* BoxProcesu(TKSQLConnection& session)
+    {
+        const QString reklamace = session.DejSQLStr(
+            QStringLiteral("SET :Result = (SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = \"OBDMPO\" AND "
+                           "NAZEV_OBJCT = \"Reklamace toneru\")"));
+        if (reklamace.isEmpty())
+            return new QLabel(QStringLiteral("Ve větvi není reklamace toneru"), this);
+        FQueryProcesu->SetConnection(&session);
+        FQueryProcesu->SetKodTridy(QStringLiteral("OBDMPO"));
+        FQueryProcesu->SetIdObjektu(reklamace);
+        FQueryProcesu->Open();
+        FZdrojProcesu->SetDataSet(FQueryProcesu.get());
+        auto* box = new TKBoxProcState(this);
+        box->setObjectName(QStringLiteral("KBoxProcState"));
+        box->Loaded();
+        box->SetDataSource(FZdrojProcesu.get());
+        box->setFixedWidth(650);
+        return box;
+    }
+
     std::unique_ptr<TKWQueryTrida> FQuery = std::make_unique<TKWQueryTrida>();
     std::unique_ptr<TKDataSource> FZdroj = std::make_unique<TKDataSource>();
+    std::unique_ptr<TKWQueryTrida> FQueryProcesu = std::make_unique<TKWQueryTrida>();
+    std::unique_ptr<TKDataSource> FZdrojProcesu = std::make_unique<TKDataSource>();
 };
 
 } // namespace
 
 TStrankaGalerie StrankaBoxuProhlizece()
 {
-    return {QStringLiteral("boxy-prohlizece"), QStringLiteral("Boxy prohlížečů: adresa, doklad"),
+    return {QStringLiteral("boxy-prohlizece"), QStringLiteral("Boxy prohlížečů: adresa, doklad, stav procesu"),
             [](TGalerie& g) { return new TStrankaBoxu(g.Session()); }, {}};
 }

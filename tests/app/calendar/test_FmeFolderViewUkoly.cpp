@@ -129,6 +129,10 @@ const QString Dph = QStringLiteral("Odeslat přiznání k DPH za listopad");
 const QString Obvolat = QStringLiteral("Obvolat zákazníky s neuhrazenými fakturami");
 const QString Inventura = QStringLiteral("Inventura hlavního skladu");
 const QString Smlouva = QStringLiteral("Zkontrolovat smlouvu s dodavatelem");
+// The closing's subtasks, which begin in January.
+const QString Saldo = QStringLiteral("Odsouhlasit saldokonto odběratelů");
+const QString Inventarizace = QStringLiteral("Inventarizace majetku");
+const QString Soupis = QStringLiteral("Sepsat inventurní soupis");
 
 // The module window the view lives in: it hands the relation events it
 // hears to the view, as the active window showing it or not.
@@ -273,9 +277,11 @@ TEST_F(FmeFolderViewUkolyTest, TasksStatementFollowsTheFilters)
          },
          VReseni,
          {Dph, Smlouva, Obvolat, Uzaverka, kontakty}},
-        {"with the future ones", [&] { CasovyRozsah(1); }, VcetneBudoucich, {Dph, Smlouva, Obvolat, Inventura, Uzaverka, kontakty}},
+        {"with the future ones", [&] { CasovyRozsah(1); }, VcetneBudoucich,
+         {Dph, Smlouva, Obvolat, Inventura, Saldo, Inventarizace, Soupis, Uzaverka, kontakty}},
         {"only the future ones", [&] { CasovyRozsah(2); },
-         QStringLiteral("  (DT_ACTUAL_START_VAZBY > :ParDatumProvozni) and\r\n") + VcetneBudoucich, {Inventura}},
+         QStringLiteral("  (DT_ACTUAL_START_VAZBY > :ParDatumProvozni) and\r\n") + VcetneBudoucich,
+         {Inventura, Saldo, Inventarizace, Soupis}},
         {"only the overdue ones", [&] { CasovyRozsah(3); },
          QStringLiteral("  Dej_Vysledek_OR(DT_ACTUAL_START_VAZBY = NULL, DT_ACTUAL_START_VAZBY <= :ParDatumProvozni) and\r\n"
                         "  (DT_ACTUAL_END_VAZBY IS NULL and DT_LIMIT_END_VAZBY < :ParDatumSplneni)"),

@@ -218,6 +218,15 @@ TEST_F(FmeViewUpravaTest, TheProcessStateBoxShowsMovesEditsAndStartsTheProcess)
     EXPECT_NEAR(box->DtStageLimitEnd()->GetDateTime(), cas("2026-12-07T16:00:00"), Minuta);
     EXPECT_FALSE(box->DtStageLimitEnd()->JeEditovatelny());
     EXPECT_TRUE(box->ComboEtapy()->ReadOnly());
+    {
+        // A box bound to the query open already shows the same at once.
+        TKBoxProcState pozdni;
+        pozdni.Loaded();
+        pozdni.SetDataSource(prohlizec->DsObjekt());
+        EXPECT_EQ(pozdni.ComboEtapy()->currentText(), QStringLiteral("Ověření ceny"));
+        EXPECT_NEAR(pozdni.DtStageLimitEnd()->GetDateTime(), cas("2026-12-07T16:00:00"), Minuta);
+        EXPECT_EQ(prohlizec->QueObjekt()->BoxProcState, box) << "the viewer's own box stays the query's";
+    }
 
     // A double click offers the stages the process may pass into; the move
     // goes through the server and the box browses the new stage.

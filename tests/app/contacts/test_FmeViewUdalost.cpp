@@ -3,7 +3,8 @@
 // when asked for), each new participant
 // told with the replies asked for, removals asked and written only on
 // saving (a failed one told as a removal), a new event saved through its
-// viewer, and the late decline that marks the relation and tells the
+// viewer (its own link made, a link changed alone saved on leaving), and
+// the late decline that marks the relation and tells the
 // author both or neither, the author hearing of it in his own session.
 #include "app/calendar/FramVazbaUkol.h"
 #include "app/contacts/FmeViewUdalost.h"
@@ -13,8 +14,11 @@
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "common/TestBranch.h"
 #include "common/WaitUntil.h"
+#include "nonvisual/datasets/KWQueryKalendar.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKVazba.h"
+#include "platform/data/TParams.h"
 #include "nonvisual/support/PrihlaseniVetve.h"
 #include "visual/actions/TKEveAkce.h"
 #include "visual/controls/KComboObjekt.h"
@@ -23,6 +27,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QMenuBar>
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -260,6 +266,86 @@ TEST_F(FmeViewUdalostTest, ANewEventSavedThroughItsViewerInvitesItsParticipants)
               QStringLiteral("Schůzka (více účastníků)"));
     EXPECT_TRUE(prohlizec->windowTitle().startsWith(QStringLiteral("Školení BOZP - Schůzka (více účastníků)")))
         << prohlizec->windowTitle().toStdString();
+}
+
+// A new event clicked in a user's or a group's calendar starts by the
+// clicked time for that owner; reached through another event's calendar
+// link it makes a link of its own, and a change of the link alone is saved
+// when the event is left; a template's menu bar stands out.
+TEST_F(FmeViewUdalostTest, ANewEventMakesItsOwnLinkAndALinkChangedAloneIsSavedOnLeaving)
+{
+    const QString spravce = Uzivatel(QStringLiteral("demospravce"));
+    const QString skupina = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUGR' AND "
+                                    "NAZEV_OBJCT = 'Všichni uživatelé'");
+    const struct {
+        QString Kalendar;
+        bool Skupina;
+    } kalendare[] = {{Uzivatel(QStringLiteral("demoobchodnik")), false}, {skupina, true}};
+    const QDateTime klik(QDate(2027, 3, 1), QTime(14, 0));
+    for (const auto& k : kalendare) {
+        SCOPED_TRACE(k.Kalendar.toStdString());
+        TKVazba kalendar;
+        kalendar.SetIdTypu(182);
+        kalendar.SetIdA(k.Kalendar);
+        QPointer<TFmView> novy = OtevriNovy(QStringLiteral("OBPCCE"), kzp_Novy, [&](TKZadostOprohlizec& zadost) {
+            zadost.DejParams()
+                ->CreateParam(TFieldType::ftDateTime, QStringLiteral("CLICKDATETIME"), TParamType::ptInput)
+                ->SetAsDateTime(klik);
+            zadost.SetVazba(&kalendar);
+        });
+        auto* prohlizec = qobject_cast<TFmViewUdalost*>(novy.data());
+        ASSERT_TRUE(prohlizec && Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+        auto* ramec = dynamic_cast<TFrameVazbaUkol*>(prohlizec->FrameVazbaKal());
+        ASSERT_NE(ramec, nullptr);
+        // The link frame's default start: the clicked time and a quarter of an hour.
+        EXPECT_EQ(ramec->DtZacatek()->dateTime(), klik.addSecs(15 * 60));
+        EXPECT_EQ(ramec->AktVazba().IdA(), k.Kalendar);
+        EXPECT_EQ(k.Skupina ? prohlizec->QueUdalost()->GetIdOwnGrp() : prohlizec->QueUdalost()->GetIdOwnUsr(),
+                  k.Kalendar);
+        prohlizec->QueObjekt()->Cancel();
+        prohlizec->close();
+    }
+    const QString jina = Udalost(QStringLiteral("Porada o skladu"), spravce);
+    const auto vazbyUdalosti = [](const QString& id) {
+        return Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_ROLES_VAZBY = 182 AND ID_B_VAZBY = $1", {id.toLongLong()});
+    };
+    TKVazba pres(&Session());
+    ASSERT_TRUE(pres.Stabilizuj(Hodnota("SELECT ID_VAZBY FROM TVAZBY WHERE ID_ROLES_VAZBY = 182 AND ID_B_VAZBY = $1",
+                                        {jina.toLongLong()})));
+    QPointer<TFmView> novy =
+        OtevriNovy(QStringLiteral("OBPCCE"), kzp_Novy, [&](TKZadostOprohlizec& zadost) { zadost.SetVazba(&pres); });
+    auto* prohlizec = qobject_cast<TFmViewUdalost*>(novy.data());
+    ASSERT_TRUE(prohlizec && Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+    auto* ramec = dynamic_cast<TFrameVazbaUkol*>(prohlizec->FrameVazbaKal());
+    ASSERT_NE(ramec, nullptr);
+    EXPECT_TRUE(ramec->IdVazby().isEmpty());
+    const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Porada o inventuře"));
+    ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(vazbyUdalosti(id), QStringLiteral("1")) << "its own link";
+    EXPECT_EQ(vazbyUdalosti(jina), QStringLiteral("1")) << "the other event keeps its link alone";
+
+    // Only the link's end changed: leaving the event saves it.
+    prohlizec->KActQueEditObjektExecute();
+    ASSERT_TRUE(ramec->JeEditace());
+    EXPECT_FALSE(ramec->MaZmeny());
+    const QDateTime konec = ramec->DtKonec()->dateTime().addSecs(3600);
+    ramec->DtKonec()->setDateTime(konec);
+    EXPECT_TRUE(ramec->MaZmeny());
+    EXPECT_TRUE(prohlizec->ZkontrolujUlozeni()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse);
+    EXPECT_FALSE(ramec->MaZmeny());
+    EXPECT_EQ(Hodnota("SELECT to_char(DT_LIMIT_END_VAZBY, 'DD.MM.YYYY HH24:MI') FROM TVAZBY WHERE ID_ROLES_VAZBY = 182 "
+                      "AND ID_B_VAZBY = $1",
+                      {id.toLongLong()}),
+              konec.toString(QStringLiteral("dd.MM.yyyy HH:mm")));
+    prohlizec->close();
+
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE ID_OBJCT = %1").arg(jina));
+    GlobAkce().OtevriProhlizecId(jina, nullptr, false);
+    auto* sablona = dynamic_cast<TFmViewUdalost*>(Prohlizec(jina));
+    ASSERT_NE(sablona, nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(sablona->windowTitle().contains(QStringLiteral("Šablona druhu"))) << sablona->windowTitle().toStdString();
+    EXPECT_TRUE(sablona->MainMenu()->styleSheet().contains(QStringLiteral("background")));
 }
 
 TEST_F(FmeViewUdalostTest, ALateDeclineMarksTheRelationAndTellsTheAuthorBothOrNeither)

@@ -1,7 +1,7 @@
 // The task viewer and the user group viewer over the demonstration branch:
 // a task's link found for the user, its subtasks as a tree without the
-// ended ones, the summary of a task with and without a task relation and
-// its long assignment text whole; a subtask made from a task inherits it
+// ended ones, the summary of a task with and without a task relation, its
+// long assignment text whole and its related objects narrowed by kind; a subtask made from a task inherits it
 // and its customer order. A group's members, the roles with their holders
 // in the group (the system roles never listed), the group's calendar
 // without tasks keeping its view, and members removable only with the
@@ -19,6 +19,7 @@
 #include "app/shell/start/IFolderView.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "nonvisual/datasets/KWQueryKalendar.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/TKRichEdit.h"
@@ -88,8 +89,12 @@ TEST_F(FmeViewUkolTest, ATaskShowsItsLinkOpenSubtasksAndTheirSummariesAndPassesI
     const QString inventura = IdObjektu(QStringLiteral("OBPCTS"), QStringLiteral("Inventarizace majetku"));
     const QString pokladna = IdObjektu(QStringLiteral("OBPCTS"), QStringLiteral("Uzavřít pokladní knihu"));
     ASSERT_FALSE(saldo.isEmpty() || inventura.isEmpty() || pokladna.isEmpty());
-    // The balances go to the accountant, done already, with a long RTF assignment.
-    const QString vazba = Vazba(172, ucetni, saldo);
+    // The demo gives the balances to the accountant; here she has done them
+    // already, and the assignment is a long RTF.
+    const QString vazba = Hodnota("SELECT ID_VAZBY FROM TVAZBY WHERE ID_ROLES_VAZBY = 172 AND ID_A_VAZBY = $1 AND "
+                                  "ID_B_VAZBY = $2",
+                                  {ucetni.toLongLong(), saldo.toLongLong()});
+    ASSERT_FALSE(vazba.isEmpty());
     QString rtf = QStringLiteral("{\\rtf1\\ansi\\deff0 {\\fonttbl {\\f0 Arial;}}\\f0\\fs20 ");
     while (rtf.size() < 3990)
         rtf += QStringLiteral("Saldo odberatelu ");
@@ -100,7 +105,6 @@ TEST_F(FmeViewUkolTest, ATaskShowsItsLinkOpenSubtasksAndTheirSummariesAndPassesI
                       "WHERE ID_VAZBY = $2 RETURNING length(POZNAMKA_VAZBY)",
                       {rtf, vazba.toLongLong()}),
               QStringLiteral("4000"));
-    Pg(QStringLiteral("INSERT INTO TVAUKO (ID_VAUKO, PRIORITA_VAUKO) VALUES (%1, '4')").arg(vazba));
 
     Prihlas(QStringLiteral("DEMOSPRAVCE"));
     auto* prohlizec = Otevri<TFmViewUkol>(uzaverka);
@@ -117,19 +121,22 @@ TEST_F(FmeViewUkolTest, ATaskShowsItsLinkOpenSubtasksAndTheirSummariesAndPassesI
     TFrameUkolyStrom* strom = prohlizec->FrameStrom();
     ASSERT_NE(strom, nullptr);
     const TKDBTreeViewTrida& uzly = *strom->KDBTreeViewTrida();
-    const QString nazevUcetni = Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {ucetni.toLongLong()});
+    const auto nazev = [](const QString& id) {
+        return Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()});
+    };
+    const QString nazevUcetni = nazev(ucetni);
+    const QString nazevSkladnika = nazev(Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = 'demoskladnik'"));
     EXPECT_EQ(Uzly(uzly), (QStringList{QStringLiteral("Odsouhlasit saldokonto odběratelů; ") + nazevUcetni
                                            + QStringLiteral(" #60"),
-                                       QStringLiteral("Inventarizace majetku;  #59")}))
+                                       QStringLiteral("Inventarizace majetku; ") + nazevSkladnika
+                                           + QStringLiteral(" #59")}))
         << "the ended cash book is hidden; the done balances have their own image";
     EXPECT_TRUE(strom->ActStromView()->isEnabled()) << "the first node is selected";
 
-    // The summary of a task without a task relation, then of the done one.
+    // The summary of the done task: its issuer and its relation's values.
     TFrameRP_OBPCTS& souhrn = *strom->FrameRP();
-    strom->KDBTreeViewTrida()->SetSelected(const_cast<TKTreeNode*>(Uzel(uzly, inventura)));
-    EXPECT_EQ(Souhrn(souhrn), (QStringList{{}, {}, {}, {}, QStringLiteral("Připravit uzávěrku roku 2026")}));
-    EXPECT_TRUE(souhrn.RichZadani()->toPlainText().isEmpty());
     strom->KDBTreeViewTrida()->SetSelected(const_cast<TKTreeNode*>(Uzel(uzly, saldo)));
+    EXPECT_EQ(souhrn.HodnotaRadku(QStringLiteral("Zadavatel")), nazev(spravce));
     const QStringList hodnoty = Souhrn(souhrn);
     EXPECT_EQ(hodnoty[0], nazevUcetni);
     EXPECT_TRUE(hodnoty[1].contains(QStringLiteral("2027"))) << hodnoty[1].toStdString();
@@ -140,9 +147,39 @@ TEST_F(FmeViewUkolTest, ATaskShowsItsLinkOpenSubtasksAndTheirSummariesAndPassesI
     EXPECT_TRUE(souhrn.RichZadani()->toPlainText().contains(QStringLiteral("KONEC")))
         << souhrn.RichZadani()->toPlainText().right(80).toStdString();
 
+    // Related: the solver and a firm. A double click in the first column
+    // narrows the list to the clicked one's kind, the next one widens it.
+    const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Audit saldokonta s.r.o."));
+    Vazba(200, saldo, firma);
+    souhrn.KPgCtrRpUkol()->setCurrentWidget(souhrn.KTabShSouvisi());
+    TKWQuerySezDO& souvisi = *souhrn.QueSouvisi();
+    ASSERT_TRUE(souvisi.Active()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(souvisi.RecordCount(), 2);
+    TKDBGrid& mrizka = *souhrn.KDBGrUkolSouvisi();
+    const auto dvojklik = [&](int sloupec) {
+        souhrn.KDBGrUkolSouvisiDblClick(mrizka.model()->index(mrizka.currentIndex().row(), sloupec));
+    };
+    ASSERT_TRUE(souvisi.Locate(QStringLiteral("ID_OBJCT"), firma.toLongLong(), {}));
+    dvojklik(1);
+    EXPECT_EQ(souvisi.GetKodTridy(), QStringLiteral("OB")) << "only the first column narrows";
+    dvojklik(0);
+    EXPECT_EQ(souvisi.GetKodTridy(), QStringLiteral("OBSUOR"));
+    ASSERT_TRUE(souvisi.Active());
+    EXPECT_EQ(souvisi.RecordCount(), 1);
+    EXPECT_EQ(souvisi.FieldByName(QStringLiteral("ID_OBJCT"))->AsString(), firma);
+    dvojklik(0);
+    EXPECT_EQ(souvisi.GetKodTridy(), QStringLiteral("OB"));
+    EXPECT_EQ(souvisi.RecordCount(), 2);
+    souhrn.KPgCtrRpUkol()->setCurrentIndex(0);
+    EXPECT_FALSE(souvisi.Active()) << "closed while not shown";
+
     strom->KXItmPouzeNesplnene()->setChecked(false);
     EXPECT_EQ(uzly.TopCount(), 3) << "the ended one back";
     ASSERT_NE(Uzel(uzly, pokladna), nullptr);
+    // The cash book was handed to no one: nothing of a task relation shows.
+    strom->KDBTreeViewTrida()->SetSelected(const_cast<TKTreeNode*>(Uzel(uzly, pokladna)));
+    EXPECT_EQ(Souhrn(souhrn), (QStringList{{}, {}, {}, {}, QStringLiteral("Připravit uzávěrku roku 2026")}));
+    EXPECT_TRUE(souhrn.RichZadani()->toPlainText().isEmpty());
     strom->KXItmPouzeNesplnene()->setChecked(true);
     EXPECT_EQ(uzly.TopCount(), 2);
 
@@ -156,6 +193,7 @@ TEST_F(FmeViewUkolTest, ATaskShowsItsLinkOpenSubtasksAndTheirSummariesAndPassesI
     EXPECT_EQ(novy->QueObjekt()->FieldByName(QStringLiteral("OTEC_OBJCT"))->AsString(), uzaverka);
     EXPECT_EQ(novy->QueObjekt()->FieldByName(QStringLiteral("ID_SMLBZ_TASKS"))->AsString(), zakazka);
     novy->QueObjekt()->Cancel();
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 
 TEST_F(FmeViewUkolTest, AGroupShowsItsMembersRolesWithTheirHoldersAndItsCalendar)

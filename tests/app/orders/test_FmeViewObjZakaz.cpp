@@ -2,6 +2,7 @@
 // window, and the customer, supplier and production order viewers over the
 // demonstration branch (new orders, the save's checks and what a refused
 // save leaves on the server, the summary, the calculation, the follow-ups).
+#include "app/contacts/FramUkolyStrom.h"
 #include "app/documents/RegistrujDoklady.h"
 #include "app/orders/FmeViewObjVyrob.h"
 #include "app/orders/FmeViewObjZakaz.h"
@@ -24,6 +25,8 @@
 #include "visual/controls/KPanely.h"
 #include "visual/controls/TKDBRichEdit.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
+#include "visual/trees/TKDBTreeViewTrida.h"
+#include "visual/trees/TKTreeNode.h"
 
 #include <QAction>
 #include <QApplication>
@@ -536,6 +539,7 @@ TEST_F(FmeViewObjZakazTest, SupplierAndProductionOrdersHaveTheirOwnDefaultsAndNo
     EXPECT_EQ(q->FieldByName(QStringLiteral("ROZSAH_POL_PRIJ_SMLBD"))->AsString().trimmed(), QStringLiteral("NP"));
     ASSERT_TRUE(dodavatel->TabShLimity());
     EXPECT_FALSE(dodavatel->TabShKalkulace());
+    EXPECT_FALSE(dodavatel->TabSheetUkoly()) << "tasks are the customer order's";
     Zvol({-1});
     EXPECT_FALSE(UlozPodNazvem(*dodavatel, QStringLiteral("Mouka na leden")).isEmpty())
         << Zpravy().join(u'\n').toStdString();
@@ -623,6 +627,20 @@ TEST_F(FmeViewObjZakazTest, TheContractTextIsTheTemplatesUntilTheOrderTakesItsOw
                       "JOIN TDOKUM ON ID_DOKUM = ID_SMLOU WHERE ID_SMLOU = $1",
                       {id.toLongLong()}),
               QStringLiteral("false true"));
+
+    // The tasks given for the order, as a tree made on the page's first showing.
+    const QString ukol = NovyObjekt(QStringLiteral("OBPCTS"), QStringLiteral("Upéct zkušební dort"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET OTEC_OBJCT = %1 WHERE ID_OBJCT = %2; "
+                      "UPDATE TTASKS SET ID_SMLBZ_TASKS = %1 WHERE ID_TASKS = %2")
+           .arg(id, ukol));
+    ASSERT_NE(prohlizec->TabSheetUkoly(), nullptr);
+    EXPECT_EQ(prohlizec->FrameUkoly(), nullptr);
+    prohlizec->PgCtrlObjekt()->setCurrentWidget(prohlizec->TabSheetUkoly());
+    ASSERT_NE(prohlizec->FrameUkoly(), nullptr);
+    const TKDBTreeViewTrida& ukoly = *prohlizec->FrameUkoly()->KDBTreeViewTrida();
+    ASSERT_EQ(ukoly.TopCount(), 1);
+    EXPECT_EQ(static_cast<const TKTreeNode*>(ukoly.TopItem(0))->IdObjektu(), ukol);
+    EXPECT_TRUE(ukoly.TopItem(0)->text(0).startsWith(QStringLiteral("Upéct zkušební dort; ")));
 }
 
 TEST_F(FmeViewObjZakazTest, TheAdvancesOfAnOrderAreListedAndANewOneIsMadeForIt)

@@ -182,15 +182,16 @@ void TKBoxProcState::SetDataSource(TDataSource* value)
         return;
     }
     FDataSource = value;
-    FLink->SetDataSource(value);
     FQuery = query;
-    if (!query)
-        return;
-    if (!query->BoxProcState)
-        query->BoxProcState = this;
-    FKodTridy = query->GetKodTridy();
-    FScenare->SetKodTridy(FKodTridy);
-    FEtapy->SetKodTridy(FKodTridy);
+    if (query) {
+        if (!query->BoxProcState)
+            query->BoxProcState = this;
+        FKodTridy = query->GetKodTridy();
+        FScenare->SetKodTridy(FKodTridy);
+        FEtapy->SetKodTridy(FKodTridy);
+    }
+    // Last: a dataset open already is shown at once, through the query.
+    FLink->SetDataSource(value);
 }
 
 TKWQueryTrida* TKBoxProcState::Query() const

@@ -50,6 +50,12 @@ public:
     virtual void SetCasKliknuti(const QDateTime& cas) = 0;
     // Edit or new mode.
     virtual bool JeEditace() const = 0;
+    // The user changed something in edit or new mode that is not saved yet.
+    virtual bool MaZmeny() const = 0;
+    // The start and the planned end as the pickers show them (invalid when
+    // not given).
+    virtual QDateTime Zacatek() const = 0;
+    virtual QDateTime Konec() const = 0;
     // The logged-in user is side B of the link or its author.
     virtual bool LzeEditovat() const = 0;
     virtual void Edituj() = 0;

@@ -43,6 +43,9 @@ public:
     void NovaVazbaUkol(const QString&, const QString&, const QDate&) override { Editace = true; }
     void SetCasKliknuti(const QDateTime&) override {}
     bool JeEditace() const override { return Editace; }
+    bool MaZmeny() const override { return Editace && Zmeneno; }
+    QDateTime Zacatek() const override { return {}; }
+    QDateTime Konec() const override { return {}; }
     bool LzeEditovat() const override { return MuzeEditovat; }
     void Edituj() override { Editace = true; }
     void Zrus() override
@@ -71,6 +74,7 @@ public:
     QStringList Volani;
     QString IdZobrazene;
     bool Editace = false;
+    bool Zmeneno = false;
     bool MuzeEditovat = true;
     bool UlozeniProjde = true;
 };
