@@ -689,17 +689,19 @@ bool TFormDoklZapisDavka::JeKPrenosu() const
 void TFormDoklZapisDavka::SetRezimPrenosu(int rezim)
 {
     FRezim = rezim;
-    TStrana& ridici = Ridici();
-    if (rezim == 1 && !JePlatneId(ridici.Objekt->Id()))
-        ridici.Objekt->SetKodTridy(QStringLiteral("OBDOSKPR"));
+    // A revaluation goes into a stock receipt: the controlled side, beside
+    // the delivery that controls it.
+    TStrana& ridena = Ridena();
+    if (rezim == 1 && !JePlatneId(ridena.Objekt->Id()))
+        ridena.Objekt->SetKodTridy(QStringLiteral("OBDOSKPR"));
     if (TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy))
         leve->Rezim = static_cast<qint8>(rezim);
     FLevy.Obsah->Rezim = FLevy.Polozky->Rezim = static_cast<qint8>(rezim);
     RefrRezimPrenosu();
-    if (rezim == 1 && ridici.Objekt->KodTridy() != QLatin1String("OBDOSKPR")) {
-        ridici.Objekt->Clear();
-        ridici.Objekt->SetKodTridy(QStringLiteral("OBDOSKPR"));
-        *ridici.Pevna = true;
+    if (rezim == 1 && ridena.Objekt->KodTridy() != QLatin1String("OBDOSKPR")) {
+        ridena.Objekt->Clear();
+        ridena.Objekt->SetKodTridy(QStringLiteral("OBDOSKPR"));
+        *ridena.Pevna = true;
     }
 }
 

@@ -461,6 +461,10 @@ TEST_F(FmeViewDodListTest, AReceivedNotesSwitchesAndTheDeliveriesThatTakeARevalu
     TFormDoklZapisDavka okno;
     doceneni.Nastav(okno, Objekt(dl));
     EXPECT_EQ(okno.RezimPrenosu(), 1);
+    // The note stays the source; the revaluation goes into a stock receipt.
+    EXPECT_EQ(okno.ZdrojovyDoklad().Id(), dl);
+    EXPECT_EQ(okno.CilovyDoklad().KodTridy(), QStringLiteral("OBDOSKPR"));
+    EXPECT_TRUE(okno.ZdrojPevny);
     TKActCinnostZapisDavka(D::RozdelDoDodavky).Nastav(okno, Objekt(dl));
     EXPECT_EQ(okno.RezimPrenosu(), 2);
 }
