@@ -1,0 +1,77 @@
+-- Pořadí fieldů entity a jejich posun (Model_Posun_Pole), označení
+-- komponenty modelu ke smazání (DELETED_SMKOM, Model_Prepni_Smazani),
+-- uživatelský komentář komponenty, veřejný field a porovnávání textů typu
+-- pole.
+
+ALTER TABLE TSMKOM ADD COLUMN IF NOT EXISTS DELETED_SMKOM boolean NOT NULL DEFAULT false,
+    ADD COLUMN IF NOT EXISTS HELP_SMKOM text;
+ALTER TABLE TSMFLD ADD COLUMN IF NOT EXISTS PUBLIC_SMFLD boolean NOT NULL DEFAULT false;
+ALTER TABLE TSMTFL ADD COLUMN IF NOT EXISTS IGNORE_CASE_SMTFL boolean NOT NULL DEFAULT true,
+    ADD COLUMN IF NOT EXISTS COLLATION_NAME_SMTFL varchar(30),
+    ADD COLUMN IF NOT EXISTS WIDE_CHAR_SMTFL boolean NOT NULL DEFAULT false;
+
+SELECT Model_Pole(t, c, l) FROM (VALUES
+    ('TSMKOM', 'DELETED_SMKOM', 'Ke smazání'), ('TSMKOM', 'HELP_SMKOM', 'Uživatelský komentář'),
+    ('TSMTFL', 'IGNORE_CASE_SMTFL', 'Ignorovat velikost písmen'), ('TSMTFL', 'COLLATION_NAME_SMTFL', 'Řazení'),
+    ('TSMTFL', 'WIDE_CHAR_SMTFL', 'UNICODE'),
+    ('TSMFLD', 'PUBLIC_SMFLD', 'Veřejný')
+) AS x(t, c, l);
+
+-- Moves a field one place up or down among the fields of its entity;
+-- false at the list's end. Orders that two fields share are numbered
+-- apart first (in the list's order), and the swap parks the moved field
+-- on its negative order, so no two fields hold one order at any moment;
+-- being one call, a failure leaves every order as it was.
+CREATE OR REPLACE FUNCTION Model_Posun_Pole(IdPole bigint, Nahoru boolean) RETURNS boolean
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    entita bigint;
+    a integer;
+    b integer;
+    soused bigint;
+BEGIN
+    PERFORM Smi_Menit_Model();
+    SELECT f.ID_SMENT_SMFLD INTO entita FROM TSMFLD f WHERE f.ID_SMFLD = IdPole;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Field %s neexistuje.', IdPole));
+    END IF;
+    CREATE TEMP TABLE IF NOT EXISTS pg_temp.posun_poli (ID bigint, PORADI integer) ON COMMIT DROP;
+    DELETE FROM pg_temp.posun_poli;
+    INSERT INTO pg_temp.posun_poli
+        SELECT o.ID_OBJCT, o.PORADI_OBJCT FROM TOBJCT o JOIN TSMFLD f ON f.ID_SMFLD = o.ID_OBJCT
+        WHERE f.ID_SMENT_SMFLD IS NOT DISTINCT FROM entita AND o.TRIDA_OBJCT = 'OBSMFL'
+            AND NOT o.SABLONA_OBJCT AND NOT o.DELETED_OBJCT;
+    IF EXISTS (SELECT 1 FROM pg_temp.posun_poli GROUP BY PORADI HAVING count(*) > 1) THEN
+        UPDATE TOBJCT o SET PORADI_OBJCT = p.n
+        FROM (SELECT ID, row_number() OVER (ORDER BY PORADI, ID)::integer AS n FROM pg_temp.posun_poli) p
+        WHERE o.ID_OBJCT = p.ID AND o.PORADI_OBJCT IS DISTINCT FROM p.n;
+        UPDATE pg_temp.posun_poli t SET PORADI = o.PORADI_OBJCT FROM TOBJCT o WHERE o.ID_OBJCT = t.ID;
+    END IF;
+    SELECT PORADI INTO a FROM pg_temp.posun_poli WHERE ID = IdPole;
+    IF Nahoru THEN
+        SELECT ID, PORADI INTO soused, b FROM pg_temp.posun_poli WHERE PORADI < a ORDER BY PORADI DESC LIMIT 1;
+    ELSE
+        SELECT ID, PORADI INTO soused, b FROM pg_temp.posun_poli WHERE PORADI > a ORDER BY PORADI LIMIT 1;
+    END IF;
+    IF soused IS NULL THEN
+        RETURN false;
+    END IF;
+    UPDATE TOBJCT SET PORADI_OBJCT = -a WHERE ID_OBJCT = IdPole;
+    UPDATE TOBJCT SET PORADI_OBJCT = a WHERE ID_OBJCT = soused;
+    UPDATE TOBJCT SET PORADI_OBJCT = b WHERE ID_OBJCT = IdPole;
+    RETURN true;
+END $$;
+
+-- Marks a model component for deletion, or takes the mark back; the new mark.
+CREATE OR REPLACE FUNCTION Model_Prepni_Smazani(IdKomponenty bigint) RETURNS boolean
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    oznacen boolean;
+BEGIN
+    PERFORM Smi_Menit_Model();
+    UPDATE TSMKOM SET DELETED_SMKOM = NOT DELETED_SMKOM WHERE ID_SMKOM = IdKomponenty RETURNING DELETED_SMKOM INTO oznacen;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Komponenta modelu %s neexistuje.', IdKomponenty));
+    END IF;
+    RETURN oznacen;
+END $$;
