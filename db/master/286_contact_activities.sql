@@ -15,5 +15,6 @@ SELECT x.* FROM (VALUES
     ('OBKOBP', 'ODESLANO_DNES', 'Odesláno dnes', false, 1),
     ('OBKOBP', 'POZDRZENO', 'Pozdržení dopisu', false, 2),
     ('OBKOHV', 'DIAL_NUM', 'Vytočení telefonního čísla protistrany', false, 0),
-    ('OBKOHV', 'USKUTECNEN_HOVOR', 'Hovor uskutečněn', true, 0)) AS x(t, k, n, p, o)
+    ('OBKOHV', 'USKUTECNEN_HOVOR', 'Hovor uskutečněn', true, 0),
+    ('OBKOHV', 'FINAL_CTR_HOVOR', 'Finální kontrola', true, 1)) AS x(t, k, n, p, o)
 WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);

@@ -1,7 +1,7 @@
 -- Pořadí fieldů entity a jejich posun (Model_Posun_Pole), označení
 -- komponenty modelu ke smazání (DELETED_SMKOM, Model_Prepni_Smazani),
 -- uživatelský komentář komponenty, veřejný field a porovnávání textů typu
--- pole.
+-- pole; procesní vlastnost hovoru Finální kontrola (FINAL_CTR_HOVOR).
 
 ALTER TABLE TSMKOM ADD COLUMN IF NOT EXISTS DELETED_SMKOM boolean NOT NULL DEFAULT false,
     ADD COLUMN IF NOT EXISTS HELP_SMKOM text;
@@ -9,13 +9,49 @@ ALTER TABLE TSMFLD ADD COLUMN IF NOT EXISTS PUBLIC_SMFLD boolean NOT NULL DEFAUL
 ALTER TABLE TSMTFL ADD COLUMN IF NOT EXISTS IGNORE_CASE_SMTFL boolean NOT NULL DEFAULT true,
     ADD COLUMN IF NOT EXISTS COLLATION_NAME_SMTFL varchar(30),
     ADD COLUMN IF NOT EXISTS WIDE_CHAR_SMTFL boolean NOT NULL DEFAULT false;
+ALTER TABLE THOVOR ADD COLUMN IF NOT EXISTS FINAL_CTR_HOVOR boolean NOT NULL DEFAULT false;
 
 SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TSMKOM', 'DELETED_SMKOM', 'Ke smazání'), ('TSMKOM', 'HELP_SMKOM', 'Uživatelský komentář'),
     ('TSMTFL', 'IGNORE_CASE_SMTFL', 'Ignorovat velikost písmen'), ('TSMTFL', 'COLLATION_NAME_SMTFL', 'Řazení'),
     ('TSMTFL', 'WIDE_CHAR_SMTFL', 'UNICODE'),
-    ('TSMFLD', 'PUBLIC_SMFLD', 'Veřejný')
+    ('TSMFLD', 'PUBLIC_SMFLD', 'Veřejný'),
+    ('THOVOR', 'FINAL_CTR_HOVOR', 'Finální kontrola')
 ) AS x(t, c, l);
+
+-- Refuses a call that is none or that the user may not change.
+CREATE OR REPLACE FUNCTION Over_Pravo_Hovoru(IdObjct bigint) RETURNS void
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM THOVOR WHERE ID_HOVOR = IdObjct) OR NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit hovor %s.', IdObjct));
+    END IF;
+END $$;
+
+CREATE OR REPLACE PROCEDURE PAN_USKUTECNEN_HOVOR(IdObjct bigint, Hodnota boolean, Naostro boolean,
+    Volajici text DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM Over_Pravo_Hovoru(IdObjct);
+    IF Naostro THEN
+        UPDATE THOVOR SET USKUTECNEN_HOVOR = coalesce(Hodnota, false) WHERE ID_HOVOR = IdObjct;
+    END IF;
+END $$;
+
+-- The process property "FINAL_CTR_HOVOR", as "USKUTECNEN_HOVOR".
+CREATE OR REPLACE PROCEDURE PAN_FINAL_CTR_HOVOR(IdObjct bigint, Hodnota boolean, Naostro boolean,
+    Volajici text DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM Over_Pravo_Hovoru(IdObjct);
+    IF Naostro THEN
+        UPDATE THOVOR SET FINAL_CTR_HOVOR = coalesce(Hodnota, false) WHERE ID_HOVOR = IdObjct;
+    END IF;
+END $$;
+
+INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN)
+SELECT 'OBKOHV', 'FINAL_CTR_HOVOR', 'Finální kontrola', true, 1
+WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = 'OBKOHV' AND KOD_CINNOSTI_TRCIN = 'FINAL_CTR_HOVOR');
 
 -- Moves a field one place up or down among the fields of its entity;
 -- false at the list's end. Orders that two fields share are numbered
