@@ -76,6 +76,15 @@ BEGIN
     RETURN id;
 END $$;
 
+-- The fields of the entity (of none: the fields without one) with their
+-- orders, as the fields' list shows them.
+CREATE FUNCTION Model_Poradi_Poli(Entita bigint) RETURNS TABLE (Id bigint, Poradi integer)
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT o.ID_OBJCT, o.PORADI_OBJCT FROM TOBJCT o JOIN TSMFLD f ON f.ID_SMFLD = o.ID_OBJCT
+    WHERE f.ID_SMENT_SMFLD IS NOT DISTINCT FROM Entita AND o.TRIDA_OBJCT = 'OBSMFL'
+        AND NOT o.SABLONA_OBJCT AND NOT o.DELETED_OBJCT
+$$;
+
 -- Moves a field one place up or down among the fields of its entity;
 -- false at the list's end. Orders that two fields share are numbered
 -- apart first (in the list's order), and the swap parks the moved field
@@ -94,23 +103,18 @@ BEGIN
     IF NOT FOUND THEN
         PERFORM Odmitni(format('Field %s neexistuje.', IdPole));
     END IF;
-    CREATE TEMP TABLE IF NOT EXISTS pg_temp.posun_poli (ID bigint, PORADI integer) ON COMMIT DROP;
-    DELETE FROM pg_temp.posun_poli;
-    INSERT INTO pg_temp.posun_poli
-        SELECT o.ID_OBJCT, o.PORADI_OBJCT FROM TOBJCT o JOIN TSMFLD f ON f.ID_SMFLD = o.ID_OBJCT
-        WHERE f.ID_SMENT_SMFLD IS NOT DISTINCT FROM entita AND o.TRIDA_OBJCT = 'OBSMFL'
-            AND NOT o.SABLONA_OBJCT AND NOT o.DELETED_OBJCT;
-    IF EXISTS (SELECT 1 FROM pg_temp.posun_poli GROUP BY PORADI HAVING count(*) > 1) THEN
-        UPDATE TOBJCT o SET PORADI_OBJCT = p.n
-        FROM (SELECT ID, row_number() OVER (ORDER BY PORADI, ID)::integer AS n FROM pg_temp.posun_poli) p
-        WHERE o.ID_OBJCT = p.ID AND o.PORADI_OBJCT IS DISTINCT FROM p.n;
-        UPDATE pg_temp.posun_poli t SET PORADI = o.PORADI_OBJCT FROM TOBJCT o WHERE o.ID_OBJCT = t.ID;
+    IF EXISTS (SELECT 1 FROM Model_Poradi_Poli(entita) p GROUP BY p.Poradi HAVING count(*) > 1) THEN
+        UPDATE TOBJCT o SET PORADI_OBJCT = c.n
+        FROM (SELECT p.Id, row_number() OVER (ORDER BY p.Poradi, p.Id)::integer AS n FROM Model_Poradi_Poli(entita) p) c
+        WHERE o.ID_OBJCT = c.Id AND o.PORADI_OBJCT IS DISTINCT FROM c.n;
     END IF;
-    SELECT PORADI INTO a FROM pg_temp.posun_poli WHERE ID = IdPole;
+    SELECT p.Poradi INTO a FROM Model_Poradi_Poli(entita) p WHERE p.Id = IdPole;
     IF Nahoru THEN
-        SELECT ID, PORADI INTO soused, b FROM pg_temp.posun_poli WHERE PORADI < a ORDER BY PORADI DESC LIMIT 1;
+        SELECT p.Id, p.Poradi INTO soused, b FROM Model_Poradi_Poli(entita) p WHERE p.Poradi < a
+        ORDER BY p.Poradi DESC LIMIT 1;
     ELSE
-        SELECT ID, PORADI INTO soused, b FROM pg_temp.posun_poli WHERE PORADI > a ORDER BY PORADI LIMIT 1;
+        SELECT p.Id, p.Poradi INTO soused, b FROM Model_Poradi_Poli(entita) p WHERE p.Poradi > a
+        ORDER BY p.Poradi LIMIT 1;
     END IF;
     IF soused IS NULL THEN
         RETURN false;

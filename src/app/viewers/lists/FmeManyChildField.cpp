@@ -2,7 +2,7 @@
 
 #include "app/shell/start/DmDbZakl.h"
 #include "app/shell/start/SluzbyZakl.h"
-#include "app/viewers/model/KPoleModelu.h"
+#include "nonvisual/model/KPoleModelu.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLayout>
@@ -23,8 +24,10 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -80,8 +83,6 @@ TFmManyChildField::TFmManyChildField(QWidget* owner)
     BarFunkce()->addActions({FActNahoru, FActDolu});
     connect(FActNahoru, &QAction::triggered, this, [this] { ActPosunNahoruExecute(); });
     connect(FActDolu, &QAction::triggered, this, [this] { ActPosunDoluExecute(); });
-    KActQueDelObjekt()->setText(QStringLiteral("Ke smazání"));
-    KActQueDelObjekt()->setToolTip(QStringLiteral("Označit field ke smazání nebo označení zrušit"));
     VytvorNahled();
 }
 
@@ -89,9 +90,20 @@ TFmManyChildField::~TFmManyChildField() = default;
 
 void TFmManyChildField::VytvorNahled()
 {
-    QWidget* panel = PanelQuickView();
+    // The declaration is longer than the panel is high: it scrolls.
+    auto* posuv = new QScrollArea(PanelQuickView());
+    posuv->setObjectName(QStringLiteral("ScrollNahled"));
+    posuv->setWidgetResizable(true);
+    posuv->setFrameShape(QFrame::NoFrame);
+    auto* panel = new QWidget(posuv);
+    auto* sloupec = new QVBoxLayout(panel);
+    sloupec->setContentsMargins(0, 0, 0, 0);
+    posuv->setWidget(panel);
+    PanelQuickView()->layout()->addWidget(posuv);
+
     auto* detail = new QWidget(panel);
     auto* formular = new QFormLayout(detail);
+    formular->setContentsMargins(0, 0, 0, 0);
     const auto edit = [&](const char* pole, const QString& popisek) {
         auto* prvek = new TKDBEdit(detail);
         prvek->setObjectName(QLatin1String("DB") + QLatin1String(pole));
@@ -100,22 +112,28 @@ void TFmManyChildField::VytvorNahled()
         prvek->SetReadOnly(true);
         formular->addRow(popisek, prvek);
     };
+    edit("NAZEV_OBJCT", QStringLiteral("Název"));
+    edit("NAZEV_TECH_SMKOM", QStringLiteral("FieldName"));
+    edit("TYP_SMFLD", QStringLiteral("Datový typ"));
+    edit("SIRKA_SMFLD", QStringLiteral("Šířka"));
+    edit("DEFAULT_VALUE_SMFLD", QStringLiteral("Impl. hodn."));
+    sloupec->addWidget(detail);
+
+    auto* znaky = new QWidget(panel);
+    auto* mrizka = new QGridLayout(znaky);
+    mrizka->setContentsMargins(0, 0, 0, 0);
     const auto box = [&](const char* jmeno, const char* pole, const QString& popisek, const QString& napoveda = {}) {
-        auto* prvek = new TKDBCheckBox(detail);
+        auto* prvek = new TKDBCheckBox(znaky);
         prvek->setText(popisek);
         prvek->setObjectName(QLatin1String(jmeno));
         prvek->SetDataSource(DsSeznamDO());
         prvek->SetDataField(QLatin1String(pole));
         prvek->SetReadOnly(true);
         prvek->setToolTip(napoveda);
-        formular->addRow(prvek);
+        const int poradi = mrizka->count();
+        mrizka->addWidget(prvek, poradi / 2, poradi % 2);
         return prvek;
     };
-    edit("NAZEV_OBJCT", QStringLiteral("Název"));
-    edit("NAZEV_TECH_SMKOM", QStringLiteral("FieldName"));
-    edit("TYP_SMFLD", QStringLiteral("Datový typ"));
-    edit("SIRKA_SMFLD", QStringLiteral("Šířka"));
-    edit("DEFAULT_VALUE_SMFLD", QStringLiteral("Impl. hodn."));
     box("DBChBxPovinny", "POVINNY_SMFLD", QStringLiteral("Povinný"));
     box("DBChBxLogovat", "LOGOVAT_SMFLD", QStringLiteral("Logovat"));
     box("DBChBxKopirovat", "KOPIROVAT_SMFLD", QStringLiteral("Kopírovatelný"));
@@ -129,7 +147,7 @@ void TFmManyChildField::VytvorNahled()
     FChSmaz = box("DBChBxSmaz", "DELETED_SMKOM", QStringLiteral("Ke smazání"));
     for (QCheckBox* zvyrazneny : {static_cast<QCheckBox*>(FChVirtual), static_cast<QCheckBox*>(FChSmaz)})
         connect(zvyrazneny, &QCheckBox::stateChanged, zvyrazneny, [zvyrazneny] { ZvyrazniZaskrtnuti(zvyrazneny); });
-    panel->layout()->addWidget(detail);
+    sloupec->addWidget(znaky);
 
     FGrpTypovy = new QGroupBox(QStringLiteral("Typový field"), panel);
     FGrpTypovy->setObjectName(QStringLiteral("GrpTypovyField"));
@@ -141,7 +159,7 @@ void TFmManyChildField::VytvorNahled()
         typovy->addRow(QString::fromUtf8(popisek), prvek);
     }
     FGrpTypovy->hide();
-    panel->layout()->addWidget(FGrpTypovy);
+    sloupec->addWidget(FGrpTypovy);
 
     auto* volba = new QWidget(panel);
     auto* radek = new QHBoxLayout(volba);
@@ -153,11 +171,12 @@ void TFmManyChildField::VytvorNahled()
     FRbText->setChecked(true);
     radek->addWidget(FRbText);
     radek->addWidget(FRbHelp);
-    panel->layout()->addWidget(volba);
+    sloupec->addWidget(volba);
     FKomentar = new QPlainTextEdit(panel);
     FKomentar->setObjectName(QStringLiteral("DBRichEdit"));
     FKomentar->setReadOnly(true);
-    panel->layout()->addWidget(FKomentar);
+    FKomentar->setMinimumHeight(80);
+    sloupec->addWidget(FKomentar, 1);
     connect(FRbText, &QRadioButton::toggled, this, [this] { ZobrazKomentar(); });
 }
 
@@ -169,6 +188,9 @@ QString TFmManyChildField::DejPoradi() const
 void TFmManyChildField::RefrEnabAkce()
 {
     TFmManyChild::RefrEnabAkce();
+    // Deleting only marks: the inherited caption would promise more.
+    KActQueDelObjekt()->setText(QStringLiteral("Ke smazání"));
+    KActQueDelObjekt()->setToolTip(QStringLiteral("Označit field ke smazání nebo označení zrušit"));
     if (!FActNahoru)
         return;
     const TKWQuerySezDO* seznam = GetQueSeznamDO();
@@ -180,7 +202,7 @@ void TFmManyChildField::RefrEnabAkce()
 QString TFmManyChildField::DejPodminkuRodice(qint64 idRodice) const
 {
     // A field belongs to its entity by its column, not by the object tree.
-    return QStringLiteral("ID_SMENT_SMFLD = ") + QString::number(idRodice);
+    return TKPoleModelu::PodminkaEntity(idRodice);
 }
 
 QLineEdit* TFmManyChildField::TypovyUdaj(const QString& pole) const

@@ -149,6 +149,7 @@ TEST_F(FmeManyChildFieldTest, FieldsMoveWithinTheirEntityAndAFailedMoveKeepsTheO
     EXPECT_EQ(Aktualni(frame), QStringLiteral("C"));
 
     // Deleting marks the field, asking first; a second time takes the mark back.
+    EXPECT_EQ(frame.KActQueDelObjekt()->text(), QStringLiteral("Ke smazání"));
     dialog->Odpovedi = {mrYes};
     frame.KActQueDelObjekt()->trigger();
     ASSERT_FALSE(dialog->Texty(test::TRecordingDialog::dDotaz).isEmpty());

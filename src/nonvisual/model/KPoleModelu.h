@@ -14,6 +14,8 @@ namespace TKPoleModelu {
 // Moves the field one place among its entity's fields in one call;
 // false at the list's end (nothing changed).
 bool Posun(TKSQLConnection& s, const QString& idPole, bool nahoru);
+// The list's condition of the fields of the entity.
+QString PodminkaEntity(qint64 idEntity);
 bool JeKeSmazani(TKSQLConnection& s, const QString& idKomponenty);
 // Marks the component for deletion or takes the mark back; the new mark.
 bool PrepniSmazani(TKSQLConnection& s, const QString& idKomponenty);

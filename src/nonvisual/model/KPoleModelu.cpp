@@ -1,4 +1,4 @@
-#include "app/viewers/model/KPoleModelu.h"
+#include "nonvisual/model/KPoleModelu.h"
 
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -12,6 +12,11 @@ bool Posun(TKSQLConnection& s, const QString& idPole, bool nahoru)
 {
     return s.DejSQLBool(QStringLiteral("SET :Result = Model_Posun_Pole(:<IdPole, :<Nahoru)"), false,
                         {SQLArgId(QStringLiteral("IdPole"), idPole), SQLArgBool(QStringLiteral("Nahoru"), nahoru)});
+}
+
+QString PodminkaEntity(qint64 idEntity)
+{
+    return QStringLiteral("ID_SMENT_SMFLD = ") + QString::number(idEntity);
 }
 
 bool JeKeSmazani(TKSQLConnection& s, const QString& idKomponenty)
