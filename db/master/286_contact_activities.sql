@@ -14,6 +14,7 @@ SELECT x.* FROM (VALUES
     ('OBKOBP', 'ODPOVED_BEZ_POSTA', 'Odpovědět', false, 0),
     ('OBKOBP', 'ODESLANO_DNES', 'Odesláno dnes', false, 1),
     ('OBKOBP', 'POZDRZENO', 'Pozdržení dopisu', false, 2),
+    ('OBKOBP', 'ZAZNAM_UPOMINKY', 'Záznam upomínky plateb', false, 3),
     ('OBKOHV', 'DIAL_NUM', 'Vytočení telefonního čísla protistrany', false, 0),
     ('OBKOHV', 'USKUTECNEN_HOVOR', 'Hovor uskutečněn', true, 0),
     ('OBKOHV', 'FINAL_CTR_HOVOR', 'Finální kontrola', true, 1)) AS x(t, k, n, p, o)

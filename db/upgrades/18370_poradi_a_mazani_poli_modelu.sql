@@ -1,7 +1,8 @@
 -- Pořadí fieldů entity a jejich posun (Model_Posun_Pole), označení
 -- komponenty modelu ke smazání (DELETED_SMKOM, Model_Prepni_Smazani),
 -- uživatelský komentář komponenty, veřejný field a porovnávání textů typu
--- pole; procesní vlastnost hovoru Finální kontrola (FINAL_CTR_HOVOR).
+-- pole; procesní vlastnost hovoru Finální kontrola (FINAL_CTR_HOVOR) a
+-- činnost dopisu Záznam upomínky plateb.
 
 ALTER TABLE TSMKOM ADD COLUMN IF NOT EXISTS DELETED_SMKOM boolean NOT NULL DEFAULT false,
     ADD COLUMN IF NOT EXISTS HELP_SMKOM text;
@@ -115,3 +116,7 @@ BEGIN
     END IF;
     RETURN oznacen;
 END $$;
+
+INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN)
+SELECT 'OBKOBP', 'ZAZNAM_UPOMINKY', 'Záznam upomínky plateb', false, 3
+WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = 'OBKOBP' AND KOD_CINNOSTI_TRCIN = 'ZAZNAM_UPOMINKY');
