@@ -216,7 +216,7 @@ void TFmViewHovor::VytvorZalozkuKontaktu()
 
 void TFmViewHovor::TabShSubjektyRefreshObsahu()
 {
-    if (PgCtrViewObjct()->currentWidget() != FTabSubjekty)
+    if (!FTabSubjekty || PgCtrViewObjct()->currentWidget() != FTabSubjekty)
         return;
     try {
         if (!FSeznamKontaktu)
