@@ -1,7 +1,8 @@
 -- A letter of the demonstration firm: the invitation to its spring fair,
 -- sent to two customers, one with a supplement to its address; and a
 -- survey of the customers' satisfaction with the deliveries, with its
--- ordered answer variants and two recorded answers.
+-- ordered answer variants and two recorded answers; and a call from the
+-- bakery's buyer asking after her order.
 
 DO $$
 DECLARE
@@ -11,6 +12,8 @@ DECLARE
     truhlar bigint := (SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '16180330');
     dopis bigint;
     anketa bigint;
+    hovor bigint;
+    nakupci bigint := (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOS' AND NAZEV_OBJCT = 'Vondroušková Jarmila');
     vazba bigint;
 BEGIN
     dopis := CREATE_OBJCT('OBKOBP', 'Pozvánka na jarní veletrh', spravce, vsichni);
@@ -41,4 +44,13 @@ BEGIN
                         KOMENT_ANKOD)
     VALUES (anketa, 1, spravce, pekarna, TIMESTAMP '2027-01-12 09:30', 'Toner přišel druhý den po objednání.'),
            (anketa, 2, spravce, truhlar, TIMESTAMP '2027-01-20 14:10', 'Papír jednou přišel o týden později.');
+
+    hovor := CREATE_OBJCT('OBKOHV', 'Dotaz na dodání tonerů', spravce, vsichni);
+    UPDATE TOBJCT SET CISLO_OBJCT = 'HV-2027/0001', ID_AUTOR_OBJCT = spravce, PRAVA_GRP_OBJCT = 'RWD',
+        DAT_VZNIK_OBJCT = TIMESTAMP '2027-01-08 10:15',
+        TEXT_OBJCT = 'Paní Vondroušková se ptala, kdy dorazí objednané tonery. Slíbili jsme dodání do pátku.'
+    WHERE ID_OBJCT = hovor;
+    UPDATE THOVOR SET TYP_HOVOR = 'PRI', USKUTECNEN_HOVOR = true, ID_PROTISTRANA_HOVOR = pekarna,
+        ID_PROTI_UPRES_HOVOR = nakupci, SPOJE_HOVOR = E'Tel: +420 568 000 222\r\n'
+    WHERE ID_HOVOR = hovor;
 END $$;

@@ -97,6 +97,10 @@ CREATE TABLE TSMKOM (
     JE_TO_HELP_SMKOM boolean NOT NULL DEFAULT false,
     UROVEN_ZPRAC_SMKOM integer NOT NULL DEFAULT 0 CHECK (UROVEN_ZPRAC_SMKOM BETWEEN 0 AND 100),
     SCHVALEN_SMKOM boolean NOT NULL DEFAULT false,
+    -- Marked for deletion by the model's editor; the user's comment beside
+    -- the technical one (TEXT_OBJCT).
+    DELETED_SMKOM boolean NOT NULL DEFAULT false,
+    HELP_SMKOM text,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 CREATE INDEX IDX_NAZEV_TECH_SMKOM ON TSMKOM (NAZEV_TECH_SMKOM);
@@ -166,6 +170,10 @@ CREATE TABLE TSMTFL (
     ZOBRAZENI_SMTFL char(1),
     DEFAULT_VALUE_SMTFL varchar(255),
     CISELNIK_SMTFL varchar(30),
+    -- How a search compares the texts of the type's fields.
+    IGNORE_CASE_SMTFL boolean NOT NULL DEFAULT true,
+    COLLATION_NAME_SMTFL varchar(30),
+    WIDE_CHAR_SMTFL boolean NOT NULL DEFAULT false,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 
@@ -201,6 +209,8 @@ CREATE TABLE TSMFLD (
     -- (the server's own comparison) and in which collation.
     IGNORE_CASE_SMFLD boolean NOT NULL DEFAULT true,
     COLLATION_NAME_SMFLD varchar(30),
+    -- Unprotected: whoever reaches the object's link may read and write it.
+    PUBLIC_SMFLD boolean NOT NULL DEFAULT false,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 CREATE INDEX IDX_SMENT_SMFLD ON TSMFLD (ID_SMENT_SMFLD);

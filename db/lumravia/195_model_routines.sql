@@ -75,3 +75,66 @@ BEGIN
         ON CONFLICT (ID_SMFLD) DO UPDATE SET LABEL_SMFLD = excluded.LABEL_SMFLD, TITULEK_SMFLD = excluded.TITULEK_SMFLD;
     RETURN id;
 END $$;
+
+-- The fields of the entity (of none: the fields without one) with their
+-- orders, as the fields' list shows them.
+CREATE FUNCTION Model_Poradi_Poli(Entita bigint) RETURNS TABLE (Id bigint, Poradi integer)
+LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+    SELECT o.ID_OBJCT, o.PORADI_OBJCT FROM TOBJCT o JOIN TSMFLD f ON f.ID_SMFLD = o.ID_OBJCT
+    WHERE f.ID_SMENT_SMFLD IS NOT DISTINCT FROM Entita AND o.TRIDA_OBJCT = 'OBSMFL'
+        AND NOT o.SABLONA_OBJCT AND NOT o.DELETED_OBJCT
+$$;
+
+-- Moves a field one place up or down among the fields of its entity;
+-- false at the list's end. Orders that two fields share are numbered
+-- apart first (in the list's order), and the swap parks the moved field
+-- on its negative order, so no two fields hold one order at any moment;
+-- being one call, a failure leaves every order as it was.
+CREATE FUNCTION Model_Posun_Pole(IdPole bigint, Nahoru boolean) RETURNS boolean
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    entita bigint;
+    a integer;
+    b integer;
+    soused bigint;
+BEGIN
+    PERFORM Smi_Menit_Model();
+    SELECT f.ID_SMENT_SMFLD INTO entita FROM TSMFLD f WHERE f.ID_SMFLD = IdPole;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Field %s neexistuje.', IdPole));
+    END IF;
+    IF EXISTS (SELECT 1 FROM Model_Poradi_Poli(entita) p GROUP BY p.Poradi HAVING count(*) > 1) THEN
+        UPDATE TOBJCT o SET PORADI_OBJCT = c.n
+        FROM (SELECT p.Id, row_number() OVER (ORDER BY p.Poradi, p.Id)::integer AS n FROM Model_Poradi_Poli(entita) p) c
+        WHERE o.ID_OBJCT = c.Id AND o.PORADI_OBJCT IS DISTINCT FROM c.n;
+    END IF;
+    SELECT p.Poradi INTO a FROM Model_Poradi_Poli(entita) p WHERE p.Id = IdPole;
+    IF Nahoru THEN
+        SELECT p.Id, p.Poradi INTO soused, b FROM Model_Poradi_Poli(entita) p WHERE p.Poradi < a
+        ORDER BY p.Poradi DESC LIMIT 1;
+    ELSE
+        SELECT p.Id, p.Poradi INTO soused, b FROM Model_Poradi_Poli(entita) p WHERE p.Poradi > a
+        ORDER BY p.Poradi LIMIT 1;
+    END IF;
+    IF soused IS NULL THEN
+        RETURN false;
+    END IF;
+    UPDATE TOBJCT SET PORADI_OBJCT = -a WHERE ID_OBJCT = IdPole;
+    UPDATE TOBJCT SET PORADI_OBJCT = a WHERE ID_OBJCT = soused;
+    UPDATE TOBJCT SET PORADI_OBJCT = b WHERE ID_OBJCT = IdPole;
+    RETURN true;
+END $$;
+
+-- Marks a model component for deletion, or takes the mark back; the new mark.
+CREATE FUNCTION Model_Prepni_Smazani(IdKomponenty bigint) RETURNS boolean
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    oznacen boolean;
+BEGIN
+    PERFORM Smi_Menit_Model();
+    UPDATE TSMKOM SET DELETED_SMKOM = NOT DELETED_SMKOM WHERE ID_SMKOM = IdKomponenty RETURNING DELETED_SMKOM INTO oznacen;
+    IF NOT FOUND THEN
+        PERFORM Odmitni(format('Komponenta modelu %s neexistuje.', IdKomponenty));
+    END IF;
+    RETURN oznacen;
+END $$;

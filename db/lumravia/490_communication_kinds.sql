@@ -84,9 +84,20 @@ CREATE TABLE THOVOR (
     ID_PROTISTRANA_HOVOR bigint REFERENCES TOBJCT ON DELETE SET NULL,
     ID_PROTI_UPRES_HOVOR bigint REFERENCES TOBJCT ON DELETE SET NULL,
     SPOJE_HOVOR text,
+    -- The process property "FINAL_CTR_HOVOR": the call's final check done.
+    FINAL_CTR_HOVOR boolean NOT NULL DEFAULT false,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
 CREATE INDEX IDX_PROTISTRANA_HOVOR ON THOVOR (ID_PROTISTRANA_HOVOR);
+
+-- Refuses a call that is none or that the user may not change.
+CREATE FUNCTION Over_Pravo_Hovoru(IdObjct bigint) RETURNS void
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM THOVOR WHERE ID_HOVOR = IdObjct) OR NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit hovor %s.', IdObjct));
+    END IF;
+END $$;
 
 -- The process property "USKUTECNEN_HOVOR": the call took place. A dry run
 -- (Naostro false) only checks the right.
@@ -94,11 +105,20 @@ CREATE PROCEDURE PAN_USKUTECNEN_HOVOR(IdObjct bigint, Hodnota boolean, Naostro b
     Volajici text DEFAULT NULL)
 LANGUAGE plpgsql AS $$
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM THOVOR WHERE ID_HOVOR = IdObjct) OR NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
-        PERFORM Odmitni(format('Nemáte právo měnit hovor %s.', IdObjct));
-    END IF;
+    PERFORM Over_Pravo_Hovoru(IdObjct);
     IF Naostro THEN
         UPDATE THOVOR SET USKUTECNEN_HOVOR = coalesce(Hodnota, false) WHERE ID_HOVOR = IdObjct;
+    END IF;
+END $$;
+
+-- The process property "FINAL_CTR_HOVOR", as "USKUTECNEN_HOVOR".
+CREATE PROCEDURE PAN_FINAL_CTR_HOVOR(IdObjct bigint, Hodnota boolean, Naostro boolean,
+    Volajici text DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM Over_Pravo_Hovoru(IdObjct);
+    IF Naostro THEN
+        UPDATE THOVOR SET FINAL_CTR_HOVOR = coalesce(Hodnota, false) WHERE ID_HOVOR = IdObjct;
     END IF;
 END $$;
 

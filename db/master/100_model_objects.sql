@@ -143,6 +143,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TSMKOM', 'ID_SMKOM', 'ID komponenty'), ('TSMKOM', 'NAZEV_TECH_SMKOM', 'Technický název'),
     ('TSMKOM', 'JE_TO_POJEM_SMKOM', 'Pojem'), ('TSMKOM', 'JE_TO_HELP_SMKOM', 'Help'),
     ('TSMKOM', 'UROVEN_ZPRAC_SMKOM', 'Úroveň zpracování'), ('TSMKOM', 'SCHVALEN_SMKOM', 'Schváleno'),
+    ('TSMKOM', 'DELETED_SMKOM', 'Ke smazání'), ('TSMKOM', 'HELP_SMKOM', 'Uživatelský komentář'),
     ('TSMENT', 'TYP_SMENT', 'Typ entity'),
     ('TSMENT', 'ID_SMENT', 'ID entity'), ('TSMENT', 'REVIZE_INDEXU_PRIOR_SMENT', 'Přednostně při revizi indexů'),
 
@@ -151,6 +152,8 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TSMTFL', 'SIRKA_SMTFL', 'Šířka'), ('TSMTFL', 'DISP_WIDTH_SMTFL', 'Zobrazovaná šířka'),
     ('TSMTFL', 'ALIGNMENT_SMTFL', 'Zarovnání'), ('TSMTFL', 'ZOBRAZENI_SMTFL', 'Způsob zobrazení'),
     ('TSMTFL', 'DEFAULT_VALUE_SMTFL', 'Výchozí hodnota'), ('TSMTFL', 'CISELNIK_SMTFL', 'Číselník'),
+    ('TSMTFL', 'IGNORE_CASE_SMTFL', 'Ignorovat velikost písmen'), ('TSMTFL', 'COLLATION_NAME_SMTFL', 'Řazení'),
+    ('TSMTFL', 'WIDE_CHAR_SMTFL', 'UNICODE'),
 
     ('TSMDTT', 'ID_SMDTT', 'ID datového typu'), ('TSMDTT', 'KOD_SMDTT', 'Datový typ'),
     ('TSMPRC', 'ID_SMPRC', 'ID procesu'), ('TSMPRC', 'KRITICKY_SMPRC', 'Kritický (scénář)'),
@@ -171,6 +174,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TSMFLD', 'VIEW_EXT_USER_SMFLD', 'Vidí externí uživatel'), ('TSMFLD', 'VIRTUAL_SMFLD', 'Virtuální'),
     ('TSMFLD', 'VYHLEDAVACI_SMFLD', 'Vyhledávací'),
     ('TSMFLD', 'IGNORE_CASE_SMFLD', 'Ignorovat velikost písmen'), ('TSMFLD', 'COLLATION_NAME_SMFLD', 'Řazení'),
+    ('TSMFLD', 'PUBLIC_SMFLD', 'Veřejný'),
 
     ('TSMCIS', 'ID_SMCIS', 'ID číselníku'), ('TSMCIS', 'KOD_SMCIS', 'Kód číselníku'),
     ('TSMCIS', 'MALY_CISHL_SMCIS', 'Malý číselník'), ('TSMCIS', 'DEFAULT_KLIC_SMCIS', 'Výchozí klíč'),

@@ -14,6 +14,8 @@ SELECT x.* FROM (VALUES
     ('OBKOBP', 'ODPOVED_BEZ_POSTA', 'Odpovědět', false, 0),
     ('OBKOBP', 'ODESLANO_DNES', 'Odesláno dnes', false, 1),
     ('OBKOBP', 'POZDRZENO', 'Pozdržení dopisu', false, 2),
+    ('OBKOBP', 'ZAZNAM_UPOMINKY', 'Záznam upomínky plateb', false, 3),
     ('OBKOHV', 'DIAL_NUM', 'Vytočení telefonního čísla protistrany', false, 0),
-    ('OBKOHV', 'USKUTECNEN_HOVOR', 'Hovor uskutečněn', true, 0)) AS x(t, k, n, p, o)
+    ('OBKOHV', 'USKUTECNEN_HOVOR', 'Hovor uskutečněn', true, 0),
+    ('OBKOHV', 'FINAL_CTR_HOVOR', 'Finální kontrola', true, 1)) AS x(t, k, n, p, o)
 WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);

@@ -77,6 +77,7 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('THOVOR', 'ID_PROTISTRANA_HOVOR', 'Protistrana'),
     ('THOVOR', 'ID_PROTI_UPRES_HOVOR', 'Osoba'),
     ('THOVOR', 'SPOJE_HOVOR', 'Spoje'),
+    ('THOVOR', 'FINAL_CTR_HOVOR', 'Finální kontrola'),
     ('TDOTAZ', 'ID_DOTAZ', 'Dotazník'),
     ('TDOTAZ', 'ID_ACTOR_DOTAZ', 'Odesílatel / Adresát'),
     ('TDOTAZ', 'ZNACKA_ACTOR_DOTAZ', 'Značka protistrany'),

@@ -1,10 +1,12 @@
 #include "app/contacts/CinnostiPosty.h"
 
 #include "app/contacts/model/KBeznaPosta.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/forms/IViewObjct.h"
@@ -170,4 +172,31 @@ bool TKActCinnPozdrzeno::ExecuteCinnost()
         ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"), QStringLiteral("TKActCinnPozdrzeno"));
         return false;
     }
+}
+
+// ---- Payment reminder -------------------------------------------------------------------
+
+TKActCinnZaznamUpominkyBP::TKActCinnZaznamUpominkyBP(TComponent* owner)
+    : TKActCinnostObjct(owner, QStringLiteral("ZAZNAM_UPOMINKY"), QStringLiteral("Záznam upomínky plateb"), -1)
+{
+    setObjectName(QStringLiteral("KActCinnZaznamUpominkyBP"));
+    SetKodTridy(TridaCinnostiPosty);
+    SetMenuProCinnost(mpcCinnosti);
+}
+
+TKActCinnost* TKActCinnZaznamUpominkyBP::NovaInstance(TComponent* owner) const
+{
+    return new TKActCinnZaznamUpominkyBP(owner);
+}
+
+bool TKActCinnZaznamUpominkyBP::GetEnabledPrava()
+{
+    return TDbZakl::Current().UserLumra().PristupKUcetnictvi() && TKActCinnostObjct::GetEnabledPrava();
+}
+
+bool TKActCinnZaznamUpominkyBP::ExecuteCinnost()
+{
+    if (AktObjekt())
+        TSluzbyObjektu::Current().ZaznamUpominky(*AktObjekt());
+    return false;
 }

@@ -38,3 +38,15 @@ public:
     TKActCinnost* NovaInstance(TComponent* owner) const override;
     bool ExecuteCinnost() override;
 };
+
+// "Záznam upomínky plateb": records a payment reminder made by the letter
+// in the payment calendar of its counterparty; for users with access to
+// the accounting only.
+class TKActCinnZaznamUpominkyBP : public TKActCinnostObjct {
+    Q_OBJECT
+public:
+    explicit TKActCinnZaznamUpominkyBP(TComponent* owner = nullptr);
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool GetEnabledPrava() override;
+    bool ExecuteCinnost() override;
+};

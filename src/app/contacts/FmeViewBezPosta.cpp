@@ -87,6 +87,7 @@ void TFmViewBezPosta::Registruj()
     RegistrujCinnostAgendy(new TKActCinnReBezPosta());
     RegistrujCinnostAgendy(new TKActCinnOdeslanoDnes());
     RegistrujCinnostAgendy(new TKActCinnPozdrzeno());
+    RegistrujCinnostAgendy(new TKActCinnZaznamUpominkyBP());
 }
 
 qint64 TFmViewBezPosta::IdDopisu() const

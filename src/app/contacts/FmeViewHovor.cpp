@@ -3,6 +3,7 @@
 #include "app/contacts/model/KHovor.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/boxes/KBoxProcProperty.h"
+#include "app/viewers/lists/FmeManyViewObjct.h"
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryHovor.h"
@@ -31,6 +32,9 @@
 #include <QScopedValueRollback>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -46,6 +50,7 @@ TFmViewHovor::TFmViewHovor(QWidget* owner)
     FQueHovor = new TKWQueryHovor(nullptr);
     PripojDotaz(FQueHovor, QStringLiteral("QueHovor"));
     VytvorDetail();
+    VytvorZalozkuKontaktu();
     resize(size().expandedTo(QSize(820, 600)));
 }
 
@@ -92,6 +97,10 @@ void TFmViewHovor::VytvorDetail()
     FEdProtistrana = objekt(strana, "EdObjProtistrana", "ID_PROTISTRANA_HOVOR", "OBSU");
     formStrany->addRow(QStringLiteral("Kontakt"), FEdProtistrana);
     formStrany->addRow(QStringLiteral("Typ hovoru"), svaz(new TKDBEdit(strana), "DBEditTyp", "TYP_HOVOR"));
+    FBtnDalsiKontakty = new QPushButton(QStringLiteral("Další kontakty"), strana);
+    FBtnDalsiKontakty->setObjectName(QStringLiteral("BtnDalsiKontakty"));
+    connect(FBtnDalsiKontakty, &QPushButton::clicked, this, [this] { PgCtrViewObjct()->setCurrentWidget(FTabSubjekty); });
+    formStrany->addRow(FBtnDalsiKontakty);
     rozvrh->addWidget(strana, 1, 0);
 
     auto* spoje = new QGroupBox(QStringLiteral("Spoje"), detail);
@@ -195,10 +204,47 @@ void TFmViewHovor::RefreshPlanovani()
     }
 }
 
+void TFmViewHovor::VytvorZalozkuKontaktu()
+{
+    FTabSubjekty = new QWidget(PgCtrViewObjct());
+    FTabSubjekty->setObjectName(QStringLiteral("TabShSubjekty"));
+    auto* rozvrh = new QVBoxLayout(FTabSubjekty);
+    rozvrh->setContentsMargins(0, 0, 0, 0);
+    PgCtrViewObjct()->addTab(FTabSubjekty, QStringLiteral("Kontakty"));
+    connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] { TabShSubjektyRefreshObsahu(); });
+}
+
+void TFmViewHovor::TabShSubjektyRefreshObsahu()
+{
+    if (!FTabSubjekty || PgCtrViewObjct()->currentWidget() != FTabSubjekty)
+        return;
+    try {
+        if (!FSeznamKontaktu)
+            FSeznamKontaktu = TFmManyViewObjct::NaZalozce(
+                FTabSubjekty, QStringLiteral("FmManyViewKontakty"), [](TFmManyViewObjct& seznam) { seznam.SetTypVazby(0); },
+                GetFormProperty());
+        // A new call has no links yet: the list waits for the save.
+        const bool novy = QueObjekt() && QueObjekt()->State() == TDataSetState::dsInsert;
+        FSeznamKontaktu->SetMasterPokudJiny(novy ? nullptr : GetAktObj());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("TabShSubjektyRefreshObsahu"));
+    }
+}
+
+void TFmViewHovor::DoClose(TCloseAction& action)
+{
+    if (FSeznamKontaktu) {
+        FSeznamKontaktu->UlozIni(GetFormProperty());
+        FSeznamKontaktu->SetMasterObjekt(nullptr);
+    }
+    TFmViewKomunikace::DoClose(action);
+}
+
 void TFmViewHovor::NactiDataPoZmeneObjektu()
 {
     TFmViewKomunikace::NactiDataPoZmeneObjektu();
     RefreshPlanovani();
+    TabShSubjektyRefreshObsahu();
 }
 
 void TFmViewHovor::RefrEnabEdit()

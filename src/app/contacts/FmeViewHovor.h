@@ -10,7 +10,9 @@ class TKCheckBox;
 class TKComboUzivatel;
 class TKDBEditObjekt;
 class TKDBMemo;
+class TFmManyViewObjct;
 class TKWQueryHovor;
+class QPushButton;
 
 // The viewer of a phone call ("OBKOHV"): who spoke with whom and when,
 // the counterparty's numbers (rebuilt by the call's query), the call's
@@ -32,6 +34,10 @@ public:
     QDateTimeEdit* SpojitOd() const { return FSpojitOd; }
     QDateTimeEdit* SpojitDo() const { return FSpojitDo; }
     TKBoxProcProperty* BoxVlastnosti() const { return FVlastnosti; }
+    QWidget* TabShSubjekty() const { return FTabSubjekty; }
+    QPushButton* BtnDalsiKontakty() const { return FBtnDalsiKontakty; }
+    // The tab's list once shown, else null.
+    TFmManyViewObjct* SeznamKontaktu() const { return FSeznamKontaktu; }
 
     // The planning group after the call's state: a stored planned call
     // shows its window and connector, read-only; a new or edited call may
@@ -42,10 +48,17 @@ public:
 
     void QueObjektBeforePost(TDataSet* dataSet) override;
 
+protected:
+    void DoClose(TCloseAction& action) override;
+
 private:
     void VytvorDetail();
     QGroupBox* VytvorPlanovani(QWidget* rodic);
     void ChBoxNaplanovanoChange();
+    void VytvorZalozkuKontaktu();
+    // "Kontakty": every object linked with the call, the list made on the
+    // tab's first showing.
+    void TabShSubjektyRefreshObsahu();
 
     TKWQueryHovor* FQueHovor = nullptr;
     TKDBEditObjekt* FEdProtistrana = nullptr;
@@ -57,6 +70,9 @@ private:
     QDateTimeEdit* FSpojitDo = nullptr;
     QGroupBox* FGrpPlanovani = nullptr;
     TKBoxProcProperty* FVlastnosti = nullptr;
+    QWidget* FTabSubjekty = nullptr;
+    QPushButton* FBtnDalsiKontakty = nullptr;
+    TFmManyViewObjct* FSeznamKontaktu = nullptr;
     bool FObnovujePlanovani = false;
 };
 

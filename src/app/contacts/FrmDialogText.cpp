@@ -1,6 +1,7 @@
 #include "app/contacts/FrmDialogText.h"
 
 #include "platform/UserInteraction.h"
+#include "visual/forms/KModalRunner.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,6 +71,18 @@ void TFormDialogText::SetTextPovinny(bool value)
 void TFormDialogText::NastavOk()
 {
     FOk->setEnabled(!(FTextPovinny && FEdit->text().isEmpty()));
+}
+
+std::optional<QString> TFormDialogText::RozliseniExportu(QWidget* owner)
+{
+    TFormDialogText dialog(owner);
+    dialog.SetKomentar(QStringLiteral("Zadejte vámi požadované rozlišení jména exportního souboru."));
+    dialog.SetText(QString());
+    dialog.SetMaxLength(10);
+    dialog.SetTextPovinny(true);
+    if (TKModalRunner::Current().Spust(dialog) != mrOk)
+        return std::nullopt;
+    return dialog.GetText();
 }
 
 void TFormDialogText::showEvent(QShowEvent* event)

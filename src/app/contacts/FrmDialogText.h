@@ -3,6 +3,7 @@
 #include "visual/forms/TKForm.h"
 
 #include <QString>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -24,6 +25,10 @@ public:
 
     // OK enabled unless a required text is empty.
     void NastavOk();
+
+    // The user's distinguishing part of an export file name (the mask's
+    // "%X"): required, at most 10 characters; nullopt when cancelled.
+    static std::optional<QString> RozliseniExportu(QWidget* owner);
 
     QLabel* LblKomentar() const { return FKomentar; }
     QLineEdit* EdText() const { return FEdit; }

@@ -375,14 +375,10 @@ void TFmViewBanUc::BtnMaskaUkazatClick()
     try {
         QString rozliseni;
         if (TKBanUcetFirmy::MaskaChceText(maska)) {
-            TFormDialogText dialog(this);
-            dialog.SetKomentar(QStringLiteral("Zadejte vámi požadované rozlišení jména exportního souboru."));
-            dialog.SetText(QString());
-            dialog.SetMaxLength(10);
-            dialog.SetTextPovinny(true);
-            if (TKModalRunner::Current().Spust(dialog) != QDialog::Accepted)
+            const std::optional<QString> zadane = TFormDialogText::RozliseniExportu(this);
+            if (!zadane)
                 return;
-            rozliseni = dialog.GetText();
+            rozliseni = *zadane;
         }
         const QString jmeno = TKBanUcetFirmy::JmenoSouboru(SpojeniUctu(), objekt->Id(), maska, rozliseni);
         zakl.ZpravaInfo(TKBanUcetFirmy::TextUkazky(maska, jmeno));

@@ -32,6 +32,7 @@
 #include "app/contacts/FrmDialogElAdresy.h"
 #include "app/contacts/FmeViewAnketa.h"
 #include "app/contacts/FmeViewBezPosta.h"
+#include "app/contacts/FmeViewHovor.h"
 #include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/FramKontaktFinance.h"
 #include "app/contacts/FramKontaktProvizeDL.h"
@@ -119,6 +120,7 @@
 #include "app/viewers/dialogs/FrmVazbaUkol.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
 #include "app/viewers/generic/FmeViewObjct.h"
+#include "app/viewers/lists/KKartyTridy.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -1218,6 +1220,35 @@ QString UlozObrazekAnkety(TKSQLConnection& session, TGlobAkce& globAkce, const Q
     return soubor;
 }
 
+// The bakery buyer's call about her order.
+QString UlozObrazekHovoru(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(
+        QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = \"OBKOHV\" "
+                       "AND NAZEV_OBJCT = \"Dotaz na dodání tonerů\"))"));
+    auto* prohlizec =
+        dynamic_cast<TFmViewHovor*>(OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč hovoru se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Prohlížeč hovoru se neotevřel."));
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-hovor.png"));
+    prohlizec->close();
+    return soubor;
+}
+
+// The system model's entity of the fields, on its tab of its own fields.
+QString UlozObrazekFielduEntity(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str(Dej_Id_Entity(\"TSMFLD\"))"));
+    auto* prohlizec =
+        dynamic_cast<TFmViewObjct*>(OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč entity se neotevřel.")));
+    if (!prohlizec || !prohlizec->KartyTridy()->Zalozka())
+        throw ExceptLumravia(QStringLiteral("Prohlížeč entity se neotevřel."));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->KartyTridy()->Zalozka());
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-entita-fieldy.png"));
+    prohlizec->close();
+    return soubor;
+}
+
 // A viewer starting a new organisation, pictured in its edit and then
 // cancelled, so that the run leaves nothing in the branch.
 QString UlozObrazekNovehoObjektu(TGlobAkce& globAkce, const QString& slozka)
@@ -2126,6 +2157,8 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekDatoveZpravy(globAkce, session, slozka);
     soubory << UlozObrazekDopisu(session, globAkce, slozka);
     soubory << UlozObrazekAnkety(session, globAkce, slozka);
+    soubory << UlozObrazekHovoru(session, globAkce, slozka);
+    soubory << UlozObrazekFielduEntity(session, globAkce, slozka);
     soubory << UlozObrazekDokladuPokladny(session, globAkce, slozka);
     soubory << UlozObrazekBankovnihoUctu(session, globAkce, slozka);
     soubory << UlozObrazkyPlatebnihoPrikazu(session, globAkce, slozka);

@@ -49,13 +49,7 @@ std::optional<QString> UzivatelskaCast(const QString& maska)
 {
     if (!TKBanUcetFirmy::MaskaChceText(maska))
         return QString();
-    TFormDialogText dialog(QApplication::activeWindow());
-    dialog.SetKomentar(QStringLiteral("Zadejte vámi požadované rozlišení jména exportního souboru."));
-    dialog.SetText(QString());
-    dialog.SetMaxLength(10);
-    if (TKModalRunner::Current().Spust(dialog) != mrOk)
-        return std::nullopt;
-    return dialog.GetText();
+    return TFormDialogText::RozliseniExportu(QApplication::activeWindow());
 }
 
 // The procedure the user picks for the account (the bank's default

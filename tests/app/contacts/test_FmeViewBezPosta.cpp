@@ -7,6 +7,7 @@
 #include "app/contacts/CinnostiPosty.h"
 #include "app/contacts/FmeViewBezPosta.h"
 #include "app/contacts/RegistrujKontakty.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "common/PdfText.h"
 #include "common/PdfWords.h"
@@ -188,6 +189,27 @@ TEST_F(FmeViewBezPostaTest, HoldingBackAsksForTheNewStateAndADatedLetterStaysAsI
     EXPECT_EQ(runner->Spustena().size(), okna);
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("S tímto dopisem nelze manipulovat, již je odeslán")});
     EXPECT_EQ(pozdrzeno(), QStringLiteral("false"));
+}
+
+// The payment reminder is the accountants' (the administrator is one) and
+// needs the letter's counterparty: without one it does nothing and says why.
+TEST_F(FmeViewBezPostaTest, APaymentReminderNeedsTheLettersCounterparty)
+{
+    // The program's object services, as the main window sets them (the
+    // test's context is its own).
+    TAppContext::Current().Set(std::make_unique<TSluzbyObjektu>(TDbZakl::Current()));
+    const QString dopis = NovyObjekt(QStringLiteral("OBKOBP"), QStringLiteral("Upomínka bez adresáta"));
+    const TKDatObjekt objekt = Objekt(dopis);
+    TKActCinnZaznamUpominkyBP cinnost;
+    cinnost.SetAktObjekt(&objekt);
+    EXPECT_EQ(cinnost.Caption(), QStringLiteral("Záznam upomínky plateb"));
+    EXPECT_EQ(cinnost.MenuProCinnost(), mpcCinnosti);
+    EXPECT_TRUE(cinnost.GetEnabledPrava()) << Zpravy().join(u'\n').toStdString();
+    const int okna = runner->Spustena().size();
+    EXPECT_FALSE(cinnost.ExecuteCinnost());
+    EXPECT_EQ(runner->Spustena().size(), okna);
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Aktér není u zásilky určen, nebo je to \"<neznámý>\".\r\n"
+                                                   "Činnost se neprovede.")});
 }
 
 TEST_F(FmeViewBezPostaTest, ABulkLetterPrintsAPageForEachChosenAddresseeAndMarksThemPrinted)

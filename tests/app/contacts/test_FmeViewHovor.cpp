@@ -5,8 +5,10 @@
 #include "app/contacts/FmeViewHovor.h"
 #include "app/contacts/RegistrujKontakty.h"
 #include "app/viewers/boxes/KBoxProcProperty.h"
+#include "app/viewers/lists/FmeManyViewObjct.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "nonvisual/datasets/TKWQueryHovor.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KCheckBox.h"
@@ -14,6 +16,8 @@
 
 #include <QDateTimeEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -158,6 +162,22 @@ TEST_F(FmeViewHovorTest, APlannedCallStartsItsProcessOnceAndIsMarkedDone)
     EXPECT_TRUE(prohlizec->BoxVlastnosti()->Items().contains(QStringLiteral("USKUTECNEN_HOVOR")));
     prohlizec->QueHovor()->PaNastav(QStringLiteral("USKUTECNEN_HOVOR"), true, QString(), true);
     EXPECT_EQ(stav(), QStringLiteral("1 09:00-11:30 true"));
+    // The final check is its second one.
+    EXPECT_TRUE(prohlizec->BoxVlastnosti()->Items().contains(QStringLiteral("FINAL_CTR_HOVOR")));
+    prohlizec->QueHovor()->PaNastav(QStringLiteral("FINAL_CTR_HOVOR"), true, QString(), true);
+    EXPECT_EQ(Hodnota("SELECT FINAL_CTR_HOVOR::text FROM THOVOR WHERE ID_HOVOR = $1", {id.toLongLong()}),
+              QStringLiteral("true"));
+
+    // "Další kontakty" opens the tab of every object linked with the call
+    // (the connector's stage among them), its list made then.
+    EXPECT_EQ(prohlizec->SeznamKontaktu(), nullptr);
+    prohlizec->BtnDalsiKontakty()->click();
+    EXPECT_EQ(prohlizec->PgCtrViewObjct()->currentWidget(), prohlizec->TabShSubjekty());
+    TFmManyViewObjct* kontakty = prohlizec->SeznamKontaktu();
+    ASSERT_NE(kontakty, nullptr);
+    EXPECT_EQ(kontakty->MasterObjekt()->Id(), id);
+    ASSERT_TRUE(kontakty->GetQueSeznamDO()->Active()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_GT(kontakty->GetQueSeznamDO()->RecordCount(), 0);
 
     // A call saved unplanned took place when it was recorded.
     QPointer<TFmView> dalsi = OtevriNovy(QStringLiteral("OBKOHV"));

@@ -204,7 +204,7 @@ void TFmManyChild::SetParentObjekt(const TKDatObjekt* objekt)
         NastavSedouMrizku(*DBGrid(), false);
         seznam->Close();
         TKFilter kontext;
-        kontext.SetVyraz(QStringLiteral("OTEC_OBJCT = ") + QString::number(objekt->Id().toLongLong()));
+        kontext.SetVyraz(DejPodminkuRodice(objekt->Id().toLongLong()));
         kontext.SetPopis(QStringLiteral("Nadřazeným objektem je ") + objekt->Nazev());
         seznam->SetFilterKontext(&kontext);
         seznam->SetOrder(DejPoradi());
@@ -225,6 +225,11 @@ void TFmManyChild::SetParentObjekt(const TKDatObjekt* objekt)
             QueSeznamDOAfterScroll();
     }
     DBGrid()->setFocus();
+}
+
+QString TFmManyChild::DejPodminkuRodice(qint64 idRodice) const
+{
+    return QStringLiteral("OTEC_OBJCT = ") + QString::number(idRodice);
 }
 
 QString TFmManyChild::DejPoradi() const

@@ -46,13 +46,17 @@ public:
     void NewObjExec(quint8 rezim, const QString& kodTridy);
     void KActQueEdtObjektExecute();
     void KActQueViewExecute();
-    void KActQueDelObjektExecute();
+    // Deletes the current child; a descendant may do otherwise.
+    virtual void KActQueDelObjektExecute();
 
 protected:
     void QueSeznamDOAfterScroll() override;
     void QueSeznamDOAfterRefresh() override;
     // The order of the list after a parent change or a filter.
     virtual QString DejPoradi() const;
+    // The condition that narrows the list to the parent's children.
+    virtual QString DejPodminkuRodice(qint64 idRodice) const;
+    QToolBar* BarFunkce() const { return FBarFunkce; }
     // A descendant reacts to the list's current row (its preview).
     virtual void PriPrazdnemRadku() {}
     void RefrEnabAkce() override;

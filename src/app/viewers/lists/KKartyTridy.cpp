@@ -2,6 +2,7 @@
 
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
+#include "app/viewers/lists/FmeManyChildField.h"
 #include "app/viewers/lists/FmeManyViewKategKont.h"
 #include "app/viewers/lists/FmeManyViewSMField.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
@@ -28,6 +29,8 @@ TKartyTridy::TDruh TKartyTridy::DruhTridy(const QString& kodTridy)
         return TDruh::TypPole;
     if (kodTridy.startsWith(QLatin1String("OBSMCI")))
         return TDruh::Ciselnik;
+    if (kodTridy.startsWith(QLatin1String("OBSMEN")))
+        return TDruh::Entita;
     if (kodTridy.startsWith(QLatin1String("OBSUOR")) || kodTridy.startsWith(QLatin1String("OBSUOS")))
         return TDruh::Kontakt;
     return TDruh::Zadny;
@@ -67,6 +70,7 @@ void TKartyTridy::NastavDruh(TDruh druh)
     rozvrh->setContentsMargins(0, 0, 0, 0);
     const QString titulek = druh == TDruh::TypPole    ? QStringLiteral("Připojené fieldy")
                             : druh == TDruh::Ciselnik ? QStringLiteral("Fieldy, kde použito")
+                            : druh == TDruh::Entita   ? QStringLiteral("Fieldy")
                                                       : QStringLiteral("Rekapitulace");
     FZalozky->addTab(FZalozka, titulek);
 }
@@ -88,6 +92,8 @@ void TKartyTridy::VytvorSeznam()
                 OnZobrazSeznam(kodTridy, nalehavost);
         };
         FSeznam = kategorie;
+    } else if (FDruh == TDruh::Entita) {
+        FSeznam = new TFmManyChildField(FZalozka);
     } else {
         FSeznam = new TFmManyViewSMField(FZalozka);
     }
@@ -107,6 +113,8 @@ void TKartyTridy::NactiSeznam()
             kategorie->SetInfoNakup(FObjekt->GetInfoNakup());
             kategorie->SetInfoEkonom(FObjekt->GetInfoEkonom());
             kategorie->SetMasterObjekt(FObjekt.get());
+        } else if (auto* vlastni = qobject_cast<TFmManyChildField*>(FSeznam)) {
+            vlastni->SetParentObjekt(FObjekt.get());
         } else if (auto* fieldy = qobject_cast<TFmManyViewSMField*>(FSeznam)) {
             if (FDruh == TDruh::TypPole)
                 fieldy->SetIdTypu(FNactenoId);
@@ -124,6 +132,8 @@ void TKartyTridy::Zavri()
 {
     if (auto* kategorie = qobject_cast<TFmManyViewKategKont*>(FSeznam))
         kategorie->SetMasterObjekt(nullptr);
+    else if (auto* vlastni = qobject_cast<TFmManyChildField*>(FSeznam))
+        vlastni->SetParentObjekt(nullptr);
     else if (FSeznam) {
         FSeznam->GetQueSeznamDO()->Close();
         FSeznam->GetQueObjekt()->Close();

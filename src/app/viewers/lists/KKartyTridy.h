@@ -7,13 +7,14 @@
 
 class QTabWidget;
 class QWidget;
-class TFmManyView;
+class TFmManyBase;
 class TKDatObjekt;
 
 // The tabs the generic viewer adds for some classes until they get viewers
 // of their own: the fields that use a field type ("Připojené fieldy") or a
-// code list ("Fieldy, kde použito"), and a contact's categories with its
-// recapitulation ("Rekapitulace"). The tab's list is made when the tab is
+// code list ("Fieldy, kde použito"), an entity's own fields in their order
+// ("Fieldy"), and a contact's categories with its recapitulation
+// ("Rekapitulace"). The tab's list is made when the tab is
 // first shown and follows the viewer's object whenever it is shown.
 class TKartyTridy : public QObject {
     Q_OBJECT
@@ -29,14 +30,14 @@ public:
 
     QWidget* Zalozka() const { return FZalozka; }
     // The tab's list once shown, else null.
-    TFmManyView* Seznam() const { return FSeznam; }
+    TFmManyBase* Seznam() const { return FSeznam; }
 
     // A contact's recapitulation asks for the linked objects of a class
     // with the urgency key.
     std::function<void(const QString& kodTridy, QChar nalehavost)> OnZobrazSeznam;
 
 private:
-    enum class TDruh { Zadny, TypPole, Ciselnik, Kontakt };
+    enum class TDruh { Zadny, TypPole, Ciselnik, Entita, Kontakt };
     static TDruh DruhTridy(const QString& kodTridy);
     void NastavDruh(TDruh druh);
     void PriZmeneZalozky(int index);
@@ -46,7 +47,7 @@ private:
     QTabWidget* FZalozky;
     TDruh FDruh = TDruh::Zadny;
     QWidget* FZalozka = nullptr;
-    TFmManyView* FSeznam = nullptr;
+    TFmManyBase* FSeznam = nullptr;
     std::unique_ptr<TKDatObjekt> FObjekt;
     // The object the list shows.
     QString FNactenoId;
