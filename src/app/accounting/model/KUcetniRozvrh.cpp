@@ -32,12 +32,6 @@ QString SqlAnalytickych()
                           "UCET_UROZS_UROZA = :UCET_UROZS\r\norder by UCET_UROZA");
 }
 
-QString SqlDruhu()
-{
-    return QStringLiteral("SELECT DISTINCT DRUH_UROZS FROM TUROZS WHERE IDI_UCOBD_UROZS = :Obd and DRUH_UROZS <> \"\" "
-                          "ORDER BY DRUH_UROZS");
-}
-
 QString SqlStromu()
 {
     return QStringLiteral("SELECT KOD_UROZT, OTEC_UROZT, NAZEV_UROZT FROM TUROZT WHERE IDI_UCOBD_UROZT = :Obd ORDER BY "

@@ -14,11 +14,10 @@ namespace KUcetniRozvrh {
 
 // The chart's lists: the period's synthetic accounts (PAR_IDIUCOBD_UROZS,
 // conditions are added), the analytic accounts of one (PAR_IDIUCOBD_UROZA,
-// UCET_UROZS), the kinds the synthetic accounts have (Obd), the tree of
-// classes and groups (Obd) and the statements (PAR_OBD).
+// UCET_UROZS), the tree of classes and groups (Obd) and the statements
+// (PAR_OBD).
 QString SqlSyntetickych();
 QString SqlAnalytickych();
-QString SqlDruhu();
 QString SqlStromu();
 QString SqlVykazu();
 
