@@ -5,6 +5,8 @@
 #include "app/accounting/FramUcetSynt.h"
 #include "app/accounting/FrmPodezreleUcty.h"
 #include "app/accounting/model/KUcetniRozvrh.h"
+#include "app/accounting/model/KUctyEditace.h"
+#include "app/shell/catalogue/FrmOsnovaRozvrh.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/help/KUcetniPoradce.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -20,6 +22,7 @@
 #include "platform/data/TParams.h"
 #include "report/KWQueryTisk.h"
 #include "visual/controls/KComboCiselnik.h"
+#include "visual/forms/KModalRunner.h"
 #include "visual/grid/TKDBGrid.h"
 
 #include <QAction>
@@ -107,6 +110,7 @@ TFrameVelCisUcRozvrh::TFrameVelCisUcRozvrh(QWidget* parent)
         }
     });
     akce("ActTiskUctRozvrh", QStringLiteral("Tisk účtového rozvrhu"), [this] { TiskniRozvrh(); });
+    akce("BtnPlneniRozvrhu", QStringLiteral("Plnění účtového rozvrhu"), [this] { NaplnRozvrh(); });
     akce("KXItemPodezrele", QStringLiteral("Kontrola podezřelých účtů"),
          [this] { KontrolaPodezrelychUctu(QString(), Parametr(), 0, window()); });
     QAction* filtry = akce("KXItemFiltry", QStringLiteral("Filtry"), [] {});
@@ -493,6 +497,18 @@ void TFrameVelCisUcRozvrh::ObnovTlacitka()
     Akce(QStringLiteral("KXItemSyntParDokl"))->setEnabled(!FSyntFrame->Edituje() && synt);
     Akce(QStringLiteral("KXItemPoradce"))->setEnabled(!FSyntFrame->Edituje() && synt);
     Akce(QStringLiteral("ActViewUcet"))->setEnabled(!FAnalFrame->Edituje() && anal);
+    Akce(QStringLiteral("BtnPlneniRozvrhu"))
+        ->setEnabled(!FSyntFrame->Edituje() && !FAnalFrame->Edituje() && !KUctyEditace::ObdobiUzavreno(Parametr()));
+}
+
+void TFrameVelCisUcRozvrh::NaplnRozvrh()
+{
+    TFormOsnovaRozvrh okno(SessionRozvrhu(), window());
+    okno.SetObdobi(Parametr(), FLblObdobi->text());
+    if (TKModalRunner::Current().Spust(okno) != mrOk)
+        return;
+    VytvorStrom();
+    NactiSynteticke();
 }
 
 void TFrameVelCisUcRozvrh::TiskniRozvrh()

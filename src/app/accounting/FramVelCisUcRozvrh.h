@@ -42,6 +42,8 @@ public:
     void OtevriDetail();
     // The chart of the shown period through the report "317553".
     void TiskniRozvrh();
+    // The outline window; the chart read again after a fill.
+    void NaplnRozvrh();
     // F2 and Ctrl+S belong to the editor of the panel holding the focus,
     // none outside both panels.
     void PrirazKlavesy(QWidget* fokus);

@@ -12,6 +12,7 @@
 #include "app/accounting/RegistrujUcetnictvi.h"
 #include "app/accounting/model/KPodezreleUcty.h"
 #include "app/accounting/model/KUcetniRozvrh.h"
+#include "app/shell/catalogue/FrmOsnovaRozvrh.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/PdfText.h"
 
@@ -352,6 +353,54 @@ TEST_F(UcetniRozvrhServerTest, TheChartBrowsesFiltersAndAssignsTheAccountsOfTheP
     EXPECT_FALSE(f.LblMinus()->isVisibleTo(&f));
     f.Odpojit();
     EXPECT_FALSE(f.QueUctySynt()->Active());
+
+    // A period without a chart filled from the chart of 2026: the classes
+    // and the synthetic accounts, no analytic ones unless asked; a second
+    // fill adds only the analytic ones and keeps what was renamed; the
+    // server refuses a closed period.
+    Pg(QStringLiteral("INSERT INTO TUCOBD (IDI_UCOBD, KOD_UCOBD, NAZEV_UCOBD, DT_START_UCOBD, DT_END_UCOBD) VALUES "
+                      "(2090, '2090', 'Účetní období 2090', '2090-01-01', '2090-12-31')"));
+    // The periods are read at login.
+    Odhlas();
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    TFrameVelCisUcRozvrh prazdny;
+    prazdny.SetParametr(2090);
+    prazdny.Pripojit(false);
+    EXPECT_EQ(prazdny.QueUctySynt()->RecordCount(), 0);
+    const auto napln = [&](bool analyticke) {
+        runner->OnZobrazeno = [analyticke](QDialog& o) {
+            auto& okno = dynamic_cast<TFormOsnovaRozvrh&>(o);
+            okno.ComboOsnova()->setCurrentIndex(okno.ComboOsnova()->findData(2026));
+            okno.ChBoxAnalyticke()->setChecked(analyticke);
+            okno.BtnVytvorit()->click();
+        };
+        runner->PridejOdpoved({mrOk, {}, {}, {}, true, 1000});
+        VymazZpravy();
+        prazdny.Akce(QStringLiteral("BtnPlneniRozvrhu"))->trigger();
+        runner->OnZobrazeno = nullptr;
+        return Zpravy().join(u'|');
+    };
+    const QString synt2026 = Hodnota("SELECT count(*) FROM TUROZS WHERE IDI_UCOBD_UROZS = 2026");
+    const QString anal2026 = Hodnota("SELECT count(*) FROM TUROZA WHERE IDI_UCOBD_UROZA = 2026");
+    EXPECT_EQ(napln(false), QStringLiteral("Do účtového rozvrhu přibylo účtů: ") + synt2026);
+    EXPECT_EQ(runner->Spustena().last(), QStringLiteral("Vytvoření účtového rozvrhu"));
+    EXPECT_EQ(QString::number(prazdny.QueUctySynt()->RecordCount()), synt2026);
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TUROZT WHERE IDI_UCOBD_UROZT = 2090"),
+              Hodnota("SELECT count(*) FROM TUROZT WHERE IDI_UCOBD_UROZT = 2026"));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TUROZA WHERE IDI_UCOBD_UROZA = 2090"), QStringLiteral("0"));
+    Pg(QStringLiteral("UPDATE TUROZS SET NAZEV_UROZS = 'Vlastní' WHERE UCET_UROZS = '311' AND IDI_UCOBD_UROZS = 2090"));
+    EXPECT_EQ(napln(true), QStringLiteral("Do účtového rozvrhu přibylo účtů: ") + anal2026);
+    EXPECT_EQ(Hodnota("SELECT NAZEV_UROZS FROM TUROZS WHERE UCET_UROZS = '311' AND IDI_UCOBD_UROZS = 2090"),
+              QStringLiteral("Vlastní"));
+    Pg(QStringLiteral("UPDATE TUCOBD SET UZAVRENO_UCOBD = true WHERE IDI_UCOBD = 2090"));
+    TFormOsnovaRozvrh okno(Session());
+    okno.SetObdobi(2090, QString());
+    okno.ComboOsnova()->setCurrentIndex(okno.ComboOsnova()->findData(2026));
+    VymazZpravy();
+    EXPECT_FALSE(okno.Vytvor());
+    EXPECT_TRUE(Zpravy().join(u'|').contains(QStringLiteral("Účetní období je uzavřené"))) << Zpravy().join(u'|').toStdString();
+    Pg(QStringLiteral("DELETE FROM TUROZA WHERE IDI_UCOBD_UROZA = 2090; DELETE FROM TUROZS WHERE IDI_UCOBD_UROZS = 2090; "
+                      "DELETE FROM TUROZT WHERE IDI_UCOBD_UROZT = 2090; DELETE FROM TUCOBD WHERE IDI_UCOBD = 2090"));
 }
 
 TEST_F(UcetniRozvrhServerTest, TheAccountsCodeListOpensTheChartAndTheSuspiciousCheckAsksOnlyWhenSomethingIsWrong)
