@@ -71,7 +71,8 @@ const char* const PrvniObrazovka =
     "SELECT DATUM_UCTO_UDENI_POHYB, STRED_UCET_POHYB, CISLO_OBJCT_POHYB, OBRAT_MD_POHYB, OBRAT_DAL_POHYB, "
     "ZUSTATEK_POHYB, PROTIUCET_POHYB, STREDISKO_POHYB, TEXT_POHYB, (SELECT min(ID_ACTOR_OBJCT) FROM TOBJCT WHERE "
     "CISLO_OBJCT = CISLO_OBJCT_POHYB) AS ID_ACTOR_OBJCT, PORADI_POHYB, UCET_POHYB, OK_PAROV_POHYB FROM ruc_pohyby "
-    "WHERE UCET_POHYB LIKE '311-001%' AND DATUM_UCTO_UDENI_POHYB BETWEEN DATE '2026-01-01' AND DATE '2026-12-31' "
+    "WHERE UCET_POHYB LIKE '311-001%' AND (DATUM_UCTO_UDENI_POHYB BETWEEN DATE '2026-01-01' AND DATE '2026-12-31' "
+    "OR PORADI_POHYB = 0) "
     "ORDER BY PORADI_POHYB";
 
 void DetailUctu(benchmark::State& state)
@@ -86,9 +87,11 @@ void DetailUctu(benchmark::State& state)
     Alternate(
         state,
         [&] {
+            // Closed first, as the window does before reading again: an
+            // open list is read to its end before the next statement.
+            pohyby.Close();
             const KUcetDetail::TZustatky z = KUcetDetail::NactiZustatky(*sezeni.Session, rozsah);
             benchmark::DoNotOptimize(z.Konec);
-            pohyby.Close();
             KUcetDetail::DelejPohyby(*sezeni.Session, rozsah, tabulka);
             KUcetniDenik::Pripoj(pohyby, KUcetDetail::DotazPohybu(tabulka, rozsah.Ucet, QDate(2026, 1, 1), QDate(2026, 12, 31)),
                                  {});
