@@ -8,11 +8,11 @@
 #include "app/accounting/FramUcetAnal.h"
 #include "app/accounting/FramUcetSynt.h"
 #include "app/accounting/FramVelCisUcRozvrh.h"
+#include "app/accounting/FrmOsnovaRozvrh.h"
 #include "app/accounting/FrmPodezreleUcty.h"
 #include "app/accounting/RegistrujUcetnictvi.h"
 #include "app/accounting/model/KPodezreleUcty.h"
 #include "app/accounting/model/KUcetniRozvrh.h"
-#include "app/shell/catalogue/FrmOsnovaRozvrh.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/PdfText.h"
 

@@ -20,6 +20,12 @@ QString SqlSyntetickych();
 QString SqlAnalytickych();
 QString SqlStromu();
 QString SqlVykazu();
+// The periods other than Obd that have a chart (IDI_UCOBD, NAZEV_UCOBD),
+// the latest first: the outlines a chart is filled from.
+QString SqlOsnov();
+// Fills the chart of the period cil from the chart of zdroj (the analytic
+// accounts when asked); answers the accounts added, throws when refused.
+int NaplnRozvrh(TKSQLConnection& session, int zdroj, int cil, bool analyticke);
 
 // The input mask of a synthetic account (a QLineEdit mask): the class or
 // group chosen in the tree is fixed, three digits in all.

@@ -1,8 +1,9 @@
-#include "app/shell/catalogue/FrmOsnovaRozvrh.h"
+#include "app/accounting/FrmOsnovaRozvrh.h"
+
+#include "app/accounting/model/KUcetniRozvrh.h"
 
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/UserInteraction.h"
@@ -55,8 +56,7 @@ void TFormOsnovaRozvrh::SetObdobi(int idiUcObd, const QString& nazev)
     FOsnova->clear();
     TKWQuery q;
     q.SetConnection(&FSession);
-    q.SetCommandText(QStringLiteral("SELECT IDI_UCOBD, NAZEV_UCOBD FROM TUCOBD WHERE IDI_UCOBD <> :Obd AND EXISTS "
-                                    "(SELECT 1 FROM TUROZS WHERE IDI_UCOBD_UROZS = IDI_UCOBD) ORDER BY DT_START_UCOBD DESC"));
+    q.SetCommandText(KUcetniRozvrh::SqlOsnov());
     q.ParamByName(QStringLiteral("Obd"))->SetAsInteger(idiUcObd);
     q.Open();
     for (q.First(); !q.Eof(); q.Next())
@@ -69,10 +69,7 @@ bool TFormOsnovaRozvrh::Vytvor()
     if (FOsnova->currentIndex() < 0)
         return false;
     try {
-        FPridano = FSession.DejSQLInt(
-            QStringLiteral("SET :Result = Napln_Ucetni_Rozvrh(:<Zdroj, :<Cil, :<Anal)"), 0,
-            {SQLArgInt(QStringLiteral("Zdroj"), FOsnova->currentData().toInt()), SQLArgInt(QStringLiteral("Cil"), FObdobi),
-             SQLArgBool(QStringLiteral("Anal"), FAnalyticke->isChecked())});
+        FPridano = KUcetniRozvrh::NaplnRozvrh(FSession, FOsnova->currentData().toInt(), FObdobi, FAnalyticke->isChecked());
     } catch (std::exception& e) {
         TDbZakl::Current().UserLumra().MsgError(QStringLiteral("Účtový rozvrh se nepodařilo vytvořit: ") +
                                                     QString::fromUtf8(e.what()),
