@@ -101,6 +101,38 @@ BEGIN
     PERFORM _lumra_sys.set_session_variable('nrmmzobdotevrene', NrmMzdObdobi::text);
 END $$;
 
+-- The groups of payroll components (TCISSK) and the components themselves
+-- (TCISDM), each valid from one payroll period to another; a component
+-- posts the employee's part and the employer's part to its accounts.
+CREATE TABLE IF NOT EXISTS TCISSK (
+    KOD_CISSK varchar(6) NOT NULL,
+    NAZEV_CISSK varchar(60) NOT NULL,
+    PORADI_CISSK integer NOT NULL DEFAULT 0,
+    -- The payroll phase the group is computed in ("PZ" entered items).
+    FAZE_CISSK varchar(2) NOT NULL DEFAULT 'PZ',
+    -- Whether its items carry working time ("N" none).
+    CAS_PRACE_CISSK char(1) NOT NULL DEFAULT 'A' CHECK (CAS_PRACE_CISSK IN ('A', 'N')),
+    OD_NRM_MZOBD_CISSK integer NOT NULL DEFAULT 0,
+    DO_NRM_MZOBD_CISSK integer NOT NULL DEFAULT 220012,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_KOD_CISSK PRIMARY KEY (KOD_CISSK)
+);
+
+CREATE TABLE IF NOT EXISTS TCISDM (
+    KOD_CISDM varchar(6) NOT NULL,
+    NAZEV_CISDM varchar(60) NOT NULL,
+    KOD_CISSK_CISDM varchar(6) NOT NULL REFERENCES TCISSK,
+    UCET_ZAM_CISDM varchar(10),
+    UCET_POD_CISDM varchar(10),
+    OD_NRM_MZOBD_CISDM integer NOT NULL DEFAULT 0,
+    DO_NRM_MZOBD_CISDM integer NOT NULL DEFAULT 220012,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE,
+    CONSTRAINT IDX_KOD_CISDM PRIMARY KEY (KOD_CISDM)
+);
+CREATE INDEX IF NOT EXISTS IDX_CISSK_CISDM ON TCISDM (KOD_CISSK_CISDM);
+
+SELECT Chran_Spravcovskou_Tabulku(t, 'Je_Admin_Uctu()') FROM (VALUES ('tcissk'), ('tcisdm')) AS x(t);
+
 -- The payroll data of the months, as far as other agendas write into it:
 -- an employee's employment relations (TPRPOM), his record of a month
 -- (TOSMES), the month of each relation (TPPMES) and the month's payroll

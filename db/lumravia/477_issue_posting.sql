@@ -561,7 +561,7 @@ $$;
 -- division narrows the entries by the account side's centre. On an
 -- inventory account an entry whose document is no pairable document is a
 -- pairing problem (OK_PAROV_POHYB false).
-CREATE PROCEDURE UKV_DELEJ_POHYBY_TMP(Ucet text, DucobOd bigint, DucobDo bigint, Stred text DEFAULT NULL,
+CREATE OR REPLACE PROCEDURE UKV_DELEJ_POHYBY_TMP(Ucet text, DucobOd bigint, DucobDo bigint, Stred text DEFAULT NULL,
                                       Vse boolean DEFAULT true, Tabulka text DEFAULT 'POHYBY',
                                       Usek text DEFAULT NULL, Cistit boolean DEFAULT true)
 LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
@@ -569,6 +569,12 @@ DECLARE
     jmeno text;
     pocatek numeric := Dej_obraty_hlkni(Ucet, 'P', DucobOd, DucobDo, Stred, Usek);
     zacatek date := (SELECT DT_START_DUCOB::date FROM TDUCOB WHERE IDI_DUCOB = DucobOd);
+    -- The period's inventory accounts, read once rather than joined to
+    -- every entry.
+    inventarni text[] := ARRAY(
+        SELECT a.UCET_UROZA FROM TUROZA a
+        WHERE a.INVENT_UROZA AND left(a.UCET_UROZA, length(coalesce(Ucet, ''))) = coalesce(Ucet, '')
+          AND a.IDI_UCOBD_UROZA = (SELECT IDI_UCOBD_DUCOB FROM TDUCOB WHERE IDI_DUCOB = DucobOd));
 BEGIN
     IF Tabulka IS NULL OR Tabulka !~ '^[A-Za-z_][A-Za-z0-9_]{0,62}$' THEN
         RAISE EXCEPTION 'Neplatný název pracovní tabulky "%".', Tabulka USING ERRCODE = '22023';
@@ -589,23 +595,21 @@ BEGIN
         INSERT INTO pg_temp.%s
         SELECT z.ucet, row_number() OVER w, z.datum, z.stred, z.cislo, z.md, z.dal,
                $4 + sum(z.md - z.dal) OVER w, z.protiucet, z.protistred, z.text,
-               NOT coalesce(a.INVENT_UROZA, false) OR z.cislo IN (
+               NOT (z.ucet = ANY ($7)) OR z.cislo IN (
                    SELECT o.CISLO_OBJCT FROM TOBJCT o JOIN TPARDO p ON p.ID_PARDO = o.ID_OBJCT)
         FROM (SELECT e.ID_UDENI, e.UCET_MD_UDENI AS ucet, e.DATUM_UCTO_UDENI AS datum, e.STRED_MD_UDENI AS stred,
                      e.CISLO_OBJCT_UDENI AS cislo, e.CASTKA_UDENI AS md, 0::numeric AS dal,
                      e.UCET_DAL_UDENI AS protiucet, e.STRED_DAL_UDENI AS protistred, e.TEXT_UDENI AS text,
-                     e.IDI_DUCOB_UDENI AS ducob, 1 AS strana
+                     1 AS strana
               FROM TUDENI e WHERE left(e.UCET_MD_UDENI, length($1)) = $1 AND e.IDI_DUCOB_UDENI BETWEEN $2 AND $3
               UNION ALL
               SELECT e.ID_UDENI, e.UCET_DAL_UDENI, e.DATUM_UCTO_UDENI, e.STRED_DAL_UDENI, e.CISLO_OBJCT_UDENI,
-                     0, e.CASTKA_UDENI, e.UCET_MD_UDENI, e.STRED_MD_UDENI, e.TEXT_UDENI, e.IDI_DUCOB_UDENI, 2
+                     0, e.CASTKA_UDENI, e.UCET_MD_UDENI, e.STRED_MD_UDENI, e.TEXT_UDENI, 2
               FROM TUDENI e WHERE left(e.UCET_DAL_UDENI, length($1)) = $1 AND e.IDI_DUCOB_UDENI BETWEEN $2 AND $3) z
-        LEFT JOIN TDUCOB t ON t.IDI_DUCOB = z.ducob
-        LEFT JOIN TUROZA a ON a.UCET_UROZA = z.ucet AND a.IDI_UCOBD_UROZA = t.IDI_UCOBD_DUCOB
         WHERE (coalesce($5, '') = '' OR z.stred = $5)
           AND (coalesce($6, '') = '' OR z.stred IN (SELECT IDS_STRED FROM TSTRED WHERE USEK_STRED = $6))
         WINDOW w AS (ORDER BY z.datum, z.ID_UDENI, z.strana ROWS UNBOUNDED PRECEDING)$q$, jmeno)
-        USING coalesce(Ucet, ''), DucobOd, DucobDo, pocatek, Stred, Usek;
+        USING coalesce(Ucet, ''), DucobOd, DucobDo, pocatek, Stred, Usek, inventarni;
 END $$;
 
 -- The ledger's books: the analytic ("A") or synthetic ("S") accounts of a

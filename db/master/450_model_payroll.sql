@@ -26,6 +26,18 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TSLMES', 'TYP_ZDROJE_SLMES', 'Typ zdroje'), ('TMZDOK', 'DRUH_MZDOK', 'Druh dokladu'),
     ('TMZDOK', 'ID_DOKLA_MZDOK', 'Doklad')) AS x(tabulka, sloupec, nazev);
 
+SELECT Model_Entita(tabulka, nazev) FROM (VALUES
+    ('TCISSK', 'Skupiny složek mzdy'), ('TCISDM', 'Druhy složek mzdy')) AS x(tabulka, nazev);
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TCISSK', 'KOD_CISSK', 'Skupina'), ('TCISSK', 'NAZEV_CISSK', 'Název skupiny'),
+    ('TCISSK', 'PORADI_CISSK', 'Pořadí'), ('TCISSK', 'FAZE_CISSK', 'Fáze'),
+    ('TCISSK', 'CAS_PRACE_CISSK', 'Pracovní čas'), ('TCISSK', 'OD_NRM_MZOBD_CISSK', 'Platí od období'),
+    ('TCISSK', 'DO_NRM_MZOBD_CISSK', 'Platí do období'), ('TCISDM', 'KOD_CISDM', 'Druh složky'),
+    ('TCISDM', 'NAZEV_CISDM', 'Název složky'), ('TCISDM', 'KOD_CISSK_CISDM', 'Skupina'),
+    ('TCISDM', 'UCET_ZAM_CISDM', 'Účet zaměstnance'), ('TCISDM', 'UCET_POD_CISDM', 'Účet podniku'),
+    ('TCISDM', 'OD_NRM_MZOBD_CISDM', 'Platí od období'),
+    ('TCISDM', 'DO_NRM_MZOBD_CISDM', 'Platí do období')) AS x(tabulka, sloupec, nazev);
+
 -- The number series of payroll (internal) documents, four letters like
 -- every series code of the accounting periods.
 CALL GLINF_SetString('MZDY', 'CIS_RADA_DOKL', 'MZDY');

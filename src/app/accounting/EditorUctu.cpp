@@ -7,18 +7,30 @@
 #include "platform/UserInteraction.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QToolBar>
 
-namespace EditorUctu {
-
-QAction* PridejAkci(QWidget* editor, QToolBar* lista, const char* jmeno, const QString& text,
-                    const std::function<void()>& obsluha)
+TEditorUctu::TEditorUctu(QWidget* parent, const QString& rod, const char* rutina)
+    : QFrame(parent), FRod(rod), FRutina(rutina)
 {
-    auto* a = new QAction(text, editor);
+    FEdUcet = new QLineEdit(this);
+    FEdNazev = new QLineEdit(this);
+    FEdNazev->setMaxLength(100);
+}
+
+QAction* TEditorUctu::Akce(const QString& jmeno) const
+{
+    return findChild<QAction*>(jmeno);
+}
+
+QAction* TEditorUctu::PridejAkci(QToolBar* lista, const char* jmeno, const QString& text,
+                                 const std::function<void()>& obsluha)
+{
+    auto* a = new QAction(text, this);
     a->setObjectName(QLatin1String(jmeno));
-    editor->addAction(a);
+    addAction(a);
     lista->addAction(a);
-    QObject::connect(a, &QAction::triggered, editor, [jmeno, obsluha] {
+    connect(a, &QAction::triggered, this, [jmeno, obsluha] {
         try {
             obsluha();
         } catch (std::exception& e) {
@@ -28,30 +40,94 @@ QAction* PridejAkci(QWidget* editor, QToolBar* lista, const char* jmeno, const Q
     return a;
 }
 
-bool DataUlozena(const QString& otazka, const std::function<bool()>& uloz, const std::function<void()>& zrus)
+void TEditorUctu::SetObdobi(int idiUcObd)
 {
-    switch (TDbZakl::Current().DotazAnoNeStorno(otazka)) {
+    FObdobi = idiUcObd;
+    ObnovStav();
+}
+
+void TEditorUctu::ObnovStav()
+{
+    NastavStav();
+    if (PoZmeneStavu)
+        PoZmeneStavu();
+}
+
+void TEditorUctu::ZobrazenUcet(const QString& ucet)
+{
+    FUcet = ucet;
+    FNovy = FEdituje = false;
+    FEdUcet->setInputMask(QString());
+}
+
+void TEditorUctu::ZacniNovy(const QString& maska, const QString& predchozi)
+{
+    FPredchozi = predchozi;
+    FNovy = FEdituje = true;
+    FEdUcet->setInputMask(maska);
+}
+
+void TEditorUctu::Edituj()
+{
+    if (FUcet.isEmpty() || KUctyEditace::ObdobiUzavreno(FObdobi))
+        return;
+    FEdituje = true;
+    ObnovStav();
+    FEdNazev->setFocus();
+}
+
+bool TEditorUctu::Uloz()
+{
+    if (!FEdituje)
+        return true;
+    QString ucet;
+    try {
+        ucet = Zapis();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QLatin1String(FRutina));
+        return false;
+    }
+    ZobrazenUcet(ucet);
+    ObnovStav();
+    if (PoZmene)
+        PoZmene(FUcet);
+    return true;
+}
+
+void TEditorUctu::Zrus()
+{
+    SetUcet(FNovy ? FPredchozi : FUcet);
+}
+
+void TEditorUctu::Smaz()
+{
+    if (FUcet.isEmpty()
+        || TDbZakl::Current().DotazAnoNe(QStringLiteral("Opravdu smazat ") + FRod.toLower() + QStringLiteral(" účet ") +
+                                         FUcet + QStringLiteral(" ?"))
+               != mrYes)
+        return;
+    try {
+        Vymaz();
+    } catch (std::exception&) {
+        TDbZakl::Current().UserLumra().MsgError(KUctyEditace::ZpravaNelzeSmazat(), {}, 0, kve_0, {});
+        return;
+    }
+    SetUcet(QString());
+    if (PoZmene)
+        PoZmene(QString());
+}
+
+bool TEditorUctu::DataUlozena()
+{
+    if (!FEdituje)
+        return true;
+    switch (TDbZakl::Current().DotazAnoNeStorno(FRod + QStringLiteral(" účet - nejsou uložená data. Uložit?"))) {
     case mrYes:
-        return uloz();
+        return Uloz();
     case mrNo:
-        zrus();
+        Zrus();
         return true;
     default:
         return false;
     }
 }
-
-bool Smaz(const QString& otazka, const std::function<void()>& smaz)
-{
-    if (TDbZakl::Current().DotazAnoNe(otazka) != mrYes)
-        return false;
-    try {
-        smaz();
-    } catch (std::exception&) {
-        TDbZakl::Current().UserLumra().MsgError(KUctyEditace::ZpravaNelzeSmazat(), {}, 0, kve_0, {});
-        return false;
-    }
-    return true;
-}
-
-} // namespace EditorUctu

@@ -21,9 +21,11 @@
 #include "visual/controls/KComboObdobi.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KPageControl.h"
+#include "visual/forms/KModalRunner.h"
 #include "visual/grid/TKDBGrid.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -278,4 +280,19 @@ void TFmFolderViewSaldo::RefreshData()
 {
     TFmFolderView::RefreshData();
     NastavAktObdobi();
+}
+
+// The pairable documents with a balance on the synthetic account, in the
+// open balances' view of the documents module.
+void UkazParovatelneDoklady(QWidget* vlastnik, const QString& ucet)
+{
+    QDialog okno(vlastnik);
+    okno.setObjectName(QStringLiteral("FormParovatelneDoklady"));
+    okno.setWindowTitle(QStringLiteral("Párovatelné doklady účtu ") + ucet);
+    okno.resize(900, 520);
+    auto* saldo = new TFmFolderViewSaldo(&okno);
+    (new QVBoxLayout(&okno))->addWidget(saldo);
+    saldo->EditUcet()->setText(ucet);
+    saldo->RefreshData();
+    TKModalRunner::Current().Spust(okno);
 }

@@ -85,3 +85,7 @@ private:
     TKDBGrid* FGridDoklady = nullptr;
     TKDBGrid* FGridKalendar = nullptr;
 };
+
+// The pairable documents with a balance on the synthetic account, in the
+// open balances' view, modally.
+void UkazParovatelneDoklady(QWidget* vlastnik, const QString& ucet);

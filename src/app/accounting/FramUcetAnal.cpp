@@ -1,10 +1,8 @@
 #include "app/accounting/FramUcetAnal.h"
 
-#include "app/accounting/EditorUctu.h"
 #include "app/accounting/model/KUcetniRozvrh.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKGlobInfo.h"
 
 #include <QAction>
@@ -16,27 +14,22 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-TFrameUcetAnal::TFrameUcetAnal(QWidget* parent) : QFrame(parent)
+TFrameUcetAnal::TFrameUcetAnal(QWidget* parent)
+    : TEditorUctu(parent, QStringLiteral("Analytický"), "ActAnalSaveExecute")
 {
     setObjectName(QStringLiteral("FrameUcetAnal"));
     auto* rozvrh = new QVBoxLayout(this);
     rozvrh->setContentsMargins(0, 0, 0, 0);
     auto* lista = new QToolBar(this);
     rozvrh->addWidget(lista);
-    const auto akce = [this, lista](const char* jmeno, const QString& text, const std::function<void()>& obsluha) {
-        EditorUctu::PridejAkci(this, lista, jmeno, text, obsluha);
-    };
-    akce("ActAnalNovy", QStringLiteral("Nový anal. účet"), [this] { Novy(); });
-    akce("ActAnalEdit", QStringLiteral("Editace anal. účtu"), [this] { Edituj(); });
-    akce("ActAnalSave", QStringLiteral("Uložit"), [this] { Uloz(); });
-    akce("ActAnalCancel", QStringLiteral("Zrušit editaci"), [this] { Zrus(); });
-    akce("ActAnalDelete", QStringLiteral("Smazání anal. účtu"), [this] { Smaz(); });
+    PridejAkci(lista, "ActAnalNovy", QStringLiteral("Nový anal. účet"), [this] { Novy(); });
+    PridejAkci(lista, "ActAnalEdit", QStringLiteral("Editace anal. účtu"), [this] { Edituj(); });
+    PridejAkci(lista, "ActAnalSave", QStringLiteral("Uložit"), [this] { Uloz(); });
+    PridejAkci(lista, "ActAnalCancel", QStringLiteral("Zrušit editaci"), [this] { Zrus(); });
+    PridejAkci(lista, "ActAnalDelete", QStringLiteral("Smazání anal. účtu"), [this] { Smaz(); });
     auto* formular = new QFormLayout;
-    FEdUcet = new QLineEdit(this);
     FEdUcet->setObjectName(QStringLiteral("EdUcetAnal"));
-    FEdNazev = new QLineEdit(this);
     FEdNazev->setObjectName(QStringLiteral("EdNazevAnal"));
-    FEdNazev->setMaxLength(100);
     FKorekce = new QCheckBox(QStringLiteral("Korekční"), this);
     FInvent = new QCheckBox(QStringLiteral("Invent."), this);
     FDzpr = new QCheckBox(QStringLiteral("Daňově uznatelný"), this);
@@ -55,35 +48,23 @@ TFrameUcetAnal::TFrameUcetAnal(QWidget* parent) : QFrame(parent)
     formular->addRow(QStringLiteral("Požadovaný zůstatek"), FSign);
     rozvrh->addLayout(formular);
     rozvrh->addStretch(1);
-    NastavStav();
-}
-
-QAction* TFrameUcetAnal::Akce(const QString& jmeno) const
-{
-    return findChild<QAction*>(jmeno);
-}
-
-void TFrameUcetAnal::SetObdobi(int idiUcObd)
-{
-    FObdobi = idiUcObd;
-    NastavStav();
+    ObnovStav();
 }
 
 void TFrameUcetAnal::SetSyntetickyUcet(const QString& ucet)
 {
     FSynt = ucet;
     FTypSynt = ucet.isEmpty() ? QString()
-                              : KUctyEditace::NactiSynteticky(*DejKSQLConnection(), ucet, FObdobi).Typ;
-    NastavStav();
+                              : KUctyEditace::NactiSynteticky(*DejKSQLConnection(), ucet, Obdobi()).Typ;
+    ObnovStav();
 }
 
 void TFrameUcetAnal::SetUcet(const QString& ucet)
 {
-    FUcet = ucet;
-    FNovy = FEdituje = false;
-    FEdUcet->setInputMask(QString());
-    Zobraz(ucet.isEmpty() ? KUctyEditace::TAnalyticky{} : KUctyEditace::NactiAnalyticky(*DejKSQLConnection(), ucet, FObdobi));
-    NastavStav();
+    ZobrazenUcet(ucet);
+    Zobraz(ucet.isEmpty() ? KUctyEditace::TAnalyticky{}
+                          : KUctyEditace::NactiAnalyticky(*DejKSQLConnection(), ucet, Obdobi()));
+    ObnovStav();
 }
 
 void TFrameUcetAnal::Zobraz(const KUctyEditace::TAnalyticky& u)
@@ -98,22 +79,22 @@ void TFrameUcetAnal::Zobraz(const KUctyEditace::TAnalyticky& u)
 
 void TFrameUcetAnal::NastavStav()
 {
-    const bool uzavreno = KUctyEditace::ObdobiUzavreno(FObdobi);
-    Akce(QStringLiteral("ActAnalNovy"))->setEnabled(!FEdituje && !uzavreno && !FSynt.isEmpty());
-    Akce(QStringLiteral("ActAnalEdit"))->setEnabled(!FEdituje && !uzavreno && !FUcet.isEmpty());
-    Akce(QStringLiteral("ActAnalDelete"))->setEnabled(!FEdituje && !uzavreno && !FUcet.isEmpty());
-    Akce(QStringLiteral("ActAnalSave"))->setEnabled(FEdituje);
-    Akce(QStringLiteral("ActAnalCancel"))->setEnabled(FEdituje);
-    FEdUcet->setReadOnly(!FNovy);
+    const bool uzavreno = KUctyEditace::ObdobiUzavreno(Obdobi());
+    Akce(QStringLiteral("ActAnalNovy"))->setEnabled(!Edituje() && !uzavreno && !FSynt.isEmpty());
+    Akce(QStringLiteral("ActAnalEdit"))->setEnabled(!Edituje() && !uzavreno && !Ucet().isEmpty());
+    Akce(QStringLiteral("ActAnalDelete"))->setEnabled(!Edituje() && !uzavreno && !Ucet().isEmpty());
+    Akce(QStringLiteral("ActAnalSave"))->setEnabled(Edituje());
+    Akce(QStringLiteral("ActAnalCancel"))->setEnabled(Edituje());
+    FEdUcet->setReadOnly(!JeNovy());
     for (QWidget* w : {static_cast<QWidget*>(FEdNazev), static_cast<QWidget*>(FKorekce),
                        static_cast<QWidget*>(FDzpr), static_cast<QWidget*>(FSign)})
-        w->setEnabled(FEdituje);
+        w->setEnabled(Edituje());
     // Inventory accounts are of the balance sheet, and only when pairing
     // keeps them.
     auto* glob = dynamic_cast<TKGlobInfo*>(DejGlobInfo());
     const bool paruj = glob && glob->DejPromennouBool(QStringLiteral("OBDO"), QStringLiteral("INVENT_UCTY_PARUJ"), false);
     const bool vysledkovy = FTypSynt == QLatin1String("V");
-    FInvent->setEnabled(FEdituje && paruj && !vysledkovy);
+    FInvent->setEnabled(Edituje() && paruj && !vysledkovy);
     FKorekce->setVisible(!vysledkovy);
     FDzpr->setVisible(vysledkovy);
 }
@@ -122,34 +103,21 @@ void TFrameUcetAnal::Novy()
 {
     if (FSynt.isEmpty() || !DataUlozena())
         return;
-    const KUcetniRozvrh::TNovyAnalyticky n = KUcetniRozvrh::NovyAnalyticky(*DejKSQLConnection(), FSynt, FObdobi);
+    const KUcetniRozvrh::TNovyAnalyticky n = KUcetniRozvrh::NovyAnalyticky(*DejKSQLConnection(), FSynt, Obdobi());
     KUctyEditace::TAnalyticky u;
     u.Ucet = n.Ucet;
     u.Nazev = n.Nazev;
     u.Korekce = n.Korekce;
     u.Invent = n.Invent;
     u.Dzpr = FTypSynt == QLatin1String("V");
-    FPredchozi = FUcet;
-    FNovy = FEdituje = true;
-    FEdUcet->setInputMask(KUcetniRozvrh::MaskaAnal(FSynt));
+    ZacniNovy(KUcetniRozvrh::MaskaAnal(FSynt), Ucet());
     Zobraz(u);
-    NastavStav();
+    ObnovStav();
     FEdUcet->setFocus();
 }
 
-void TFrameUcetAnal::Edituj()
+QString TFrameUcetAnal::Zapis()
 {
-    if (FUcet.isEmpty() || KUctyEditace::ObdobiUzavreno(FObdobi))
-        return;
-    FEdituje = true;
-    NastavStav();
-    FEdNazev->setFocus();
-}
-
-bool TFrameUcetAnal::Uloz()
-{
-    if (!FEdituje)
-        return true;
     KUctyEditace::TAnalyticky u;
     u.Ucet = FEdUcet->text().trimmed();
     u.Nazev = FEdNazev->text().trimmed();
@@ -157,42 +125,11 @@ bool TFrameUcetAnal::Uloz()
     u.Invent = FInvent->isChecked();
     u.Dzpr = FDzpr->isChecked();
     u.Znamenko = FSign->currentData().toString();
-    try {
-        KUctyEditace::UlozAnalyticky(*DejKSQLConnection(), FObdobi, u, FNovy);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("ActAnalSaveExecute"));
-        return false;
-    }
-    FUcet = u.Ucet;
-    FNovy = FEdituje = false;
-    FEdUcet->setInputMask(QString());
-    NastavStav();
-    if (PoZmene)
-        PoZmene(FUcet);
-    return true;
+    KUctyEditace::UlozAnalyticky(*DejKSQLConnection(), Obdobi(), u, JeNovy());
+    return u.Ucet;
 }
 
-void TFrameUcetAnal::Zrus()
+void TFrameUcetAnal::Vymaz()
 {
-    SetUcet(FNovy ? FPredchozi : FUcet);
-}
-
-void TFrameUcetAnal::Smaz()
-{
-    if (FUcet.isEmpty()
-        || !EditorUctu::Smaz(QStringLiteral("Opravdu smazat analytický účet ") + FUcet + QStringLiteral(" ?"),
-                             [this] { KUctyEditace::SmazAnalyticky(*DejKSQLConnection(), FObdobi, FUcet); }))
-        return;
-    SetUcet(QString());
-    if (PoZmene)
-        PoZmene(QString());
-}
-
-bool TFrameUcetAnal::DataUlozena()
-{
-    if (!FEdituje)
-        return true;
-    return EditorUctu::DataUlozena(
-        QStringLiteral("Analytický účet - nejsou uložená data. Uložit?"), [this] { return Uloz(); },
-        [this] { Zrus(); });
+    KUctyEditace::SmazAnalyticky(*DejKSQLConnection(), Obdobi(), Ucet());
 }

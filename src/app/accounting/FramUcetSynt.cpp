@@ -1,10 +1,10 @@
 #include "app/accounting/FramUcetSynt.h"
 
-#include "app/accounting/EditorUctu.h"
 #include "app/accounting/model/KUcetniRozvrh.h"
 #include "app/accounting/model/KUctyEditace.h"
 #include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/framework/ZpracujVyjimku.h"
+#include "visual/controls/KComboCiselnik.h"
+#include "nonvisual/model/TKSeznamCiselniku.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,36 +16,33 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-TFrameUcetSynt::TFrameUcetSynt(QWidget* parent) : QFrame(parent)
+TFrameUcetSynt::TFrameUcetSynt(QWidget* parent)
+    : TEditorUctu(parent, QStringLiteral("Syntetický"), "ActSyntSaveExecute")
 {
     setObjectName(QStringLiteral("FrameUcetSynt"));
     auto* rozvrh = new QVBoxLayout(this);
     rozvrh->setContentsMargins(0, 0, 0, 0);
     auto* lista = new QToolBar(this);
     rozvrh->addWidget(lista);
-    const auto akce = [this, lista](const char* jmeno, const QString& text, const std::function<void()>& obsluha) {
-        EditorUctu::PridejAkci(this, lista, jmeno, text, obsluha);
-    };
-    akce("ActSyntInsert", QStringLiteral("Nový synt. účet"), [this] { Novy(); });
-    akce("ActSyntEdit", QStringLiteral("Editace synt. účtu"), [this] { Edituj(); });
-    akce("ActSyntSave", QStringLiteral("Uložit syntetický účet"), [this] { Uloz(); });
-    akce("ActSyntCancel", QStringLiteral("Zrušit editaci"), [this] { Zrus(); });
-    akce("ActSyntDelete", QStringLiteral("Smazat synt. účet"), [this] { Smaz(); });
+    PridejAkci(lista, "ActSyntInsert", QStringLiteral("Nový synt. účet"), [this] { Novy(); });
+    PridejAkci(lista, "ActSyntEdit", QStringLiteral("Editace synt. účtu"), [this] { Edituj(); });
+    PridejAkci(lista, "ActSyntSave", QStringLiteral("Uložit syntetický účet"), [this] { Uloz(); });
+    PridejAkci(lista, "ActSyntCancel", QStringLiteral("Zrušit editaci"), [this] { Zrus(); });
+    PridejAkci(lista, "ActSyntDelete", QStringLiteral("Smazat synt. účet"), [this] { Smaz(); });
     auto* formular = new QFormLayout;
-    FEdUcet = new QLineEdit(this);
     FEdUcet->setObjectName(QStringLiteral("EdUcetSynt"));
     connect(FEdUcet, &QLineEdit::editingFinished, this, [this] { UcetZadan(); });
-    FEdNazev = new QLineEdit(this);
     FEdNazev->setObjectName(QStringLiteral("EdNazevSynt"));
-    FEdNazev->setMaxLength(100);
     FTyp = new QComboBox(this);
     FTyp->setObjectName(QStringLiteral("ComboTypRV"));
     FTyp->addItem(QStringLiteral("Rozvahový"), QStringLiteral("R"));
     FTyp->addItem(QStringLiteral("Výsledkový"), QStringLiteral("V"));
     connect(FTyp, qOverload<int>(&QComboBox::activated), this, [this] { TypZmenen(); });
-    FDruh = new QLineEdit(this);
-    FDruh->setObjectName(QStringLiteral("EdDruh"));
-    FDruh->setMaxLength(3);
+    FDruh = new TKComboCiselnik(this);
+    FDruh->setObjectName(QStringLiteral("KCoCisDruhUctu"));
+    // An account of no kind keeps the undetermined entry.
+    FDruh->SetPovinny(false);
+    FDruh->SetJmenoCiselniku(QStringLiteral("DRUH_UCTU"));
     FKorekce = new QCheckBox(QStringLiteral("Korekční"), this);
     FVynosy = new QLabel(this);
     FVynosy->setObjectName(QStringLiteral("LblVynosovy"));
@@ -62,18 +59,7 @@ TFrameUcetSynt::TFrameUcetSynt(QWidget* parent) : QFrame(parent)
     formular->addRow(priznaky);
     rozvrh->addLayout(formular);
     rozvrh->addStretch(1);
-    NastavStav();
-}
-
-QAction* TFrameUcetSynt::Akce(const QString& jmeno) const
-{
-    return findChild<QAction*>(jmeno);
-}
-
-void TFrameUcetSynt::SetObdobi(int idiUcObd)
-{
-    FObdobi = idiUcObd;
-    NastavStav();
+    ObnovStav();
 }
 
 void TFrameUcetSynt::SetPrefixTridy(const QString& prefix)
@@ -83,33 +69,32 @@ void TFrameUcetSynt::SetPrefixTridy(const QString& prefix)
 
 void TFrameUcetSynt::SetUcet(const QString& ucet)
 {
-    FUcet = ucet;
-    FNovy = FEdituje = false;
-    FEdUcet->setInputMask(QString());
+    ZobrazenUcet(ucet);
     const KUctyEditace::TSynteticky u =
-        ucet.isEmpty() ? KUctyEditace::TSynteticky{} : KUctyEditace::NactiSynteticky(*DejKSQLConnection(), ucet, FObdobi);
+        ucet.isEmpty() ? KUctyEditace::TSynteticky{} : KUctyEditace::NactiSynteticky(*DejKSQLConnection(), ucet, Obdobi());
     FEdUcet->setText(u.Ucet);
     FEdNazev->setText(u.Nazev);
     FTyp->setCurrentIndex(qMax(0, FTyp->findData(u.Typ)));
-    FDruh->setText(u.Druh);
+    FDruhPuvodni = u.Druh.trimmed();
+    FDruh->SetHodnota(FDruhPuvodni.isEmpty() ? FDruh->NeurcenyKlic() : FDruhPuvodni);
     FKorekce->setChecked(u.Korekce);
     FAnalyticky->setVisible(false);
     TypZmenen();
-    NastavStav();
+    ObnovStav();
 }
 
 void TFrameUcetSynt::NastavStav()
 {
-    const bool uzavreno = KUctyEditace::ObdobiUzavreno(FObdobi);
-    Akce(QStringLiteral("ActSyntInsert"))->setEnabled(!FEdituje && !uzavreno);
-    Akce(QStringLiteral("ActSyntEdit"))->setEnabled(!FEdituje && !uzavreno && !FUcet.isEmpty());
-    Akce(QStringLiteral("ActSyntDelete"))->setEnabled(!FEdituje && !uzavreno && !FUcet.isEmpty());
-    Akce(QStringLiteral("ActSyntSave"))->setEnabled(FEdituje);
-    Akce(QStringLiteral("ActSyntCancel"))->setEnabled(FEdituje);
-    FEdUcet->setReadOnly(!FNovy);
+    const bool uzavreno = KUctyEditace::ObdobiUzavreno(Obdobi());
+    Akce(QStringLiteral("ActSyntInsert"))->setEnabled(!Edituje() && !uzavreno);
+    Akce(QStringLiteral("ActSyntEdit"))->setEnabled(!Edituje() && !uzavreno && !Ucet().isEmpty());
+    Akce(QStringLiteral("ActSyntDelete"))->setEnabled(!Edituje() && !uzavreno && !Ucet().isEmpty());
+    Akce(QStringLiteral("ActSyntSave"))->setEnabled(Edituje());
+    Akce(QStringLiteral("ActSyntCancel"))->setEnabled(Edituje());
+    FEdUcet->setReadOnly(!JeNovy());
     for (QWidget* w : {static_cast<QWidget*>(FEdNazev), static_cast<QWidget*>(FTyp), static_cast<QWidget*>(FDruh),
                        static_cast<QWidget*>(FKorekce)})
-        w->setEnabled(FEdituje);
+        w->setEnabled(Edituje());
 }
 
 void TFrameUcetSynt::TypZmenen()
@@ -125,7 +110,7 @@ void TFrameUcetSynt::TypZmenen()
 void TFrameUcetSynt::UcetZadan()
 {
     const QString ucet = FEdUcet->text().trimmed();
-    if (!FNovy || ucet.size() != 3)
+    if (!JeNovy() || ucet.size() != 3)
         return;
     FTyp->setCurrentIndex(FTyp->findData(QString(KUcetniRozvrh::TypUctu(ucet))));
     TypZmenen();
@@ -133,79 +118,39 @@ void TFrameUcetSynt::UcetZadan()
 
 void TFrameUcetSynt::Novy()
 {
-    if (!DataUlozena() || KUctyEditace::ObdobiUzavreno(FObdobi))
+    if (!DataUlozena() || KUctyEditace::ObdobiUzavreno(Obdobi()))
         return;
-    const QString predchozi = FUcet;
+    const QString predchozi = Ucet();
     SetUcet(QString());
-    FPredchozi = predchozi;
-    FNovy = FEdituje = true;
-    FEdUcet->setInputMask(KUcetniRozvrh::MaskaSynt(FPrefix));
+    ZacniNovy(KUcetniRozvrh::MaskaSynt(FPrefix), predchozi);
     FTyp->setCurrentIndex(FTyp->findData(QString(KUcetniRozvrh::TypUctu(FPrefix))));
     FAnalyticky->setChecked(true);
     FAnalyticky->setVisible(true);
     TypZmenen();
-    NastavStav();
+    ObnovStav();
     FEdUcet->setFocus();
 }
 
-void TFrameUcetSynt::Edituj()
+QString TFrameUcetSynt::Zapis()
 {
-    if (FUcet.isEmpty() || KUctyEditace::ObdobiUzavreno(FObdobi))
-        return;
-    FEdituje = true;
-    NastavStav();
-    FEdNazev->setFocus();
-}
-
-bool TFrameUcetSynt::Uloz()
-{
-    if (!FEdituje)
-        return true;
     UcetZadan();
     KUctyEditace::TSynteticky u;
     u.Ucet = FEdUcet->text().trimmed();
     u.Nazev = FEdNazev->text().trimmed();
     u.Typ = FTyp->currentData().toString();
-    u.Druh = FDruh->text().trimmed().toUpper();
+    // A kind the code list does not know stays unless another is chosen.
+    const QString druh = FDruh->Hodnota();
+    u.Druh = druh != FDruh->NeurcenyKlic() ? druh : FDruh->Ciselnik() && FDruh->Ciselnik()->IndexKlice(FDruhPuvodni) < 0
+                                                        ? FDruhPuvodni
+                                                        : QString();
     u.Korekce = FKorekce->isChecked();
-    try {
-        KUctyEditace::UlozSynteticky(*DejKSQLConnection(), FObdobi, u, FNovy);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("ActSyntSaveExecute"));
-        return false;
-    }
-    FChceAnalyticky = FNovy && FAnalyticky->isChecked();
+    KUctyEditace::UlozSynteticky(*DejKSQLConnection(), Obdobi(), u, JeNovy());
+    FChceAnalyticky = JeNovy() && FAnalyticky->isChecked();
     FAnalyticky->setVisible(false);
-    FUcet = u.Ucet;
-    FNovy = FEdituje = false;
-    FEdUcet->setInputMask(QString());
-    NastavStav();
-    if (PoZmene)
-        PoZmene(FUcet);
-    return true;
+    return u.Ucet;
 }
 
-void TFrameUcetSynt::Zrus()
+void TFrameUcetSynt::Vymaz()
 {
-    SetUcet(FNovy ? FPredchozi : FUcet);
-}
-
-void TFrameUcetSynt::Smaz()
-{
-    if (FUcet.isEmpty()
-        || !EditorUctu::Smaz(QStringLiteral("Opravdu smazat syntetický účet ") + FUcet + QStringLiteral(" ?"),
-                             [this] { KUctyEditace::SmazSynteticky(*DejKSQLConnection(), FObdobi, FUcet); }))
-        return;
-    SetUcet(QString());
-    if (PoZmene)
-        PoZmene(QString());
-}
-
-bool TFrameUcetSynt::DataUlozena()
-{
-    if (!FEdituje)
-        return true;
-    return EditorUctu::DataUlozena(
-        QStringLiteral("Syntetický účet - nejsou uložená data. Uložit?"), [this] { return Uloz(); },
-        [this] { Zrus(); });
+    KUctyEditace::SmazSynteticky(*DejKSQLConnection(), Obdobi(), Ucet());
 }

@@ -1,9 +1,12 @@
 #include "app/accounting/FramVelCisUcRozvrh.h"
 
+#include "app/accounting/FmeFolderViewSaldo.h"
 #include "app/accounting/FramUcetAnal.h"
 #include "app/accounting/FramUcetSynt.h"
+#include "app/accounting/FrmOsnovaRozvrh.h"
 #include "app/accounting/FrmPodezreleUcty.h"
 #include "app/accounting/model/KUcetniRozvrh.h"
+#include "app/accounting/model/KUctyEditace.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/help/KUcetniPoradce.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -17,15 +20,20 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+#include "report/KWQueryTisk.h"
+#include "visual/controls/KComboCiselnik.h"
+#include "visual/forms/KModalRunner.h"
 #include "visual/grid/TKDBGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -87,6 +95,11 @@ TFrameVelCisUcRozvrh::TFrameVelCisUcRozvrh(QWidget* parent)
         return a;
     };
     akce("ActViewUcet", QStringLiteral("Podrobnosti účtu"), [this] { OtevriDetail(); });
+    akce("KXItemSyntParDokl", QStringLiteral("Pár.dokl."), [this] {
+        const QString ucet = FSyntFrame->Ucet();
+        if (!ucet.isEmpty())
+            UkazParovatelneDoklady(window(), ucet);
+    })->setToolTip(QStringLiteral("Zobrazit párovatelné doklady"));
     akce("KXItemPoradce", QStringLiteral("Poradce"), [this] {
         try {
             SpustUcetnihoPoradce(FQueSynt->FieldByName(QStringLiteral("UCET_UROZS"))->AsString());
@@ -96,6 +109,8 @@ TFrameVelCisUcRozvrh::TFrameVelCisUcRozvrh(QWidget* parent)
                 kve_0, {});
         }
     });
+    akce("ActTiskUctRozvrh", QStringLiteral("Tisk účtového rozvrhu"), [this] { TiskniRozvrh(); });
+    akce("BtnPlneniRozvrhu", QStringLiteral("Plnění účtového rozvrhu"), [this] { NaplnRozvrh(); });
     akce("KXItemPodezrele", QStringLiteral("Kontrola podezřelých účtů"),
          [this] { KontrolaPodezrelychUctu(QString(), Parametr(), 0, window()); });
     QAction* filtry = akce("KXItemFiltry", QStringLiteral("Filtry"), [] {});
@@ -121,6 +136,8 @@ TFrameVelCisUcRozvrh::TFrameVelCisUcRozvrh(QWidget* parent)
     });
 
     auto* synt = new QWidget(delic);
+    synt->setObjectName(QStringLiteral("PanelSU"));
+    FPanelSynt = synt;
     auto* syntRozvrh = new QVBoxLayout(synt);
     syntRozvrh->setContentsMargins(0, 0, 0, 0);
     FLblSynt = new QLabel(synt);
@@ -140,8 +157,11 @@ TFrameVelCisUcRozvrh::TFrameVelCisUcRozvrh(QWidget* parent)
     FComboVynosy->setObjectName(QStringLiteral("KLoCoTrzbovy"));
     for (const auto& [kod, text] : {std::pair{"X", "<neurčeno>"}, std::pair{"N", "Náklady"}, std::pair{"V", "Výnosy"}})
         FComboVynosy->addItem(QString::fromUtf8(text), QLatin1String(kod));
-    FComboDruh = new QComboBox(FPanelFiltr);
+    FComboDruh = new TKComboCiselnik(FPanelFiltr);
     FComboDruh->setObjectName(QStringLiteral("KCoCisDruhUctu"));
+    // Its first entry, undetermined ("XXX"), is any kind.
+    FComboDruh->SetPovinny(false);
+    FComboDruh->SetJmenoCiselniku(QStringLiteral("DRUH_UCTU"));
     auto* vychozi = new QPushButton(QStringLiteral("Výchozí"), FPanelFiltr);
     vychozi->setObjectName(QStringLiteral("BtnFiltrClear"));
     filtr->addRow(FKorekce);
@@ -154,7 +174,7 @@ TFrameVelCisUcRozvrh::TFrameVelCisUcRozvrh(QWidget* parent)
     connect(FKorekce, &QCheckBox::stateChanged, this, [this] { ChraneneRozvrh("FiltrChange", [this] { Filtruj(); }); });
     connect(FComboTyp, qOverload<int>(&QComboBox::activated), this,
             [this] { ChraneneRozvrh("KLoCoTypRVChange", [this] { TypZmenen(); }); });
-    for (QComboBox* c : {FComboVynosy, FComboDruh})
+    for (QComboBox* c : {FComboVynosy, static_cast<QComboBox*>(FComboDruh)})
         connect(c, qOverload<int>(&QComboBox::activated), this,
                 [this] { ChraneneRozvrh("FiltrChange", [this] { Filtruj(); }); });
     connect(vychozi, &QPushButton::clicked, this, [this] { ChraneneRozvrh("BtnFiltrClearClick", [this] { VychoziFiltr(); }); });
@@ -179,6 +199,8 @@ TFrameVelCisUcRozvrh::TFrameVelCisUcRozvrh(QWidget* parent)
     };
 
     auto* anal = new QWidget(delic);
+    anal->setObjectName(QStringLiteral("PanelAU"));
+    FPanelAnal = anal;
     auto* analRozvrh = new QVBoxLayout(anal);
     analRozvrh->setContentsMargins(0, 0, 0, 0);
     FLblAnal = new QLabel(anal);
@@ -187,8 +209,6 @@ TFrameVelCisUcRozvrh::TFrameVelCisUcRozvrh(QWidget* parent)
     FGridAnal->setObjectName(QStringLiteral("DbGridAnalUcty"));
     FGridAnal->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FGridAnal->SetDataSource(FDsAnal.get());
-    connect(FGridAnal, &QAbstractItemView::doubleClicked, this,
-            [this] { ChraneneRozvrh("ActViewUcetExecute", [this] { OtevriDetail(); }); });
     analRozvrh->addWidget(FGridAnal, 1);
     FZalozkyAnal = new QTabWidget(anal);
     FAnalFrame = new TFrameUcetAnal(FZalozkyAnal);
@@ -217,6 +237,11 @@ TFrameVelCisUcRozvrh::TFrameVelCisUcRozvrh(QWidget* parent)
     analRozvrh->addWidget(FZalozkyAnal);
     connect(FComboVykaz, qOverload<int>(&QComboBox::activated), this,
             [this](int i) { ChraneneRozvrh("KLoComVykazClick", [this, i] { ZvolVykaz(i); }); });
+    PripojKlavesy(FGridSynt, FSyntFrame, "ActSynt", "ActSyntInsert");
+    PripojKlavesy(FGridAnal, FAnalFrame, "ActAnal", "ActAnalNovy");
+    FSyntFrame->PoZmeneStavu = [this] { ObnovTlacitka(); };
+    FAnalFrame->PoZmeneStavu = [this] { ObnovTlacitka(); };
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nyni) { PrirazKlavesy(nyni); });
     delic->setStretchFactor(0, 1);
     delic->setStretchFactor(1, 2);
     delic->setStretchFactor(2, 2);
@@ -251,16 +276,6 @@ void TFrameVelCisUcRozvrh::Pripojit(bool)
     FLblMinus->setText(QStringLiteral("<není zvolen výkaz>"));
     const TKSeznamObdobi* seznam = dynamic_cast<TKGlobInfo*>(DejGlobInfo())->SeznamObdobi();
     FLblObdobi->setText(TKUcetniObdobi::DejNazev(seznam ? seznam->DejUcetniObdobiIdi(obdobi) : nullptr));
-    // The kinds the period's synthetic accounts have.
-    FComboDruh->clear();
-    FComboDruh->addItem(QStringLiteral("<neurčeno>"), QStringLiteral("XXX"));
-    TKWQuery druhy;
-    druhy.SetConnection(DejKSQLConnection());
-    druhy.SetCommandText(KUcetniRozvrh::SqlDruhu());
-    druhy.ParamByName(QStringLiteral("Obd"))->SetAsInteger(obdobi);
-    druhy.Open();
-    for (druhy.First(); !druhy.Eof(); druhy.Next())
-        FComboDruh->addItem(druhy.Fields()[0]->AsString(), druhy.Fields()[0]->AsString());
     FVykazyNacteny = false;
     FComboVykaz->clear();
     VytvorStrom();
@@ -336,7 +351,8 @@ void TFrameVelCisUcRozvrh::NactiSynteticke()
     f.TypText = FComboTyp->currentText();
     f.Vynosy = FComboVynosy->currentData().toString();
     f.VynosyText = FComboVynosy->currentText();
-    f.Druh = FComboDruh->currentData().toString();
+    const QString druh = FComboDruh->Hodnota();
+    f.Druh = druh.isEmpty() ? QStringLiteral("XXX") : druh;
     f.DruhText = FComboDruh->currentText();
     const KUcetniRozvrh::TPodminkaSynt filtr = KUcetniRozvrh::SestavFiltr(f);
     const QString prefix = PrefixUzlu();
@@ -368,9 +384,8 @@ void TFrameVelCisUcRozvrh::NactiAnalyticke()
     if (!FSyntFrame->Edituje())
         FSyntFrame->SetUcet(synt);
     FAnalFrame->SetSyntetickyUcet(synt);
-    Akce(QStringLiteral("ActViewUcet"))->setEnabled(!FQueAnal->IsEmpty());
-    Akce(QStringLiteral("KXItemPoradce"))->setEnabled(!synt.isEmpty());
     ObnovPrirazeni();
+    ObnovTlacitka();
 }
 
 void TFrameVelCisUcRozvrh::TypZmenen()
@@ -444,6 +459,65 @@ void TFrameVelCisUcRozvrh::ObnovPrirazeni()
     FLblMinus->setText(p.Minus);
     FLblTitMinus->setVisible(p.MinusViditelny);
     FLblMinus->setVisible(p.MinusViditelny);
+}
+
+void TFrameVelCisUcRozvrh::PripojKlavesy(TKDBGrid* mrizka, TEditorUctu* editor, const char* akce, const char* nova)
+{
+    const auto spust = [editor](const QString& jmeno) {
+        if (QAction* a = editor->Akce(jmeno); a && a->isEnabled())
+            a->trigger();
+    };
+    const QString predpona = QLatin1String(akce);
+    connect(mrizka, &QAbstractItemView::doubleClicked, this, [spust, predpona] { spust(predpona + QStringLiteral("Edit")); });
+    for (const auto& [klavesa, jmeno] : {std::pair{Qt::Key_Insert, QLatin1String(nova)},
+                                         std::pair{Qt::Key_Delete, QLatin1String("Delete")},
+                                         std::pair{Qt::Key_Escape, QLatin1String("Cancel")}}) {
+        auto* zkratka = new QShortcut(QKeySequence(klavesa), mrizka);
+        zkratka->setContext(Qt::WidgetShortcut);
+        const QString cele = jmeno.startsWith(predpona) ? QString(jmeno) : predpona + jmeno;
+        connect(zkratka, &QShortcut::activated, this, [spust, cele] { spust(cele); });
+    }
+}
+
+void TFrameVelCisUcRozvrh::PrirazKlavesy(QWidget* fokus)
+{
+    const bool vSynt = fokus && FPanelSynt->isAncestorOf(fokus);
+    const bool vAnal = fokus && FPanelAnal->isAncestorOf(fokus);
+    const auto prirad = [](QAction* a, const QKeySequence& k, bool zapnout) { a->setShortcut(zapnout ? k : QKeySequence()); };
+    prirad(FSyntFrame->Akce(QStringLiteral("ActSyntEdit")), QKeySequence(Qt::Key_F2), vSynt);
+    prirad(FSyntFrame->Akce(QStringLiteral("ActSyntSave")), QKeySequence(Qt::CTRL | Qt::Key_S), vSynt);
+    prirad(FAnalFrame->Akce(QStringLiteral("ActAnalEdit")), QKeySequence(Qt::Key_F2), vAnal);
+    prirad(FAnalFrame->Akce(QStringLiteral("ActAnalSave")), QKeySequence(Qt::CTRL | Qt::Key_S), vAnal);
+}
+
+void TFrameVelCisUcRozvrh::ObnovTlacitka()
+{
+    const bool synt = FQueSynt->Active() && !FQueSynt->IsEmpty();
+    const bool anal = FQueAnal->Active() && !FQueAnal->IsEmpty();
+    Akce(QStringLiteral("KXItemSyntParDokl"))->setEnabled(!FSyntFrame->Edituje() && synt);
+    Akce(QStringLiteral("KXItemPoradce"))->setEnabled(!FSyntFrame->Edituje() && synt);
+    Akce(QStringLiteral("ActViewUcet"))->setEnabled(!FAnalFrame->Edituje() && anal);
+    Akce(QStringLiteral("BtnPlneniRozvrhu"))
+        ->setEnabled(!FSyntFrame->Edituje() && !FAnalFrame->Edituje() && !KUctyEditace::ObdobiUzavreno(Parametr()));
+}
+
+void TFrameVelCisUcRozvrh::NaplnRozvrh()
+{
+    TFormOsnovaRozvrh okno(SessionRozvrhu(), window());
+    okno.SetObdobi(Parametr(), FLblObdobi->text());
+    if (TKModalRunner::Current().Spust(okno) != mrOk)
+        return;
+    VytvorStrom();
+    NactiSynteticke();
+}
+
+void TFrameVelCisUcRozvrh::TiskniRozvrh()
+{
+    TKWQueryTisk tisk;
+    tisk.SetConnection(DejKSQLConnection());
+    tisk.NactiPopisTiskSest(QStringLiteral("317553"), QStringLiteral("Pk_uct_rozvrh"), QStringLiteral("Dk_uct_rozvrh"));
+    tisk.SetPrn(QStringLiteral("PrnUcobd"), Parametr());
+    tisk.Tiskni(nullptr, true, QString(), nullptr, true);
 }
 
 void TFrameVelCisUcRozvrh::OtevriDetail()

@@ -10,8 +10,10 @@ class QLabel;
 class QTabWidget;
 class QTreeWidget;
 class TDataSource;
+class TEditorUctu;
 class TFrameUcetAnal;
 class TFrameUcetSynt;
+class TKComboCiselnik;
 class TKDBGrid;
 class TKWQuery;
 
@@ -38,6 +40,13 @@ public:
     void ZobrazFiltry(bool zobrazit);
     void ZvolVykaz(int index);
     void OtevriDetail();
+    // The chart of the shown period through the report "317553".
+    void TiskniRozvrh();
+    // The outline window; the chart read again after a fill.
+    void NaplnRozvrh();
+    // F2 and Ctrl+S belong to the editor of the panel holding the focus,
+    // none outside both panels.
+    void PrirazKlavesy(QWidget* fokus);
 
     QTreeWidget* Strom() const { return FStrom; }
     TKWQuery* QueUctySynt() const { return FQueSynt.get(); }
@@ -48,7 +57,7 @@ public:
     QCheckBox* ChBoxKorekce() const { return FKorekce; }
     QComboBox* ComboTypRV() const { return FComboTyp; }
     QComboBox* ComboTrzbovy() const { return FComboVynosy; }
-    QComboBox* ComboDruhUctu() const { return FComboDruh; }
+    TKComboCiselnik* ComboDruhUctu() const { return FComboDruh; }
     QComboBox* ComboVykaz() const { return FComboVykaz; }
     QLabel* LblPlus() const { return FLblPlus; }
     QLabel* LblMinus() const { return FLblMinus; }
@@ -66,11 +75,17 @@ private:
     void ObnovPrirazeni();
     void TypZmenen();
     QString PrefixUzlu() const;
+    // Double click edits; Insert, Delete and Escape start, delete and cancel.
+    void PripojKlavesy(TKDBGrid* mrizka, TEditorUctu* editor, const char* akce, const char* nova);
+    // The commands of the accounts, none while their editor edits.
+    void ObnovTlacitka();
 
     std::unique_ptr<TKWQuery> FQueSynt;
     std::unique_ptr<TDataSource> FDsSynt;
     std::unique_ptr<TKWQuery> FQueAnal;
     std::unique_ptr<TDataSource> FDsAnal;
+    QWidget* FPanelSynt = nullptr;
+    QWidget* FPanelAnal = nullptr;
     QLabel* FLblObdobi = nullptr;
     QTreeWidget* FStrom = nullptr;
     QLabel* FLblSynt = nullptr;
@@ -81,7 +96,7 @@ private:
     QCheckBox* FKorekce = nullptr;
     QComboBox* FComboTyp = nullptr;
     QComboBox* FComboVynosy = nullptr;
-    QComboBox* FComboDruh = nullptr;
+    TKComboCiselnik* FComboDruh = nullptr;
     QTabWidget* FZalozkyAnal = nullptr;
     QComboBox* FComboVykaz = nullptr;
     QLabel* FLblTitPlus = nullptr;

@@ -72,21 +72,6 @@ QString PoleDotazu(TKWQuery& q, const char* pole)
     return q.Active() && !q.IsEmpty() ? q.FieldByName(QLatin1String(pole))->AsString() : QString();
 }
 
-// The pairable documents with a balance on the synthetic account, in the
-// open balances' view of the documents module.
-void UkazParovatelneDoklady(QWidget* vlastnik, const QString& ucet)
-{
-    QDialog okno(vlastnik);
-    okno.setObjectName(QStringLiteral("FormParovatelneDoklady"));
-    okno.setWindowTitle(QStringLiteral("Párovatelné doklady účtu ") + ucet);
-    okno.resize(900, 520);
-    auto* saldo = new TFmFolderViewSaldo(&okno);
-    (new QVBoxLayout(&okno))->addWidget(saldo);
-    saldo->EditUcet()->setText(ucet);
-    saldo->RefreshData();
-    TKModalRunner::Current().Spust(okno);
-}
-
 // A one-time print dialog per module: a second one is refused.
 class TJedenDialog {
 public:

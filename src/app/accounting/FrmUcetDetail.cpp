@@ -70,6 +70,7 @@ const struct {
     {KUcetDetail::TVyskyt::Souvztaznosti, "Souvztažnosti"},
     {KUcetDetail::TVyskyt::DruhyDph, "Druhy DPH"},
     {KUcetDetail::TVyskyt::ZasobnikyMajetku, "Zásobníky majetku"},
+    {KUcetDetail::TVyskyt::DruhyMzdy, "Druhy mzdy"},
 };
 
 const char* const FiltryPohybu[] = {"EdFCisloDokl", "EdFProtiucet", "EdFText",       "EdFCastkaOd",

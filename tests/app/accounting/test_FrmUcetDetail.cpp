@@ -2,7 +2,7 @@
 // test (the division reaching the balances), the movements in the session's
 // work table with the opening row and the running balance, the table gone
 // with the window, the movements' filter bound, the pairable documents'
-// check line, the occurrences, the description saved, changed, deleted and
+// check line, the occurrences (payroll components too), the description saved, changed, deleted and
 // kept on Cancel, the ledger rebuilt from the journal, and the window
 // opened by the account detail service.
 #include "app/accounting/FramObraty.h"
@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -371,11 +372,25 @@ TEST_F(FrmUcetDetailTest, TheOccurrencesListWhatNamesTheAccount)
     EXPECT_EQ(runner->Spustena(), QStringList{QStringLiteral("Souvztažnosti")});
     EXPECT_TRUE(d.QueVyskyt()->Active());
     for (KUcetDetail::TVyskyt v : {KUcetDetail::TVyskyt::Predkontace, KUcetDetail::TVyskyt::HlavickaDokladu,
-                                   KUcetDetail::TVyskyt::DruhyDph, KUcetDetail::TVyskyt::ZasobnikyMajetku}) {
+                                   KUcetDetail::TVyskyt::DruhyDph, KUcetDetail::TVyskyt::ZasobnikyMajetku,
+                                   KUcetDetail::TVyskyt::DruhyMzdy}) {
         d.ZvolVyskyt(v);
         EXPECT_TRUE(d.QueVyskyt()->Active()) << int(v);
         EXPECT_TRUE(d.QueVyskyt()->IsEmpty()) << int(v);
     }
+    // The payroll components posting either part to the account, by their
+    // group's order; a component of another account is not listed.
+    Pg(QStringLiteral("INSERT INTO TCISSK (KOD_CISSK, NAZEV_CISSK, PORADI_CISSK) VALUES ('ZK1', 'Náhrady', 2), "
+                      "('ZK2', 'Mzdy', 1) ON CONFLICT DO NOTHING;"
+                      "INSERT INTO TCISDM (KOD_CISDM, NAZEV_CISDM, KOD_CISSK_CISDM, UCET_ZAM_CISDM, UCET_POD_CISDM) "
+                      "VALUES ('ZK11', 'Cestovné', 'ZK1', '%1', NULL), ('ZK21', 'Úkolová mzda', 'ZK2', '331-001', '%1'), "
+                      "('ZK22', 'Prémie', 'ZK2', '331-001', '524-001') ON CONFLICT DO NOTHING")
+           .arg(ucet));
+    d.ZvolVyskyt(KUcetDetail::TVyskyt::DruhyMzdy);
+    EXPECT_EQ(Radky(*d.QueVyskyt(), {QStringLiteral("KOD_CISDM"), QStringLiteral("NAZEV_CISSK")}),
+              (QStringList{QStringLiteral("ZK21 Mzdy"), QStringLiteral("ZK11 Náhrady")}));
+    EXPECT_EQ(d.findChild<QTabWidget*>(QStringLiteral("PgCtrVyskyty"))->tabBar()->tabText(5), QStringLiteral("Druhy mzdy"));
+    Pg(QStringLiteral("DELETE FROM TCISDM WHERE KOD_CISDM LIKE 'ZK%'; DELETE FROM TCISSK WHERE KOD_CISSK LIKE 'ZK%'"));
     d.ZvolVyskyt(KUcetDetail::TVyskyt::DruhyDph);
     Okno(QStringLiteral("343-021"), 202601, 202612);
     okno->ZvolVyskyt(KUcetDetail::TVyskyt::DruhyDph);

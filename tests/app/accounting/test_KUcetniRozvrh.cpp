@@ -2,21 +2,27 @@
 // type by the first digit, the synthetic accounts' filter composed with its
 // description, the labels of an account's assignment to a statement (read
 // from rows of the test), and the suspicious accounts' lists of wrong
-// balances and wrong definitions run against ledger rows of the test.
+// balances and wrong definitions run against ledger rows of the test, and
+// the chart's commands: its print read back, the pairable documents, the
+// panels' shortcuts and the account kind from its code list.
 #include "app/accounting/FramUcetAnal.h"
 #include "app/accounting/FramUcetSynt.h"
 #include "app/accounting/FramVelCisUcRozvrh.h"
+#include "app/accounting/FrmOsnovaRozvrh.h"
 #include "app/accounting/FrmPodezreleUcty.h"
 #include "app/accounting/RegistrujUcetnictvi.h"
 #include "app/accounting/model/KPodezreleUcty.h"
 #include "app/accounting/model/KUcetniRozvrh.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/PdfText.h"
 
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+#include "report/Presentation.h"
+#include "visual/controls/KComboCiselnik.h"
 #include "visual/dialogs/TFormCiselnikProHodnotu.h"
 
 #include <QCheckBox>
@@ -24,8 +30,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 namespace {
@@ -288,6 +296,44 @@ TEST_F(UcetniRozvrhServerTest, TheChartBrowsesFiltersAndAssignsTheAccountsOfTheP
     EXPECT_FALSE(f.Akce(QStringLiteral("KXItemFiltry"))->font().bold());
     EXPECT_FALSE(f.PanelFiltr()->isVisibleTo(&f));
 
+    // The commands of the synthetic account, none while it is edited.
+    f.ZvolUzel(QStringLiteral("3"));
+    ASSERT_TRUE(f.QueUctySynt()->Locate(QStringLiteral("UCET_UROZS"), QStringLiteral("311"), {}));
+    TFrameUcetSynt& synt = *f.FrameUcetSynt();
+    synt.Edituj();
+    EXPECT_FALSE(f.Akce(QStringLiteral("KXItemSyntParDokl"))->isEnabled());
+    EXPECT_FALSE(f.Akce(QStringLiteral("KXItemPoradce"))->isEnabled());
+    EXPECT_TRUE(f.Akce(QStringLiteral("ActViewUcet"))->isEnabled());
+    synt.Zrus();
+    EXPECT_TRUE(f.Akce(QStringLiteral("KXItemSyntParDokl"))->isEnabled());
+    runner->Odpovez(mrCancel);
+    f.Akce(QStringLiteral("KXItemSyntParDokl"))->trigger();
+    EXPECT_EQ(runner->Spustena().value(0), QStringLiteral("Párovatelné doklady účtu 311"));
+    // F2 and Ctrl+S follow the panel in focus; the tree has neither.
+    const auto zkratky = [&] {
+        QStringList t;
+        for (TEditorUctu* e : {static_cast<TEditorUctu*>(&synt), static_cast<TEditorUctu*>(f.FrameUcetAnal())})
+            for (QAction* a : e->actions())
+                if (!a->shortcut().isEmpty())
+                    t << a->objectName() + u'=' + a->shortcut().toString();
+        return t.join(u' ');
+    };
+    f.PrirazKlavesy(synt.EdNazev());
+    EXPECT_EQ(zkratky(), QStringLiteral("ActSyntEdit=F2 ActSyntSave=Ctrl+S"));
+    f.PrirazKlavesy(f.FrameUcetAnal()->EdNazev());
+    EXPECT_EQ(zkratky(), QStringLiteral("ActAnalEdit=F2 ActAnalSave=Ctrl+S"));
+    f.PrirazKlavesy(f.Strom());
+    EXPECT_EQ(zkratky(), QString());
+    // The print: the chart of the period shown, the account made above too.
+    QTemporaryDir slozka;
+    const QString pdf = slozka.filePath(QStringLiteral("rozvrh.pdf"));
+    TPresentation::Current().OnPreview = [&](TPrintPreviewJob& job) { return job.PrintToPdf(pdf); };
+    f.Akce(QStringLiteral("ActTiskUctRozvrh"))->trigger();
+    TPresentation::Current().OnPreview = nullptr;
+    const QString text = test::PdfText(pdf);
+    for (const char* vzor : {"Účtový rozvrh\\nÚčetní období 2026\\n", "599 +Bez analytiky", "311-002 "})
+        EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(vzor)))) << vzor << "\n" << text.toStdString();
+
     // The statement assignment: plus and minus on one row read "Řádek".
     const QString vykaz = Hodnota("INSERT INTO TUVYHL (NAZEV_UVYHL, IDI_UCOBD_UVYHL, TYP_UVYHL) VALUES ('Rozvaha rámu', "
                                   "2026, 'R') RETURNING ID_UVYHL");
@@ -307,6 +353,54 @@ TEST_F(UcetniRozvrhServerTest, TheChartBrowsesFiltersAndAssignsTheAccountsOfTheP
     EXPECT_FALSE(f.LblMinus()->isVisibleTo(&f));
     f.Odpojit();
     EXPECT_FALSE(f.QueUctySynt()->Active());
+
+    // A period without a chart filled from the chart of 2026: the classes
+    // and the synthetic accounts, no analytic ones unless asked; a second
+    // fill adds only the analytic ones and keeps what was renamed; the
+    // server refuses a closed period.
+    Pg(QStringLiteral("INSERT INTO TUCOBD (IDI_UCOBD, KOD_UCOBD, NAZEV_UCOBD, DT_START_UCOBD, DT_END_UCOBD) VALUES "
+                      "(2090, '2090', 'Účetní období 2090', '2090-01-01', '2090-12-31')"));
+    // The periods are read at login.
+    Odhlas();
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    TFrameVelCisUcRozvrh prazdny;
+    prazdny.SetParametr(2090);
+    prazdny.Pripojit(false);
+    EXPECT_EQ(prazdny.QueUctySynt()->RecordCount(), 0);
+    const auto napln = [&](bool analyticke) {
+        runner->OnZobrazeno = [analyticke](QDialog& o) {
+            auto& okno = dynamic_cast<TFormOsnovaRozvrh&>(o);
+            okno.ComboOsnova()->setCurrentIndex(okno.ComboOsnova()->findData(2026));
+            okno.ChBoxAnalyticke()->setChecked(analyticke);
+            okno.BtnVytvorit()->click();
+        };
+        runner->PridejOdpoved({mrOk, {}, {}, {}, true, 1000});
+        VymazZpravy();
+        prazdny.Akce(QStringLiteral("BtnPlneniRozvrhu"))->trigger();
+        runner->OnZobrazeno = nullptr;
+        return Zpravy().join(u'|');
+    };
+    const QString synt2026 = Hodnota("SELECT count(*) FROM TUROZS WHERE IDI_UCOBD_UROZS = 2026");
+    const QString anal2026 = Hodnota("SELECT count(*) FROM TUROZA WHERE IDI_UCOBD_UROZA = 2026");
+    EXPECT_EQ(napln(false), QStringLiteral("Do účtového rozvrhu přibylo účtů: ") + synt2026);
+    EXPECT_EQ(runner->Spustena().last(), QStringLiteral("Vytvoření účtového rozvrhu"));
+    EXPECT_EQ(QString::number(prazdny.QueUctySynt()->RecordCount()), synt2026);
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TUROZT WHERE IDI_UCOBD_UROZT = 2090"),
+              Hodnota("SELECT count(*) FROM TUROZT WHERE IDI_UCOBD_UROZT = 2026"));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TUROZA WHERE IDI_UCOBD_UROZA = 2090"), QStringLiteral("0"));
+    Pg(QStringLiteral("UPDATE TUROZS SET NAZEV_UROZS = 'Vlastní' WHERE UCET_UROZS = '311' AND IDI_UCOBD_UROZS = 2090"));
+    EXPECT_EQ(napln(true), QStringLiteral("Do účtového rozvrhu přibylo účtů: ") + anal2026);
+    EXPECT_EQ(Hodnota("SELECT NAZEV_UROZS FROM TUROZS WHERE UCET_UROZS = '311' AND IDI_UCOBD_UROZS = 2090"),
+              QStringLiteral("Vlastní"));
+    Pg(QStringLiteral("UPDATE TUCOBD SET UZAVRENO_UCOBD = true WHERE IDI_UCOBD = 2090"));
+    TFormOsnovaRozvrh okno(Session());
+    okno.SetObdobi(2090, QString());
+    okno.ComboOsnova()->setCurrentIndex(okno.ComboOsnova()->findData(2026));
+    VymazZpravy();
+    EXPECT_FALSE(okno.Vytvor());
+    EXPECT_TRUE(Zpravy().join(u'|').contains(QStringLiteral("Účetní období je uzavřené"))) << Zpravy().join(u'|').toStdString();
+    Pg(QStringLiteral("DELETE FROM TUROZA WHERE IDI_UCOBD_UROZA = 2090; DELETE FROM TUROZS WHERE IDI_UCOBD_UROZS = 2090; "
+                      "DELETE FROM TUROZT WHERE IDI_UCOBD_UROZT = 2090; DELETE FROM TUCOBD WHERE IDI_UCOBD = 2090"));
 }
 
 TEST_F(UcetniRozvrhServerTest, TheAccountsCodeListOpensTheChartAndTheSuspiciousCheckAsksOnlyWhenSomethingIsWrong)
@@ -375,11 +469,12 @@ TEST_F(UcetniRozvrhServerTest, TheEditorsMakeAccountsByTheirNumbersAndAskBeforeL
     EXPECT_FALSE(s.ChBoxKorekce()->isVisibleTo(&s));
     EXPECT_EQ(s.LblVynosy()->text(), QStringLiteral("Nákladový"));
     s.EdNazev()->setText(QStringLiteral("Cestovné zkušební"));
+    s.ComboDruh()->SetHodnota(QStringLiteral("NAZ"));
     // Saved with "Vytvořit i analytický účet?": the first analytic account starts at once.
     ASSERT_TRUE(s.Uloz());
-    EXPECT_EQ(Hodnota("SELECT TYP_RV_UROZS || coalesce(TYP_AP_UROZS, '-') FROM TUROZS WHERE UCET_UROZS = '512' AND "
-                      "IDI_UCOBD_UROZS = 2026"),
-              QStringLiteral("VP"));
+    EXPECT_EQ(Hodnota("SELECT TYP_RV_UROZS || coalesce(TYP_AP_UROZS, '-') || coalesce(DRUH_UROZS, '-') FROM TUROZS "
+                      "WHERE UCET_UROZS = '512' AND IDI_UCOBD_UROZS = 2026"),
+              QStringLiteral("VPNAZ"));
     TFrameUcetAnal& a = *f.FrameUcetAnal();
     ASSERT_TRUE(a.Edituje());
     EXPECT_EQ(a.EdUcet()->text(), QStringLiteral("512-") + KUcetniRozvrh::PrvniAnalytickyCislo(Session()));
@@ -409,6 +504,20 @@ TEST_F(UcetniRozvrhServerTest, TheEditorsMakeAccountsByTheirNumbersAndAskBeforeL
     EXPECT_TRUE(s.ChBoxKorekce()->isVisibleTo(&s));
     EXPECT_FALSE(s.LblVynosy()->isVisibleTo(&s));
     s.Zrus();
+    // A kind the code list does not know survives an edit of the name; the
+    // undetermined entry clears a known one.
+    for (const auto& [puvodni, zbyde] : {std::pair{"FIN", "FIN"}, std::pair{"NAZ", "-"}}) {
+        Pg(QStringLiteral("UPDATE TUROZS SET DRUH_UROZS = '%1' WHERE UCET_UROZS = '512' AND IDI_UCOBD_UROZS = 2026")
+               .arg(QLatin1String(puvodni)));
+        s.SetUcet(QStringLiteral("512"));
+        s.Edituj();
+        if (QLatin1String(puvodni) == QLatin1String("NAZ"))
+            s.ComboDruh()->SetHodnota(s.ComboDruh()->NeurcenyKlic());
+        s.EdNazev()->setText(QStringLiteral("Cestovné"));
+        ASSERT_TRUE(s.Uloz());
+        EXPECT_EQ(Hodnota("SELECT coalesce(DRUH_UROZS, '-') FROM TUROZS WHERE UCET_UROZS = '512' AND IDI_UCOBD_UROZS = 2026"),
+                  QLatin1String(zbyde));
+    }
 
     // A synthetic account with analytic ones is not deleted: the message, the row stays.
     ASSERT_TRUE(f.QueUctySynt()->Locate(QStringLiteral("UCET_UROZS"), QStringLiteral("311"), {}));

@@ -270,6 +270,13 @@ TDotaz DotazVyskytu(TVyskyt vyskyt, const QString& ucet, int od, int do_, int id
                              "  and DELETED_OBJCT = false\r\n"
                              "order by NAZEV_OBJCT");
         break;
+    case TVyskyt::DruhyMzdy:
+        d.Sql = QStringLiteral("SELECT KOD_CISDM, NAZEV_CISDM, KOD_CISSK_CISDM, UCET_ZAM_CISDM, UCET_POD_CISDM,\r\n"
+                               "  OD_NRM_MZOBD_CISDM, DO_NRM_MZOBD_CISDM, NAZEV_CISSK, PORADI_CISSK from TCISDM, TCISSK\r\n"
+                               "where (UCET_ZAM_CISDM = :Ucet or UCET_POD_CISDM = :Ucet) and KOD_CISSK = "
+                               "KOD_CISSK_CISDM\r\n"
+                               "order by PORADI_CISSK, KOD_CISDM");
+        break;
     }
     return d;
 }

@@ -79,7 +79,7 @@ QDateTime OkamzikKonce(const QDate& posledniDen);
 QString TextRozdilu(bool pocatek, Currency stav, Currency soucet);
 
 // The sub-tabs of "Výskyty".
-enum class TVyskyt { Predkontace, HlavickaDokladu, Souvztaznosti, DruhyDph, ZasobnikyMajetku };
+enum class TVyskyt { Predkontace, HlavickaDokladu, Souvztaznosti, DruhyDph, ZasobnikyMajetku, DruhyMzdy };
 KUcetniDenik::TDotaz DotazVyskytu(TVyskyt vyskyt, const QString& ucet, int od, int do_, int idiUcObd);
 
 // The analytic account of a period (Ucet, UcObd) with its synthetic

@@ -32,10 +32,17 @@ QString SqlAnalytickych()
                           "UCET_UROZS_UROZA = :UCET_UROZS\r\norder by UCET_UROZA");
 }
 
-QString SqlDruhu()
+QString SqlOsnov()
 {
-    return QStringLiteral("SELECT DISTINCT DRUH_UROZS FROM TUROZS WHERE IDI_UCOBD_UROZS = :Obd and DRUH_UROZS <> \"\" "
-                          "ORDER BY DRUH_UROZS");
+    return QStringLiteral("SELECT IDI_UCOBD, NAZEV_UCOBD FROM TUCOBD WHERE IDI_UCOBD <> :Obd AND EXISTS "
+                          "(SELECT 1 FROM TUROZS WHERE IDI_UCOBD_UROZS = IDI_UCOBD) ORDER BY DT_START_UCOBD DESC");
+}
+
+int NaplnRozvrh(TKSQLConnection& session, int zdroj, int cil, bool analyticke)
+{
+    return session.DejSQLInt(QStringLiteral("SET :Result = Napln_Ucetni_Rozvrh(:<Zdroj, :<Cil, :<Anal)"), 0,
+                             {SQLArgInt(QStringLiteral("Zdroj"), zdroj), SQLArgInt(QStringLiteral("Cil"), cil),
+                              SQLArgBool(QStringLiteral("Anal"), analyticke)});
 }
 
 QString SqlStromu()

@@ -14,13 +14,18 @@ namespace KUcetniRozvrh {
 
 // The chart's lists: the period's synthetic accounts (PAR_IDIUCOBD_UROZS,
 // conditions are added), the analytic accounts of one (PAR_IDIUCOBD_UROZA,
-// UCET_UROZS), the kinds the synthetic accounts have (Obd), the tree of
-// classes and groups (Obd) and the statements (PAR_OBD).
+// UCET_UROZS), the tree of classes and groups (Obd) and the statements
+// (PAR_OBD).
 QString SqlSyntetickych();
 QString SqlAnalytickych();
-QString SqlDruhu();
 QString SqlStromu();
 QString SqlVykazu();
+// The periods other than Obd that have a chart (IDI_UCOBD, NAZEV_UCOBD),
+// the latest first: the outlines a chart is filled from.
+QString SqlOsnov();
+// Fills the chart of the period cil from the chart of zdroj (the analytic
+// accounts when asked); answers the accounts added, throws when refused.
+int NaplnRozvrh(TKSQLConnection& session, int zdroj, int cil, bool analyticke);
 
 // The input mask of a synthetic account (a QLineEdit mask): the class or
 // group chosen in the tree is fixed, three digits in all.
