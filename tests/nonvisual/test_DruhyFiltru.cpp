@@ -1164,6 +1164,14 @@ TEST(TDruhFiltruDoklady, TermPersonStatesAndClassSteps)
                      QStringLiteral("Vaše číslo začíná na \"A1\"") + a + QStringLiteral("Měna doklad = \"E\"U\"") + A
                          + QStringLiteral("DIČ aktéra dokladu = \"CZ'1\""),
                      QStringLiteral("NAZEV_OBJCT, VASE_CISLO_DOKLA, MENA_DOKLA, VATNO_ACTOR_DOKLA")},
+                    {"account kind", fa, {{QStringLiteral("DRUH_UCTU_CHECKED"), true}, {QStringLiteral("DRUH_UCTU"), QStringLiteral("POH")}},
+                     QStringLiteral("\"MD\" .=. STRANA_PAROV_DOKLA and ( Dej_Druh_Urozs ( SUBSTRING((CASE STRANA_PAROV_DOKLA "
+                                    "WHEN \"M\" THEN UCET_MD_DOKLA ELSE UCET_DAL_DOKLA END) FROM 1 FOR 3), null, "
+                                    "IDI_UCOBD_OBJCT ) =  \"POH\" )"),
+                     QStringLiteral("Doklad obsahuje \"POH\" "), Nazev},
+                    {"account kind unchecked adds nothing", fa,
+                     {{QStringLiteral("DRUH_UCTU_CHECKED"), false}, {QStringLiteral("DRUH_UCTU"), QStringLiteral("POH")}},
+                     QString(), QString(), Nazev},
                     {"account prefix", fa, {{QStringLiteral("UCET_CHECKED"), true}, {QStringLiteral("UCET"), QStringLiteral("311")}},
                      QStringLiteral("(UCET_MD_DOKLA .= \"311\" or UCET_DAL_DOKLA .= \"311\")"),
                      QStringLiteral("Doklad pracuje s účtem 311"), QStringLiteral("NAZEV_OBJCT, UCET_MD_DOKLA, UCET_DAL_DOKLA")},

@@ -152,10 +152,13 @@ void TFrameFiltPanelDoklady::VytvorDalsi()
     typ->addRow(FPrijmovy, FVydajovy);
     typ->addRow(FLbOtec, FOtec);
 
-    auto* ucet = new QGroupBox(this);
-    auto* ucty = new QFormLayout(ucet);
-    FUcetBox = new QCheckBox(QStringLiteral("Účet"), ucet);
-    FUcet = new QLineEdit(ucet);
+    FGrUcty = new QGroupBox(this);
+    auto* ucty = new QFormLayout(FGrUcty);
+    FDruhUctuBox = new QCheckBox(QStringLiteral("Druh účtu"), FGrUcty);
+    FDruhUctu = Ciselnik(QStringLiteral("DRUH_UCTU"), FGrUcty);
+    ucty->addRow(FDruhUctuBox, FDruhUctu);
+    FUcetBox = new QCheckBox(QStringLiteral("Účet"), FGrUcty);
+    FUcet = new QLineEdit(FGrUcty);
     ucty->addRow(FUcetBox, FUcet);
     FMena = VelkymiPismeny(3, this);
     FOblast = Ciselnik(QStringLiteral("OBLAST_URC"), this);
@@ -207,12 +210,14 @@ void TFrameFiltPanelDoklady::VytvorDalsi()
     (new QVBoxLayout(mena))->addWidget(FMena);
     auto* oblast = new QGroupBox(QStringLiteral("Oblast sídla"), this);
     (new QVBoxLayout(oblast))->addWidget(FOblast);
-    for (QWidget* w : std::initializer_list<QWidget*>{FGrTyp, ucet, mena, oblast, FGrAkter, FGrUcel, FGrForma, vaseCislo,
+    for (QWidget* w : std::initializer_list<QWidget*>{FGrTyp, FGrUcty, mena, oblast, FGrAkter, FGrUcel, FGrForma, vaseCislo,
                                                       FGrProtistrana, FGrSpec})
         layout()->addWidget(w);
 
-    for (QCheckBox* box : {FPrijmovy, FVydajovy, FUcetBox, FIntrastat})
+    for (QCheckBox* box : {FPrijmovy, FVydajovy, FIntrastat})
         connect(box, &QCheckBox::clicked, this, &TFrameFiltPanelDoklady::DoVisualToParams);
+    for (QCheckBox* box : {FDruhUctuBox, FUcetBox})
+        connect(box, &QCheckBox::clicked, this, [this, box] { PrepniUcty(box); });
     connect(FOtec, &QComboBox::activated, this, &TFrameFiltPanelDoklady::DoVisualToParams);
     for (QLineEdit* edit : {FUcet, FMena, FDic, FVaseCislo})
         connect(edit, &QLineEdit::editingFinished, this, &TFrameFiltPanelDoklady::DoVisualToParams);
@@ -245,7 +250,8 @@ std::vector<std::pair<QLineEdit*, QString>> TFrameFiltPanelDoklady::Texty() cons
 
 std::vector<std::pair<TKComboCiselnik*, QString>> TFrameFiltPanelDoklady::Ciselniky() const
 {
-    return {{FOblast, QStringLiteral("OBLAST_SIDLA")}, {FUcel, QStringLiteral("UCEL_DODAVKY")},
+    return {{FDruhUctu, QStringLiteral("DRUH_UCTU")},  {FOblast, QStringLiteral("OBLAST_SIDLA")},
+            {FUcel, QStringLiteral("UCEL_DODAVKY")},
             {FForma, QStringLiteral("FORMA_UHRADY")},  {FDoprava, QStringLiteral("ZPUSOB_DOPR")},
             {FSpec, QStringLiteral("INTDOK_SPECIAL")}, {FSpecMzd, QStringLiteral("INTDOK_SPECMZD")}};
 }
@@ -272,12 +278,26 @@ void TFrameFiltPanelDoklady::SetKodTridy(const QString& kodTridy)
     FUcel->setVisible(!zaloha);
     FGrUcel->setTitle(zaloha ? QStringLiteral("Určeno pro obj.") : QStringLiteral("Účel dodávky"));
     FIntrastat->setVisible(dodaciList);
+    FGrUcty->setVisible(!dodaciList);
     for (const char* jmeno : {"ZAUCTOVAN_CHBSTATE", "UHRAZEN_CHBSTATE", "VYROVNAN_CHBSTATE", "AGENDA_DPH_CHBSTATE"})
         ChBoxStav(QString::fromLatin1(jmeno))->setVisible(!dodaciList);
     ChBoxStav(QStringLiteral("DOBROPIS_CHBSTATE"))->setVisible(kodTridy.startsWith(QLatin1String("OBDODD"), Qt::CaseInsensitive));
     for (const char* jmeno : {"VYPORADAN_CHBSTATE", "UHRAZEN_DL_CHBSTATE", "PROV_STAN_CHBSTATE", "PROV_ZUCT_CHBSTATE"})
         ChBoxStav(QString::fromLatin1(jmeno))->setVisible(dodaciList);
     CoCisIntDoklSpecChange();
+}
+
+void TFrameFiltPanelDoklady::PrepniUcty(QCheckBox* sender)
+{
+    // Unchecking the other box clicks it again: that click is not a choice.
+    if (FPrepinaUcty)
+        return;
+    FPrepinaUcty = true;
+    (sender == FDruhUctuBox ? FUcetBox : FDruhUctuBox)->setChecked(false);
+    FDruhUctu->setVisible(FDruhUctuBox->isChecked());
+    FUcet->setVisible(FUcetBox->isChecked());
+    DoVisualToParams();
+    FPrepinaUcty = false;
 }
 
 void TFrameFiltPanelDoklady::NastavTermin()
@@ -356,7 +376,10 @@ void TFrameFiltPanelDoklady::ParamsToVisual()
     const int smer = hodnota(QStringLiteral("DRUH_DOKLADU")).toInt();
     FPrijmovy->setChecked(smer == 1 || smer == 3);
     FVydajovy->setChecked(smer == 2 || smer == 3);
-    FUcetBox->setChecked(hodnota(QStringLiteral("UCET_CHECKED")).toBool());
+    FDruhUctuBox->setChecked(hodnota(QStringLiteral("DRUH_UCTU_CHECKED")).toBool());
+    FUcetBox->setChecked(!FDruhUctuBox->isChecked() && hodnota(QStringLiteral("UCET_CHECKED")).toBool());
+    FDruhUctu->setVisible(FDruhUctuBox->isChecked());
+    FUcet->setVisible(FUcetBox->isChecked());
     for (const auto& [edit, jmeno] : Texty())
         edit->setText(hodnota(jmeno).toString());
     FOtec->SetHodnota(hodnota(QStringLiteral("OTEC_OBJ")).toString());
@@ -395,6 +418,7 @@ void TFrameFiltPanelDoklady::VisualToParams()
     nastav(QStringLiteral("ID_PROTISTRANA_DL"), FProtistrana->IdObjektu());
     nastav(QStringLiteral("ID_SMLOU_ZALIS"), FSmlZalis->IdObjektu());
     nastav(QStringLiteral("DRUH_DOKLADU"), (FPrijmovy->isChecked() ? 1 : 0) + (FVydajovy->isChecked() ? 2 : 0));
+    nastav(QStringLiteral("DRUH_UCTU_CHECKED"), FDruhUctuBox->isChecked());
     nastav(QStringLiteral("UCET_CHECKED"), FUcetBox->isChecked());
     for (const auto& [edit, jmeno] : Texty())
         nastav(jmeno, edit->text());

@@ -46,6 +46,11 @@ public:
     QGroupBox* KGrBoxIntDoklSpec() const { return FGrSpec; }
     TKComboCiselnik* CoCisIntDoklSpec() const { return FSpec; }
     TKComboCiselnik* CoCisMzDoklSpec() const { return FSpecMzd; }
+    QGroupBox* KGrBoxDruhUctu() const { return FGrUcty; }
+    QCheckBox* ChBoxDruhUctu() const { return FDruhUctuBox; }
+    QCheckBox* ChBoxUcet() const { return FUcetBox; }
+    TKComboCiselnik* FiltrDruhUctu() const { return FDruhUctu; }
+    QLineEdit* KEditUcet() const { return FUcet; }
     QLineEdit* EdMena() const { return FMena; }
     QLineEdit* EdCisObjed() const { return FVaseCislo; }
 
@@ -56,6 +61,9 @@ public:
     void LoCoZemeChange();
     void LoCoKrajChange();
     void CoCisIntDoklSpecChange();
+    // The account kind and the account exclude each other; the one
+    // checked shows its control.
+    void PrepniUcty(QCheckBox* sender);
 
 protected:
     void SetKodTridy(const QString& kodTridy) override;
@@ -82,8 +90,12 @@ private:
     QCheckBox* FVydajovy = nullptr;
     QLabel* FLbOtec = nullptr;
     TKLookupCombo* FOtec = nullptr;
+    QGroupBox* FGrUcty = nullptr;
+    QCheckBox* FDruhUctuBox = nullptr;
+    TKComboCiselnik* FDruhUctu = nullptr;
     QCheckBox* FUcetBox = nullptr;
     QLineEdit* FUcet = nullptr;
+    bool FPrepinaUcty = false;
     QLineEdit* FMena = nullptr;
     TKComboCiselnik* FOblast = nullptr;
     QGroupBox* FGrAkter = nullptr;

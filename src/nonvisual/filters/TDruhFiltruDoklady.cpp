@@ -20,6 +20,8 @@ const QString OsobaTyp = QStringLiteral("OSOBA_TYP");
 const QString OsobaId = QStringLiteral("OSOBA_ID");
 const QString ZaraditIst = QStringLiteral("ZARADIT_DO_INTRASTAT");
 const QString DruhDokladu = QStringLiteral("DRUH_DOKLADU");
+const QString DruhUctuChecked = QStringLiteral("DRUH_UCTU_CHECKED");
+const QString DruhUctu = QStringLiteral("DRUH_UCTU");
 const QString UcetChecked = QStringLiteral("UCET_CHECKED");
 const QString Ucet = QStringLiteral("UCET");
 const QString Mena = QStringLiteral("MENA_DOKLA");
@@ -98,6 +100,8 @@ void TDruhFiltruDoklady::Deklaruj(TKFilterParams& params)
     DeklarujParam(params, ProvizeZuctovana().Parametr, 2);
     DeklarujParam(params, ZaraditIst, 2);
     DeklarujParam(params, DruhDokladu, 3);
+    DeklarujParam(params, DruhUctuChecked, false);
+    DeklarujParam(params, DruhUctu, QStringLiteral("XXX"));
     DeklarujParam(params, UcetChecked, false);
     DeklarujParam(params, Ucet, QString());
     DeklarujParam(params, Mena, QString());
@@ -255,6 +259,13 @@ QString TDruhFiltruDoklady::Vyraz(const TKFilterParams& params, const QString& k
                ProvizeZuctovana().Sloupec + QStringLiteral(" = true"), chyby);
     if (TDruhFiltruDoklady::MaSmer(kodTridy))
         VyrazSmeru(vyraz, params, kodTridy, chyby);
+    // The account of the document's pairing side, in its accounting period.
+    if (const TKFilterParam* c = DejAktivniParam(params, DruhUctuChecked); c && c->Value().toBool())
+        if (const TKFilterParam* p = DejAktivniParam(params, DruhUctu))
+            vyraz.Pridej(QStringLiteral("\"MD\" .=. STRANA_PAROV_DOKLA and ( Dej_Druh_Urozs ( SUBSTRING((CASE "
+                                        "STRANA_PAROV_DOKLA WHEN \"M\" THEN UCET_MD_DOKLA ELSE UCET_DAL_DOKLA END) FROM 1 "
+                                        "FOR 3), null, IDI_UCOBD_OBJCT ) =  %1 )")
+                             .arg(QuotedSQLStr(p->Value().toString())));
     if (const TKFilterParam* c = DejAktivniParam(params, UcetChecked); c && c->Value().toBool())
         if (const TKFilterParam* p = DejAktivniParam(params, Ucet)) {
             const QString ucet = QuotedSQLStr(p->Value().toString());
@@ -402,6 +413,9 @@ QString TDruhFiltruDoklady::Popis(const TKFilterParams& params, const QString& k
         if (qint64 id = 0; IdParametru(params, OtecObj, id, nullptr))
             popis.Pridej(QStringLiteral("Otec objektu je ") + NazevObjektuFiltru(QString::number(id), session));
     }
+    if (const TKFilterParam* c = DejAktivniParam(params, DruhUctuChecked); c && c->Value().toBool())
+        if (const TKFilterParam* p = DejAktivniParam(params, DruhUctu))
+            popis.Pridej(QStringLiteral("Doklad obsahuje \"%1\" ").arg(TextKlice(*p, "DRUH_UCTU", session)));
     if (const TKFilterParam* c = DejAktivniParam(params, UcetChecked); c && c->Value().toBool())
         if (const TKFilterParam* p = DejAktivniParam(params, Ucet))
             popis.Pridej(QStringLiteral("Doklad pracuje s účtem ") + p->Value().toString());

@@ -113,6 +113,40 @@ TEST_F(TFrameFiltPanelDokladyTest, TheGroupsFollowTheClass)
     EXPECT_EQ(Vyraz(), QStringLiteral("SPECIALIZACE_DOKLI = \"M\""));
 }
 
+// The account kind and the account exclude each other, each showing its
+// control; the kind's test, as the filter writes it, runs on the server.
+// Delivery notes have no account group.
+TEST_F(TFrameFiltPanelDokladyTest, TheAccountKindAndTheAccountExcludeEachOther)
+{
+    TFrameFiltPanelDoklady* frame = Frame("OBDODDPR");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->KGrBoxDruhUctu()->isHidden());
+    EXPECT_TRUE(frame->FiltrDruhUctu()->isHidden());
+    EXPECT_TRUE(frame->KEditUcet()->isHidden());
+    QTest::mouseClick(frame->ChBoxUcet(), Qt::LeftButton);
+    EXPECT_FALSE(frame->KEditUcet()->isHidden());
+    QTest::mouseClick(frame->ChBoxDruhUctu(), Qt::LeftButton);
+    EXPECT_FALSE(frame->ChBoxUcet()->isChecked());
+    EXPECT_TRUE(frame->KEditUcet()->isHidden());
+    EXPECT_FALSE(frame->FiltrDruhUctu()->isHidden());
+    frame->FiltrDruhUctu()->SetHodnota(QStringLiteral("POH"));
+    Q_EMIT frame->FiltrDruhUctu()->activated(frame->FiltrDruhUctu()->currentIndex());
+    const QString vyraz = Vyraz();
+    EXPECT_TRUE(vyraz.contains(QStringLiteral("Dej_Druh_Urozs")) && vyraz.endsWith(QStringLiteral("\"POH\" )")))
+        << vyraz.toStdString();
+    // No document of the fresh branch has a receivables account.
+    EXPECT_EQ(prihlaseni->Session->DejSQLInt(QStringLiteral("SET :Result = (SELECT count(*) FROM TOBJCT, TDOKLA "
+                                                            "WHERE ID_DOKLA = ID_OBJCT AND ")
+                                                 + vyraz + u')',
+                                             -1),
+              0);
+    QTest::mouseClick(frame->ChBoxUcet(), Qt::LeftButton);
+    EXPECT_FALSE(frame->ChBoxDruhUctu()->isChecked());
+    EXPECT_FALSE(Vyraz().contains(QStringLiteral("Dej_Druh_Urozs")));
+    panel->SetKodTridy(QStringLiteral("OBDODLVY"));
+    EXPECT_TRUE(frame->KGrBoxDruhUctu()->isHidden());
+}
+
 // A term shows its dates; a person kind pre-selects the logged-in user.
 TEST_F(TFrameFiltPanelDokladyTest, TermAndPerson)
 {
