@@ -4,10 +4,15 @@
 #include "app/contacts/FmeViewKomunikace.h"
 
 #include <QList>
+#include <memory>
 #include <QString>
 
 class QGroupBox;
 class QLabel;
+class QTabWidget;
+class TDataSource;
+class TFramObchPrilezitost;
+class TKWQuery;
 class TFmManyViewObjct;
 class TKCheckBox;
 class TKDBCheckBox;
@@ -42,6 +47,10 @@ public:
     QGroupBox* GrpAdresa() const { return FGrpAdresa; }
     QGroupBox* GrpHromadny() const { return FGrpHromadny; }
     TKCheckBox* ChBoxOdesl() const { return FChBoxOdesl; }
+    TKDBMemo* MemoText() const { return FMemoText; }
+    TKDBCheckBox* ChBoxVlastniText() const { return FChBoxVlastniText; }
+    QTabWidget* PgCtrParametry() const { return FPgCtrParametry; }
+    TFramObchPrilezitost* FramObchPril() const { return FObchPril; }
 
     // Whom the prints go to: a bulk letter's addressees, else its counterparty.
     QList<KBeznaPosta::TAdresat> AdresatiDopisu();
@@ -73,6 +82,15 @@ private:
     void ObnovAdresaty();
     void QuePostaViceStranChange();
     void ChBoxOdeslClick();
+    // The text editor shows the letter's own text, or (read-only) its
+    // template's when the letter takes the template's text.
+    void PrepniZdrojTextu(bool vlastniText);
+    // Ticking "Vlastní text" starts the letter's text from the template's;
+    // clearing it drops the letter's text.
+    void KDBChBoxVlastniTextClick();
+    // The template's text, its query (re)opened for the letter's template.
+    QString TextPredlohy();
+    void NactiObchPril();
     void NastavHromadny(bool hromadny);
     void NastavTiskoveAkce(bool hromadny);
     // The addressees the user lets print, in the list's order; with two or
@@ -98,6 +116,11 @@ private:
     TKDBEdit* FEdDatum = nullptr;
     QLabel* FLblPozdrzeno = nullptr;
     TKDBMemo* FMemoText = nullptr;
+    QTabWidget* FPgCtrParametry = nullptr;
+    TFramObchPrilezitost* FObchPril = nullptr;
+    TKWQuery* FQueSablona = nullptr;
+    std::unique_ptr<TDataSource> FDsSablona;
+    qint64 FIdSablonyTextu = 0;
     QWidget* FTabShAdresati = nullptr;
     TFmManyViewObjct* FAdresati = nullptr;
     QMetaObject::Connection FZmenaZalozky;
