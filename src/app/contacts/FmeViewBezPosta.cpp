@@ -3,6 +3,7 @@
 #include "app/contacts/CinnostiPosty.h"
 #include "app/contacts/FramObchPrilezitost.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/dialogs/FrmKontrolaPravopisu.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -36,6 +37,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -70,6 +73,7 @@ TFmViewBezPosta::TFmViewBezPosta(QWidget* owner)
     PripojDotaz(FQuePosta, QStringLiteral("QuePosta"));
     VytvorDetail();
     VytvorZalozkuAdresatu();
+    VytvorKontroluPravopisu();
     // The letter prints for its addressees: the inherited print becomes the letter's.
     disconnect(Akce().ActPrintStd, &QAction::triggered, this, nullptr);
     connect(Akce().ActPrintStd, &QAction::triggered, this, [this] { ActPrintDopisExecute(); });
@@ -238,14 +242,15 @@ void TFmViewBezPosta::PrepniZdrojTextu(bool vlastniText)
     if (vlastniText || JeSablona(FQuePosta)) {
         ukaz(DsObjekt());
         FQueSablona->Close();
-        return;
+    } else {
+        try {
+            TextPredlohy();
+            ukaz(FDsSablona.get());
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("PrepniZdrojTextu"));
+        }
     }
-    try {
-        TextPredlohy();
-        ukaz(FDsSablona.get());
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("PrepniZdrojTextu"));
-    }
+    NastavKontroluPravopisu();
 }
 
 void TFmViewBezPosta::KDBChBoxVlastniTextClick()
@@ -268,6 +273,36 @@ void TFmViewBezPosta::KDBChBoxVlastniTextClick()
         }
     }
     PrepniZdrojTextu(pole->AsBoolean());
+}
+
+void TFmViewBezPosta::VytvorKontroluPravopisu()
+{
+    FKontrolaPravopisu = new QAction(QStringLiteral("Kontrola pravopisu"), this);
+    FKontrolaPravopisu->setObjectName(QStringLiteral("KXItemKontrolaPravopisu"));
+    FKontrolaPravopisu->setStatusTip(QStringLiteral("Kontrola pravopisu textu dopisu"));
+    FKontrolaPravopisu->setEnabled(false);
+    connect(FKontrolaPravopisu, &QAction::triggered, this, [this] { KXItemKontrolaPravopisuClick(); });
+    if (!MainMenu())
+        return;
+    for (QAction* polozka : MainMenu()->actions())
+        if (polozka->menu() && polozka->text().remove(u'&') == QStringLiteral("Nástroje")) {
+            polozka->menu()->addSeparator();
+            polozka->menu()->addAction(FKontrolaPravopisu);
+        }
+}
+
+void TFmViewBezPosta::NastavKontroluPravopisu()
+{
+    FKontrolaPravopisu->setEnabled(JeVEditaci(QueObjekt()) && !FQueSablona->Active());
+}
+
+void TFmViewBezPosta::KXItemKontrolaPravopisuClick()
+{
+    try {
+        Kontrola(*FMemoText, FQuePosta->GetJazykObjektu());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KXItemKontrolaPravopisuClick"));
+    }
 }
 
 void TFmViewBezPosta::NactiObchPril()
@@ -403,6 +438,7 @@ void TFmViewBezPosta::RefrEnabEdit()
     FMemoPoznamka->setReadOnly(!edituje);
     FMemoDoplnek->setReadOnly(!(edituje && !FQuePosta->JeViceStran()));
     FEdDatum->setEnabled(!datum || datum->IsNull() || edituje);
+    NastavKontroluPravopisu();
 }
 
 void TFmViewBezPosta::ResetEnabVisib()

@@ -51,6 +51,10 @@ public:
     TKDBCheckBox* ChBoxVlastniText() const { return FChBoxVlastniText; }
     QTabWidget* PgCtrParametry() const { return FPgCtrParametry; }
     TFramObchPrilezitost* FramObchPril() const { return FObchPril; }
+    // "Kontrola pravopisu" under the tools: the letter's own text in the
+    // dictionary of its language, while it is edited.
+    QAction* KXItemKontrolaPravopisu() const { return FKontrolaPravopisu; }
+    void KXItemKontrolaPravopisuClick();
 
     // Whom the prints go to: a bulk letter's addressees, else its counterparty.
     QList<KBeznaPosta::TAdresat> AdresatiDopisu();
@@ -91,6 +95,9 @@ private:
     // The template's text, its query (re)opened for the letter's template.
     QString TextPredlohy();
     void NactiObchPril();
+    void VytvorKontroluPravopisu();
+    // Only the letter's own text is checked: the template's is not the letter's.
+    void NastavKontroluPravopisu();
     void NastavHromadny(bool hromadny);
     void NastavTiskoveAkce(bool hromadny);
     // The addressees the user lets print, in the list's order; with two or
@@ -121,6 +128,7 @@ private:
     TKWQuery* FQueSablona = nullptr;
     std::unique_ptr<TDataSource> FDsSablona;
     qint64 FIdSablonyTextu = 0;
+    QAction* FKontrolaPravopisu = nullptr;
     QWidget* FTabShAdresati = nullptr;
     TFmManyViewObjct* FAdresati = nullptr;
     QMetaObject::Connection FZmenaZalozky;

@@ -406,6 +406,20 @@ TEST_F(FmeViewBezPostaTest, ANewLetterFromAContactIsAddressedToItAndKeepsItsSupp
     EXPECT_TRUE(obchod->ChBoxObchPril()->isChecked());
     EXPECT_TRUE(obchod->EdResitel()->ReadOnly());
     EXPECT_EQ(prohlizec->MemoText()->toPlainText(), textPredlohy);
+
+    // The spelling check: of the letter's own text only, while it is edited.
+    QAction* pravopis = prohlizec->KXItemKontrolaPravopisu();
+    EXPECT_FALSE(pravopis->isEnabled());
+    prohlizec->KActQueEditObjektExecute();
+    EXPECT_FALSE(pravopis->isEnabled()) << "the template's text is not the letter's";
+    prohlizec->ChBoxVlastniText()->click();
+    text->SetAsString(QStringLiteral("Objednáváme u Vás řezivo a prkna na zaa týden."));
+    ASSERT_TRUE(pravopis->isEnabled());
+    runner->PridejOdpoved({mrOk, std::nullopt, QStringLiteral("za")});
+    pravopis->trigger();
+    EXPECT_EQ(prohlizec->MemoText()->toPlainText(), QStringLiteral("Objednáváme u Vás řezivo a prkna na za týden."));
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0) << Zpravy().join(u'\n').toStdString();
+    prohlizec->ActCancelObjektExecute();
 }
 
 TEST_F(FmeViewBezPostaTest, ABulkLetterFromAFolderTakesItsContactsAsAddressees)
