@@ -212,7 +212,7 @@ void TFmViewBezPosta::VytvorDetail()
     FQueSablona->setParent(this);
     FQueSablona->setObjectName(QStringLiteral("QueSablona"));
     FQueSablona->SetConnection(&TDbZakl::Current().WDbLumravia());
-    FQueSablona->SetCommandText(QStringLiteral("select TEXT_OBJCT from TOBJCT where ID_OBJCT=:ParIdSablo"));
+    FQueSablona->SetCommandText(KBeznaPosta::SqlTextuPredlohy());
     FDsSablona = std::make_unique<TDataSource>();
     FDsSablona->SetDataSet(FQueSablona);
 }

@@ -2,8 +2,7 @@
 
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/ExceptLumravia.h"
-#include "nonvisual/framework/KSQLArgs.h"
-#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KTabulkoveCiselniky.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 #include "visual/controls/KPravopis.h"
@@ -64,15 +63,6 @@ void ZkontrolujEdit(Edit& edit, const TKPravopis& pravopis)
     zacatek.movePosition(QTextCursor::Start);
     edit.setTextCursor(zacatek);
     Zkontroluj(edit.window(), *edit.document(), [&edit](const QTextCursor& kurzor) { edit.setTextCursor(kurzor); }, pravopis);
-}
-
-// The hexadecimal Windows language identifier (HEX_CODE_LANGS) of a
-// language code of TLANGS; empty for none.
-QString HexKodJazyka(TKSQLConnection& session, const QString& kodJazyka)
-{
-    return session.DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT HEX_CODE_LANGS FROM TLANGS WHERE LANG_LANGS = :<Kod)"), QString(),
-        {SQLArgText(QStringLiteral("Kod"), kodJazyka)});
 }
 
 // The dictionary of the language; a language without its Windows
