@@ -239,7 +239,9 @@ void TFmViewBezPosta::PrepniZdrojTextu(bool vlastniText)
         FMemoText->SetDataSource(nullptr);
         FMemoText->SetDataSource(zdroj);
     };
-    if (vlastniText || JeSablona(FQuePosta)) {
+    // A letter without a template has no other text than its own.
+    const TField* sablona = FQuePosta->FindField(QStringLiteral("ID_SABLO_OBJCT"));
+    if (vlastniText || JeSablona(FQuePosta) || !sablona || sablona->IsNull()) {
         ukaz(DsObjekt());
         FQueSablona->Close();
     } else {

@@ -378,6 +378,10 @@ TEST_F(FmeViewBezPostaTest, ANewLetterFromAContactIsAddressedToItAndKeepsItsSupp
     const QString predloha = NovyObjekt(QStringLiteral("OBKOBP"), QStringLiteral("Předloha objednávky"));
     const QString textPredlohy = QStringLiteral("Objednáváme u Vás řezivo.");
     Pg(QStringLiteral("UPDATE TOBJCT SET TEXT_OBJCT = '%1' WHERE ID_OBJCT = %2").arg(textPredlohy, predloha));
+    Pg(QStringLiteral("UPDATE TOBJCT SET TEXT_OBJCT = 'Vlastní text bez předlohy' WHERE ID_OBJCT = %1").arg(id));
+    prohlizec->Akce().ActRefresh->trigger();
+    EXPECT_EQ(prohlizec->MemoText()->toPlainText(), QStringLiteral("Vlastní text bez předlohy"))
+        << "a letter without a template shows its own text";
     Pg(QStringLiteral("UPDATE TOBJCT SET ID_SABLO_OBJCT = %1 WHERE ID_OBJCT = %2").arg(predloha, id));
     prohlizec->Akce().ActRefresh->trigger();
     EXPECT_EQ(prohlizec->MemoText()->toPlainText(), textPredlohy);
