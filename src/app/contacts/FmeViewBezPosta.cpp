@@ -1,9 +1,12 @@
 #include "app/contacts/FmeViewBezPosta.h"
 
 #include "app/contacts/CinnostiPosty.h"
+#include "app/contacts/FramObchPrilezitost.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/dialogs/FrmKontrolaPravopisu.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "nonvisual/datasets/KWQueryFields.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryPostaBezna.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -16,11 +19,13 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/Exception.h"
+#include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "report/KWQueryTisk.h"
 #include "report/Presentation.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/bars/TKTBImageList.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KMemo.h"
@@ -32,6 +37,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -66,6 +73,7 @@ TFmViewBezPosta::TFmViewBezPosta(QWidget* owner)
     PripojDotaz(FQuePosta, QStringLiteral("QuePosta"));
     VytvorDetail();
     VytvorZalozkuAdresatu();
+    VytvorKontroluPravopisu();
     // The letter prints for its addressees: the inherited print becomes the letter's.
     disconnect(Akce().ActPrintStd, &QAction::triggered, this, nullptr);
     connect(Akce().ActPrintStd, &QAction::triggered, this, [this] { ActPrintDopisExecute(); });
@@ -144,7 +152,10 @@ void TFmViewBezPosta::VytvorDetail()
     rozvrh->addWidget(FGrpHromadny, 1, 0);
     FGrpHromadny->hide();
 
-    auto* parametry = new QGroupBox(QStringLiteral("Parametry"), detail);
+    FPgCtrParametry = new QTabWidget(detail);
+    FPgCtrParametry->setObjectName(QStringLiteral("PgCtrParametry"));
+    auto* parametry = new QWidget(FPgCtrParametry);
+    FPgCtrParametry->addTab(parametry, QStringLiteral("&Parametry"));
     auto* formParametru = new QFormLayout(parametry);
     FLblTypPosty = new QLabel(parametry);
     FLblTypPosty->setObjectName(QStringLiteral("LblTypPosty"));
@@ -165,6 +176,7 @@ void TFmViewBezPosta::VytvorDetail()
     FChBoxHromadny->setText(QStringLiteral("Hromadná "));
     FChBoxVlastniText = svaz(new TKDBCheckBox(parametry), "KDBChBoxVlastniText", "VLASTNI_TEXT_POSTA");
     FChBoxVlastniText->setText(QStringLiteral("Vlastní text"));
+    connect(FChBoxVlastniText, &QCheckBox::clicked, this, [this] { KDBChBoxVlastniTextClick(); });
     auto* doporucene = svaz(new TKDBCheckBox(parametry), "KDBChBoxDoporucene", "DOPORUCENE_POSTA");
     doporucene->setText(QStringLiteral("Doporučeně"));
     formParametru->addRow(FChBoxHromadny);
@@ -187,11 +199,119 @@ void TFmViewBezPosta::VytvorDetail()
     FMemoPoznamka->setObjectName(QStringLiteral("MemoPoznamka"));
     FMemoPoznamka->setMaximumHeight(60);
     formParametru->addRow(FLblPoznamka, FMemoPoznamka);
-    rozvrh->addWidget(parametry, 1, 1, 2, 1);
+    FObchPril = new TFramObchPrilezitost(FPgCtrParametry, FQuePosta, zdroj, [this] { return JeVEditaci(QueObjekt()); });
+    FPgCtrParametry->addTab(FObchPril, QStringLiteral("Obc&hodní příležitost"));
+    connect(FObchPril->ChBoxObchPril(), &QCheckBox::clicked, this, [this] { NactiObchPril(); });
+    rozvrh->addWidget(FPgCtrParametry, 1, 1, 2, 1);
 
     FMemoText = svaz(new TKDBMemo(detail), "DBMemoText", "TEXT_OBJCT");
     rozvrh->addWidget(FMemoText, 2, 0);
     rozvrh->setRowStretch(2, 1);
+
+    FQueSablona = new TKWQuery(nullptr);
+    FQueSablona->setParent(this);
+    FQueSablona->setObjectName(QStringLiteral("QueSablona"));
+    FQueSablona->SetConnection(&TDbZakl::Current().WDbLumravia());
+    FQueSablona->SetCommandText(KBeznaPosta::SqlTextuPredlohy());
+    FDsSablona = std::make_unique<TDataSource>();
+    FDsSablona->SetDataSet(FQueSablona);
+}
+
+QString TFmViewBezPosta::TextPredlohy()
+{
+    const TField* sablona = FQuePosta->FindField(QStringLiteral("ID_SABLO_OBJCT"));
+    const qint64 id = sablona && !sablona->IsNull() ? sablona->AsLargeInt() : 0;
+    if (!FQueSablona->Active() || id != FIdSablonyTextu) {
+        FQueSablona->Close();
+        FQueSablona->ParamByName(QStringLiteral("ParIdSablo"))->SetAsLargeInt(id);
+        FQueSablona->Open();
+        FIdSablonyTextu = id;
+    }
+    const TField* text = FQueSablona->FindField(QStringLiteral("TEXT_OBJCT"));
+    return text && !FQueSablona->IsEmpty() ? text->AsString() : QString();
+}
+
+void TFmViewBezPosta::PrepniZdrojTextu(bool vlastniText)
+{
+    // Through no source: a link moved between two open datasets would keep
+    // the old text.
+    const auto ukaz = [this](TDataSource* zdroj) {
+        FMemoText->SetDataSource(nullptr);
+        FMemoText->SetDataSource(zdroj);
+    };
+    // A letter without a template has no other text than its own.
+    const TField* sablona = FQuePosta->FindField(QStringLiteral("ID_SABLO_OBJCT"));
+    if (vlastniText || JeSablona(FQuePosta) || !sablona || sablona->IsNull()) {
+        ukaz(DsObjekt());
+        FQueSablona->Close();
+    } else {
+        try {
+            TextPredlohy();
+            ukaz(FDsSablona.get());
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("PrepniZdrojTextu"));
+        }
+    }
+    NastavKontroluPravopisu();
+}
+
+void TFmViewBezPosta::KDBChBoxVlastniTextClick()
+{
+    TField* pole = FQuePosta->FindField(QStringLiteral("VLASTNI_TEXT_POSTA"));
+    if (!pole)
+        return;
+    // The box writes its field only when left; the text follows the click now.
+    if (JeVEditaci(QueObjekt()) && !JeSablona(FQuePosta) && !pole->ReadOnly()) {
+        try {
+            pole->SetAsBoolean(FChBoxVlastniText->isChecked());
+            if (TField* text = FQuePosta->FindField(QStringLiteral("TEXT_OBJCT"))) {
+                if (pole->AsBoolean())
+                    text->SetAsString(TextPredlohy());
+                else
+                    text->Clear();
+            }
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("KDBChBoxVlastniTextClick"));
+        }
+    }
+    PrepniZdrojTextu(pole->AsBoolean());
+}
+
+void TFmViewBezPosta::VytvorKontroluPravopisu()
+{
+    FKontrolaPravopisu = new QAction(QStringLiteral("Kontrola pravopisu"), this);
+    FKontrolaPravopisu->setObjectName(QStringLiteral("KXItemKontrolaPravopisu"));
+    FKontrolaPravopisu->setStatusTip(QStringLiteral("Kontrola pravopisu textu dopisu"));
+    FKontrolaPravopisu->setEnabled(false);
+    connect(FKontrolaPravopisu, &QAction::triggered, this, [this] { KXItemKontrolaPravopisuClick(); });
+    if (!MainMenu())
+        return;
+    for (QAction* polozka : MainMenu()->actions())
+        if (polozka->menu() && polozka->text().remove(u'&') == QStringLiteral("Nástroje")) {
+            polozka->menu()->addSeparator();
+            polozka->menu()->addAction(FKontrolaPravopisu);
+        }
+}
+
+void TFmViewBezPosta::NastavKontroluPravopisu()
+{
+    FKontrolaPravopisu->setEnabled(JeVEditaci(QueObjekt()) && !FQueSablona->Active());
+}
+
+void TFmViewBezPosta::KXItemKontrolaPravopisuClick()
+{
+    try {
+        Kontrola(*FMemoText, FQuePosta->GetJazykObjektu());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KXItemKontrolaPravopisuClick"));
+    }
+}
+
+void TFmViewBezPosta::NactiObchPril()
+{
+    const TKTBImageList* ikony = ImageListGlobal();
+    const bool je = FObchPril->Nacti();
+    FPgCtrParametry->setTabIcon(FPgCtrParametry->indexOf(FObchPril), je && ikony ? ikony->Icon(7) : QIcon());
 }
 
 void TFmViewBezPosta::VytvorZalozkuAdresatu()
@@ -277,6 +397,9 @@ void TFmViewBezPosta::NactiDataPoZmeneObjektu()
     FChBoxHromadny->setEnabled(!dosla);
     FChBoxVlastniText->setEnabled(!dosla);
     NastavHromadny(hromadny);
+    NactiObchPril();
+    const TField* vlastniText = FQuePosta->FindField(QStringLiteral("VLASTNI_TEXT_POSTA"));
+    PrepniZdrojTextu(vlastniText && vlastniText->AsBoolean());
     const TField* pozdrzeno = FQuePosta->FindField(QStringLiteral("POZDRZENO_POSTA"));
     const bool drzi = pozdrzeno && pozdrzeno->AsBoolean();
     FLblPozdrzeno->setVisible(drzi);
@@ -317,6 +440,7 @@ void TFmViewBezPosta::RefrEnabEdit()
     FMemoPoznamka->setReadOnly(!edituje);
     FMemoDoplnek->setReadOnly(!(edituje && !FQuePosta->JeViceStran()));
     FEdDatum->setEnabled(!datum || datum->IsNull() || edituje);
+    NastavKontroluPravopisu();
 }
 
 void TFmViewBezPosta::ResetEnabVisib()
@@ -326,6 +450,7 @@ void TFmViewBezPosta::ResetEnabVisib()
     const bool odesilany = !FQuePosta->JeDorucena();
     FLblOsloveni->setVisible(!(edituje && odesilany));
     FEdOsloveni->setVisible(edituje && odesilany);
+    FObchPril->ResetEnabVisib();
 }
 
 void TFmViewBezPosta::ChBoxOdeslClick()

@@ -4,10 +4,15 @@
 #include "app/contacts/FmeViewKomunikace.h"
 
 #include <QList>
+#include <memory>
 #include <QString>
 
 class QGroupBox;
 class QLabel;
+class QTabWidget;
+class TDataSource;
+class TFramObchPrilezitost;
+class TKWQuery;
 class TFmManyViewObjct;
 class TKCheckBox;
 class TKDBCheckBox;
@@ -42,6 +47,14 @@ public:
     QGroupBox* GrpAdresa() const { return FGrpAdresa; }
     QGroupBox* GrpHromadny() const { return FGrpHromadny; }
     TKCheckBox* ChBoxOdesl() const { return FChBoxOdesl; }
+    TKDBMemo* MemoText() const { return FMemoText; }
+    TKDBCheckBox* ChBoxVlastniText() const { return FChBoxVlastniText; }
+    QTabWidget* PgCtrParametry() const { return FPgCtrParametry; }
+    TFramObchPrilezitost* FramObchPril() const { return FObchPril; }
+    // "Kontrola pravopisu" under the tools: the letter's own text in the
+    // dictionary of its language, while it is edited.
+    QAction* KXItemKontrolaPravopisu() const { return FKontrolaPravopisu; }
+    void KXItemKontrolaPravopisuClick();
 
     // Whom the prints go to: a bulk letter's addressees, else its counterparty.
     QList<KBeznaPosta::TAdresat> AdresatiDopisu();
@@ -73,6 +86,18 @@ private:
     void ObnovAdresaty();
     void QuePostaViceStranChange();
     void ChBoxOdeslClick();
+    // The text editor shows the letter's own text, or (read-only) its
+    // template's when the letter takes the template's text.
+    void PrepniZdrojTextu(bool vlastniText);
+    // Ticking "Vlastní text" starts the letter's text from the template's;
+    // clearing it drops the letter's text.
+    void KDBChBoxVlastniTextClick();
+    // The template's text, its query (re)opened for the letter's template.
+    QString TextPredlohy();
+    void NactiObchPril();
+    void VytvorKontroluPravopisu();
+    // Only the letter's own text is checked: the template's is not the letter's.
+    void NastavKontroluPravopisu();
     void NastavHromadny(bool hromadny);
     void NastavTiskoveAkce(bool hromadny);
     // The addressees the user lets print, in the list's order; with two or
@@ -98,6 +123,12 @@ private:
     TKDBEdit* FEdDatum = nullptr;
     QLabel* FLblPozdrzeno = nullptr;
     TKDBMemo* FMemoText = nullptr;
+    QTabWidget* FPgCtrParametry = nullptr;
+    TFramObchPrilezitost* FObchPril = nullptr;
+    TKWQuery* FQueSablona = nullptr;
+    std::unique_ptr<TDataSource> FDsSablona;
+    qint64 FIdSablonyTextu = 0;
+    QAction* FKontrolaPravopisu = nullptr;
     QWidget* FTabShAdresati = nullptr;
     TFmManyViewObjct* FAdresati = nullptr;
     QMetaObject::Connection FZmenaZalozky;

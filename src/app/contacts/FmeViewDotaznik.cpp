@@ -8,6 +8,8 @@
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/bars/TKXItem.h"
+#include "visual/bars/TKXToolBar.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KMemo.h"
@@ -15,6 +17,8 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,6 +32,7 @@ TFmViewDotaznik::TFmViewDotaznik(QWidget* owner)
     FQueDotaznik = new TKWQueryDotaznik(nullptr);
     PripojDotaz(FQueDotaznik, QStringLiteral("QueDotaznik"));
     VytvorDetail();
+    VytvorTisk();
     resize(size().expandedTo(QSize(720, 540)));
 }
 
@@ -75,6 +80,24 @@ void TFmViewDotaznik::VytvorDetail()
     rozvrh->addWidget(hlavicka);
     rozvrh->addWidget(svaz(new TKDBMemo(detail), "DBMemoText", "TEXT_OBJCT"), 1);
     SetPrvniEdit(nazev);
+}
+
+void TFmViewDotaznik::VytvorTisk()
+{
+    FSubMnTisk = new TKXSubmenuItem(QStringLiteral("Tisk"), this);
+    FSubMnTisk->setObjectName(QStringLiteral("SubMnTiskDotazniku"));
+    FSubMnTisk->SetImageIndex(61);
+    const auto tisk = [this](const char* jmeno, const QString& text, const QString& zprava) {
+        QAction* akce = FSubMnTisk->Menu()->addAction(text);
+        akce->setObjectName(QLatin1String(jmeno));
+        connect(akce, &QAction::triggered, this, [this, zprava] { QueObjekt()->ZpravaInfo(zprava, 0); });
+    };
+    tisk("ActTiskDopisu", QStringLiteral("Tisk dopisu"), QStringLiteral("TFmViewDotaznik.ActTiskDopisuExecute"));
+    tisk("ActTiskObjektu", QStringLiteral("Tisk objektu"), QStringLiteral("TFmViewDotaznik.ActTiskObjektuExecute"));
+    if (auto* spendlik = DockProhlizec()->findChild<TKXToolBar*>(QStringLiteral("TBXToolbarSpendlik")))
+        spendlik->OdlozPolozky({FSubMnTisk});
+    if (QMenu* zdedeny = MainMenu() ? MainMenu()->findChild<QMenu*>(QStringLiteral("SubMnTisk")) : nullptr)
+        zdedeny->menuAction()->setVisible(false);
 }
 
 void TFmViewDotaznik::ChBoxPrijClick()

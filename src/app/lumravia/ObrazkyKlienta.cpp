@@ -32,6 +32,7 @@
 #include "app/contacts/FrmDialogElAdresy.h"
 #include "app/contacts/FmeViewAnketa.h"
 #include "app/contacts/FmeViewBezPosta.h"
+#include "app/contacts/FramObchPrilezitost.h"
 #include "app/contacts/FmeViewHovor.h"
 #include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/FramKontaktFinance.h"
@@ -1190,8 +1191,9 @@ QString UlozObrazekDatoveZpravy(TGlobAkce& globAkce, TKSQLConnection& session, c
     return obrazek;
 }
 
-// The demo firm's invitation letter to its customers, on the list of its
-// addressees, and its survey of the deliveries with the answer variants.
+// The demo firm's invitation letter to its customers, on its business
+// opportunity tab and the list of its addressees, and its survey of the
+// deliveries with the answer variants.
 QStringList UlozObrazekDopisu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
 {
     const QString id = session.DejSQLStr(
@@ -1201,10 +1203,12 @@ QStringList UlozObrazekDopisu(TKSQLConnection& session, TGlobAkce& globAkce, con
     if (!prohlizec)
         throw ExceptLumravia(QStringLiteral("Prohlížeč běžné pošty se neotevřel."));
     const QString detail = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-dopis.png"));
+    prohlizec->PgCtrParametry()->setCurrentWidget(prohlizec->FramObchPril());
+    const QString obchod = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-dopis-obchod.png"));
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShAdresati());
     const QString adresati = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-dopis-adresati.png"));
     prohlizec->close();
-    return {detail, adresati};
+    return {detail, obchod, adresati};
 }
 
 QString UlozObrazekAnkety(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)

@@ -4,7 +4,7 @@
 #include "app/mail/FmeViewMail.h"
 
 #include "app/mail/FramWebEditor.h"
-#include "app/mail/FrmKontrolaPravopisu.h"
+#include "app/viewers/dialogs/FrmKontrolaPravopisu.h"
 #include "app/mail/KDBPrilohy.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQueryMail.h"

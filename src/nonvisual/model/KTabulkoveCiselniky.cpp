@@ -40,3 +40,10 @@ bool JeKodCiselniku(TKSQLConnection& session, const TKTabulkovyCiselnik& ciselni
     const TKDotaz d = DotazKoduCiselniku(ciselnik, kod);
     return session.DejSQLBool(d.Sql, false, d.Args);
 }
+
+QString HexKodJazyka(TKSQLConnection& session, const QString& kodJazyka)
+{
+    return session.DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT HEX_CODE_LANGS FROM TLANGS WHERE LANG_LANGS = :<Kod)"), QString(),
+        {SQLArgText(QStringLiteral("Kod"), kodJazyka)});
+}

@@ -25,3 +25,7 @@ std::vector<TKKodNazev> NactiTabulkovyCiselnik(TKSQLConnection& session, const T
 // "SET :Result = EXISTS(...)": whether the code list holds the code, bound.
 TKDotaz DotazKoduCiselniku(const TKTabulkovyCiselnik& ciselnik, const QString& kod);
 bool JeKodCiselniku(TKSQLConnection& session, const TKTabulkovyCiselnik& ciselnik, const QString& kod);
+
+// The hexadecimal Windows language identifier (HEX_CODE_LANGS) of a
+// language code of TLANGS; empty for none.
+QString HexKodJazyka(TKSQLConnection& session, const QString& kodJazyka);

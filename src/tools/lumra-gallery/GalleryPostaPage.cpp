@@ -3,7 +3,7 @@
 #include "TGalerie.h"
 #include "app/mail/FramPOP3Obsah.h"
 #include "app/mail/FramWebEditor.h"
-#include "app/mail/FrmKontrolaPravopisu.h"
+#include "app/viewers/dialogs/FrmKontrolaPravopisu.h"
 #include "app/mail/FmeViewMail.h"
 #include "app/mail/FrmDialogAdresati.h"
 #include "app/mail/FrmDialogOdesilatel.h"

@@ -3,9 +3,11 @@
 // tells; a bulk letter prints a page for each chosen addressee with its
 // address and salutation, and labels start at the chosen position and move
 // the sheet on; a new letter takes its addressee from the contact it was
-// made from and asks before it saves a doubtful one.
+// made from and asks before it saves a doubtful one, shows its template's
+// text until it has its own, and becomes a business opportunity of the user.
 #include "app/contacts/CinnostiPosty.h"
 #include "app/contacts/FmeViewBezPosta.h"
+#include "app/contacts/FramObchPrilezitost.h"
 #include "app/contacts/RegistrujKontakty.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/viewers/support/NovyObjektFixture.h"
@@ -18,7 +20,9 @@
 #include "report/Presentation.h"
 #include "report/PrintSettings.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/controls/KCheckBox.h"
 #include "visual/controls/KEdit.h"
+#include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KMemo.h"
 #include "visual/controls/KPanely.h"
 #include "visual/report/FrmDialogPoziceAdresy.h"
@@ -369,6 +373,57 @@ TEST_F(FmeViewBezPostaTest, ANewLetterFromAContactIsAddressedToItAndKeepsItsSupp
     const QList<KBeznaPosta::TAdresat> adresati = prohlizec->AdresatiDopisu();
     ASSERT_EQ(adresati.size(), 1);
     EXPECT_EQ(adresati.first().Nazev, QStringLiteral("Pila Modřín"));
+
+    // Own text starts from the template's; without it the editor shows the template's.
+    const QString predloha = NovyObjekt(QStringLiteral("OBKOBP"), QStringLiteral("Předloha objednávky"));
+    const QString textPredlohy = QStringLiteral("Objednáváme u Vás řezivo.");
+    Pg(QStringLiteral("UPDATE TOBJCT SET TEXT_OBJCT = '%1' WHERE ID_OBJCT = %2").arg(textPredlohy, predloha));
+    Pg(QStringLiteral("UPDATE TOBJCT SET TEXT_OBJCT = 'Vlastní text bez předlohy' WHERE ID_OBJCT = %1").arg(id));
+    prohlizec->Akce().ActRefresh->trigger();
+    EXPECT_EQ(prohlizec->MemoText()->toPlainText(), QStringLiteral("Vlastní text bez předlohy"))
+        << "a letter without a template shows its own text";
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_SABLO_OBJCT = %1 WHERE ID_OBJCT = %2").arg(predloha, id));
+    prohlizec->Akce().ActRefresh->trigger();
+    EXPECT_EQ(prohlizec->MemoText()->toPlainText(), textPredlohy);
+    prohlizec->KActQueEditObjektExecute();
+    TField* text = posta->FieldByName(QStringLiteral("TEXT_OBJCT"));
+    ASSERT_FALSE(prohlizec->ChBoxVlastniText()->isChecked());
+    prohlizec->ChBoxVlastniText()->click();
+    EXPECT_EQ(text->AsString(), textPredlohy);
+    EXPECT_EQ(prohlizec->MemoText()->toPlainText(), textPredlohy);
+    prohlizec->ChBoxVlastniText()->click();
+    EXPECT_TRUE(text->IsNull());
+    EXPECT_EQ(prohlizec->MemoText()->toPlainText(), textPredlohy);
+
+    // The opportunity: the solver becomes mandatory, the save links the user as its solver.
+    TFramObchPrilezitost* obchod = prohlizec->FramObchPril();
+    EXPECT_TRUE(obchod->EdResitel()->ReadOnly());
+    obchod->ChBoxObchPril()->click();
+    ASSERT_TRUE(obchod->ChBoxObchPril()->isChecked());
+    EXPECT_TRUE(posta->FieldByName(QStringLiteral("ID_OBCHOD_KOMUN"))->Required());
+    EXPECT_FALSE(obchod->EdResitel()->ReadOnly());
+    EXPECT_FALSE(posta->FieldByName(QStringLiteral("ID_OBCHOD_KOMUN"))->IsNull());
+    ASSERT_FALSE(UlozPodNazvem(*prohlizec, QStringLiteral("Objednávka dřeva")).isEmpty())
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_ROLES_VAZBY = 180 AND ID_B_VAZBY = $1", {id.toLongLong()}),
+              QStringLiteral("1"));
+    EXPECT_TRUE(obchod->ChBoxObchPril()->isChecked());
+    EXPECT_TRUE(obchod->EdResitel()->ReadOnly());
+    EXPECT_EQ(prohlizec->MemoText()->toPlainText(), textPredlohy);
+
+    // The spelling check: of the letter's own text only, while it is edited.
+    QAction* pravopis = prohlizec->KXItemKontrolaPravopisu();
+    EXPECT_FALSE(pravopis->isEnabled());
+    prohlizec->KActQueEditObjektExecute();
+    EXPECT_FALSE(pravopis->isEnabled()) << "the template's text is not the letter's";
+    prohlizec->ChBoxVlastniText()->click();
+    text->SetAsString(QStringLiteral("Objednáváme u Vás řezivo a prkna na zaa týden."));
+    ASSERT_TRUE(pravopis->isEnabled());
+    runner->PridejOdpoved({mrOk, std::nullopt, QStringLiteral("za")});
+    pravopis->trigger();
+    EXPECT_EQ(prohlizec->MemoText()->toPlainText(), QStringLiteral("Objednáváme u Vás řezivo a prkna na za týden."));
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0) << Zpravy().join(u'\n').toStdString();
+    prohlizec->ActCancelObjektExecute();
 }
 
 TEST_F(FmeViewBezPostaTest, ABulkLetterFromAFolderTakesItsContactsAsAddressees)

@@ -1,14 +1,21 @@
 // A new letter, call or questionnaire made from another object: a contact
 // becomes its counterparty, any other object its related object ("Souvisí
 // s"); a counterparty that is also the related object is asked about, and
-// No keeps the new object in its edit.
+// No keeps the new object in its edit. The questionnaire's print submenu
+// sits on the pin toolbar in place of the file menu's one, and its two
+// commands only tell which was chosen.
+#include "app/contacts/FmeViewDotaznik.h"
 #include "app/contacts/FmeViewKomunikace.h"
 #include "app/contacts/RegistrujKontakty.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/data/TField.h"
+#include "visual/bars/TKXItem.h"
+#include "visual/bars/TKXToolBar.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 
 namespace {
@@ -68,6 +75,23 @@ TEST_F(FmeViewKomunikaceTest, ANewCommunicationTakesItsCounterpartyOrRelatedObje
         EXPECT_TRUE(UlozPodNazvem(*novy, QStringLiteral("Shodný kontakt")).isEmpty()) << v.Trida;
         EXPECT_EQ(novy->QueObjekt()->State(), TDataSetState::dsInsert) << v.Trida;
         EXPECT_EQ(Zpravy().filter(QStringLiteral("shodn")).size(), 1) << v.Trida << Zpravy().join(u'\n').toStdString();
+        if (auto* dotaznik = qobject_cast<TFmViewDotaznik*>(novy.data())) {
+            TKXSubmenuItem* tisk = dotaznik->SubMnTiskDotazniku();
+            auto* spendlik = dotaznik->DockProhlizec()->findChild<TKXToolBar*>(QStringLiteral("TBXToolbarSpendlik"));
+            ASSERT_TRUE(spendlik);
+            spendlik->NaplnOdlozene();
+            EXPECT_TRUE(spendlik->actions().contains(tisk));
+            EXPECT_EQ(tisk->ImageIndex(), 61);
+            EXPECT_FALSE(dotaznik->MainMenu()->findChild<QMenu*>(QStringLiteral("SubMnTisk"))->menuAction()->isVisible());
+            QStringList texty;
+            for (QAction* polozka : tisk->Menu()->actions()) {
+                texty << polozka->text();
+                VymazZpravy();
+                polozka->trigger();
+                EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("TFmViewDotaznik.%1Execute").arg(polozka->objectName())});
+            }
+            EXPECT_EQ(texty, (QStringList{QStringLiteral("Tisk dopisu"), QStringLiteral("Tisk objektu")}));
+        }
         delete novy;
     }
 }

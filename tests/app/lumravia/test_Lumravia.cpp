@@ -107,7 +107,7 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
                              "prohlizec-databoxu-web.png", "blok-webu.png", "prohlizec-slozky-dokumentu.png",
                              "prohlizec-zasilky.png", "prohlizec-zasilky-moznosti.png",
                              "prohlizec-zasilky-odpoved.png", "prohlizec-datove-zpravy.png",
-                             "prohlizec-dopis.png", "prohlizec-dopis-adresati.png", "prohlizec-anketa.png", "prohlizec-hovor.png",
+                             "prohlizec-dopis.png", "prohlizec-dopis-obchod.png", "prohlizec-dopis-adresati.png", "prohlizec-anketa.png", "prohlizec-hovor.png",
                              "prohlizec-entita-fieldy.png",
                              "sklad-karty.png", "sklad-inventura.png", "nakupni-cenik.png", "zakladni-prodejni-cenik.png", "prohlizec-produktu.png",
                              "prohlizec-produktu-ceniky-prodejni.png", "prohlizec-produktu-dodavky.png",

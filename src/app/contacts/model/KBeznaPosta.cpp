@@ -204,4 +204,9 @@ QString FiltrAdresatu(const QList<qint64>& idVazeb)
     return QStringLiteral("ID_VAZBY IN (%1)").arg(SeznamIdVazeb(idVazeb));
 }
 
+QString SqlTextuPredlohy()
+{
+    return QStringLiteral("select TEXT_OBJCT from TOBJCT where ID_OBJCT=:ParIdSablo");
+}
+
 } // namespace KBeznaPosta

@@ -66,5 +66,7 @@ QString SelectStitku();
 QString SelectObalek(const QList<qint64>& idVazeb);
 // The filter of the letter query (Dk_bez_posta) to the chosen addressees.
 QString FiltrAdresatu(const QList<qint64>& idVazeb);
+// The text of the letter's template (:ParIdSablo), for the letter's editor.
+QString SqlTextuPredlohy();
 
 } // namespace KBeznaPosta

@@ -99,13 +99,6 @@ void VytvorVazbuOdpovedi(TKSQLConnection& session, const QString& idPuvodni, con
     vazba->Execute();
 }
 
-QString HexKodJazyka(TKSQLConnection& session, const QString& kodJazyka)
-{
-    return session.DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT HEX_CODE_LANGS FROM TLANGS WHERE LANG_LANGS = :<Kod)"), QString(),
-        {SQLArgText(QStringLiteral("Kod"), kodJazyka)});
-}
-
 TSlozkaUzivatele SlozkaZasilkyUzivatele(TKSQLConnection& session, const QString& idMailu, const QString& idUzivatele,
                                         int role)
 {

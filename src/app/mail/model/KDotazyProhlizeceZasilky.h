@@ -51,10 +51,6 @@ QString KodovaStrankaZasilky(TKSQLConnection& session, const QString& idMailu);
 // The relation "reply" (role 174) from the earlier mail to its reply.
 void VytvorVazbuOdpovedi(TKSQLConnection& session, const QString& idPuvodni, const QString& idOdpovedi);
 
-// The hexadecimal Windows language identifier (HEX_CODE_LANGS) of a
-// language code of TLANGS; empty for none.
-QString HexKodJazyka(TKSQLConnection& session, const QString& kodJazyka);
-
 // The user's own folders of a mail: a relation from the mail to the user of
 // the role 171 (Inbox notice), 4 (my sent) or 5 (my received).
 struct TSlozkaUzivatele {

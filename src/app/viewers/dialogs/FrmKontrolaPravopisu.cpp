@@ -1,8 +1,8 @@
-#include "app/mail/FrmKontrolaPravopisu.h"
+#include "app/viewers/dialogs/FrmKontrolaPravopisu.h"
 
-#include "app/mail/model/KDotazyProhlizeceZasilky.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/model/KTabulkoveCiselniky.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 #include "visual/controls/KPravopis.h"
