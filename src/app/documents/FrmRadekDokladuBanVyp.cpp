@@ -3,11 +3,14 @@
 #include "app/documents/FrmDialogViceVS.h"
 #include "app/documents/model/KQueryRadekBanVyp.h"
 #include "app/documents/model/KRadekBanVyp.h"
+#include "app/viewers/properties/FormVolbaSablony.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKBaseZadostOprohlizec.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKGlobInfo.h"
@@ -144,6 +147,9 @@ void TFormRadekDokladuBanVyp::VytvorAkce()
     akce("ActPostDalsi", QStringLiteral("Uložit a další"),
          QStringLiteral("Uložit aktuální stav řádku a vytvořit nový záznamu"),
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TFormRadekDokladuBanVyp::UlozeniADalsi);
+    akce("KActInsertParDokl", QStringLiteral("Nový párovaný doklad"),
+         QStringLiteral("Vytvořit nový párovaný doklad pro tento řádek bankovního výpisu"), {},
+         &TFormRadekDokladuBanVyp::NovyParDoklad);
     akce("ActNovyKont", QStringLiteral("Nový"), QStringLiteral("Vytvořit nový kontakt"), {},
          &TFormRadekDokladuBanVyp::NovyKontakt);
 }
@@ -564,6 +570,72 @@ void TFormRadekDokladuBanVyp::NovyKontakt()
     RefrAkce();
 }
 
+void TFormRadekDokladuBanVyp::NovyParDoklad()
+{
+    const QChar smer = PrijemVydej();
+    const Currency castka = StrToCurrDef(FEdMnozstvi->text().trimmed(), Currency());
+    const TKRadekBanVyp::TChybaParDokl chyba =
+        TKRadekBanVyp::ChybaParDokl(Pole("TYP_POL_DOKOB"), !FQueRadek->GetIdParDokladu().isEmpty(),
+                                    !Pole("ID_SUBJC_PEDOB").isEmpty(), castka, smer, FUcet->text(), FSwift->text(),
+                                    FVarSymbol->text());
+    if (!chyba.Text.isEmpty()) {
+        if (auto* ovladac = findChild<QWidget*>(chyba.Ovladac))
+            ovladac->setFocus();
+        TDbZakl::Current().ZpravaInfo(chyba.Text);
+        return;
+    }
+    const QStringList druhy = TKRadekBanVyp::TridyParDokl(smer);
+    if (druhy.isEmpty()) {
+        TDbZakl::Current().ZpravaInfo(QStringLiteral("Není určen typ řádku. Určete nejdříve typ řádku."));
+        return;
+    }
+    QStringList nazvy;
+    for (const QString& druh : druhy)
+        nazvy << druh.section(QLatin1Char('|'), 0, 0);
+    TKListChoiceForm volba(nazvy, QStringLiteral("Druh dokladu"), false, QStringLiteral("Vyberte druh dokladu"), this);
+    if (TKModalRunner::Current().Spust(volba) != mrOk || volba.VybranyIndex() < 0)
+        return;
+    TNovyParDokl udaje;
+    udaje.KodTridy = druhy[volba.VybranyIndex()].section(QLatin1Char('|'), 1);
+    try {
+        udaje.IdSablony = ZvolSablonu(udaje.KodTridy);
+        if (udaje.IdSablony.isEmpty())
+            return;
+        udaje.IdUctuVypisu = BanVypPole(FVypis, QStringLiteral("OTEC_OBJCT"));
+        udaje.IdPlatce = Pole("ID_SUBJC_PEDOB");
+        udaje.VarSymbol = Pole("VARS_PEDOB");
+        udaje.Cislo = FUcet->text();
+        udaje.Swift = FSwift->text();
+        if (const TField* vznik = FVypis->FindField(QStringLiteral("DAT_VZNIK_OBJCT")); vznik && !vznik->IsNull())
+            udaje.DatVzniku = vznik->AsVariant();
+        udaje.PrijemVydej = smer;
+        udaje.Castka = castka;
+        FQueRadek->SetIdParDokladu(TKRadekBanVyp::NovyParovanyDoklad(*KConnection(FVypis), udaje));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KActInsertParDoklExecute"));
+    }
+    RefrAkce();
+}
+
+QString TFormRadekDokladuBanVyp::ZvolSablonu(const QString& kodTridy)
+{
+    TKBaseZadostOprohlizec zadost;
+    zadost.SetKodTridy(kodTridy);
+    zadost.SetRezim(kzp_ZeSablony);
+    TFormVolbaSablony volba(this);
+    if (volba.Priprav(zadost) && !volba.Zobraz(zadost))
+        return QString();
+    const QString id = zadost.Sablona() ? zadost.Sablona()->Id() : QString();
+    if (id.isEmpty())
+        return QString();
+    const QString chyba = TKRadekBanVyp::ChybaSablony(*KConnection(FVypis), id, kodTridy);
+    if (!chyba.isEmpty()) {
+        TDbZakl::Current().ZpravaVarovani(chyba);
+        return QString();
+    }
+    return id;
+}
+
 void TFormRadekDokladuBanVyp::PlatceZvolen()
 {
     const QString platce = Pole("ID_SUBJC_PEDOB");
@@ -622,6 +694,10 @@ void TFormRadekDokladuBanVyp::RefrAkce()
     Akce(QStringLiteral("ActPostRadek"))->setEnabled(lze && edituje);
     Akce(QStringLiteral("ActCancelRadek"))->setEnabled(edituje);
     Akce(QStringLiteral("ActPostDalsi"))->setEnabled(lze && edituje && !FJedinyRadek);
+    // A new paired document is made for a pairing row of a statement still open.
+    QAction* parDokl = Akce(QStringLiteral("KActInsertParDokl"));
+    parDokl->setVisible(VypisMenitelny() && Pole("TYP_POL_DOKOB") == QLatin1String("P"));
+    parDokl->setEnabled(parDokl->isVisible() && edituje);
     const bool maPlatce = !FPlatce->IdObjektu().isEmpty();
     Akce(QStringLiteral("ActNovyKont"))
         ->setEnabled(edituje && !maPlatce && !FUcet->text().trimmed().isEmpty() && !FSwift->text().trimmed().isEmpty());

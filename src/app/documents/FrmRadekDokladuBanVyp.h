@@ -79,6 +79,9 @@ private:
     void Odvolani();
     void Smazani();
     void NovyKontakt();
+    void NovyParDoklad();
+    // The template of the new paired document, checked; empty when none.
+    QString ZvolSablonu(const QString& kodTridy);
     void PoUlozeni();
     void PoPosunu();
     void Titulek();

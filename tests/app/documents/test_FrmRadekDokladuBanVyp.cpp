@@ -4,7 +4,8 @@
 // the sign of a receipt or an expense, pairing by a variable symbol with
 // none, one or several documents (the choice), a new contact for the
 // counter-account (warned when the account exists, rolled back whole when
-// it fails), and the template checks of a new paired document.
+// it fails), and a new paired document: its checks, a template without a
+// row refused, and the issued invoice made from a template.
 #include "app/documents/FrmRadekDokladuBanVyp.h"
 #include "app/documents/model/KQueryRadekBanVyp.h"
 #include "app/documents/model/KRadekBanVyp.h"
@@ -278,6 +279,118 @@ TEST_F(FrmRadekDokladuBanVypTest, AChosenPayerGivesTheCounterAccountOrIsLinkedTo
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Účet ") + c3 + QStringLiteral(" není v Lumravii zaznamenán. "
                                                                                   "Zaznamenat ho nyní ?")});
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TBANUC WHERE CISLO_BANUC = $1", {c3}), QStringLiteral("0"));
+}
+
+TEST_F(FrmRadekDokladuBanVypTest, ANewPairedDocumentIsMadeFromATemplateIssuedAndPaired)
+{
+    const QString platce = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Plátce ") + vs);
+    const QString sablona = NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Šablona ") + vs);
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE ID_OBJCT = %1; "
+                      "INSERT INTO TSABLO (ID_SABLO, NAZEV_SABLO, PORADI_SABLO) VALUES (%1, 'x', -1000000); "
+                      "UPDATE TDOKLA SET DPH_AGENDA_DOKLA = false, MENA_DOKLA = 'CZK' WHERE ID_DOKLA = %1")
+           .arg(sablona));
+    const QString vypis = Vypis();
+    TFormRadekDokladuBanVyp& o = Okno(TFormRadekDokladuBanVyp::RezimNovy);
+    ASSERT_TRUE(o.VkladaSe());
+    QAction* akce = o.Akce(QStringLiteral("KActInsertParDokl"));
+    Pole("TYP_POL_DOKOB")->SetAsString(QStringLiteral("B"));
+    o.RefrAkce();
+    EXPECT_FALSE(akce->isVisible());
+    Pole("TYP_POL_DOKOB")->SetAsString(QStringLiteral("P"));
+    o.RefrAkce();
+    EXPECT_TRUE(akce->isVisible() && akce->isEnabled());
+    // No payer yet: refused before any dialog.
+    o.EdMnozstvi()->setText(QStringLiteral("1210"));
+    akce->trigger();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Plátce nesmí být prázdný")});
+    EXPECT_EQ(runner->Spustena(), QStringList());
+    Pole("ID_SUBJC_PEDOB")->SetAsString(platce);
+    Pole("VARS_PEDOB")->SetAsString(vs);
+    // The kind, then the template when there are several to choose from.
+    const auto zvol = [&] {
+        runner->PridejOdpoved({mrOk, 0});
+        if (Hodnota("SELECT count(*) FROM TSABLO s JOIN TOBJCT o ON o.ID_OBJCT = s.ID_SABLO WHERE o.SABLONA_OBJCT "
+                    "AND NOT o.DELETED_OBJCT AND o.TRIDA_OBJCT LIKE 'OBDODDPR%'")
+                .toInt()
+            > 1)
+            runner->PridejOdpoved({mrOk, 0});
+    };
+    const char* faktur = "SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDODDPR'";
+    // A template without a row makes nothing.
+    const QString pred = Hodnota(faktur);
+    VymazZpravy();
+    zvol();
+    akce->trigger();
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    ASSERT_EQ(Zpravy().size(), 1);
+    EXPECT_TRUE(Zpravy().first().startsWith(QStringLiteral("Zvolená šablona nemá žádný řádek.")))
+        << Zpravy().first().toStdString();
+    EXPECT_EQ(Hodnota(faktur), pred);
+    EXPECT_EQ(o.QueRadek()->GetIdParDokladu(), QString());
+    // With a row: the invoice paid by transfer to the statement's account,
+    // under the row's symbol, its row carrying the amount, issued, paired.
+    Pg(QStringLiteral("INSERT INTO TDOKOB (ID_DOKLA_DOKOB) VALUES (%1)").arg(sablona));
+    VymazZpravy();
+    zvol();
+    akce->trigger();
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    const QString nova = o.QueRadek()->GetIdParDokladu();
+    ASSERT_FALSE(nova.isEmpty()) << Zpravy().join(u'|').toStdString();
+    EXPECT_NE(nova, sablona);
+    EXPECT_EQ(Hodnota("SELECT p.FORMA_UHR_PARDO || ' ' || (p.ID_DFLT_PEN_KONT_PARDO = o.OTEC_OBJCT) || ' ' || "
+                      "p.VARS_PARDO || ' ' || d.VYSTAVEN_DOKLA || ' ' || coalesce(n.ID_SABLO_OBJCT = $3, false) FROM "
+                      "TPARDO p JOIN TDOKLA d ON d.ID_DOKLA = p.ID_PARDO JOIN TOBJCT n ON n.ID_OBJCT = p.ID_PARDO, "
+                      "TOBJCT o WHERE p.ID_PARDO = $1 AND o.ID_OBJCT = $2",
+                      {nova.toLongLong(), vypis.toLongLong(), sablona.toLongLong()}),
+              QStringLiteral("BP true %1 true true").arg(vs));
+    EXPECT_EQ(Hodnota("SELECT count(*) || ' ' || sum(MNOZ_DOKOB)::numeric(18, 2) || ' ' || "
+                      "sum(CASTKA_ZAKL_DOKOB + CASTKA_DPH_DOKOB)::numeric(18, 2) FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1",
+                      {nova.toLongLong()}),
+              QStringLiteral("1 1.00 1210.00"));
+    // Paired now: a second one is refused.
+    VymazZpravy();
+    akce->trigger();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Párovaný doklad je již určen")});
+}
+
+TEST(RadekBanVyp, ANewPairedDocumentNeedsAPairingRowAPayerAnAmountAndForAnExpenseTheCounterAccount)
+{
+    const Currency sto = Currency::FromRaw(1000000);
+    const struct {
+        const char* typ;
+        bool parovan;
+        bool platce;
+        Currency castka;
+        char smer;
+        const char* cislo;
+        const char* swift;
+        const char* vs;
+        const char* chyba;
+        const char* ovladac;
+    } pripady[] = {
+        {"B", true, false, Currency(), 'V', "", "", "", "Nový párovatelný doklad má smysl jem pro Párovací položku",
+         "DbCmbCiselnikTypPolozky"},
+        {"P", true, false, Currency(), 'V', "", "", "", "Párovaný doklad je již určen", "DbEdCisObjParDo"},
+        {"P", false, false, sto, 'P', "", "", "", "Plátce nesmí být prázdný", "KDBEdObjSubjc"},
+        {"P", false, true, Currency::FromRaw(-99), 'P', "", "", "", "Částka musí být nenulová", "EdMnozstvi"},
+        {"P", false, true, sto, 'P', "", "", "", "", ""},
+        {"P", false, true, sto, 'V', " ", "0800", "1", "Číslo účtu nesmí být prázdné", "KDBEditUcet"},
+        {"P", false, true, sto, 'V', "19", "", "1", "Swift kód banky nesmí být prázdný", "KDBEditSwift"},
+        {"P", false, true, sto, 'V', "19", "0800", "", "Variabilní symbol nesmí být prázdný", "KDBEditVS"},
+        {"P", false, true, sto, 'V', "19", "0800", "1", "", ""},
+    };
+    for (const auto& p : pripady) {
+        const auto chyba = TKRadekBanVyp::ChybaParDokl(QLatin1String(p.typ), p.parovan, p.platce, p.castka,
+                                                       QLatin1Char(p.smer), QLatin1String(p.cislo),
+                                                       QLatin1String(p.swift), QLatin1String(p.vs));
+        EXPECT_EQ(chyba.Text, QString::fromUtf8(p.chyba)) << p.chyba;
+        EXPECT_EQ(chyba.Ovladac, QLatin1String(p.ovladac)) << p.chyba;
+    }
+    EXPECT_EQ(TKRadekBanVyp::TridyParDokl(QLatin1Char('X')), QStringList());
+    QStringList kody;
+    for (const QString& polozka : TKRadekBanVyp::TridyParDokl(QLatin1Char('V')))
+        kody << polozka.section(QLatin1Char('|'), 1);
+    EXPECT_EQ(kody, (QStringList{QStringLiteral("OBDODDNA"), QStringLiteral("OBDOZLPR"), QStringLiteral("OBDOIN")}));
 }
 
 TEST(RadekBanVyp, ATemplateMustEnterPricesWithVatAndHaveARow)
