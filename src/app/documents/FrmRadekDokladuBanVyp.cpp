@@ -27,6 +27,7 @@
 #include "visual/forms/TKListChoiceForm.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -277,6 +278,18 @@ void TFormRadekDokladuBanVyp::PripojUdalosti()
     q->AfterScroll = [this](TDataSet*) { PoPosunu(); };
     q->OnRefreshPanel = [this](TDataSet*) { ZobrazRadek(); };
     q->OnRefrPredkontace = [](TDataSet*) {};
+}
+
+void TFormRadekDokladuBanVyp::keyPressEvent(QKeyEvent* event)
+{
+    const bool stranka = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (stranka && event->modifiers() == Qt::NoModifier && FQueRadek) {
+        if (TKRadekBanVyp::PosunObsah(FObsah, *FQueRadek, event->key() == Qt::Key_PageUp ? -1 : 1))
+            RefrAkce();
+        event->accept();
+        return;
+    }
+    TKForm::keyPressEvent(event);
 }
 
 void TFormRadekDokladuBanVyp::DoLoaded()

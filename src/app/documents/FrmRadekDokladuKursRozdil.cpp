@@ -23,6 +23,7 @@
 #include "visual/forms/KModalRunner.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -221,6 +222,18 @@ QString TFormRadekDokladuKursRozdil::Pole(const char* jmeno) const
 QString TFormRadekDokladuKursRozdil::MenaDokladu() const
 {
     return FDoklad && FDoklad->Active() ? FDoklad->GetMena() : QString();
+}
+
+void TFormRadekDokladuKursRozdil::keyPressEvent(QKeyEvent* event)
+{
+    const bool stranka = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (stranka && event->modifiers() == Qt::NoModifier && FQueRadek) {
+        if (TKRadekBanVyp::PosunObsah(FObsah, *FQueRadek, event->key() == Qt::Key_PageUp ? -1 : 1))
+            RefrAkce();
+        event->accept();
+        return;
+    }
+    TKForm::keyPressEvent(event);
 }
 
 void TFormRadekDokladuKursRozdil::DoLoaded()

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QToolBar;
@@ -57,6 +58,9 @@ public:
 
 protected:
     void DoLoaded() override;
+    // PageUp and PageDown without modifiers move to the content list's
+    // previous or next row.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Novy();

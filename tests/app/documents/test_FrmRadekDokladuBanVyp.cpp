@@ -18,6 +18,8 @@
 #include "platform/data/TField.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -141,6 +143,31 @@ TEST_F(FrmRadekDokladuBanVypTest, AnAmountBelowAHundredthIsRefusedAndAnotherIsSa
     ASSERT_FALSE(prohlizeni.QueRadek()->IsEmpty()) << obsah->GetIdRadku().toStdString();
     EXPECT_EQ(Pole("CISLO_BANUC_BANOB")->AsString(), QStringLiteral("19-2000145399"));
     EXPECT_EQ(StrToCurrDef(prohlizeni.EdMnozstvi()->text(), Currency()).Raw(), 2505000);
+    // A second row; PageUp and PageDown walk the content list while the
+    // row is browsed, not while it is edited nor with a modifier.
+    TFormRadekDokladuBanVyp& druhy = Okno(TFormRadekDokladuBanVyp::RezimNovy);
+    Pole("TYP_POL_DOKOB")->SetAsString(QStringLiteral("B"));
+    Pole("CISLO_BANUC_BANOB")->SetAsString(QStringLiteral("35-1234567890"));
+    Pole("SWIFT_BANOB")->SetAsString(QStringLiteral("0800"));
+    druhy.EdMnozstvi()->setText(QStringLiteral("10"));
+    druhy.Akce(QStringLiteral("ActPostRadek"))->trigger();
+    ASSERT_TRUE(druhy.RadekUlozen()) << Zpravy().join(u'|').toStdString();
+    TFormRadekDokladuBanVyp& listovani = Okno(TFormRadekDokladuBanVyp::RezimProhlizeni);
+    const auto stiskni = [&](Qt::Key klavesa, Qt::KeyboardModifiers modifikatory = Qt::NoModifier) {
+        QKeyEvent udalost(QEvent::KeyPress, klavesa, modifikatory);
+        QApplication::sendEvent(&listovani, &udalost);
+        return Pole("CISLO_BANUC_BANOB")->AsString();
+    };
+    ASSERT_EQ(Pole("CISLO_BANUC_BANOB")->AsString(), QStringLiteral("35-1234567890"));
+    EXPECT_EQ(stiskni(Qt::Key_PageUp), QStringLiteral("19-2000145399"));
+    EXPECT_EQ(StrToCurrDef(listovani.EdMnozstvi()->text(), Currency()).Raw(), 2505000);
+    EXPECT_EQ(stiskni(Qt::Key_PageUp), QStringLiteral("19-2000145399"));
+    EXPECT_EQ(stiskni(Qt::Key_PageDown, Qt::ShiftModifier), QStringLiteral("19-2000145399"));
+    EXPECT_EQ(stiskni(Qt::Key_PageDown), QStringLiteral("35-1234567890"));
+    listovani.Akce(QStringLiteral("ActEditRadek"))->trigger();
+    ASSERT_TRUE(listovani.Edituje());
+    EXPECT_EQ(stiskni(Qt::Key_PageUp), QStringLiteral("35-1234567890"));
+    listovani.QueRadek()->Cancel();
 }
 
 TEST_F(FrmRadekDokladuBanVypTest, TheForecastFillsAnEmptyAmountWithTheSignOfTheMovement)

@@ -8,6 +8,7 @@
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/queries/TKWQueryObsah.h"
 #include "nonvisual/queries/TKWQueryRadekObsahu.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/data/TDataSource.h"
@@ -202,6 +203,21 @@ QString TKRadekBanVyp::NovyParovanyDoklad(TKSQLConnection& session, const TNovyP
     }
     doklad->Close();
     return id;
+}
+
+bool TKRadekBanVyp::PosunObsah(TKWQueryObsah* obsah, TKWQueryRadekObsahu& radek, int smer)
+{
+    if (!obsah || !obsah->Active() || obsah->IsEmpty() || radek.State() != TDataSetState::dsBrowse)
+        return false;
+    const QString pred = obsah->GetIdRadku();
+    if (smer < 0)
+        obsah->Prior();
+    else
+        obsah->Next();
+    if (obsah->GetIdRadku() == pred)
+        return false;
+    radek.SetIdRadku(obsah->GetIdRadku());
+    return true;
 }
 
 QStringList TKRadekBanVyp::DrziteleUctu(TKSQLConnection& session, const QString& cislo, const QString& swift,

@@ -10,6 +10,8 @@
 #include <vector>
 
 class TKSQLConnection;
+class TKWQueryObsah;
+class TKWQueryRadekObsahu;
 
 // What a new paired document takes from the statement row.
 struct TNovyParDokl {
@@ -66,6 +68,11 @@ public:
     // part, then issued. The user must hold the issuing right; the
     // server's issuing rules decide the rest. Its id.
     static QString NovyParovanyDoklad(TKSQLConnection& session, const TNovyParDokl& udaje);
+
+    // PageUp (-1) and PageDown (1) of the row editors: the content list
+    // moves one row and the editor's row query follows it. Only while the
+    // row is browsed; false when nothing moved.
+    static bool PosunObsah(TKWQueryObsah* obsah, TKWQueryRadekObsahu& radek, int smer);
 
     // The names of the contacts holding the account, by name; empty when
     // the account is not recorded.
