@@ -2,6 +2,7 @@
 
 #include "app/documents/FrmDialogViceVS.h"
 #include "app/documents/model/KQueryRadekBanVyp.h"
+#include "app/documents/KPredkontaceRadku.h"
 #include "app/documents/model/KRadekBanVyp.h"
 #include "app/viewers/properties/FormVolbaSablony.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -15,6 +16,7 @@
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
+#include "nonvisual/queries/TKWQueryRadekObsahu.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/Exception.h"
 #include "platform/FormatUtils.h"
@@ -141,6 +143,8 @@ void TFormRadekDokladuBanVyp::VytvorAkce()
          &TFormRadekDokladuBanVyp::Editace);
     akce("ActDeleteRadek", QStringLiteral("Odstranění řádku "), QStringLiteral("Nevratně odstranit řádek dokladu"), {},
          &TFormRadekDokladuBanVyp::Smazani);
+    akce("ActQuePredkontaceZakl", QStringLiteral("Předkontace"), QStringLiteral("Přiřadit předkontaci základu"),
+         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), &TFormRadekDokladuBanVyp::Predkontace);
     akce("ActPostRadek", QStringLiteral("Uložení"), QStringLiteral("Uložit aktuální stav řádku"),
          QKeySequence(Qt::CTRL | Qt::Key_S), &TFormRadekDokladuBanVyp::UlozeniAkce);
     akce("ActCancelRadek", QStringLiteral("Odvolat změny"), QStringLiteral("Ukončit editaci bez uložení provedených změn"),
@@ -222,9 +226,15 @@ void TFormRadekDokladuBanVyp::VytvorOvladace()
     pridej(QStringLiteral("Swift"), FSwift);
     for (TKDBEdit* e : {FUcet, FSwift})
         connect(e, &QLineEdit::textEdited, this, [this] { RefrAkce(); });
+    FLblPredkontace = new QLabel(this);
+    FLblPredkontace->setObjectName(QStringLiteral("LblPredkontaceNazev"));
+    pridej(QStringLiteral("Předkontace"), FLblPredkontace);
+    FLblUctyPredkontace = new QLabel(this);
+    FLblUctyPredkontace->setObjectName(QStringLiteral("LblPredkontaceUcty"));
+    pridej(QStringLiteral("MD / Dal"), FLblUctyPredkontace);
     rozvrh->addLayout(mriz);
     rozvrh->addStretch(1);
-    resize(520, 420);
+    resize(520, 460);
 }
 
 void TFormRadekDokladuBanVyp::PripojUdalosti()
@@ -277,7 +287,7 @@ void TFormRadekDokladuBanVyp::PripojUdalosti()
     };
     q->AfterScroll = [this](TDataSet*) { PoPosunu(); };
     q->OnRefreshPanel = [this](TDataSet*) { ZobrazRadek(); };
-    q->OnRefrPredkontace = [](TDataSet*) {};
+    q->OnRefrPredkontace = [this](TDataSet*) { RefrPredkontace(); };
 }
 
 void TFormRadekDokladuBanVyp::keyPressEvent(QKeyEvent* event)
@@ -290,6 +300,28 @@ void TFormRadekDokladuBanVyp::keyPressEvent(QKeyEvent* event)
         return;
     }
     TKForm::keyPressEvent(event);
+}
+
+void TFormRadekDokladuBanVyp::Predkontace()
+{
+    if (!Edituje())
+        return;
+    try {
+        ZvolPredkontaciRadku(this, FVypis, *FQueRadek);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActQuePredkontaceZaklExecute"));
+    }
+    RefrPredkontace();
+    PrepoctiZustatek();
+}
+
+void TFormRadekDokladuBanVyp::RefrPredkontace()
+{
+    if (!FQueRadek || !FQueRadek->Active())
+        return;
+    const TKTextyPredkontace& p = FQueRadek->PredkontaceZakl();
+    FLblPredkontace->setText(p.Nazev);
+    FLblUctyPredkontace->setText(TextUctuPredkontace(p, TDbZakl::Current().GlobInfo().Strediskova));
 }
 
 void TFormRadekDokladuBanVyp::DoLoaded()
@@ -373,6 +405,7 @@ void TFormRadekDokladuBanVyp::ZobrazRadek()
     if (!FNovyRadek && !FEdMnozstvi->hasFocus())
         FEdMnozstvi->setText(CurrToStr(FQueRadek->Ceny().Mnozstvi));
     PrepoctiZustatek();
+    RefrPredkontace();
     RefrAkce();
 }
 
@@ -705,6 +738,7 @@ void TFormRadekDokladuBanVyp::RefrAkce()
     Akce(QStringLiteral("ActEditRadek"))->setEnabled(lze && !edituje && !FQueRadek->IsEmpty());
     Akce(QStringLiteral("ActDeleteRadek"))->setEnabled(lze && !edituje && !FQueRadek->IsEmpty());
     Akce(QStringLiteral("ActPostRadek"))->setEnabled(lze && edituje);
+    Akce(QStringLiteral("ActQuePredkontaceZakl"))->setEnabled(lze && edituje);
     Akce(QStringLiteral("ActCancelRadek"))->setEnabled(edituje);
     Akce(QStringLiteral("ActPostDalsi"))->setEnabled(lze && edituje && !FJedinyRadek);
     // A new paired document is made for a pairing row of a statement still open.

@@ -66,6 +66,9 @@ public:
 
 protected:
     void DoLoaded() override;
+    // The base pre-contation chosen in its dialog, and the group showing it.
+    void Predkontace();
+    void RefrPredkontace();
     // PageUp and PageDown without modifiers move to the content list's
     // previous or next row.
     void keyPressEvent(QKeyEvent* event) override;
@@ -129,6 +132,8 @@ private:
     TKDBEdit* FUcet = nullptr;
     TKDBEdit* FSwift = nullptr;
     QLabel* FLblZustatek = nullptr;
+    QLabel* FLblPredkontace = nullptr;
+    QLabel* FLblUctyPredkontace = nullptr;
 };
 
 // Opens the row editor over the statement's current content row in the

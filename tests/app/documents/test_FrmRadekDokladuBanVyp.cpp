@@ -1,6 +1,7 @@
 // The bank statement row editor over a new statement of the demo account:
 // a document that is no statement refused, a zero amount refused with
-// nothing written, the paired invoice's forecast filling the amount with
+// nothing written, the base pre-contation and its dialog, PageUp and
+// PageDown over the content, the paired invoice's forecast filling the amount with
 // the sign of a receipt or an expense, pairing by a variable symbol with
 // none, one or several documents (the choice), a new contact for the
 // counter-account (warned when the account exists, rolled back whole when
@@ -123,6 +124,21 @@ TEST_F(FrmRadekDokladuBanVypTest, AnAmountBelowAHundredthIsRefusedAndAnotherIsSa
         EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Částka v řádku bankovního výpisu nesmí být nula")}) << castka;
     }
     EXPECT_EQ(Radku(vypis), 0);
+    // The base pre-contation: its group follows the row, and an unnamed
+    // row takes its name from the dialog.
+    const QString predkontace = Hodnota("INSERT INTO TDOKPU (ID_DOKLA_DOKPU, NAZEV_DOKPU, UCET_MD_DOKPU, UCET_DAL_DOKPU) "
+                                        "VALUES ($1, 'Úhrada odběratele', '221000', '311000') RETURNING ID_DOKPU",
+                                        {vypis.toLongLong()});
+    Pole("ID_DOKPU_Z_DOKOB")->SetAsString(predkontace);
+    EXPECT_EQ(o.findChild<QLabel*>(QStringLiteral("LblPredkontaceNazev"))->text(), QStringLiteral("Úhrada odběratele"));
+    EXPECT_EQ(o.findChild<QLabel*>(QStringLiteral("LblPredkontaceUcty"))->text(), QStringLiteral("221000 / 311000"));
+    ASSERT_TRUE(o.Akce(QStringLiteral("ActQuePredkontaceZakl"))->isEnabled());
+    runner->Odpovez(mrCancel);
+    o.Akce(QStringLiteral("ActQuePredkontaceZakl"))->trigger();
+    ASSERT_EQ(runner->Spustena().size(), 1);
+    EXPECT_TRUE(runner->Spustena().first().startsWith(QStringLiteral("Předkontace dokladu: ")))
+        << runner->Spustena().first().toStdString();
+    EXPECT_EQ(Pole("NAZEV_DOKOV")->AsString(), QStringLiteral("Úhrada odběratele"));
     VymazZpravy();
     Pole("TYP_POL_DOKOB")->SetAsString(QStringLiteral("B"));
     Pole("NAZEV_DOKOV")->SetAsString(QStringLiteral("Úhrada"));
@@ -143,6 +159,7 @@ TEST_F(FrmRadekDokladuBanVypTest, AnAmountBelowAHundredthIsRefusedAndAnotherIsSa
     ASSERT_FALSE(prohlizeni.QueRadek()->IsEmpty()) << obsah->GetIdRadku().toStdString();
     EXPECT_EQ(Pole("CISLO_BANUC_BANOB")->AsString(), QStringLiteral("19-2000145399"));
     EXPECT_EQ(StrToCurrDef(prohlizeni.EdMnozstvi()->text(), Currency()).Raw(), 2505000);
+    EXPECT_FALSE(prohlizeni.Akce(QStringLiteral("ActQuePredkontaceZakl"))->isEnabled());
     // A second row; PageUp and PageDown walk the content list while the
     // row is browsed, not while it is edited nor with a modifier.
     TFormRadekDokladuBanVyp& druhy = Okno(TFormRadekDokladuBanVyp::RezimNovy);
