@@ -32,12 +32,22 @@
 #include <QKeyEvent>
 #include <QApplication>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
+
+// The rate edit reads and shows rates the Czech way, without grouping.
+QLocale CeskaCisla()
+{
+    QLocale cisla(QLocale::Czech);
+    cisla.setNumberOptions(QLocale::OmitGroupSeparator);
+    return cisla;
+}
 
 QString BanVypPole(const TDataSet* data, const QString& jmeno)
 {
@@ -97,7 +107,7 @@ TFormRadekDokladuBanVyp::TFormRadekDokladuBanVyp(QWidget* owner, const QVariantM
         if (Edituje() && !FTypPolozky->Hodnota().isEmpty())
             FQueRadek->FieldByName(QStringLiteral("TYP_POL_DOKOB"))->SetAsString(FTypPolozky->Hodnota());
     });
-    for (TKDBEdit* edit : {FSmer, FVarSymbol, FNazev, FUcet, FSwift})
+    for (TKDBEdit* edit : {FSmer, FVarSymbol, FNazev, FUcet, FSwift, FMenaOper, FKursDokla})
         edit->SetDataSource(FDsRadek.get());
     FHlavicka->setText(vypis->GetNazevObjektu() + QStringLiteral("   ") + BanVypPole(vypis, QStringLiteral("CISLO_OBJCT"))
                        + QStringLiteral("   ") + MenaVypisu());
@@ -111,7 +121,7 @@ TFormRadekDokladuBanVyp::~TFormRadekDokladuBanVyp()
 {
     if (!FQueRadek)
         return;
-    for (TKDBEdit* edit : {FSmer, FVarSymbol, FNazev, FUcet, FSwift})
+    for (TKDBEdit* edit : {FSmer, FVarSymbol, FNazev, FUcet, FSwift, FMenaOper, FKursDokla})
         edit->SetDataSource(nullptr);
     FQueRadek->AfterScroll = nullptr;
     FQueRadek->Close();
@@ -233,8 +243,99 @@ void TFormRadekDokladuBanVyp::VytvorOvladace()
     FLblUctyPredkontace->setObjectName(QStringLiteral("LblPredkontaceUcty"));
     pridej(QStringLiteral("MD / Dal"), FLblUctyPredkontace);
     rozvrh->addLayout(mriz);
+    VytvorSkupinuMen(rozvrh);
     rozvrh->addStretch(1);
     resize(520, 460);
+}
+
+void TFormRadekDokladuBanVyp::VytvorSkupinuMen(QVBoxLayout* rozvrh)
+{
+    FGrMena = new QGroupBox(QStringLiteral("Měna"), this);
+    FGrMena->setObjectName(QStringLiteral("KGrBoxMenaOper"));
+    auto* mriz = new QGridLayout(FGrMena);
+    const auto popisek = [this](const char* jmeno) {
+        auto* l = new QLabel(FGrMena);
+        l->setObjectName(QLatin1String(jmeno));
+        return l;
+    };
+    FMenaOper = new TKDBEdit(FGrMena);
+    FMenaOper->setObjectName(QStringLiteral("KDBEdMenaDokla"));
+    FMenaOper->SetDataField(QStringLiteral("MENA_PEDOB"));
+    FKursDokla = new TKDBEdit(FGrMena);
+    FKursDokla->setObjectName(QStringLiteral("KDBEdKursDokla"));
+    FKursDokla->SetDataField(QStringLiteral("KURS_PEDOB"));
+    FEdKursPedok = new QLineEdit(FGrMena);
+    FEdKursPedok->setObjectName(QStringLiteral("KEdKursPedok"));
+    FEdKursPedok->setAlignment(Qt::AlignRight);
+    connect(FEdKursPedok, &QLineEdit::editingFinished, this, [this] { KursPedokExit(); });
+    FLblKursPedok = popisek("LblKursPedok");
+    FLblKursDokla = popisek("LblKursDokla");
+    FLblCastkaVypisu = popisek("LblCastkaVypisu");
+    FLblCastkaOper = popisek("LblCastkaOper");
+    FLblCastkaNm = popisek("LblCastkaNm");
+    mriz->addWidget(new QLabel(QStringLiteral("Měna párovaného dokladu"), FGrMena), 0, 0);
+    mriz->addWidget(FMenaOper, 0, 1);
+    mriz->addWidget(FLblKursPedok, 1, 0);
+    mriz->addWidget(FEdKursPedok, 1, 1);
+    mriz->addWidget(FLblKursDokla, 2, 0);
+    mriz->addWidget(FKursDokla, 2, 1);
+    mriz->addWidget(FLblCastkaVypisu, 0, 2);
+    mriz->addWidget(FLblCastkaOper, 1, 2);
+    mriz->addWidget(FLblCastkaNm, 2, 2);
+    FGrMena->setVisible(false);
+    rozvrh->addWidget(FGrMena);
+}
+
+void TFormRadekDokladuBanVyp::RefrMeny()
+{
+    if (!FQueRadek || !FQueRadek->Active())
+        return;
+    const QString domaci = TDbZakl::Current().GlobInfo().OwnCurrency();
+    const QString vypisu = MenaVypisu();
+    const QString oper = FQueRadek->GetMenaPedob();
+    const bool zobrazit = oper != domaci || vypisu != domaci;
+    if (zobrazit != FGrMena->isVisible()) {
+        const int vyska = FGrMena->sizeHint().height();
+        FGrMena->setVisible(zobrazit);
+        resize(width(), height() + (zobrazit ? vyska : -vyska));
+    }
+    if (!zobrazit)
+        return;
+    const TKCenyRadku& ceny = FQueRadek->Ceny();
+    FLblKursPedok->setText(vypisu + QStringLiteral("/") + oper + QStringLiteral(" >>"));
+    FLblKursDokla->setText(oper + QStringLiteral("/") + domaci + QStringLiteral(" >>"));
+    FLblZustatek->setToolTip(QStringLiteral("Zůstatek [") + oper + QLatin1Char(']'));
+    FLblCastkaVypisu->setText(CurrToStr(ceny.Mnozstvi) + QLatin1Char(' ') + vypisu);
+    FLblCastkaOper->setText(CurrToStr(ceny.CnCelkBez) + QLatin1Char(' ') + oper);
+    try {
+        FLblCastkaNm->setText(CurrToStr(FQueRadek->DejCastkuNM()) + QLatin1Char(' ') + domaci);
+    } catch (std::exception&) {
+        FLblCastkaNm->clear();
+    }
+    if (!FEdKursPedok->hasFocus())
+        FEdKursPedok->setText(CeskaCisla().toString(ceny.CkJednBez, 'g', 10));
+    // A rate that follows from the currencies cannot be typed over: the
+    // home-currency statement paying a foreign document, the same currency
+    // at 1, and the home currency's rate of 1.
+    const bool edituje = Edituje();
+    const QString kurs = FEdKursPedok->text().trimmed();
+    FEdKursPedok->setReadOnly(!edituje || (vypisu != oper && vypisu == domaci)
+                              || (vypisu == oper && (kurs == QLatin1String("1") || vypisu == domaci)));
+    FKursDokla->setReadOnly(!edituje || (oper == domaci && FKursDokla->text().trimmed() == QLatin1String("1")));
+    FMenaOper->setReadOnly(!edituje);
+}
+
+void TFormRadekDokladuBanVyp::KursPedokExit()
+{
+    if (!Edituje() || FEdKursPedok->isReadOnly())
+        return;
+    bool ok = false;
+    const double kurs = CeskaCisla().toDouble(FEdKursPedok->text().trimmed(), &ok);
+    if (!ok || qFuzzyCompare(kurs, FQueRadek->Ceny().CkJednBez))
+        return;
+    FQueRadek->SetCkJednBez(kurs);
+    PrepoctiZustatek();
+    RefrMeny();
 }
 
 void TFormRadekDokladuBanVyp::PripojUdalosti()
@@ -429,6 +530,7 @@ bool TFormRadekDokladuBanVyp::MnozstviExit()
     if (std::llabs(castka.Raw() - FQueRadek->Ceny().Mnozstvi.Raw()) >= 1) {
         FQueRadek->SetMnozstvi(castka);
         PrepoctiZustatek();
+        RefrMeny();
     }
     return true;
 }
@@ -752,6 +854,7 @@ void TFormRadekDokladuBanVyp::RefrAkce()
                          static_cast<QLineEdit*>(FNazev), static_cast<QLineEdit*>(FUcet), static_cast<QLineEdit*>(FSwift)})
         e->setReadOnly(!edituje);
     FSmer->setReadOnly(!VkladaSe());
+    RefrMeny();
 }
 
 bool OtevriRadekBanVyp(QWidget* owner, TKWQueryObsah* obsah, TKWQueryTridaDokla* vypis, quint8 rezim,

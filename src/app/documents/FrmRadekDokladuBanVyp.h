@@ -9,10 +9,12 @@
 #include <memory>
 
 class QAction;
+class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QToolBar;
+class QVBoxLayout;
 class TDataSource;
 class TKComboCiselnik;
 class TKDBEdit;
@@ -63,6 +65,16 @@ public:
     // The payer chosen: the counter-account from the payer's accounts when
     // the row lacks it, or the row's account linked to the payer (asked).
     void PlatceZvolen();
+    // The currency group: shown when the statement's or the paired
+    // document's currency is foreign, with the rates, their read-only
+    // rules and the three amounts.
+    void RefrMeny();
+    // Leaving the statement-to-operative rate: a changed number becomes
+    // the row's rate.
+    void KursPedokExit();
+    QGroupBox* GrBoxMenaOper() const { return FGrMena; }
+    QLineEdit* EdKursPedok() const { return FEdKursPedok; }
+    TKDBEdit* EdKursDokla() const { return FKursDokla; }
 
 protected:
     void DoLoaded() override;
@@ -76,6 +88,7 @@ protected:
 
 private:
     void VytvorOvladace();
+    void VytvorSkupinuMen(QVBoxLayout* rozvrh);
     void VytvorAkce();
     void PripojUdalosti();
     void Novy();
@@ -133,6 +146,15 @@ private:
     TKDBEdit* FSwift = nullptr;
     QLabel* FLblZustatek = nullptr;
     QLabel* FLblPredkontace = nullptr;
+    QGroupBox* FGrMena = nullptr;
+    TKDBEdit* FMenaOper = nullptr;
+    TKDBEdit* FKursDokla = nullptr;
+    QLineEdit* FEdKursPedok = nullptr;
+    QLabel* FLblKursPedok = nullptr;
+    QLabel* FLblKursDokla = nullptr;
+    QLabel* FLblCastkaVypisu = nullptr;
+    QLabel* FLblCastkaOper = nullptr;
+    QLabel* FLblCastkaNm = nullptr;
     QLabel* FLblUctyPredkontace = nullptr;
 };
 

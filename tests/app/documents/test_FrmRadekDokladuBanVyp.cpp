@@ -1,7 +1,7 @@
 // The bank statement row editor over a new statement of the demo account:
 // a document that is no statement refused, a zero amount refused with
 // nothing written, the base pre-contation and its dialog, PageUp and
-// PageDown over the content, the paired invoice's forecast filling the amount with
+// PageDown over the content, the rates of a foreign currency, the paired invoice's forecast filling the amount with
 // the sign of a receipt or an expense, pairing by a variable symbol with
 // none, one or several documents (the choice), a new contact for the
 // counter-account (warned when the account exists, rolled back whole when
@@ -17,8 +17,10 @@
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TField.h"
+#include "visual/controls/TKDBEdit.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -46,14 +48,14 @@ protected:
 
     // A new statement of the demo account, not issued, its header and
     // content open.
-    QString Vypis(const QString& kodTridy = QStringLiteral("OBDOPEBV"))
+    QString Vypis(const QString& kodTridy = QStringLiteral("OBDOPEBV"), const QString& mena = QStringLiteral("CZK"))
     {
         const QString ucet = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSLDKBU'");
         const QString id = kodTridy == QLatin1String("OBDOPEBV")
             ? Hodnota("SELECT CREATE_OBJCT($1, 'Výpis', NULL, NULL, NULL, $2)", {kodTridy, ucet.toLongLong()})
             : NovyObjekt(kodTridy, QStringLiteral("Doklad"));
-        Pg(QStringLiteral("UPDATE TDOKLA SET MENA_DOKLA = 'CZK', VYSTAVEN_DOKLA = false, "
-                          "IDI_DPHOB_DOKLA = 202601 WHERE ID_DOKLA = %1").arg(id));
+        Pg(QStringLiteral("UPDATE TDOKLA SET MENA_DOKLA = '%2', VYSTAVEN_DOKLA = false, "
+                          "IDI_DPHOB_DOKLA = 202601 WHERE ID_DOKLA = %1").arg(id, mena));
         hlavicka = std::make_unique<TKWQueryTridaDokla>();
         hlavicka->SetConnection(&Session());
         hlavicka->SetKodTridy(kodTridy);
@@ -323,6 +325,35 @@ TEST_F(FrmRadekDokladuBanVypTest, AChosenPayerGivesTheCounterAccountOrIsLinkedTo
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Účet ") + c3 + QStringLiteral(" není v Lumravii zaznamenán. "
                                                                                   "Zaznamenat ho nyní ?")});
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TBANUC WHERE CISLO_BANUC = $1", {c3}), QStringLiteral("0"));
+}
+
+TEST_F(FrmRadekDokladuBanVypTest, AForeignCurrencyShowsTheRatesAndATypedRateConvertsTheAmount)
+{
+    // A home-currency statement paying a home-currency document: no group.
+    Vypis();
+    EXPECT_FALSE(Okno(TFormRadekDokladuBanVyp::RezimNovy).GrBoxMenaOper()->isVisible());
+    okno->QueRadek()->Cancel();
+    // A statement in euros paying a document in crowns.
+    Vypis(QStringLiteral("OBDOPEBV"), QStringLiteral("EUR"));
+    TFormRadekDokladuBanVyp& o = Okno(TFormRadekDokladuBanVyp::RezimNovy);
+    ASSERT_TRUE(o.VkladaSe());
+    EXPECT_TRUE(o.GrBoxMenaOper()->isVisibleTo(&o));
+    Pole("MENA_PEDOB")->SetAsString(QStringLiteral("CZK"));
+    o.RefrAkce();
+    EXPECT_EQ(o.findChild<QLabel*>(QStringLiteral("LblKursPedok"))->text(), QStringLiteral("EUR/CZK >>"));
+    EXPECT_FALSE(o.EdKursPedok()->isReadOnly());
+    EXPECT_TRUE(o.EdKursDokla()->isReadOnly()) << o.EdKursDokla()->text().toStdString();
+    o.EdMnozstvi()->setText(QStringLiteral("100"));
+    ASSERT_TRUE(o.MnozstviExit());
+    o.EdKursPedok()->setText(QStringLiteral("25,5"));
+    o.KursPedokExit();
+    EXPECT_EQ(o.QueRadek()->Ceny().CkJednBez, 25.5);
+    EXPECT_EQ(o.QueRadek()->Ceny().CnCelkBez.Raw(), 25500000);
+    EXPECT_TRUE(o.findChild<QLabel*>(QStringLiteral("LblCastkaOper"))->text().endsWith(QStringLiteral(" CZK")));
+    // Browsing: nothing to type.
+    o.QueRadek()->Cancel();
+    o.RefrAkce();
+    EXPECT_TRUE(o.EdKursPedok()->isReadOnly());
 }
 
 TEST_F(FrmRadekDokladuBanVypTest, ANewPairedDocumentIsMadeFromATemplateIssuedAndPaired)
