@@ -3,6 +3,7 @@
 #include "app/documents/KPredkontaceRadku.h"
 #include "app/documents/model/KQueryRadekBanVyp.h"
 #include "app/documents/model/KRadekBanVyp.h"
+#include "app/documents/model/KRadkyDokladu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -224,16 +225,10 @@ private:
         const QString produkt = Pole("ID_PRODU_DOKOV");
         if (produkt.isEmpty())
             return;
-        TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
-        const TKSQLArgs id{SQLArgId(QStringLiteral("Id"), produkt)};
-        Label(QStringLiteral("LblKodProduktu"))
-            ->setText(session.DejSQLStr(QStringLiteral("SET :Result = (SELECT KOD_PRODU from TPRODU where ID_PRODU = :<Id)"),
-                                        QString(), id));
-        Label(QStringLiteral("LblCisloProduktu"))->setText(session.DejCisloObjektu(produkt));
-        const QString vyrobce = session.DejSQLStr(
-            QStringLiteral("SET :Result = BigInt2Str((SELECT ID_VYROBCE_PRODU from TPRODU where ID_PRODU = :<Id))"),
-            QString(), id);
-        Label(QStringLiteral("LblVyrobce"))->setText(vyrobce.isEmpty() ? QString() : session.DejNazevObjektu(vyrobce));
+        const KRadkyDokladu::TKProduktRadku p = KRadkyDokladu::ProduktRadku(TDbZakl::Current().WDbLumravia(), produkt);
+        Label(QStringLiteral("LblKodProduktu"))->setText(p.Kod);
+        Label(QStringLiteral("LblCisloProduktu"))->setText(p.Cislo);
+        Label(QStringLiteral("LblVyrobce"))->setText(p.Vyrobce);
     }
 };
 
