@@ -98,6 +98,7 @@ TFormRadekDokladuBanVyp::TFormRadekDokladuBanVyp(QWidget* owner, const QVariantM
             PrepoctiZustatek();
         } else if (pole->FieldName() == QLatin1String("ID_PARDO_DOKOB")) {
             FParDo->SetIdObjektu(FQueRadek->GetIdParDokladu());
+            PrevezmiMenuParovaneho();
             PrepoctiZustatek();
         } else if (pole->FieldName() == QLatin1String("PV_BANOB")) {
             FLblPlatce->setText(PrijemVydej() == QLatin1Char('P') ? QStringLiteral("Plátce") : QStringLiteral("Příjemce"));
@@ -323,6 +324,21 @@ void TFormRadekDokladuBanVyp::RefrMeny()
                               || (vypisu == oper && (kurs == QLatin1String("1") || vypisu == domaci)));
     FKursDokla->setReadOnly(!edituje || (oper == domaci && FKursDokla->text().trimmed() == QLatin1String("1")));
     FMenaOper->setReadOnly(!edituje);
+}
+
+void TFormRadekDokladuBanVyp::PrevezmiMenuParovaneho()
+{
+    const QString pardo = FQueRadek->GetIdParDokladu();
+    if (!Edituje() || pardo.isEmpty())
+        return;
+    try {
+        const QString mena = TKRadekBanVyp::MenaDokladu(*KConnection(FVypis), pardo);
+        if (!mena.isEmpty() && mena != FQueRadek->GetMenaPedob())
+            FQueRadek->SetMenaPedob(mena);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("DsRadekDataChange"));
+    }
+    RefrMeny();
 }
 
 void TFormRadekDokladuBanVyp::KursPedokExit()

@@ -72,6 +72,8 @@ public:
     // Leaving the statement-to-operative rate: a changed number becomes
     // the row's rate.
     void KursPedokExit();
+    // A paired document in another currency makes it the row's operative one.
+    void PrevezmiMenuParovaneho();
     QGroupBox* GrBoxMenaOper() const { return FGrMena; }
     QLineEdit* EdKursPedok() const { return FEdKursPedok; }
     TKDBEdit* EdKursDokla() const { return FKursDokla; }

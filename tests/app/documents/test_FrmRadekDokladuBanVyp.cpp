@@ -333,12 +333,17 @@ TEST_F(FrmRadekDokladuBanVypTest, AForeignCurrencyShowsTheRatesAndATypedRateConv
     Vypis();
     EXPECT_FALSE(Okno(TFormRadekDokladuBanVyp::RezimNovy).GrBoxMenaOper()->isVisible());
     okno->QueRadek()->Cancel();
-    // A statement in euros paying a document in crowns.
+    // A statement in euros paying an invoice in crowns: pairing it makes
+    // crowns the operative currency.
+    const QString faktura = Faktura(1000, vs);
     Vypis(QStringLiteral("OBDOPEBV"), QStringLiteral("EUR"));
     TFormRadekDokladuBanVyp& o = Okno(TFormRadekDokladuBanVyp::RezimNovy);
     ASSERT_TRUE(o.VkladaSe());
     EXPECT_TRUE(o.GrBoxMenaOper()->isVisibleTo(&o));
-    Pole("MENA_PEDOB")->SetAsString(QStringLiteral("CZK"));
+    Pole("TYP_POL_DOKOB")->SetAsString(QStringLiteral("P"));
+    Pole("VARS_PEDOB")->SetAsString(vs);
+    ASSERT_EQ(o.QueRadek()->GetIdParDokladu(), faktura);
+    EXPECT_EQ(o.QueRadek()->GetMenaPedob(), QStringLiteral("CZK"));
     o.RefrAkce();
     EXPECT_EQ(o.findChild<QLabel*>(QStringLiteral("LblKursPedok"))->text(), QStringLiteral("EUR/CZK >>"));
     EXPECT_FALSE(o.EdKursPedok()->isReadOnly());

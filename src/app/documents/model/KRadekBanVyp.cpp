@@ -286,6 +286,13 @@ QString TKRadekBanVyp::MenaUctuVypisu(TKSQLConnection& session, const QString& i
                              QString(), {SQLArgId(QStringLiteral("Id"), idVypisu)});
 }
 
+QString TKRadekBanVyp::MenaDokladu(TKSQLConnection& session, const QString& idDokladu)
+{
+    return session.DejSQLStr(QStringLiteral("SET :Result = (SELECT MENA_DOKLA from TDOKLA where ID_DOKLA = :<Id)"),
+                             QString(), {SQLArgId(QStringLiteral("Id"), idDokladu)})
+        .trimmed();
+}
+
 QString TKRadekBanVyp::PenezniProdukt(TKSQLConnection& session, const QString& mena)
 {
     return session.DejSQLStr(QStringLiteral("SET :Result = (SELECT min(ID_PRPEN) from TPRPEN where MENA_PRPEN = :<Mena)"),

@@ -113,6 +113,8 @@ public:
     // Whether the document is a payroll internal document (specialisation
     // "M", payroll kind "SR"), whose payees are not for every eye.
     static bool JeMzdovyDoklad(TKSQLConnection& session, const QString& idDokladu);
+    // The currency of a document (MENA_DOKLA); empty for none.
+    static QString MenaDokladu(TKSQLConnection& session, const QString& idDokladu);
     // The money product of the currency (TPRPEN), empty for none.
     static QString PenezniProdukt(TKSQLConnection& session, const QString& mena);
 };
