@@ -1,10 +1,12 @@
 #include "app/documents/FrmRadekDokladuBanVyp.h"
 
+#include "app/accounting/FrmBanUcetInfo.h"
 #include "app/documents/FrmDialogViceVS.h"
 #include "app/documents/model/KQueryRadekBanVyp.h"
 #include "app/documents/KPredkontaceRadku.h"
 #include "app/documents/model/KRadekBanVyp.h"
 #include "app/viewers/properties/FormVolbaSablony.h"
+#include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -32,10 +34,12 @@
 #include <QKeyEvent>
 #include <QApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -237,6 +241,17 @@ void TFormRadekDokladuBanVyp::VytvorOvladace()
     pridej(QStringLiteral("Swift"), FSwift);
     for (TKDBEdit* e : {FUcet, FSwift})
         connect(e, &QLineEdit::textEdited, this, [this] { RefrAkce(); });
+    auto* kontakt = new QPushButton(QStringLiteral("Kontakt"), this);
+    kontakt->setObjectName(QStringLiteral("BitBtnKontakt"));
+    connect(kontakt, &QPushButton::clicked, this, [this] { ZobrazPlatce(); });
+    auto* ucet = new QPushButton(QStringLiteral("Účet"), this);
+    ucet->setObjectName(QStringLiteral("BtnUcet"));
+    connect(ucet, &QPushButton::clicked, this, [this] { ZobrazUcet(); });
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->addWidget(kontakt);
+    tlacitka->addWidget(ucet);
+    tlacitka->addStretch(1);
+    mriz->addLayout(tlacitka, radek++, 1);
     FLblPredkontace = new QLabel(this);
     FLblPredkontace->setObjectName(QStringLiteral("LblPredkontaceNazev"));
     pridej(QStringLiteral("Předkontace"), FLblPredkontace);
@@ -324,6 +339,38 @@ void TFormRadekDokladuBanVyp::RefrMeny()
                               || (vypisu == oper && (kurs == QLatin1String("1") || vypisu == domaci)));
     FKursDokla->setReadOnly(!edituje || (oper == domaci && FKursDokla->text().trimmed() == QLatin1String("1")));
     FMenaOper->setReadOnly(!edituje);
+}
+
+void TFormRadekDokladuBanVyp::ZobrazPlatce()
+{
+    const QString platce = Pole("ID_SUBJC_PEDOB");
+    if (platce.isEmpty()) {
+        FPlatce->setFocus();
+        TDbZakl::Current().ZpravaInfo(QStringLiteral("Není určen plátce/příjemce - nelze jej tedy zobrazit.\r\nUrčete "
+                                                     "jej nejprve v editačním poli."));
+        return;
+    }
+    TKDatObjekt objekt;
+    objekt.Stabilizuj(platce);
+    TGlobAkce::Current().OtevriProhlizecObjektu(objekt, this);
+}
+
+void TFormRadekDokladuBanVyp::ZobrazUcet()
+{
+    const QString cislo = FUcet->text().trimmed();
+    const QString swift = FSwift->text().trimmed();
+    if (cislo.isEmpty() || swift.isEmpty()) {
+        TDbZakl::Current().ZpravaInfo(
+            QStringLiteral("Dialog nelze otevřít, protože není určeno číslo účtu nebo swift."));
+        return;
+    }
+    try {
+        TFormBanUcetInfo info(this);
+        info.SetUcet(swift, cislo, Pole("ID_SUBJC_PEDOB"));
+        TKModalRunner::Current().Spust(info);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("LblUcetClick"));
+    }
 }
 
 void TFormRadekDokladuBanVyp::PrevezmiMenuParovaneho()

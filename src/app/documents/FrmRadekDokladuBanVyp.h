@@ -72,6 +72,11 @@ public:
     // Leaving the statement-to-operative rate: a changed number becomes
     // the row's rate.
     void KursPedokExit();
+    // The payer's viewer ("Kontakt"), or a message without one.
+    void ZobrazPlatce();
+    // The usage of the row's counter-account ("Účet"), or a message
+    // without its number or bank code.
+    void ZobrazUcet();
     // A paired document in another currency makes it the row's operative one.
     void PrevezmiMenuParovaneho();
     QGroupBox* GrBoxMenaOper() const { return FGrMena; }

@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -187,6 +188,15 @@ TEST_F(FrmRadekDokladuBanVypTest, AnAmountBelowAHundredthIsRefusedAndAnotherIsSa
     ASSERT_TRUE(listovani.Edituje());
     EXPECT_EQ(stiskni(Qt::Key_PageUp), QStringLiteral("35-1234567890"));
     listovani.QueRadek()->Cancel();
+    // "Kontakt" without a payer says so; "Účet" shows the account's usage.
+    VymazZpravy();
+    listovani.findChild<QPushButton*>(QStringLiteral("BitBtnKontakt"))->click();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Není určen plátce/příjemce - nelze jej tedy zobrazit.\r\nUrčete jej "
+                                                   "nejprve v editačním poli.")});
+    runner->Odpovez(mrCancel);
+    listovani.findChild<QPushButton*>(QStringLiteral("BtnUcet"))->click();
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_EQ(runner->Spustena().constLast(), QStringLiteral("Použití bankovního účtu"));
 }
 
 TEST_F(FrmRadekDokladuBanVypTest, TheForecastFillsAnEmptyAmountWithTheSignOfTheMovement)
