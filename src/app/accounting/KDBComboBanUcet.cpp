@@ -77,6 +77,13 @@ void TKDBComboBanUcet::NaplnPolozky()
     FPlni = false;
 }
 
+QString TKDBComboBanUcet::ObcerstviPrvek()
+{
+    NaplnPolozky();
+    return QStringLiteral("Combo se seznamem bank.účtů aktualizovalo seznam položek.\r\n\r\nŽádné jiné občerstvení "
+                          "dat neproběhlo a neproběhne");
+}
+
 void TKDBComboBanUcet::UplatniVolbu()
 {
     TDataSet* data = DataLink().DataSet();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "visual/controls/IObcerstveniPrvku.h"
 #include "visual/controls/LumraCustomComboBox.h"
 
 #include <QString>
@@ -14,7 +15,8 @@ class TFieldDataLink;
 // bank code into DataFieldSwift. With SmiBytPrazdny the first item
 // "<Není zvoleno>" writes both empty. While the record is edited the combo
 // is a list; a changed subject refills it and takes its first account.
-class TKDBComboBanUcet : public TLumraCustomComboBox {
+// The global refresh over the focused combo only refills its list.
+class TKDBComboBanUcet : public TLumraCustomComboBox, public IObcerstveniPrvku {
     Q_OBJECT
 public:
     explicit TKDBComboBanUcet(QWidget* parent = nullptr);
@@ -36,6 +38,7 @@ public:
     void NaplnPolozky();
     // Writes the selected item's number and bank code into the fields.
     void UplatniVolbu();
+    QString ObcerstviPrvek() override;
 
 private:
     QString Subjekt() const;

@@ -1,7 +1,9 @@
 #include "app/documents/FramQuickRadek.h"
 
+#include "app/documents/KPredkontaceRadku.h"
 #include "app/documents/model/KQueryRadekBanVyp.h"
 #include "app/documents/model/KRadekBanVyp.h"
+#include "app/documents/model/KRadkyDokladu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -68,6 +70,11 @@ public:
         Radek(QStringLiteral("Základ"), "LblZakladOper");
         Radek(QStringLiteral("DPH"), "LblDphOper");
         Radek(QStringLiteral("Celkem"), "LblCelkemOper");
+        Radek(QStringLiteral("Produkt"), "LblProdukt");
+        Radek(QStringLiteral("Dodací list"), "LblDodaciList");
+        Radek(QStringLiteral("Objednávka"), "LblObjednavka");
+        Radek(QStringLiteral("Párovaný doklad"), "LblParDo");
+        Radek(QStringLiteral("Předmět"), "LblPredmet");
         FLblZakladUcty = Radek(QStringLiteral("Základ MD/Dal"), "LblUctyZaklad");
         FLblDphUcty = Radek(QStringLiteral("DPH MD/Dal"), "LblUctyDph");
         const bool platce = TDbZakl::Current().GlobInfo().PlatceDph();
@@ -92,6 +99,11 @@ protected:
             Label(QStringLiteral("LblNazev"))->setText(Pole("NAZEV_DOKOV"));
             Label(QStringLiteral("LblMnozstvi"))->setText(Pole("MNOZ_DOKOB") + QLatin1Char(' ') + Pole("MER_JED_ZAKL_DOKOV"));
             Label(QStringLiteral("LblTypPolozky"))->setText(TextCiselniku(QStringLiteral("TYP_POLOZKY"), Pole("TYP_POL_DOKOB")));
+            Label(QStringLiteral("LblProdukt"))->setText(CisloObjektu("ID_PRODU_DOKOV"));
+            Label(QStringLiteral("LblDodaciList"))->setText(CisloObjektu("ID_DOLIS_DOKOV"));
+            Label(QStringLiteral("LblObjednavka"))->setText(CisloObjektu("ID_OBJED_DOKOV"));
+            Label(QStringLiteral("LblParDo"))->setText(CisloObjektu("ID_PARDO_DOKOB"));
+            Label(QStringLiteral("LblPredmet"))->setText(CisloObjektu("ID_PREDM_DOKOV"));
             const Currency zakladNm = QuickCastka(q, "CASTKA_Z_NM_DOKOB");
             const Currency dphNm = QuickCastka(q, "CASTKA_D_NM_DOKOB");
             Label(QStringLiteral("LblMenaNm"))->setText(DomaciMena());
@@ -136,6 +148,8 @@ public:
         Radek(QStringLiteral("Množství"), "LblMnozstvi");
         Radek(QStringLiteral("Částka"), "LblCastka");
         Radek(QStringLiteral("Párovaný doklad"), "LblParDo");
+        Radek(QStringLiteral("Předkontace"), "LblPredkZaklNazev");
+        Radek(QStringLiteral("MD/Dal"), "LblUctyZaklad");
     }
 
 protected:
@@ -148,8 +162,7 @@ protected:
         Label(QStringLiteral("LblNazev"))->setText(Pole("NAZEV_DOKOV"));
         Label(QStringLiteral("LblMnozstvi"))->setText(QuickText(QuickCastka(q, "MNOZ_DOKOB")));
         Label(QStringLiteral("LblCastka"))->setText(QuickText(QuickCastka(q, "CASTKA_ZAKL_DOKOB")));
-        Label(QStringLiteral("LblParDo"))->setText(
-            Pole("ID_PARDO_DOKOB").isEmpty() ? QString() : TDbZakl::Current().WDbLumravia().DejCisloObjektu(Pole("ID_PARDO_DOKOB")));
+        Label(QStringLiteral("LblParDo"))->setText(CisloObjektu("ID_PARDO_DOKOB"));
     }
 };
 
@@ -168,6 +181,13 @@ public:
         Radek(QStringLiteral("Měna dokladu"), "LblMenaOper");
         Radek(QStringLiteral("Jedn. cena"), "LblJednCenaOper");
         Radek(QStringLiteral("Částka"), "LblCastkaOper");
+        Radek(QStringLiteral("Dodací list"), "LblDodaciList");
+        Radek(QStringLiteral("Objednávka"), "LblObjednavka");
+        Radek(QStringLiteral("Kód produktu"), "LblKodProduktu");
+        Radek(QStringLiteral("Číslo produktu"), "LblCisloProduktu");
+        Radek(QStringLiteral("Výrobce"), "LblVyrobce");
+        Radek(QStringLiteral("Předkontace"), "LblPredkZaklNazev");
+        Radek(QStringLiteral("MD/Dal"), "LblUctyZaklad");
     }
 
 protected:
@@ -175,8 +195,11 @@ protected:
     {
         Vyprazdni();
         TKWQueryRadekObsahu* q = QueRadek();
+        NaplnProdukt();
         if (!q->Active() || q->IsEmpty())
             return;
+        Label(QStringLiteral("LblDodaciList"))->setText(CisloObjektu("ID_DOLIS_DOKOV"));
+        Label(QStringLiteral("LblObjednavka"))->setText(CisloObjektu("ID_OBJED_DOKOV"));
         // A row without a quantity prices its unit as the whole amount.
         Currency mnozstvi = QuickCastka(q, "MNOZ_DOKOB");
         const double delitel = mnozstvi.Raw() == 0 ? 1.0 : mnozstvi.Raw() / 10000.0;
@@ -194,6 +217,19 @@ protected:
             Label(QStringLiteral("LblCastkaOper"))->setText(QuickText(oper));
         }
     }
+
+private:
+    // The row's product: its code, number and maker.
+    void NaplnProdukt()
+    {
+        const QString produkt = Pole("ID_PRODU_DOKOV");
+        if (produkt.isEmpty())
+            return;
+        const KRadkyDokladu::TKProduktRadku p = KRadkyDokladu::ProduktRadku(TDbZakl::Current().WDbLumravia(), produkt);
+        Label(QStringLiteral("LblKodProduktu"))->setText(p.Kod);
+        Label(QStringLiteral("LblCisloProduktu"))->setText(p.Cislo);
+        Label(QStringLiteral("LblVyrobce"))->setText(p.Vyrobce);
+    }
 };
 
 // Bank statements.
@@ -209,7 +245,11 @@ public:
         Radek(QStringLiteral("Variabilní symbol"), "LblVarSymbol");
         FLblPlatce = Radek(QStringLiteral("Plátce"), "LblPlatce");
         Radek(QStringLiteral("Částka"), "LblCastka");
+        Radek(QStringLiteral("Částka oper."), "LblCastkaOper");
         Radek(QStringLiteral("Částka NM"), "LblCastkaNm");
+        Radek(QStringLiteral("Párovaný doklad"), "LblParDo");
+        Radek(QStringLiteral("Předkontace"), "LblPredkZaklNazev");
+        Radek(QStringLiteral("MD/Dal"), "LblUctyZaklad");
     }
 
     QString PopisPlatce() const { return FLblPlatce->property("popisek").value<QLabel*>()->text(); }
@@ -240,8 +280,11 @@ protected:
         }
         const QString mena = MenaDokladu();
         Label(QStringLiteral("LblCastka"))->setText(QuickText(QuickCastka(q, "MNOZ_DOKOB")) + QLatin1Char(' ') + mena);
+        Label(QStringLiteral("LblCastkaOper"))->setText(QuickText(QuickCastka(q, "CASTKA_ZAKL_DOKOB")) + QLatin1Char(' ')
+                                                        + Pole("MENA_PEDOB"));
         Label(QStringLiteral("LblCastkaNm"))->setText(QuickText(QuickCastka(q, "CASTKA_Z_NM_DOKOB")) + QLatin1Char(' ')
                                                       + DomaciMena());
+        Label(QStringLiteral("LblParDo"))->setText(CisloObjektu("ID_PARDO_DOKOB"));
     }
 
 private:
@@ -259,6 +302,7 @@ TFrameQuickRadek::TFrameQuickRadek(QWidget* owner, const QString& kodTridyViewer
     FQueRadek->SetName(QStringLiteral("QueRadekObsahu"));
     FQueRadek->SetConnection(&TDbZakl::Current().WDbLumravia());
     FQueRadek->SetKodTridy(kodTridyVieweru);
+    FQueRadek->OnRefrPredkontace = [this](TDataSet*) { ZobrazPredkontaci(); };
     auto* rozvrh = new QVBoxLayout(this);
     FMriz = new QGridLayout;
     rozvrh->addLayout(FMriz);
@@ -328,6 +372,7 @@ void TFrameQuickRadek::Obnov()
     if (FQueRadek->Active())
         FQueRadek->Refresh();
     NaplnPanel();
+    ZobrazPredkontaci();
 }
 
 void TFrameQuickRadek::SetObjekt(const TKDatObjekt* objekt)
@@ -351,6 +396,7 @@ void TFrameQuickRadek::SetIdRadku(const QString& id)
     if (!id.isEmpty() && FQueRadek->DsDoklad())
         FQueRadek->Open();
     NaplnPanel();
+    ZobrazPredkontaci();
 }
 
 TDataSource* TFrameQuickRadek::DejDsDoklad() const
@@ -392,6 +438,25 @@ void TFrameQuickRadek::Vyprazdni()
     for (int i = 0; i < FMriz->count(); ++i)
         if (auto* l = qobject_cast<QLabel*>(FMriz->itemAt(i)->widget()); l && !l->objectName().isEmpty())
             l->clear();
+}
+
+void TFrameQuickRadek::ZobrazPredkontaci()
+{
+    const bool otevren = FQueRadek->Active() && !FQueRadek->IsEmpty();
+    const bool strediskova = TDbZakl::Current().GlobInfo().Strediskova;
+    const auto nastav = [this](const char* jmeno, const QString& text) {
+        if (QLabel* l = Label(QLatin1String(jmeno)))
+            l->setText(text);
+    };
+    nastav("LblPredkZaklNazev", otevren ? FQueRadek->PredkontaceZakl().Nazev : QString());
+    nastav("LblUctyZaklad", otevren ? TextUctuPredkontace(FQueRadek->PredkontaceZakl(), strediskova) : QString());
+    nastav("LblUctyDph", otevren ? TextUctuPredkontace(FQueRadek->PredkontaceDph(), strediskova) : QString());
+}
+
+QString TFrameQuickRadek::CisloObjektu(const char* pole) const
+{
+    const QString id = Pole(pole);
+    return id.isEmpty() ? QString() : TDbZakl::Current().WDbLumravia().DejCisloObjektu(id);
 }
 
 QString TFrameQuickRadek::Pole(const char* jmeno) const

@@ -81,6 +81,11 @@ protected:
     // A caption and its value label on the next line of the panel.
     QLabel* Radek(const QString& popis, const char* jmeno);
     void Vyprazdni();
+    // The base pre-contation's name and accounts (and, in the general
+    // kind, the VAT one's accounts) in the labels the kind has for them.
+    void ZobrazPredkontaci();
+    // The number of the object the row field points to ("" without one).
+    QString CisloObjektu(const char* pole) const;
     QString Pole(const char* jmeno) const;
     QString MenaDokladu() const;
     QString DomaciMena() const;

@@ -1,6 +1,6 @@
 #include "app/documents/FramRadekDokladuPokl.h"
 
-#include "app/accounting/FramDokladPU.h"
+#include "app/documents/KPredkontaceRadku.h"
 #include "app/documents/KSluzbyDokladu.h"
 #include "app/documents/model/KRadkyDokladu.h"
 #include "app/shell/catalogue/FramMenaBankaKurzy.h"
@@ -535,11 +535,7 @@ void TFrameRadekDokladuPokl::RefrPredkontace()
 {
     const TKTextyPredkontace& p = FQueRadek->PredkontaceZakl();
     FPredkontace->setText(p.Nazev);
-    QString ucty = p.UcetMd + QStringLiteral(" / ") + p.UcetDal;
-    if (GlobPokl() && GlobPokl()->Strediskova && !p.StredMd.isEmpty())
-        ucty = p.UcetMd + QStringLiteral(" [") + p.StredMd + QStringLiteral("] / ") + p.UcetDal + QStringLiteral(" [")
-            + p.StredDal + u']';
-    FUcty->setText(p.UcetMd.isEmpty() && p.UcetDal.isEmpty() ? QString() : ucty);
+    FUcty->setText(TextUctuPredkontace(p, GlobPokl() && GlobPokl()->Strediskova));
 }
 
 void TFrameRadekDokladuPokl::RefrTlacitka()
@@ -555,22 +551,7 @@ void TFrameRadekDokladuPokl::Predkontace()
     if (!FDoklad || !FQueRadek->Active())
         return;
     try {
-        TKForm dialog(window());
-        dialog.SetZavirejEsc(true);
-        dialog.SetPosition(TPosition::poOwnerFormCenter);
-        dialog.SetBorderStyle(TFormBorderStyle::bsDialog);
-        dialog.setWindowTitle(QStringLiteral("Předkontace dokladu: ") + KRadkyDokladu::Text(FDoklad, QStringLiteral("CISLO_OBJCT")));
-        auto* frame = new TFrameDokladPU(&dialog);
-        (new QVBoxLayout(&dialog))->addWidget(frame);
-        frame->Pripojit(FDoklad, KRadkyDokladu::Text(FQueRadek.get(), QStringLiteral("NAZEV_DOKOV")));
-        frame->SetFieldIdPrKon(FQueRadek->FieldByName(QStringLiteral("ID_DOKPU_Z_DOKOB")));
-        frame->NastavRezim(TFrameDokladPU::RezimVolba | TFrameDokladPU::RezimEditace | TFrameDokladPU::RezimZaklad);
-        frame->Otevri();
-        dialog.resize(frame->sizeHint().width(), frame->sizeHint().height() + 40);
-        ZobrazFormular(&dialog, true);
-        frame->Zavri();
-        if (Edituje() && KRadkyDokladu::Text(FQueRadek.get(), QStringLiteral("NAZEV_DOKOV")).isEmpty())
-            FQueRadek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(FPredkontace->text());
+        ZvolPredkontaciRadku(window(), FDoklad, *FQueRadek);
         ZobrazRadek();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("BtnPredkontaceClick"));

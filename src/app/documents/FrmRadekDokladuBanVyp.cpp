@@ -1,17 +1,24 @@
 #include "app/documents/FrmRadekDokladuBanVyp.h"
 
+#include "app/accounting/FrmBanUcetInfo.h"
 #include "app/documents/FrmDialogViceVS.h"
 #include "app/documents/model/KQueryRadekBanVyp.h"
+#include "app/documents/KPredkontaceRadku.h"
 #include "app/documents/model/KRadekBanVyp.h"
+#include "app/viewers/properties/FormVolbaSablony.h"
+#include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKBaseZadostOprohlizec.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
+#include "nonvisual/queries/TKWQueryRadekObsahu.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/Exception.h"
 #include "platform/FormatUtils.h"
@@ -24,14 +31,27 @@
 #include "visual/forms/TKListChoiceForm.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
+
+// The rate edit reads and shows rates the Czech way, without grouping.
+QLocale CeskaCisla()
+{
+    QLocale cisla(QLocale::Czech);
+    cisla.setNumberOptions(QLocale::OmitGroupSeparator);
+    return cisla;
+}
 
 QString BanVypPole(const TDataSet* data, const QString& jmeno)
 {
@@ -82,6 +102,7 @@ TFormRadekDokladuBanVyp::TFormRadekDokladuBanVyp(QWidget* owner, const QVariantM
             PrepoctiZustatek();
         } else if (pole->FieldName() == QLatin1String("ID_PARDO_DOKOB")) {
             FParDo->SetIdObjektu(FQueRadek->GetIdParDokladu());
+            PrevezmiMenuParovaneho();
             PrepoctiZustatek();
         } else if (pole->FieldName() == QLatin1String("PV_BANOB")) {
             FLblPlatce->setText(PrijemVydej() == QLatin1Char('P') ? QStringLiteral("Plátce") : QStringLiteral("Příjemce"));
@@ -91,7 +112,7 @@ TFormRadekDokladuBanVyp::TFormRadekDokladuBanVyp(QWidget* owner, const QVariantM
         if (Edituje() && !FTypPolozky->Hodnota().isEmpty())
             FQueRadek->FieldByName(QStringLiteral("TYP_POL_DOKOB"))->SetAsString(FTypPolozky->Hodnota());
     });
-    for (TKDBEdit* edit : {FSmer, FVarSymbol, FNazev, FUcet, FSwift})
+    for (TKDBEdit* edit : {FSmer, FVarSymbol, FNazev, FUcet, FSwift, FMenaOper, FKursDokla})
         edit->SetDataSource(FDsRadek.get());
     FHlavicka->setText(vypis->GetNazevObjektu() + QStringLiteral("   ") + BanVypPole(vypis, QStringLiteral("CISLO_OBJCT"))
                        + QStringLiteral("   ") + MenaVypisu());
@@ -105,7 +126,7 @@ TFormRadekDokladuBanVyp::~TFormRadekDokladuBanVyp()
 {
     if (!FQueRadek)
         return;
-    for (TKDBEdit* edit : {FSmer, FVarSymbol, FNazev, FUcet, FSwift})
+    for (TKDBEdit* edit : {FSmer, FVarSymbol, FNazev, FUcet, FSwift, FMenaOper, FKursDokla})
         edit->SetDataSource(nullptr);
     FQueRadek->AfterScroll = nullptr;
     FQueRadek->Close();
@@ -137,6 +158,8 @@ void TFormRadekDokladuBanVyp::VytvorAkce()
          &TFormRadekDokladuBanVyp::Editace);
     akce("ActDeleteRadek", QStringLiteral("Odstranění řádku "), QStringLiteral("Nevratně odstranit řádek dokladu"), {},
          &TFormRadekDokladuBanVyp::Smazani);
+    akce("ActQuePredkontaceZakl", QStringLiteral("Předkontace"), QStringLiteral("Přiřadit předkontaci základu"),
+         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), &TFormRadekDokladuBanVyp::Predkontace);
     akce("ActPostRadek", QStringLiteral("Uložení"), QStringLiteral("Uložit aktuální stav řádku"),
          QKeySequence(Qt::CTRL | Qt::Key_S), &TFormRadekDokladuBanVyp::UlozeniAkce);
     akce("ActCancelRadek", QStringLiteral("Odvolat změny"), QStringLiteral("Ukončit editaci bez uložení provedených změn"),
@@ -144,6 +167,9 @@ void TFormRadekDokladuBanVyp::VytvorAkce()
     akce("ActPostDalsi", QStringLiteral("Uložit a další"),
          QStringLiteral("Uložit aktuální stav řádku a vytvořit nový záznamu"),
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TFormRadekDokladuBanVyp::UlozeniADalsi);
+    akce("KActInsertParDokl", QStringLiteral("Nový párovaný doklad"),
+         QStringLiteral("Vytvořit nový párovaný doklad pro tento řádek bankovního výpisu"), {},
+         &TFormRadekDokladuBanVyp::NovyParDoklad);
     akce("ActNovyKont", QStringLiteral("Nový"), QStringLiteral("Vytvořit nový kontakt"), {},
          &TFormRadekDokladuBanVyp::NovyKontakt);
 }
@@ -215,9 +241,164 @@ void TFormRadekDokladuBanVyp::VytvorOvladace()
     pridej(QStringLiteral("Swift"), FSwift);
     for (TKDBEdit* e : {FUcet, FSwift})
         connect(e, &QLineEdit::textEdited, this, [this] { RefrAkce(); });
+    auto* kontakt = new QPushButton(QStringLiteral("Kontakt"), this);
+    kontakt->setObjectName(QStringLiteral("BitBtnKontakt"));
+    connect(kontakt, &QPushButton::clicked, this, [this] { ZobrazPlatce(); });
+    auto* ucet = new QPushButton(QStringLiteral("Účet"), this);
+    ucet->setObjectName(QStringLiteral("BtnUcet"));
+    connect(ucet, &QPushButton::clicked, this, [this] { ZobrazUcet(); });
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->addWidget(kontakt);
+    tlacitka->addWidget(ucet);
+    tlacitka->addStretch(1);
+    mriz->addLayout(tlacitka, radek++, 1);
+    FLblPredkontace = new QLabel(this);
+    FLblPredkontace->setObjectName(QStringLiteral("LblPredkontaceNazev"));
+    pridej(QStringLiteral("Předkontace"), FLblPredkontace);
+    FLblUctyPredkontace = new QLabel(this);
+    FLblUctyPredkontace->setObjectName(QStringLiteral("LblPredkontaceUcty"));
+    pridej(QStringLiteral("MD / Dal"), FLblUctyPredkontace);
     rozvrh->addLayout(mriz);
+    VytvorSkupinuMen(rozvrh);
     rozvrh->addStretch(1);
-    resize(520, 420);
+    resize(520, 460);
+}
+
+void TFormRadekDokladuBanVyp::VytvorSkupinuMen(QVBoxLayout* rozvrh)
+{
+    FGrMena = new QGroupBox(QStringLiteral("Měna"), this);
+    FGrMena->setObjectName(QStringLiteral("KGrBoxMenaOper"));
+    auto* mriz = new QGridLayout(FGrMena);
+    const auto popisek = [this](const char* jmeno) {
+        auto* l = new QLabel(FGrMena);
+        l->setObjectName(QLatin1String(jmeno));
+        return l;
+    };
+    FMenaOper = new TKDBEdit(FGrMena);
+    FMenaOper->setObjectName(QStringLiteral("KDBEdMenaDokla"));
+    FMenaOper->SetDataField(QStringLiteral("MENA_PEDOB"));
+    FKursDokla = new TKDBEdit(FGrMena);
+    FKursDokla->setObjectName(QStringLiteral("KDBEdKursDokla"));
+    FKursDokla->SetDataField(QStringLiteral("KURS_PEDOB"));
+    FEdKursPedok = new QLineEdit(FGrMena);
+    FEdKursPedok->setObjectName(QStringLiteral("KEdKursPedok"));
+    FEdKursPedok->setAlignment(Qt::AlignRight);
+    connect(FEdKursPedok, &QLineEdit::editingFinished, this, [this] { KursPedokExit(); });
+    FLblKursPedok = popisek("LblKursPedok");
+    FLblKursDokla = popisek("LblKursDokla");
+    FLblCastkaVypisu = popisek("LblCastkaVypisu");
+    FLblCastkaOper = popisek("LblCastkaOper");
+    FLblCastkaNm = popisek("LblCastkaNm");
+    mriz->addWidget(new QLabel(QStringLiteral("Měna párovaného dokladu"), FGrMena), 0, 0);
+    mriz->addWidget(FMenaOper, 0, 1);
+    mriz->addWidget(FLblKursPedok, 1, 0);
+    mriz->addWidget(FEdKursPedok, 1, 1);
+    mriz->addWidget(FLblKursDokla, 2, 0);
+    mriz->addWidget(FKursDokla, 2, 1);
+    mriz->addWidget(FLblCastkaVypisu, 0, 2);
+    mriz->addWidget(FLblCastkaOper, 1, 2);
+    mriz->addWidget(FLblCastkaNm, 2, 2);
+    FGrMena->setVisible(false);
+    rozvrh->addWidget(FGrMena);
+}
+
+void TFormRadekDokladuBanVyp::RefrMeny()
+{
+    if (!FQueRadek || !FQueRadek->Active())
+        return;
+    const QString domaci = TDbZakl::Current().GlobInfo().OwnCurrency();
+    const QString vypisu = MenaVypisu();
+    const QString oper = FQueRadek->GetMenaPedob();
+    const bool zobrazit = oper != domaci || vypisu != domaci;
+    if (zobrazit != FGrMena->isVisible()) {
+        const int vyska = FGrMena->sizeHint().height();
+        FGrMena->setVisible(zobrazit);
+        resize(width(), height() + (zobrazit ? vyska : -vyska));
+    }
+    if (!zobrazit)
+        return;
+    const TKCenyRadku& ceny = FQueRadek->Ceny();
+    FLblKursPedok->setText(vypisu + QStringLiteral("/") + oper + QStringLiteral(" >>"));
+    FLblKursDokla->setText(oper + QStringLiteral("/") + domaci + QStringLiteral(" >>"));
+    FLblZustatek->setToolTip(QStringLiteral("Zůstatek [") + oper + QLatin1Char(']'));
+    FLblCastkaVypisu->setText(CurrToStr(ceny.Mnozstvi) + QLatin1Char(' ') + vypisu);
+    FLblCastkaOper->setText(CurrToStr(ceny.CnCelkBez) + QLatin1Char(' ') + oper);
+    try {
+        FLblCastkaNm->setText(CurrToStr(FQueRadek->DejCastkuNM()) + QLatin1Char(' ') + domaci);
+    } catch (std::exception&) {
+        FLblCastkaNm->clear();
+    }
+    if (!FEdKursPedok->hasFocus())
+        FEdKursPedok->setText(CeskaCisla().toString(ceny.CkJednBez, 'g', 10));
+    // A rate that follows from the currencies cannot be typed over: the
+    // home-currency statement paying a foreign document, the same currency
+    // at 1, and the home currency's rate of 1.
+    const bool edituje = Edituje();
+    const QString kurs = FEdKursPedok->text().trimmed();
+    FEdKursPedok->setReadOnly(!edituje || (vypisu != oper && vypisu == domaci)
+                              || (vypisu == oper && (kurs == QLatin1String("1") || vypisu == domaci)));
+    FKursDokla->setReadOnly(!edituje || (oper == domaci && FKursDokla->text().trimmed() == QLatin1String("1")));
+    FMenaOper->setReadOnly(!edituje);
+}
+
+void TFormRadekDokladuBanVyp::ZobrazPlatce()
+{
+    const QString platce = Pole("ID_SUBJC_PEDOB");
+    if (platce.isEmpty()) {
+        FPlatce->setFocus();
+        TDbZakl::Current().ZpravaInfo(QStringLiteral("Není určen plátce/příjemce - nelze jej tedy zobrazit.\r\nUrčete "
+                                                     "jej nejprve v editačním poli."));
+        return;
+    }
+    TKDatObjekt objekt;
+    objekt.Stabilizuj(platce);
+    TGlobAkce::Current().OtevriProhlizecObjektu(objekt, this);
+}
+
+void TFormRadekDokladuBanVyp::ZobrazUcet()
+{
+    const QString cislo = FUcet->text().trimmed();
+    const QString swift = FSwift->text().trimmed();
+    if (cislo.isEmpty() || swift.isEmpty()) {
+        TDbZakl::Current().ZpravaInfo(
+            QStringLiteral("Dialog nelze otevřít, protože není určeno číslo účtu nebo swift."));
+        return;
+    }
+    try {
+        TFormBanUcetInfo info(this);
+        info.SetUcet(swift, cislo, Pole("ID_SUBJC_PEDOB"));
+        TKModalRunner::Current().Spust(info);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("LblUcetClick"));
+    }
+}
+
+void TFormRadekDokladuBanVyp::PrevezmiMenuParovaneho()
+{
+    const QString pardo = FQueRadek->GetIdParDokladu();
+    if (!Edituje() || pardo.isEmpty())
+        return;
+    try {
+        const QString mena = TKRadekBanVyp::MenaDokladu(*KConnection(FVypis), pardo);
+        if (!mena.isEmpty() && mena != FQueRadek->GetMenaPedob())
+            FQueRadek->SetMenaPedob(mena);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("DsRadekDataChange"));
+    }
+    RefrMeny();
+}
+
+void TFormRadekDokladuBanVyp::KursPedokExit()
+{
+    if (!Edituje() || FEdKursPedok->isReadOnly())
+        return;
+    bool ok = false;
+    const double kurs = CeskaCisla().toDouble(FEdKursPedok->text().trimmed(), &ok);
+    if (!ok || qFuzzyCompare(kurs, FQueRadek->Ceny().CkJednBez))
+        return;
+    FQueRadek->SetCkJednBez(kurs);
+    PrepoctiZustatek();
+    RefrMeny();
 }
 
 void TFormRadekDokladuBanVyp::PripojUdalosti()
@@ -270,7 +451,41 @@ void TFormRadekDokladuBanVyp::PripojUdalosti()
     };
     q->AfterScroll = [this](TDataSet*) { PoPosunu(); };
     q->OnRefreshPanel = [this](TDataSet*) { ZobrazRadek(); };
-    q->OnRefrPredkontace = [](TDataSet*) {};
+    q->OnRefrPredkontace = [this](TDataSet*) { RefrPredkontace(); };
+}
+
+void TFormRadekDokladuBanVyp::keyPressEvent(QKeyEvent* event)
+{
+    const bool stranka = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (stranka && event->modifiers() == Qt::NoModifier && FQueRadek) {
+        if (TKRadekBanVyp::PosunObsah(FObsah, *FQueRadek, event->key() == Qt::Key_PageUp ? -1 : 1))
+            RefrAkce();
+        event->accept();
+        return;
+    }
+    TKForm::keyPressEvent(event);
+}
+
+void TFormRadekDokladuBanVyp::Predkontace()
+{
+    if (!Edituje())
+        return;
+    try {
+        ZvolPredkontaciRadku(this, FVypis, *FQueRadek);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActQuePredkontaceZaklExecute"));
+    }
+    RefrPredkontace();
+    PrepoctiZustatek();
+}
+
+void TFormRadekDokladuBanVyp::RefrPredkontace()
+{
+    if (!FQueRadek || !FQueRadek->Active())
+        return;
+    const TKTextyPredkontace& p = FQueRadek->PredkontaceZakl();
+    FLblPredkontace->setText(p.Nazev);
+    FLblUctyPredkontace->setText(TextUctuPredkontace(p, TDbZakl::Current().GlobInfo().Strediskova));
 }
 
 void TFormRadekDokladuBanVyp::DoLoaded()
@@ -354,6 +569,7 @@ void TFormRadekDokladuBanVyp::ZobrazRadek()
     if (!FNovyRadek && !FEdMnozstvi->hasFocus())
         FEdMnozstvi->setText(CurrToStr(FQueRadek->Ceny().Mnozstvi));
     PrepoctiZustatek();
+    RefrPredkontace();
     RefrAkce();
 }
 
@@ -377,6 +593,7 @@ bool TFormRadekDokladuBanVyp::MnozstviExit()
     if (std::llabs(castka.Raw() - FQueRadek->Ceny().Mnozstvi.Raw()) >= 1) {
         FQueRadek->SetMnozstvi(castka);
         PrepoctiZustatek();
+        RefrMeny();
     }
     return true;
 }
@@ -564,6 +781,72 @@ void TFormRadekDokladuBanVyp::NovyKontakt()
     RefrAkce();
 }
 
+void TFormRadekDokladuBanVyp::NovyParDoklad()
+{
+    const QChar smer = PrijemVydej();
+    const Currency castka = StrToCurrDef(FEdMnozstvi->text().trimmed(), Currency());
+    const TKRadekBanVyp::TChybaParDokl chyba =
+        TKRadekBanVyp::ChybaParDokl(Pole("TYP_POL_DOKOB"), !FQueRadek->GetIdParDokladu().isEmpty(),
+                                    !Pole("ID_SUBJC_PEDOB").isEmpty(), castka, smer, FUcet->text(), FSwift->text(),
+                                    FVarSymbol->text());
+    if (!chyba.Text.isEmpty()) {
+        if (auto* ovladac = findChild<QWidget*>(chyba.Ovladac))
+            ovladac->setFocus();
+        TDbZakl::Current().ZpravaInfo(chyba.Text);
+        return;
+    }
+    const QStringList druhy = TKRadekBanVyp::TridyParDokl(smer);
+    if (druhy.isEmpty()) {
+        TDbZakl::Current().ZpravaInfo(QStringLiteral("Není určen typ řádku. Určete nejdříve typ řádku."));
+        return;
+    }
+    QStringList nazvy;
+    for (const QString& druh : druhy)
+        nazvy << druh.section(QLatin1Char('|'), 0, 0);
+    TKListChoiceForm volba(nazvy, QStringLiteral("Druh dokladu"), false, QStringLiteral("Vyberte druh dokladu"), this);
+    if (TKModalRunner::Current().Spust(volba) != mrOk || volba.VybranyIndex() < 0)
+        return;
+    TNovyParDokl udaje;
+    udaje.KodTridy = druhy[volba.VybranyIndex()].section(QLatin1Char('|'), 1);
+    try {
+        udaje.IdSablony = ZvolSablonu(udaje.KodTridy);
+        if (udaje.IdSablony.isEmpty())
+            return;
+        udaje.IdUctuVypisu = BanVypPole(FVypis, QStringLiteral("OTEC_OBJCT"));
+        udaje.IdPlatce = Pole("ID_SUBJC_PEDOB");
+        udaje.VarSymbol = Pole("VARS_PEDOB");
+        udaje.Cislo = FUcet->text();
+        udaje.Swift = FSwift->text();
+        if (const TField* vznik = FVypis->FindField(QStringLiteral("DAT_VZNIK_OBJCT")); vznik && !vznik->IsNull())
+            udaje.DatVzniku = vznik->AsVariant();
+        udaje.PrijemVydej = smer;
+        udaje.Castka = castka;
+        FQueRadek->SetIdParDokladu(TKRadekBanVyp::NovyParovanyDoklad(*KConnection(FVypis), udaje));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KActInsertParDoklExecute"));
+    }
+    RefrAkce();
+}
+
+QString TFormRadekDokladuBanVyp::ZvolSablonu(const QString& kodTridy)
+{
+    TKBaseZadostOprohlizec zadost;
+    zadost.SetKodTridy(kodTridy);
+    zadost.SetRezim(kzp_ZeSablony);
+    TFormVolbaSablony volba(this);
+    if (volba.Priprav(zadost) && !volba.Zobraz(zadost))
+        return QString();
+    const QString id = zadost.Sablona() ? zadost.Sablona()->Id() : QString();
+    if (id.isEmpty())
+        return QString();
+    const QString chyba = TKRadekBanVyp::ChybaSablony(*KConnection(FVypis), id, kodTridy);
+    if (!chyba.isEmpty()) {
+        TDbZakl::Current().ZpravaVarovani(chyba);
+        return QString();
+    }
+    return id;
+}
+
 void TFormRadekDokladuBanVyp::PlatceZvolen()
 {
     const QString platce = Pole("ID_SUBJC_PEDOB");
@@ -620,8 +903,13 @@ void TFormRadekDokladuBanVyp::RefrAkce()
     Akce(QStringLiteral("ActEditRadek"))->setEnabled(lze && !edituje && !FQueRadek->IsEmpty());
     Akce(QStringLiteral("ActDeleteRadek"))->setEnabled(lze && !edituje && !FQueRadek->IsEmpty());
     Akce(QStringLiteral("ActPostRadek"))->setEnabled(lze && edituje);
+    Akce(QStringLiteral("ActQuePredkontaceZakl"))->setEnabled(lze && edituje);
     Akce(QStringLiteral("ActCancelRadek"))->setEnabled(edituje);
     Akce(QStringLiteral("ActPostDalsi"))->setEnabled(lze && edituje && !FJedinyRadek);
+    // A new paired document is made for a pairing row of a statement still open.
+    QAction* parDokl = Akce(QStringLiteral("KActInsertParDokl"));
+    parDokl->setVisible(VypisMenitelny() && Pole("TYP_POL_DOKOB") == QLatin1String("P"));
+    parDokl->setEnabled(parDokl->isVisible() && edituje);
     const bool maPlatce = !FPlatce->IdObjektu().isEmpty();
     Akce(QStringLiteral("ActNovyKont"))
         ->setEnabled(edituje && !maPlatce && !FUcet->text().trimmed().isEmpty() && !FSwift->text().trimmed().isEmpty());
@@ -629,6 +917,7 @@ void TFormRadekDokladuBanVyp::RefrAkce()
                          static_cast<QLineEdit*>(FNazev), static_cast<QLineEdit*>(FUcet), static_cast<QLineEdit*>(FSwift)})
         e->setReadOnly(!edituje);
     FSmer->setReadOnly(!VkladaSe());
+    RefrMeny();
 }
 
 bool OtevriRadekBanVyp(QWidget* owner, TKWQueryObsah* obsah, TKWQueryTridaDokla* vypis, quint8 rezim,

@@ -9,9 +9,12 @@
 #include <memory>
 
 class QAction;
+class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QToolBar;
+class QVBoxLayout;
 class TDataSource;
 class TKComboCiselnik;
 class TKDBEdit;
@@ -62,13 +65,37 @@ public:
     // The payer chosen: the counter-account from the payer's accounts when
     // the row lacks it, or the row's account linked to the payer (asked).
     void PlatceZvolen();
+    // The currency group: shown when the statement's or the paired
+    // document's currency is foreign, with the rates, their read-only
+    // rules and the three amounts.
+    void RefrMeny();
+    // Leaving the statement-to-operative rate: a changed number becomes
+    // the row's rate.
+    void KursPedokExit();
+    // The payer's viewer ("Kontakt"), or a message without one.
+    void ZobrazPlatce();
+    // The usage of the row's counter-account ("Účet"), or a message
+    // without its number or bank code.
+    void ZobrazUcet();
+    // A paired document in another currency makes it the row's operative one.
+    void PrevezmiMenuParovaneho();
+    QGroupBox* GrBoxMenaOper() const { return FGrMena; }
+    QLineEdit* EdKursPedok() const { return FEdKursPedok; }
+    TKDBEdit* EdKursDokla() const { return FKursDokla; }
 
 protected:
     void DoLoaded() override;
+    // The base pre-contation chosen in its dialog, and the group showing it.
+    void Predkontace();
+    void RefrPredkontace();
+    // PageUp and PageDown without modifiers move to the content list's
+    // previous or next row.
+    void keyPressEvent(QKeyEvent* event) override;
     void DoClose(TCloseAction& action) override;
 
 private:
     void VytvorOvladace();
+    void VytvorSkupinuMen(QVBoxLayout* rozvrh);
     void VytvorAkce();
     void PripojUdalosti();
     void Novy();
@@ -79,6 +106,9 @@ private:
     void Odvolani();
     void Smazani();
     void NovyKontakt();
+    void NovyParDoklad();
+    // The template of the new paired document, checked; empty when none.
+    QString ZvolSablonu(const QString& kodTridy);
     void PoUlozeni();
     void PoPosunu();
     void Titulek();
@@ -122,6 +152,17 @@ private:
     TKDBEdit* FUcet = nullptr;
     TKDBEdit* FSwift = nullptr;
     QLabel* FLblZustatek = nullptr;
+    QLabel* FLblPredkontace = nullptr;
+    QGroupBox* FGrMena = nullptr;
+    TKDBEdit* FMenaOper = nullptr;
+    TKDBEdit* FKursDokla = nullptr;
+    QLineEdit* FEdKursPedok = nullptr;
+    QLabel* FLblKursPedok = nullptr;
+    QLabel* FLblKursDokla = nullptr;
+    QLabel* FLblCastkaVypisu = nullptr;
+    QLabel* FLblCastkaOper = nullptr;
+    QLabel* FLblCastkaNm = nullptr;
+    QLabel* FLblUctyPredkontace = nullptr;
 };
 
 // Opens the row editor over the statement's current content row in the

@@ -1,5 +1,6 @@
 #include "app/documents/FrmRadekDokladuKursRozdil.h"
 
+#include "app/documents/KPredkontaceRadku.h"
 #include "app/documents/model/KRadekBanVyp.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -23,6 +24,7 @@
 #include "visual/forms/KModalRunner.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +65,8 @@ TFormRadekDokladuKursRozdil::TFormRadekDokladuKursRozdil(QWidget* owner, const Q
          QKeySequence(Qt::Key_Insert), &TFormRadekDokladuKursRozdil::Novy);
     akce("ActEditRadek", QStringLiteral("Editace"), QStringLiteral("Editovat údaje"), QKeySequence(Qt::Key_F2),
          &TFormRadekDokladuKursRozdil::Editace);
+    akce("ActQuePredkontaceZakl", QStringLiteral("Předkontace"), QStringLiteral("Přiřadit předkontaci základu"),
+         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), &TFormRadekDokladuKursRozdil::Predkontace);
     akce("ActPostRadek", QStringLiteral("Uložení"), QStringLiteral("Uložit aktuální stav řádku"),
          QKeySequence(Qt::CTRL | Qt::Key_S), &TFormRadekDokladuKursRozdil::Ulozeni);
     akce("ActCancelRadek", QStringLiteral("Odvolat změny"), QStringLiteral("Ukončit editaci bez uložení provedených změn"),
@@ -106,9 +110,15 @@ TFormRadekDokladuKursRozdil::TFormRadekDokladuKursRozdil(QWidget* owner, const Q
     FLblZustNm = new QLabel(this);
     FLblZustNm->setObjectName(QStringLiteral("LblZustatekNm"));
     pridej(new QLabel(QStringLiteral("Zůstatek [CZK]"), this), FLblZustNm);
+    FLblPredkontace = new QLabel(this);
+    FLblPredkontace->setObjectName(QStringLiteral("LblPredkontaceNazev"));
+    pridej(new QLabel(QStringLiteral("Předkontace"), this), FLblPredkontace);
+    FLblUctyPredkontace = new QLabel(this);
+    FLblUctyPredkontace->setObjectName(QStringLiteral("LblPredkontaceUcty"));
+    pridej(new QLabel(QStringLiteral("MD / Dal"), this), FLblUctyPredkontace);
     rozvrh->addLayout(mriz);
     rozvrh->addStretch(1);
-    resize(480, 300);
+    resize(480, 340);
 
     if (!doklad || !doklad->GetKodTridy().startsWith(QLatin1String("OBDOIN"))) {
         TDbZakl::Current().ZpravaInfo(ChybaTridy());
@@ -171,6 +181,7 @@ TFormRadekDokladuKursRozdil::TFormRadekDokladuKursRozdil(QWidget* owner, const Q
             ZobrazRadek();
     };
     FQueRadek->OnRefreshPanel = [](TDataSet*) {};
+    FQueRadek->OnRefrPredkontace = [this](TDataSet*) { RefrPredkontace(); };
     const TKDatoveTridy* tridy = DejDatoveTridy();
     const TKDatovaTrida* trida = tridy ? tridy->DejTriduPodleKodu(doklad->GetKodTridy(), false) : nullptr;
     const TField* cislo = doklad->Active() ? doklad->FindField(QStringLiteral("CISLO_OBJCT")) : nullptr;
@@ -223,6 +234,40 @@ QString TFormRadekDokladuKursRozdil::MenaDokladu() const
     return FDoklad && FDoklad->Active() ? FDoklad->GetMena() : QString();
 }
 
+void TFormRadekDokladuKursRozdil::keyPressEvent(QKeyEvent* event)
+{
+    const bool stranka = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
+    if (stranka && event->modifiers() == Qt::NoModifier && FQueRadek) {
+        if (TKRadekBanVyp::PosunObsah(FObsah, *FQueRadek, event->key() == Qt::Key_PageUp ? -1 : 1))
+            RefrAkce();
+        event->accept();
+        return;
+    }
+    TKForm::keyPressEvent(event);
+}
+
+void TFormRadekDokladuKursRozdil::Predkontace()
+{
+    if (!Edituje())
+        return;
+    try {
+        ZvolPredkontaciRadku(this, FDoklad, *FQueRadek);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActQuePredkontaceZaklExecute"));
+    }
+    RefrPredkontace();
+    PrepoctiZustatek();
+}
+
+void TFormRadekDokladuKursRozdil::RefrPredkontace()
+{
+    if (!FQueRadek || !FQueRadek->Active())
+        return;
+    const TKTextyPredkontace& p = FQueRadek->PredkontaceZakl();
+    FLblPredkontace->setText(p.Nazev);
+    FLblUctyPredkontace->setText(TextUctuPredkontace(p, TDbZakl::Current().GlobInfo().Strediskova));
+}
+
 void TFormRadekDokladuKursRozdil::DoLoaded()
 {
     TKForm::DoLoaded();
@@ -257,6 +302,7 @@ void TFormRadekDokladuKursRozdil::ZobrazRadek()
     for (QWidget* w : {static_cast<QWidget*>(FParDo), static_cast<QWidget*>(FLblZustOper), static_cast<QWidget*>(FLblZustNm)})
         w->setVisible(parovaci);
     PrepoctiZustatek();
+    RefrPredkontace();
     RefrAkce();
 }
 
@@ -375,6 +421,7 @@ void TFormRadekDokladuKursRozdil::RefrAkce()
     Akce(QStringLiteral("ActInsertRadekNormal"))->setEnabled(lze && !edituje);
     Akce(QStringLiteral("ActEditRadek"))->setEnabled(lze && !edituje && !FQueRadek->IsEmpty());
     Akce(QStringLiteral("ActPostRadek"))->setEnabled(lze && edituje);
+    Akce(QStringLiteral("ActQuePredkontaceZakl"))->setEnabled(lze && edituje);
     Akce(QStringLiteral("ActCancelRadek"))->setEnabled(edituje);
     for (QLineEdit* e : {FEdOper, FEdNm})
         e->setReadOnly(!edituje);

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QToolBar;
@@ -57,6 +58,12 @@ public:
 
 protected:
     void DoLoaded() override;
+    // The base pre-contation chosen in its dialog, and the group showing it.
+    void Predkontace();
+    void RefrPredkontace();
+    // PageUp and PageDown without modifiers move to the content list's
+    // previous or next row.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Novy();
@@ -91,6 +98,8 @@ private:
     QLabel* FLblZustOperPopis = nullptr;
     QLabel* FLblZustOper = nullptr;
     QLabel* FLblZustNm = nullptr;
+    QLabel* FLblPredkontace = nullptr;
+    QLabel* FLblUctyPredkontace = nullptr;
 };
 
 // Opens the editor over the internal document's current content row in

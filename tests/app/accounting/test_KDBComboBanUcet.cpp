@@ -3,12 +3,17 @@
 // "<Není zvoleno>" writing both empty, and a changed subject refilling the
 // list and taking its first account.
 #include "app/accounting/KDBComboBanUcet.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "app/shell/tools/NastrojePrvku.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
 #include "common/QtPrint.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
+
+#include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -81,6 +86,24 @@ TEST_F(ComboBanUcetTest, AChoiceWritesNumberAndBankCodeAndTheEmptyItemClearsBoth
     combo->UplatniVolbu();
     EXPECT_TRUE(hlavicka->FieldByName(QStringLiteral("CISLO_BANUC_PARDO"))->IsNull());
     EXPECT_TRUE(hlavicka->FieldByName(QStringLiteral("SWIFT_BANUC_PARDO"))->IsNull());
+}
+
+TEST_F(ComboBanUcetTest, TheGlobalRefreshOverTheFocusedComboOnlyRefillsIt)
+{
+    // An account linked after the combo was filled.
+    combo->NaplnPolozky();
+    ASSERT_EQ(combo->count(), 3);
+    Pg(QStringLiteral("CALL Pripoj_SubUc(%1, 'KOMBCZPPXXX', '%2', 'CZK', NULL)").arg(kontakty[0], cislo + QStringLiteral("4")));
+    combo->show();
+    QApplication::setActiveWindow(combo.get());
+    combo->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(combo.get()));
+    ASSERT_EQ(QApplication::focusWidget(), combo.get());
+    TNastrojePrvku nastroje(TDbZakl::Current());
+    nastroje.ActQueRefreshExecute();
+    EXPECT_EQ(combo->count(), 4);
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Combo se seznamem bank.účtů aktualizovalo seznam položek.\r\n\r\n"
+                                                   "Žádné jiné občerstvení dat neproběhlo a neproběhne")});
 }
 
 TEST_F(ComboBanUcetTest, AnotherSubjectRefillsTheListAndTakesItsFirstAccount)

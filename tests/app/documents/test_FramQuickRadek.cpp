@@ -112,9 +112,22 @@ TEST_F(FramQuickRadekTest, AWarehouseRowWithoutAQuantityPricesItsUnitAsTheWholeA
                                                                               : QStringLiteral("125,00"));
         // The document is in the home currency: no second currency.
         EXPECT_EQ(ramec->Text(QStringLiteral("LblMenaOper")), QString());
+        EXPECT_EQ(ramec->Text(QStringLiteral("LblKodProduktu")), QString());
         ramec->SetIdRadku(QString());
         EXPECT_EQ(ramec->Text(QStringLiteral("LblCastkaNm")), QString());
     }
+    // The row's product: its code and number.
+    const QString radek = Radek(QStringLiteral("OBDOSKPR"), 1, 100);
+    const QString produkt = Hodnota("SELECT min(ID_PRODU) FROM TPRODU WHERE coalesce(KOD_PRODU, '') <> ''");
+    ASSERT_FALSE(produkt.isEmpty());
+    Pg(QStringLiteral("UPDATE TDOKOV SET ID_PRODU_DOKOV = %1 WHERE ID_DOKOV = (SELECT ID_DOKOV_DOKOB FROM TDOKOB "
+                      "WHERE ID_DOKOB = %2)")
+           .arg(produkt, radek));
+    ramec->Obnov();
+    EXPECT_EQ(ramec->Text(QStringLiteral("LblKodProduktu")),
+              Hodnota("SELECT KOD_PRODU FROM TPRODU WHERE ID_PRODU = $1", {produkt.toLongLong()}));
+    EXPECT_EQ(ramec->Text(QStringLiteral("LblCisloProduktu")),
+              Hodnota("SELECT coalesce(CISLO_OBJCT, '') FROM TOBJCT WHERE ID_OBJCT = $1", {produkt.toLongLong()}));
 }
 
 TEST_F(FramQuickRadekTest, TheGeneralKindShowsTheRowAndAClassWithoutAKindGetsNone)
@@ -124,6 +137,19 @@ TEST_F(FramQuickRadekTest, TheGeneralKindShowsTheRowAndAClassWithoutAKindGetsNon
     EXPECT_EQ(ramec->DejTridu(), QStringLiteral("OBDO"));
     EXPECT_EQ(ramec->Text(QStringLiteral("LblZakladNm")), QStringLiteral("200,00"));
     EXPECT_EQ(ramec->Text(QStringLiteral("LblMenaNm")), TDbZakl::Current().GlobInfo().OwnCurrency());
+    EXPECT_EQ(ramec->Text(QStringLiteral("LblUctyZaklad")), QString());
+    // The base pre-contation's accounts, the row's paired document.
+    const QString faktura = NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Párovaná"));
+    Pg(QStringLiteral("WITH p AS (INSERT INTO TDOKPU (ID_DOKLA_DOKPU, NAZEV_DOKPU, UCET_MD_DOKPU, UCET_DAL_DOKPU) "
+                      "SELECT ID_DOKLA_DOKOB, 'Tržba', '311000', '604000' FROM TDOKOB WHERE ID_DOKOB = %1 "
+                      "RETURNING ID_DOKPU) "
+                      "UPDATE TDOKOB SET ID_DOKPU_Z_DOKOB = (SELECT ID_DOKPU FROM p), ID_PARDO_DOKOB = %2 "
+                      "WHERE ID_DOKOB = %1")
+           .arg(ramec->DejIdRadku(), faktura));
+    ramec->Obnov();
+    EXPECT_EQ(ramec->Text(QStringLiteral("LblUctyZaklad")), QStringLiteral("311000 / 604000"));
+    EXPECT_EQ(ramec->Text(QStringLiteral("LblParDo")),
+              Hodnota("SELECT coalesce(CISLO_OBJCT, '') FROM TOBJCT WHERE ID_OBJCT = $1", {faktura.toLongLong()}));
     // The VAT panel follows whether the firm pays VAT.
     const bool platce = TDbZakl::Current().GlobInfo().PlatceDph();
     EXPECT_EQ(ramec->Label(QStringLiteral("LblDphNm"))->isHidden(), !platce);

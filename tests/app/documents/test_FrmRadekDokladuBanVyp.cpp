@@ -1,10 +1,12 @@
 // The bank statement row editor over a new statement of the demo account:
 // a document that is no statement refused, a zero amount refused with
-// nothing written, the paired invoice's forecast filling the amount with
+// nothing written, the base pre-contation and its dialog, PageUp and
+// PageDown over the content, the rates of a foreign currency, the paired invoice's forecast filling the amount with
 // the sign of a receipt or an expense, pairing by a variable symbol with
 // none, one or several documents (the choice), a new contact for the
 // counter-account (warned when the account exists, rolled back whole when
-// it fails), and the template checks of a new paired document.
+// it fails), and a new paired document: its checks, a template without a
+// row refused, and the issued invoice made from a template.
 #include "app/documents/FrmRadekDokladuBanVyp.h"
 #include "app/documents/model/KQueryRadekBanVyp.h"
 #include "app/documents/model/KRadekBanVyp.h"
@@ -15,10 +17,15 @@
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TField.h"
+#include "visual/controls/TKDBEdit.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -42,14 +49,14 @@ protected:
 
     // A new statement of the demo account, not issued, its header and
     // content open.
-    QString Vypis(const QString& kodTridy = QStringLiteral("OBDOPEBV"))
+    QString Vypis(const QString& kodTridy = QStringLiteral("OBDOPEBV"), const QString& mena = QStringLiteral("CZK"))
     {
         const QString ucet = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSLDKBU'");
         const QString id = kodTridy == QLatin1String("OBDOPEBV")
             ? Hodnota("SELECT CREATE_OBJCT($1, 'Výpis', NULL, NULL, NULL, $2)", {kodTridy, ucet.toLongLong()})
             : NovyObjekt(kodTridy, QStringLiteral("Doklad"));
-        Pg(QStringLiteral("UPDATE TDOKLA SET MENA_DOKLA = 'CZK', VYSTAVEN_DOKLA = false, "
-                          "IDI_DPHOB_DOKLA = 202601 WHERE ID_DOKLA = %1").arg(id));
+        Pg(QStringLiteral("UPDATE TDOKLA SET MENA_DOKLA = '%2', VYSTAVEN_DOKLA = false, "
+                          "IDI_DPHOB_DOKLA = 202601 WHERE ID_DOKLA = %1").arg(id, mena));
         hlavicka = std::make_unique<TKWQueryTridaDokla>();
         hlavicka->SetConnection(&Session());
         hlavicka->SetKodTridy(kodTridy);
@@ -120,6 +127,21 @@ TEST_F(FrmRadekDokladuBanVypTest, AnAmountBelowAHundredthIsRefusedAndAnotherIsSa
         EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Částka v řádku bankovního výpisu nesmí být nula")}) << castka;
     }
     EXPECT_EQ(Radku(vypis), 0);
+    // The base pre-contation: its group follows the row, and an unnamed
+    // row takes its name from the dialog.
+    const QString predkontace = Hodnota("INSERT INTO TDOKPU (ID_DOKLA_DOKPU, NAZEV_DOKPU, UCET_MD_DOKPU, UCET_DAL_DOKPU) "
+                                        "VALUES ($1, 'Úhrada odběratele', '221000', '311000') RETURNING ID_DOKPU",
+                                        {vypis.toLongLong()});
+    Pole("ID_DOKPU_Z_DOKOB")->SetAsString(predkontace);
+    EXPECT_EQ(o.findChild<QLabel*>(QStringLiteral("LblPredkontaceNazev"))->text(), QStringLiteral("Úhrada odběratele"));
+    EXPECT_EQ(o.findChild<QLabel*>(QStringLiteral("LblPredkontaceUcty"))->text(), QStringLiteral("221000 / 311000"));
+    ASSERT_TRUE(o.Akce(QStringLiteral("ActQuePredkontaceZakl"))->isEnabled());
+    runner->Odpovez(mrCancel);
+    o.Akce(QStringLiteral("ActQuePredkontaceZakl"))->trigger();
+    ASSERT_EQ(runner->Spustena().size(), 1);
+    EXPECT_TRUE(runner->Spustena().first().startsWith(QStringLiteral("Předkontace dokladu: ")))
+        << runner->Spustena().first().toStdString();
+    EXPECT_EQ(Pole("NAZEV_DOKOV")->AsString(), QStringLiteral("Úhrada odběratele"));
     VymazZpravy();
     Pole("TYP_POL_DOKOB")->SetAsString(QStringLiteral("B"));
     Pole("NAZEV_DOKOV")->SetAsString(QStringLiteral("Úhrada"));
@@ -140,6 +162,41 @@ TEST_F(FrmRadekDokladuBanVypTest, AnAmountBelowAHundredthIsRefusedAndAnotherIsSa
     ASSERT_FALSE(prohlizeni.QueRadek()->IsEmpty()) << obsah->GetIdRadku().toStdString();
     EXPECT_EQ(Pole("CISLO_BANUC_BANOB")->AsString(), QStringLiteral("19-2000145399"));
     EXPECT_EQ(StrToCurrDef(prohlizeni.EdMnozstvi()->text(), Currency()).Raw(), 2505000);
+    EXPECT_FALSE(prohlizeni.Akce(QStringLiteral("ActQuePredkontaceZakl"))->isEnabled());
+    // A second row; PageUp and PageDown walk the content list while the
+    // row is browsed, not while it is edited nor with a modifier.
+    TFormRadekDokladuBanVyp& druhy = Okno(TFormRadekDokladuBanVyp::RezimNovy);
+    Pole("TYP_POL_DOKOB")->SetAsString(QStringLiteral("B"));
+    Pole("CISLO_BANUC_BANOB")->SetAsString(QStringLiteral("35-1234567890"));
+    Pole("SWIFT_BANOB")->SetAsString(QStringLiteral("0800"));
+    druhy.EdMnozstvi()->setText(QStringLiteral("10"));
+    druhy.Akce(QStringLiteral("ActPostRadek"))->trigger();
+    ASSERT_TRUE(druhy.RadekUlozen()) << Zpravy().join(u'|').toStdString();
+    TFormRadekDokladuBanVyp& listovani = Okno(TFormRadekDokladuBanVyp::RezimProhlizeni);
+    const auto stiskni = [&](Qt::Key klavesa, Qt::KeyboardModifiers modifikatory = Qt::NoModifier) {
+        QKeyEvent udalost(QEvent::KeyPress, klavesa, modifikatory);
+        QApplication::sendEvent(&listovani, &udalost);
+        return Pole("CISLO_BANUC_BANOB")->AsString();
+    };
+    ASSERT_EQ(Pole("CISLO_BANUC_BANOB")->AsString(), QStringLiteral("35-1234567890"));
+    EXPECT_EQ(stiskni(Qt::Key_PageUp), QStringLiteral("19-2000145399"));
+    EXPECT_EQ(StrToCurrDef(listovani.EdMnozstvi()->text(), Currency()).Raw(), 2505000);
+    EXPECT_EQ(stiskni(Qt::Key_PageUp), QStringLiteral("19-2000145399"));
+    EXPECT_EQ(stiskni(Qt::Key_PageDown, Qt::ShiftModifier), QStringLiteral("19-2000145399"));
+    EXPECT_EQ(stiskni(Qt::Key_PageDown), QStringLiteral("35-1234567890"));
+    listovani.Akce(QStringLiteral("ActEditRadek"))->trigger();
+    ASSERT_TRUE(listovani.Edituje());
+    EXPECT_EQ(stiskni(Qt::Key_PageUp), QStringLiteral("35-1234567890"));
+    listovani.QueRadek()->Cancel();
+    // "Kontakt" without a payer says so; "Účet" shows the account's usage.
+    VymazZpravy();
+    listovani.findChild<QPushButton*>(QStringLiteral("BitBtnKontakt"))->click();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Není určen plátce/příjemce - nelze jej tedy zobrazit.\r\nUrčete jej "
+                                                   "nejprve v editačním poli.")});
+    runner->Odpovez(mrCancel);
+    listovani.findChild<QPushButton*>(QStringLiteral("BtnUcet"))->click();
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_EQ(runner->Spustena().constLast(), QStringLiteral("Použití bankovního účtu"));
 }
 
 TEST_F(FrmRadekDokladuBanVypTest, TheForecastFillsAnEmptyAmountWithTheSignOfTheMovement)
@@ -278,6 +335,152 @@ TEST_F(FrmRadekDokladuBanVypTest, AChosenPayerGivesTheCounterAccountOrIsLinkedTo
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Účet ") + c3 + QStringLiteral(" není v Lumravii zaznamenán. "
                                                                                   "Zaznamenat ho nyní ?")});
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TBANUC WHERE CISLO_BANUC = $1", {c3}), QStringLiteral("0"));
+}
+
+TEST_F(FrmRadekDokladuBanVypTest, AForeignCurrencyShowsTheRatesAndATypedRateConvertsTheAmount)
+{
+    // A home-currency statement paying a home-currency document: no group.
+    Vypis();
+    EXPECT_FALSE(Okno(TFormRadekDokladuBanVyp::RezimNovy).GrBoxMenaOper()->isVisible());
+    okno->QueRadek()->Cancel();
+    // A statement in euros paying an invoice in crowns: pairing it makes
+    // crowns the operative currency.
+    const QString faktura = Faktura(1000, vs);
+    Vypis(QStringLiteral("OBDOPEBV"), QStringLiteral("EUR"));
+    TFormRadekDokladuBanVyp& o = Okno(TFormRadekDokladuBanVyp::RezimNovy);
+    ASSERT_TRUE(o.VkladaSe());
+    EXPECT_TRUE(o.GrBoxMenaOper()->isVisibleTo(&o));
+    Pole("TYP_POL_DOKOB")->SetAsString(QStringLiteral("P"));
+    Pole("VARS_PEDOB")->SetAsString(vs);
+    ASSERT_EQ(o.QueRadek()->GetIdParDokladu(), faktura);
+    EXPECT_EQ(o.QueRadek()->GetMenaPedob(), QStringLiteral("CZK"));
+    o.RefrAkce();
+    EXPECT_EQ(o.findChild<QLabel*>(QStringLiteral("LblKursPedok"))->text(), QStringLiteral("EUR/CZK >>"));
+    EXPECT_FALSE(o.EdKursPedok()->isReadOnly());
+    EXPECT_TRUE(o.EdKursDokla()->isReadOnly()) << o.EdKursDokla()->text().toStdString();
+    o.EdMnozstvi()->setText(QStringLiteral("100"));
+    ASSERT_TRUE(o.MnozstviExit());
+    o.EdKursPedok()->setText(QStringLiteral("25,5"));
+    o.KursPedokExit();
+    EXPECT_EQ(o.QueRadek()->Ceny().CkJednBez, 25.5);
+    EXPECT_EQ(o.QueRadek()->Ceny().CnCelkBez.Raw(), 25500000);
+    EXPECT_TRUE(o.findChild<QLabel*>(QStringLiteral("LblCastkaOper"))->text().endsWith(QStringLiteral(" CZK")));
+    // Browsing: nothing to type.
+    o.QueRadek()->Cancel();
+    o.RefrAkce();
+    EXPECT_TRUE(o.EdKursPedok()->isReadOnly());
+}
+
+TEST_F(FrmRadekDokladuBanVypTest, ANewPairedDocumentIsMadeFromATemplateIssuedAndPaired)
+{
+    const QString platce = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Plátce ") + vs);
+    const QString sablona = NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Šablona ") + vs);
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE ID_OBJCT = %1; "
+                      "INSERT INTO TSABLO (ID_SABLO, NAZEV_SABLO, PORADI_SABLO) VALUES (%1, 'x', -1000000); "
+                      "UPDATE TDOKLA SET DPH_AGENDA_DOKLA = false, MENA_DOKLA = 'CZK' WHERE ID_DOKLA = %1")
+           .arg(sablona));
+    const QString vypis = Vypis();
+    TFormRadekDokladuBanVyp& o = Okno(TFormRadekDokladuBanVyp::RezimNovy);
+    ASSERT_TRUE(o.VkladaSe());
+    QAction* akce = o.Akce(QStringLiteral("KActInsertParDokl"));
+    Pole("TYP_POL_DOKOB")->SetAsString(QStringLiteral("B"));
+    o.RefrAkce();
+    EXPECT_FALSE(akce->isVisible());
+    Pole("TYP_POL_DOKOB")->SetAsString(QStringLiteral("P"));
+    o.RefrAkce();
+    EXPECT_TRUE(akce->isVisible() && akce->isEnabled());
+    // No payer yet: refused before any dialog.
+    o.EdMnozstvi()->setText(QStringLiteral("1210"));
+    akce->trigger();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Plátce nesmí být prázdný")});
+    EXPECT_EQ(runner->Spustena(), QStringList());
+    Pole("ID_SUBJC_PEDOB")->SetAsString(platce);
+    Pole("VARS_PEDOB")->SetAsString(vs);
+    // The kind, then the template when there are several to choose from.
+    const auto zvol = [&] {
+        runner->PridejOdpoved({mrOk, 0});
+        if (Hodnota("SELECT count(*) FROM TSABLO s JOIN TOBJCT o ON o.ID_OBJCT = s.ID_SABLO WHERE o.SABLONA_OBJCT "
+                    "AND NOT o.DELETED_OBJCT AND o.TRIDA_OBJCT LIKE 'OBDODDPR%'")
+                .toInt()
+            > 1)
+            runner->PridejOdpoved({mrOk, 0});
+    };
+    const char* faktur = "SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDODDPR'";
+    // A template without a row makes nothing.
+    const QString pred = Hodnota(faktur);
+    VymazZpravy();
+    zvol();
+    akce->trigger();
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    ASSERT_EQ(Zpravy().size(), 1);
+    EXPECT_TRUE(Zpravy().first().startsWith(QStringLiteral("Zvolená šablona nemá žádný řádek.")))
+        << Zpravy().first().toStdString();
+    EXPECT_EQ(Hodnota(faktur), pred);
+    EXPECT_EQ(o.QueRadek()->GetIdParDokladu(), QString());
+    // With a row: the invoice paid by transfer to the statement's account,
+    // under the row's symbol, its row carrying the amount, issued, paired.
+    Pg(QStringLiteral("INSERT INTO TDOKOB (ID_DOKLA_DOKOB) VALUES (%1)").arg(sablona));
+    VymazZpravy();
+    zvol();
+    akce->trigger();
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    const QString nova = o.QueRadek()->GetIdParDokladu();
+    ASSERT_FALSE(nova.isEmpty()) << Zpravy().join(u'|').toStdString();
+    EXPECT_NE(nova, sablona);
+    EXPECT_EQ(Hodnota("SELECT p.FORMA_UHR_PARDO || ' ' || (p.ID_DFLT_PEN_KONT_PARDO = o.OTEC_OBJCT) || ' ' || "
+                      "p.VARS_PARDO || ' ' || d.VYSTAVEN_DOKLA || ' ' || coalesce(n.ID_SABLO_OBJCT = $3, false) FROM "
+                      "TPARDO p JOIN TDOKLA d ON d.ID_DOKLA = p.ID_PARDO JOIN TOBJCT n ON n.ID_OBJCT = p.ID_PARDO, "
+                      "TOBJCT o WHERE p.ID_PARDO = $1 AND o.ID_OBJCT = $2",
+                      {nova.toLongLong(), vypis.toLongLong(), sablona.toLongLong()}),
+              QStringLiteral("BP true %1 true true").arg(vs));
+    EXPECT_EQ(Hodnota("SELECT count(*) || ' ' || sum(MNOZ_DOKOB)::numeric(18, 2) || ' ' || "
+                      "sum(CASTKA_ZAKL_DOKOB + CASTKA_DPH_DOKOB)::numeric(18, 2) FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1",
+                      {nova.toLongLong()}),
+              QStringLiteral("1 1.00 1210.00"));
+    // Paired now: a second one is refused.
+    VymazZpravy();
+    akce->trigger();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Párovaný doklad je již určen")});
+}
+
+TEST(RadekBanVyp, ANewPairedDocumentNeedsAPairingRowAPayerAnAmountAndForAnExpenseTheCounterAccount)
+{
+    const Currency sto = Currency::FromRaw(1000000);
+    const struct {
+        const char* typ;
+        bool parovan;
+        bool platce;
+        Currency castka;
+        char smer;
+        const char* cislo;
+        const char* swift;
+        const char* vs;
+        const char* chyba;
+        const char* ovladac;
+    } pripady[] = {
+        {"B", true, false, Currency(), 'V', "", "", "", "Nový párovatelný doklad má smysl jem pro Párovací položku",
+         "DbCmbCiselnikTypPolozky"},
+        {"P", true, false, Currency(), 'V', "", "", "", "Párovaný doklad je již určen", "DbEdCisObjParDo"},
+        {"P", false, false, sto, 'P', "", "", "", "Plátce nesmí být prázdný", "KDBEdObjSubjc"},
+        {"P", false, true, Currency::FromRaw(-99), 'P', "", "", "", "Částka musí být nenulová", "EdMnozstvi"},
+        {"P", false, true, sto, 'P', "", "", "", "", ""},
+        {"P", false, true, sto, 'V', " ", "0800", "1", "Číslo účtu nesmí být prázdné", "KDBEditUcet"},
+        {"P", false, true, sto, 'V', "19", "", "1", "Swift kód banky nesmí být prázdný", "KDBEditSwift"},
+        {"P", false, true, sto, 'V', "19", "0800", "", "Variabilní symbol nesmí být prázdný", "KDBEditVS"},
+        {"P", false, true, sto, 'V', "19", "0800", "1", "", ""},
+    };
+    for (const auto& p : pripady) {
+        const auto chyba = TKRadekBanVyp::ChybaParDokl(QLatin1String(p.typ), p.parovan, p.platce, p.castka,
+                                                       QLatin1Char(p.smer), QLatin1String(p.cislo),
+                                                       QLatin1String(p.swift), QLatin1String(p.vs));
+        EXPECT_EQ(chyba.Text, QString::fromUtf8(p.chyba)) << p.chyba;
+        EXPECT_EQ(chyba.Ovladac, QLatin1String(p.ovladac)) << p.chyba;
+    }
+    EXPECT_EQ(TKRadekBanVyp::TridyParDokl(QLatin1Char('X')), QStringList());
+    QStringList kody;
+    for (const QString& polozka : TKRadekBanVyp::TridyParDokl(QLatin1Char('V')))
+        kody << polozka.section(QLatin1Char('|'), 1);
+    EXPECT_EQ(kody, (QStringList{QStringLiteral("OBDODDNA"), QStringLiteral("OBDOZLPR"), QStringLiteral("OBDOIN")}));
 }
 
 TEST(RadekBanVyp, ATemplateMustEnterPricesWithVatAndHaveARow)

@@ -2,10 +2,20 @@
 
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KWQueryExt.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/queries/TKWQueryObsah.h"
+#include "nonvisual/queries/TKWQueryRadekObsahu.h"
+#include "nonvisual/queries/TKWQueryTridaDokla.h"
+#include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 
 #include <cstdlib>
+#include <memory>
 
 bool TKRadekBanVyp::JeNulovaCastka(Currency castka)
 {
@@ -56,6 +66,158 @@ QString TKRadekBanVyp::ChybaSablony(TKSQLConnection& session, const QString& idS
         return QStringLiteral("Zvolená šablona nemá žádný řádek.\r\nDoklad nelze podle této šablony vytvořit.");
     return ChybaSablony(d.Fields()[2]->AsString(), d.Fields()[0]->AsBoolean(), d.Fields()[1]->AsString().trimmed(),
                         d.Fields()[3]->AsInteger());
+}
+
+TKRadekBanVyp::TChybaParDokl TKRadekBanVyp::ChybaParDokl(const QString& typPolozky, bool maParDoklad, bool maPlatce,
+                                                         Currency castka, QChar prijemVydej, const QString& cislo,
+                                                         const QString& swift, const QString& varSymbol)
+{
+    if (typPolozky != QLatin1String("P"))
+        return {QStringLiteral("Nový párovatelný doklad má smysl jem pro Párovací položku"),
+                QStringLiteral("DbCmbCiselnikTypPolozky")};
+    if (maParDoklad)
+        return {QStringLiteral("Párovaný doklad je již určen"), QStringLiteral("DbEdCisObjParDo")};
+    if (!maPlatce)
+        return {QStringLiteral("Plátce nesmí být prázdný"), QStringLiteral("KDBEdObjSubjc")};
+    if (JeNulovaCastka(castka))
+        return {QStringLiteral("Částka musí být nenulová"), QStringLiteral("EdMnozstvi")};
+    if (prijemVydej != QLatin1Char('V'))
+        return {};
+    // An expense pays to the counter-account under the symbol: they must be known.
+    if (cislo.trimmed().isEmpty())
+        return {QStringLiteral("Číslo účtu nesmí být prázdné"), QStringLiteral("KDBEditUcet")};
+    if (swift.trimmed().isEmpty())
+        return {QStringLiteral("Swift kód banky nesmí být prázdný"), QStringLiteral("KDBEditSwift")};
+    if (varSymbol.trimmed().isEmpty())
+        return {QStringLiteral("Variabilní symbol nesmí být prázdný"), QStringLiteral("KDBEditVS")};
+    return {};
+}
+
+QStringList TKRadekBanVyp::TridyParDokl(QChar prijemVydej)
+{
+    QStringList kody;
+    if (prijemVydej == QLatin1Char('P'))
+        kody = {QStringLiteral("OBDODDPR"), QStringLiteral("OBDOZLVY"), QStringLiteral("OBDOIN")};
+    else if (prijemVydej == QLatin1Char('V'))
+        kody = {QStringLiteral("OBDODDNA"), QStringLiteral("OBDOZLPR"), QStringLiteral("OBDOIN")};
+    const TKDatoveTridy* tridy = DejDatoveTridy();
+    QStringList polozky;
+    for (const QString& kod : kody) {
+        const TKDatovaTrida* trida = tridy ? tridy->DejTriduPodleKodu(kod, false) : nullptr;
+        polozky << (trida ? trida->Nazev() : kod) + QLatin1Char('|') + kod;
+    }
+    return polozky;
+}
+
+namespace {
+
+// The statement amount as the new document's first row (its one piece).
+void VyplnPrvniRadek(TKSQLConnection& session, TKWQueryTridaDokla& doklad, Currency castka)
+{
+    TDataSource dsDoklad;
+    dsDoklad.SetDataSet(&doklad);
+    TKWQueryRadekObsahu radek;
+    radek.SetConnection(&session);
+    radek.SetDsDoklad(&dsDoklad);
+    radek.SetKodTridy(doklad.GetKodTridy());
+    const QString prvni = session.DejSQLStr(
+        QStringLiteral("SET :Result = BigInt2Str((SELECT min(ID_DOKOB) from TDOKOB where ID_DOKLA_DOKOB = :<Id))"),
+        QString(), {SQLArgId(QStringLiteral("Id"), doklad.GetIdObjektu())});
+    radek.SetIdRadku(prvni);
+    radek.Open();
+    if (radek.IsEmpty())
+        radek.Insert();
+    else
+        radek.Edit();
+    radek.SetMnozstvi(Currency::FromRaw(10000));
+    // Outside the VAT agenda the prices without VAT are the ones kept; in
+    // it the price with VAT set last decides.
+    radek.SetCkJednBez(castka.ToDouble());
+    radek.SetCnJednBez(castka.ToDouble());
+    radek.SetCkJednVcet(castka.ToDouble());
+    radek.SetCnJednVcet(castka.ToDouble());
+    radek.PostWithoutAsking();
+    radek.Close();
+}
+
+// The statement amount as the advance's part, its VAT computed from above
+// at the VAT kind of the template's part.
+void VyplnCastZalohy(TKSQLConnection& session, TKWQueryTridaDokla& doklad, const QString& idSablony, Currency castka)
+{
+    const int druh = int(session.DejSQLInt64(
+        QStringLiteral("SET :Result = (SELECT IDI_DPHDR_ZALEX from TZALEX where ID_DOKLA_ZALEX = :<Id ORDER BY ID_ZALEX "
+                       "LIMIT 1)"),
+        0, {SQLArgId(QStringLiteral("Id"), idSablony)}));
+    const Currency dph = doklad.DejDphShora(druh, castka);
+    const auto text = [](Currency c) { return QString::number(c.Raw() / 10000.0, 'f', 4); };
+    session.ProvedSQL(QStringLiteral("INSERT INTO TZALEX (ID_DOKLA_ZALEX, IDI_DPHDR_ZALEX, NAZEV_ZALEX, "
+                                     "CAST_ZAKL_OPER_ZALEX, CAST_DPH_OPER_ZALEX, CAST_CELK_OPER_ZALEX) SELECT :<Id, "
+                                     ":<Druh, (SELECT NAZEV_ZALEX from TZALEX where ID_DOKLA_ZALEX = :<Sablona ORDER BY "
+                                     "ID_ZALEX LIMIT 1), CAST(:<Zaklad AS numeric), CAST(:<Dph AS numeric), "
+                                     "CAST(:<Celkem AS numeric)"),
+                      {SQLArgId(QStringLiteral("Id"), doklad.GetIdObjektu()), SQLArgInt(QStringLiteral("Druh"), druh),
+                       SQLArgId(QStringLiteral("Sablona"), idSablony),
+                       SQLArgText(QStringLiteral("Zaklad"), text(Currency::FromRaw(castka.Raw() - dph.Raw()))),
+                       SQLArgText(QStringLiteral("Dph"), text(dph)), SQLArgText(QStringLiteral("Celkem"), text(castka))});
+}
+
+} // namespace
+
+QString TKRadekBanVyp::NovyParovanyDoklad(TKSQLConnection& session, const TNovyParDokl& udaje)
+{
+    const TKWQueTridaClassRef trida = GetClassPanelTridy(udaje.KodTridy);
+    std::unique_ptr<TKWQueryTrida> dotaz(trida ? trida->Vytvor(nullptr) : nullptr);
+    auto* doklad = dynamic_cast<TKWQueryTridaDokla*>(dotaz.get());
+    if (!doklad)
+        throw ExceptLumravia(QStringLiteral("Nebyla nalezena třída datasetu. Operaci nelze provést."));
+    doklad->SetConnection(&session);
+    doklad->SetKodTridy(udaje.KodTridy);
+    doklad->Open();
+    doklad->IdSablony = udaje.IdSablony;
+    doklad->Insert();
+    if (!udaje.DatVzniku.isNull())
+        doklad->FieldByName(QStringLiteral("DAT_VZNIK_OBJCT"))->SetValue(udaje.DatVzniku);
+    const TKDatovaTrida* popis = DejDatoveTridy() ? DejDatoveTridy()->DejTriduPodleKodu(udaje.KodTridy, false) : nullptr;
+    if (popis && !popis->PoleActor().isEmpty())
+        if (TField* actor = doklad->FindField(popis->PoleActor()))
+            actor->SetAsString(udaje.IdPlatce);
+    doklad->FieldByName(QStringLiteral("FORMA_UHR_PARDO"))->SetAsString(QStringLiteral("BP"));
+    doklad->FieldByName(QStringLiteral("ID_DFLT_PEN_KONT_PARDO"))->SetAsString(udaje.IdUctuVypisu);
+    if (!udaje.VarSymbol.trimmed().isEmpty())
+        doklad->FieldByName(QStringLiteral("VARS_PARDO"))->SetAsString(udaje.VarSymbol.trimmed());
+    if (udaje.PrijemVydej == QLatin1Char('V')) {
+        doklad->FieldByName(QStringLiteral("SWIFT_BANUC_PARDO"))->SetAsString(udaje.Swift.trimmed());
+        doklad->FieldByName(QStringLiteral("CISLO_BANUC_PARDO"))->SetAsString(udaje.Cislo.trimmed());
+    }
+    doklad->PostWithoutAsking();
+    const QString id = doklad->GetIdObjektu();
+    if (udaje.KodTridy.startsWith(QLatin1String("OBDOZL")))
+        VyplnCastZalohy(session, *doklad, udaje.IdSablony, udaje.Castka);
+    else
+        VyplnPrvniRadek(session, *doklad, udaje.Castka);
+    if (!doklad->GetVystaven()) {
+        // The flag procedure checks the rest of the issuing rules itself.
+        if (!session.PravoUzivCinnost(id, QStringLiteral("VYSTAVEN_DOKLA"), QString()))
+            throw ExceptLumravia(QStringLiteral("Nemáte právo vystavit doklad."));
+        doklad->PaNastav(QStringLiteral("VYSTAVEN_DOKLA"), true, QString(), true);
+    }
+    doklad->Close();
+    return id;
+}
+
+bool TKRadekBanVyp::PosunObsah(TKWQueryObsah* obsah, TKWQueryRadekObsahu& radek, int smer)
+{
+    if (!obsah || !obsah->Active() || obsah->IsEmpty() || radek.State() != TDataSetState::dsBrowse)
+        return false;
+    const QString pred = obsah->GetIdRadku();
+    if (smer < 0)
+        obsah->Prior();
+    else
+        obsah->Next();
+    if (obsah->GetIdRadku() == pred)
+        return false;
+    radek.SetIdRadku(obsah->GetIdRadku());
+    return true;
 }
 
 QStringList TKRadekBanVyp::DrziteleUctu(TKSQLConnection& session, const QString& cislo, const QString& swift,
@@ -122,6 +284,13 @@ QString TKRadekBanVyp::MenaUctuVypisu(TKSQLConnection& session, const QString& i
                                             "= o.OTEC_OBJCT JOIN TBANUC u ON u.SWIFT_BANUC = s.SWIFT_BANUC_SLBUC AND "
                                             "u.CISLO_BANUC = s.CISLO_BANUC_SLBUC where o.ID_OBJCT = :<Id)"),
                              QString(), {SQLArgId(QStringLiteral("Id"), idVypisu)});
+}
+
+QString TKRadekBanVyp::MenaDokladu(TKSQLConnection& session, const QString& idDokladu)
+{
+    return session.DejSQLStr(QStringLiteral("SET :Result = (SELECT MENA_DOKLA from TDOKLA where ID_DOKLA = :<Id)"),
+                             QString(), {SQLArgId(QStringLiteral("Id"), idDokladu)})
+        .trimmed();
 }
 
 QString TKRadekBanVyp::PenezniProdukt(TKSQLConnection& session, const QString& mena)

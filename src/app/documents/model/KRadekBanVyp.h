@@ -3,12 +3,29 @@
 #include "platform/Currency.h"
 
 #include <QChar>
+#include <QVariant>
 #include <QString>
 #include <QStringList>
 #include <utility>
 #include <vector>
 
 class TKSQLConnection;
+class TKWQueryObsah;
+class TKWQueryRadekObsahu;
+
+// What a new paired document takes from the statement row.
+struct TNovyParDokl {
+    QString KodTridy;
+    QString IdSablony;
+    QString IdUctuVypisu; // the statement's own bank account (its parent)
+    QString IdPlatce;
+    QString VarSymbol;
+    QString Cislo;
+    QString Swift;
+    QVariant DatVzniku; // the statement's; null keeps the class's default
+    QChar PrijemVydej;
+    Currency Castka;
+};
 
 // The rules of the bank statement row editor that need no window, and the
 // statements it sends (every value from the row or an imported file goes
@@ -32,6 +49,30 @@ public:
     // The template's VAT agenda, VAT entry and number of rows (of TZALEX
     // for the advance classes "OBDOZL...").
     static QString ChybaSablony(TKSQLConnection& session, const QString& idSablony, const QString& kodTridy);
+
+    // Why the row cannot have a new paired document, in the order the user
+    // meets them, with the control to correct; empty text when it can.
+    struct TChybaParDokl {
+        QString Text;
+        QString Ovladac;
+    };
+    static TChybaParDokl ChybaParDokl(const QString& typPolozky, bool maParDoklad, bool maPlatce, Currency castka,
+                                      QChar prijemVydej, const QString& cislo, const QString& swift,
+                                      const QString& varSymbol);
+    // The kinds a new paired document may be of ("name|code" by the class
+    // codes): none when the row is neither receipt nor expense.
+    static QStringList TridyParDokl(QChar prijemVydej);
+    // The new paired document from the template: its header paid by bank
+    // transfer to the statement's account under the row's symbol, the
+    // statement amount in its first row (VAT included) or in its advance
+    // part, then issued. The user must hold the issuing right; the
+    // server's issuing rules decide the rest. Its id.
+    static QString NovyParovanyDoklad(TKSQLConnection& session, const TNovyParDokl& udaje);
+
+    // PageUp (-1) and PageDown (1) of the row editors: the content list
+    // moves one row and the editor's row query follows it. Only while the
+    // row is browsed; false when nothing moved.
+    static bool PosunObsah(TKWQueryObsah* obsah, TKWQueryRadekObsahu& radek, int smer);
 
     // The names of the contacts holding the account, by name; empty when
     // the account is not recorded.
@@ -72,6 +113,8 @@ public:
     // Whether the document is a payroll internal document (specialisation
     // "M", payroll kind "SR"), whose payees are not for every eye.
     static bool JeMzdovyDoklad(TKSQLConnection& session, const QString& idDokladu);
+    // The currency of a document (MENA_DOKLA); empty for none.
+    static QString MenaDokladu(TKSQLConnection& session, const QString& idDokladu);
     // The money product of the currency (TPRPEN), empty for none.
     static QString PenezniProdukt(TKSQLConnection& session, const QString& mena);
 };

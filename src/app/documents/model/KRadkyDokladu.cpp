@@ -149,4 +149,18 @@ bool MnozstviNeniCele(double mnozstvi)
     return std::fabs(CeleMnozstvi(mnozstvi) - mnozstvi) > 0.01 + 1e-9;
 }
 
+TKProduktRadku ProduktRadku(TKSQLConnection& session, const QString& idProdu)
+{
+    const TKSQLArgs id{SQLArgId(QStringLiteral("Id"), idProdu)};
+    TKProduktRadku p;
+    p.Kod = session.DejSQLStr(QStringLiteral("SET :Result = (SELECT KOD_PRODU from TPRODU where ID_PRODU = :<Id)"),
+                              QString(), id);
+    p.Cislo = session.DejCisloObjektu(idProdu);
+    const QString vyrobce = session.DejSQLStr(
+        QStringLiteral("SET :Result = BigInt2Str((SELECT ID_VYROBCE_PRODU from TPRODU where ID_PRODU = :<Id))"), QString(),
+        id);
+    p.Vyrobce = vyrobce.isEmpty() ? QString() : session.DejNazevObjektu(vyrobce);
+    return p;
+}
+
 } // namespace KRadkyDokladu

@@ -19,6 +19,15 @@ bool Priznak(const TDataSet* data, const QString& jmeno);
 
 // The currency of a means of payment (TPRPEN), empty for none.
 QString MenaPlatidla(TKSQLConnection& session, const QString& idPrpen);
+
+// What a row's quick view says of its product: code, number and maker's
+// name (blank without a maker).
+struct TKProduktRadku {
+    QString Kod;
+    QString Cislo;
+    QString Vyrobce;
+};
+TKProduktRadku ProduktRadku(TKSQLConnection& session, const QString& idProdu);
 // Whether the delivery note's commission is already fixed.
 bool ProvizeStanovena(TKSQLConnection& session, const QString& idDolis);
 // Whether the order's contract is finished.

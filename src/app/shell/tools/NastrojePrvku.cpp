@@ -26,6 +26,7 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+#include "visual/controls/IObcerstveniPrvku.h"
 #include "visual/controls/KMemo.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
@@ -254,6 +255,10 @@ void TNastrojePrvku::ActKalkulatorExecute()
 
 void TNastrojePrvku::ActQueRefreshExecute()
 {
+    if (auto* prvek = dynamic_cast<IObcerstveniPrvku*>(QApplication::focusWidget())) {
+        FDbZakl.ZpravaInfo(prvek->ObcerstviPrvek());
+        return;
+    }
     const TKVazbaDat vazba = DejAktivniObjekt();
     if (!vazba.DataSet) {
         // A module window with folders refreshes its current folder view itself.
