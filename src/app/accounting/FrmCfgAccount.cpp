@@ -456,22 +456,36 @@ void TFormCfgAccount::HlidejOdchod(QTabWidget* zalozky)
     });
 }
 
+std::vector<TFormCfgAccount::TDotazRamce> TFormCfgAccount::DotazyRamcu()
+{
+    std::vector<TDotazRamce> dotazy;
+    const auto pridej = [&dotazy](QWidget* stranka, const char* ramec, bool priOdchodu, QWidget* vytvoren,
+                                  std::function<bool()> dotaz) {
+        if (vytvoren)
+            dotazy.push_back({stranka, ramec, priOdchodu, std::move(dotaz)});
+    };
+    pridej(FTabUcetniObd, "TFrameUcetniObd", true, FUcetniObd, [this] { return FUcetniObd->DataUlozena(); });
+    pridej(FTabDphObdobi, "TFrameDPHObdobi", true, FDphObdobi, [this] { return FDphObdobi->LzeOpustit(); });
+    pridej(FTabDphVykazy, "TFrameDPHVykazy", true, FDphVykazy, [this] { return FDphVykazy->DataUlozena(); });
+    pridej(FTabUseky, "TFrameKfgUsekyStrediska", true, FUsekyStrediska,
+           [this] { return FUsekyStrediska->DataUlozena(); });
+    pridej(FTabRozvrh, "TFrameVelCisUcRozvrh", false, FUcRozvrh, [this] { return FUcRozvrh->CanChangeAktObj(); });
+    pridej(FTabSouvztaznosti, "TFrameSouvztaznosti", false, FSouvztaznosti,
+           [this] { return FSouvztaznosti->DataUlozena(); });
+    pridej(FTabDruhyDph, "TFrameDruhyDPH", true, FDruhyDph, [this] { return FDruhyDph->DataUlozena(); });
+    pridej(FTabVykazy, "TFrameUcVykazy", false, FUcVykazy, [this] { return FUcVykazy->UlozRozpracovane(); });
+    pridej(FTabDphParametry, "TFrameDphSouhrHlasParams", true, FDphParametry,
+           [this] { return FDphParametry->DataUlozena(); });
+    return dotazy;
+}
+
 bool TFormCfgAccount::LzeOpustit(QWidget* stranka)
 {
     if (stranka == FTabDph)
         stranka = FStrankyDph->currentWidget();
-    if (stranka == FTabUcetniObd && FUcetniObd)
-        return FUcetniObd->DataUlozena();
-    if (stranka == FTabDphObdobi && FDphObdobi)
-        return FDphObdobi->LzeOpustit();
-    if (stranka == FTabDphParametry && FDphParametry)
-        return FDphParametry->DataUlozena();
-    if (stranka == FTabDphVykazy && FDphVykazy)
-        return FDphVykazy->DataUlozena();
-    if (stranka == FTabDruhyDph && FDruhyDph)
-        return FDruhyDph->DataUlozena();
-    if (stranka == FTabUseky && FUsekyStrediska)
-        return FUsekyStrediska->DataUlozena();
+    for (const TDotazRamce& d : DotazyRamcu())
+        if (d.Stranka == stranka && d.PriOdchodu)
+            return d.Dotaz();
     return true;
 }
 
@@ -546,23 +560,13 @@ bool TFormCfgAccount::CloseQuery()
     }
     if (FZmeneno)
         return false;
-    const auto smi = [this](const char* ramec, bool existuje, const std::function<bool()>& dotaz) {
-        if (!existuje)
-            return true;
+    for (const TDotazRamce& d : DotazyRamcu()) {
         if (OnDotazRamce)
-            OnDotazRamce(QLatin1String(ramec));
-        return dotaz();
-    };
-    return smi("TFrameUcetniObd", FUcetniObd, [this] { return FUcetniObd->DataUlozena(); })
-        && smi("TFrameDPHObdobi", FDphObdobi, [this] { return FDphObdobi->LzeOpustit(); })
-        && smi("TFrameDPHVykazy", FDphVykazy, [this] { return FDphVykazy->DataUlozena(); })
-        && smi("TFrameKfgUsekyStrediska", FUsekyStrediska, [this] { return FUsekyStrediska->DataUlozena(); })
-        && smi("TFrameVelCisUcRozvrh", FUcRozvrh, [this] { return FUcRozvrh->CanChangeAktObj(); })
-        && smi("TFrameSouvztaznosti", FSouvztaznosti, [this] { return FSouvztaznosti->DataUlozena(); })
-        && smi("TFrameDruhyDPH", FDruhyDph, [this] { return FDruhyDph->DataUlozena(); })
-        && smi("TFrameUcVykazy", FUcVykazy, [this] { return FUcVykazy->UlozRozpracovane(); })
-        && smi("TFrameDphSouhrHlasParams", FDphParametry, [this] { return FDphParametry->DataUlozena(); })
-        && TKForm::CloseQuery();
+            OnDotazRamce(QLatin1String(d.Ramec));
+        if (!d.Dotaz())
+            return false;
+    }
+    return TKForm::CloseQuery();
 }
 
 void TFormCfgAccount::ObnovAkceMen()

@@ -91,6 +91,16 @@ private:
                 std::function<void(const QString&)> nastav);
     void Zmena();
     void ObnovStranku(QWidget* stranka);
+    // A made frame's question whether its page may be left, in the order
+    // closing asks them; the tabs of the chart, the correspondences and the
+    // statements keep their edits when left and are asked on closing only.
+    struct TDotazRamce {
+        QWidget* Stranka;
+        const char* Ramec;
+        bool PriOdchodu;
+        std::function<bool()> Dotaz;
+    };
+    std::vector<TDotazRamce> DotazyRamcu();
     // The frame on the page allows leaving it (nothing unsaved, or answered).
     bool LzeOpustit(QWidget* stranka);
     void HlidejOdchod(QTabWidget* zalozky);
