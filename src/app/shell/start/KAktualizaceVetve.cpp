@@ -38,6 +38,17 @@ constexpr TPromennaVyjimky PromenneVyjimky[] = {
     {"Excpt_IdObjct", "Show_except - Excpt_IdObjct   : "},   {"Excpt_Value", "Show_except - Excpt_Value     : "},
 };
 
+// Every branch's mail program takes the messages out of the server's one
+// table, as its branch's owner; a table made before it could do so gets the
+// right from the next upgrade of whoever made it, and from nobody else.
+void PovolOdberZprav(TKSQLConnection& session)
+{
+    try {
+        session.ProvedSQL(QStringLiteral("GRANT DELETE, INSERT, SELECT ON _SysExt.THLMSG TO Everybody"));
+    } catch (const std::exception&) {
+    }
+}
+
 } // namespace
 
 TKUdrzbaServeru::TKUdrzbaServeru(TKSQLConnection& session) : FSession(session)
@@ -214,8 +225,8 @@ void DokonciAktualizaci(TKSQLConnection& session, const QString& vetev)
                 return;
             session.ProvedSQL(QStringLiteral("CREATE TABLE _SysExt.THLMSG(SUBJECT_HLMSG CHAR(254), OBSAH_HLMSG CLOB, "
                                              "DT_HLMSG TIMESTAMP DEFAULT Current_TimeStamp)"));
-            session.ProvedSQL(QStringLiteral("GRANT INSERT, SELECT ON _SysExt.THLMSG TO Everybody"));
         }
+        PovolOdberZprav(session);
         const QString posledni = QStringLiteral("Datum, čas a číslo max.záznamu v TUPGRA: ")
                                  + session.DejSQLStr(QStringLiteral(
                                      "SET :Result = (SELECT TimeStamp2Str(DT_CRE_UPGRA,5)+\", \"+Int2Str(ID_UPGRA) "

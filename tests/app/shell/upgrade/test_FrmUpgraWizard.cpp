@@ -14,6 +14,7 @@
 #include "app/shell/upgrade/FrmUpgraWizard.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "kernel/KernelApplTransfer.h"
+#include "kernel/KernelObjects.h"
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/framework/KKrokyUpgrade.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
@@ -219,6 +220,25 @@ TEST_F(AktualizaceVetveTest, TheListIsLoadedStepsRunAndAFailureLeavesTheVersion)
     EXPECT_FALSE(MaNeuspesneKroky(*session));
     EXPECT_FALSE(JeAktualizaceHotova(*session));
     EXPECT_TRUE(DejNedavnyLog(*session).contains(QStringLiteral("Upgra_exec_one 17232: OK")));
+}
+
+// The record of an upgrade goes into the server's table for the support,
+// which the mail program of each branch empties as the branch's owner.
+TEST_F(AktualizaceVetveTest, TheRecordOfAnUpgradeWaitsForTheMailProgramToTakeIt)
+{
+    if (session->FindObject(QStringLiteral("_SysExt"), CATEG_APPL, false) == NOOBJECT) {
+        tobjnum cislo = NOOBJECT;
+        ASSERT_FALSE(cd_Insert_object(Admin, QStringLiteral("_sysext"), CATEG_APPL, cislo));
+        test::Pg(Admin, QStringLiteral("GRANT USAGE ON SCHEMA _sysext TO everybody"));
+    }
+    DokonciAktualizaci(*session, cil);
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM _sysext.thlmsg WHERE subject_hlmsg LIKE 'Proběhla SQL-%' "
+                                    "AND obsah_hlmsg LIKE '%Dat.větev: ' || $1 || '%'", {cil}),
+        "1");
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT has_table_privilege(_lumra_sys.application_owner($1), '_sysext.thlmsg', "
+                                    "'DELETE')", {cil}),
+        "t")
+        << "the mail program's routine deletes what it sends";
 }
 
 // A step changes the upgrade routine itself (a new required parameter) and
