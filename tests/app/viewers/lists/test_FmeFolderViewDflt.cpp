@@ -403,8 +403,11 @@ TEST_F(FmeFolderViewDfltTest, TheSortIsKeptAcrossFoldersAndARestart)
     TKDBGrid& grid = *view->Grid();
     const int nazev = grid.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"));
     ASSERT_GE(nazev, 0);
-    while (grid.StavTrideni(nazev) != 2)
+    // Ascending, then descending: a sort the server refused ends the case,
+    // not the suite's time.
+    for (int klik = 0; klik < 3 && grid.StavTrideni(nazev) != 2; ++klik)
         grid.Setrid(nazev, false);
+    ASSERT_EQ(grid.StavTrideni(nazev), 2) << Zpravy().join(u'\n').toStdString();
     const QString razeni = Seznam().Order();
     EXPECT_EQ(view->RazeniUzivatele(), razeni);
     EXPECT_EQ(Seznam().AktObjekt->Nazev(), QStringLiteral("Alfa dokument 2"));
