@@ -4,11 +4,14 @@
 // connections row (`ContactFieldSaved`), each beside the same selects or
 // the same update sent through libpq by the same login. The goal is within
 // 2× of the plain twin. One start of the main client by its switches
-// serves every iteration. Starts a private server in a temporary folder
-// and imports the built master branch into it; runs offscreen.
+// serves every iteration. LUMRA_BENCH_STATEMENTS=FILE writes the server's
+// statement statistics of the opening (both sides) there. Starts a private
+// server in a temporary folder and imports the built master branch into it;
+// runs offscreen.
 #include "BenchKlient.h"
 #include "BenchSession.h"
 #include "BenchStartOkna.h"
+#include "BenchStatistika.h"
 #include "app/contacts/FmeViewKontakt.h"
 #include "app/contacts/RegistrujKontakty.h"
 #include "app/shell/RegistrujShell.h"
@@ -44,6 +47,7 @@ void Setup()
                  "(DEJ_CIS_ID(), " + objectId + ", 'E', 'info@kontaktovana.example', 1), "
                  "(DEJ_CIS_ID(), " + objectId + ", 'E', 'obchod@kontaktovana.example', 2), "
                  "(DEJ_CIS_ID(), " + objectId + ", 'T', '+420 541 000 999', 1)").c_str());
+    Exec(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
     PQfinish(admin);
 }
 
@@ -78,6 +82,7 @@ void ContactViewerOpened(benchmark::State& state)
 {
     SKlientem(application, {}, RegistrujKontakty, [&](TDbZakl&, TGlobAkce& globAkce) {
         PGconn* conn = BranchConnect(application);
+        PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
         const QString id = QString::fromStdString(objectId);
         Alternate(
             state,
@@ -88,6 +93,7 @@ void ContactViewerOpened(benchmark::State& state)
                 delete prohlizec;
             },
             [&] { OpenedThroughLibpq(conn, objectId.c_str()); });
+        ZapisStatistiku(conn);
         PQfinish(conn);
     });
 }
