@@ -59,8 +59,9 @@ BEGIN
     END IF;
 END $$;
 
--- Whether every live row of an order keeps its minimal margin; InfoText
--- lists the rows that do not, one line each (name and the row's hint).
+-- Whether every live row of an order or a delivery note keeps its minimal
+-- margin; InfoText lists the rows that do not, one line each (name and the
+-- row's hint).
 CREATE OR REPLACE PROCEDURE Je_Marze_Dokladu_OK(IdDokla bigint, INOUT JeOK boolean DEFAULT NULL,
     INOUT InfoText text DEFAULT NULL)
 LANGUAGE plpgsql AS $$
@@ -72,7 +73,8 @@ BEGIN
     JeOK := true;
     InfoText := '';
     FOR r IN SELECT ID_DOKOV, ID_PRODU_DOKOV, CENA_OBJED_DOKOV, NAZEV_DOKOV FROM TDOKOV
-             WHERE ID_OBJED_DOKOV = IdDokla AND coalesce(STAV_OBJED_DOKOV, 'N') < 'X' AND ID_PRODU_DOKOV IS NOT NULL
+             WHERE IdDokla IN (ID_OBJED_DOKOV, ID_DOLIS_DOKOV) AND coalesce(STAV_OBJED_DOKOV, 'N') < 'X'
+               AND ID_PRODU_DOKOV IS NOT NULL
              ORDER BY PORADI_DOKOV, ID_DOKOV LOOP
         CALL Je_Marze_Dokov_OK(r.ID_DOKOV, r.ID_PRODU_DOKOV, r.CENA_OBJED_DOKOV, true, ok, info);
         IF NOT ok THEN

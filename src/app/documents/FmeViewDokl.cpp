@@ -17,6 +17,7 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KAvizaObjektu.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKGlobInfo.h"
@@ -293,6 +294,33 @@ bool TKActCinnostVystavit::KontrolyPredVystavenim(bool& stornovat)
                                                                 "Opravdu se má bankovní výpis vystavit ??"),
                                                  id, nazev)))
         return false;
+    if (trida == QLatin1String("OBDODLVY") && ZaklVystaveni().GlobInfo().MinMarzeNastavena && !KontrolaMarzi())
+        return false;
+    return true;
+}
+
+bool TKActCinnostVystavit::KontrolaMarzi()
+{
+    TKSQLConnection& session = SessionVystaveni();
+    const QString id = AktObjekt()->Id();
+    const std::optional<QString> info = KVystaveniDokladu::MarzePodMinimem(session, id);
+    if (!info)
+        return true;
+    TDbZakl& db = ZaklVystaveni();
+    if (!Ano(db.DotazAnoNeStorno(QStringLiteral("POZOR ! Některé marže jsou pod minimální hranicí.\r\n\r\n") + *info
+                                     + QStringLiteral("\r\n\r\nPřesto doklad vystavit?"),
+                                 id, AktObjekt()->Nazev())))
+        return false;
+    const QString prijemce = db.GlobInfo().DejPromennouStr(QStringLiteral("OBPD"), QStringLiteral("DISTR_LIST_MIN_MARZE")).trimmed();
+    if (!prijemce.isEmpty()) {
+        TNoveAvizo avizo;
+        avizo.IdSubjektu = prijemce;
+        avizo.IdObjektu = id;
+        avizo.TypAviza = QStringLiteral("INF");
+        avizo.Text = QStringLiteral("Navzdory varování o nedostatčných maržích\r\nvystavil uživatel ")
+                     + db.UserLumra().CeleJmeno() + QStringLiteral("\r\ntento dodací list");
+        VytvorAvizo(session, avizo);
+    }
     return true;
 }
 

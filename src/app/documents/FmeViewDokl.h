@@ -63,10 +63,14 @@ protected:
 private:
     // An invoice's date of taxable supply against its delivery notes'.
     void KontrolaDnePlneni();
-    // Checks 4a to 4g; false stops the issue. Stornovat is set by 4a.
+    // The checks before issuing, in their order; false stops the issue.
+    // Stornovat is set by the empty document's choice.
     bool KontrolyPredVystavenim(bool& stornovat);
     bool KontrolaPrazdnehoDokladu(bool& stornovat);
     bool KontrolaVatNo();
+    // An issued delivery note's rows below the firm's minimal margin: the
+    // user's consent, told to the recipient the settings name.
+    bool KontrolaMarzi();
     void NasledneKroky(bool stornovat);
 
     std::unique_ptr<TKWQueryTisk> FTisk;

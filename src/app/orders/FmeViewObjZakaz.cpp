@@ -1,6 +1,7 @@
 #include "app/orders/FmeViewObjZakaz.h"
 
 #include "app/contacts/FramUkolyStrom.h"
+#include "app/documents/model/KVystaveniDokladu.h"
 #include "app/orders/CinnostiObjednavek.h"
 #include "app/orders/FramObjDlRekapitulace.h"
 #include "app/orders/FramObsahDokov.h"
@@ -952,7 +953,7 @@ void TFmViewObjZakaz::KontrolujMarze()
 {
     if (Vklada() || !Zmeneno("START_SMLOU") || Hodnota("START_SMLOU").isEmpty())
         return;
-    const std::optional<QString> info = MarzePodMinimem(SpojeniObjednavky(), IdObjektu());
+    const std::optional<QString> info = KVystaveniDokladu::MarzePodMinimem(SpojeniObjednavky(), IdObjektu());
     if (!info)
         return;
     if (TDbZakl::Current().DotazAnoNe(QStringLiteral("POZOR ! Některé marže jsou pod minimální hranicí.\r\n\r\n") +

@@ -20,6 +20,7 @@
 #include "common/WaitUntil.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "platform/data/TField.h"
@@ -158,6 +159,62 @@ TEST_F(FmeViewDoklTest, TheChecksBeforeIssuingAskInTheirOrderAndARefusalSwitches
         EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
         runner->OnZobrazeno = nullptr;
     }
+}
+
+// An outgoing delivery note with a row sold below the firm's minimal
+// margin: the question names the row; No issues nothing, Yes issues and
+// tells the recipient the settings name. A note whose rows keep the margin
+// is not asked about.
+TEST_F(FmeViewDoklTest, AnOutgoingDeliveryNoteBelowTheMinimalMarginIsIssuedOnlyWithConsent)
+{
+    const auto nastav = [](const char* promenna, const QString& hodnota) {
+        Pg(QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBPD' AND PROMENNA_GLINF = '%1'; "
+                          "INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBPD', '%1', '%2')")
+               .arg(QLatin1String(promenna), hodnota));
+    };
+    const QString prijemce = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = 'demospravce'");
+    nastav("MIN_MARZE_OBJEDNAVKY", QStringLiteral("10"));
+    nastav("DISTR_LIST_MIN_MARZE", prijemce);
+    TKGlobInfo& glob = TDbZakl::Current().GlobInfo();
+    glob.MinMarzeNastavena = true;
+    const QString zbozi = Hodnota("SELECT CREATE_OBJCT('OBPDNS', 'Zboží pod cenou')");
+    Pg(QStringLiteral("UPDATE TPRODU SET CENA_PREDP_NAK_PRODU = 100 WHERE ID_PRODU = %1").arg(zbozi));
+    const auto dodaciList = [&](int cena) {
+        const QString id = Hodnota("SELECT CREATE_OBJCT('OBDODLVY', 'Dodací list')");
+        Pg(QStringLiteral("INSERT INTO TDOKOV (ID_DOLIS_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, PORADI_DOKOV, STAV_OBJED_DOKOV, "
+                          "CENA_OBJED_DOKOV) VALUES (%1, %2, 'Řádek pod cenou', 1, 'N', %3)")
+               .arg(id, zbozi)
+               .arg(cena));
+        return id;
+    };
+    const QString potvrzeni = QStringLiteral("Opravdu vystavit?");
+    const QString tisk = QStringLiteral("Provést hned také tisk?");
+    const QString pod = dodaciList(80);
+    dialog->OdpovedetVarovanim = true;
+    const QStringList otazky = Spust<TKActCinnostVystavit>(pod, {mrYes, mrNo});
+    ASSERT_EQ(otazky.size(), 2) << otazky.join(u'\n').toStdString();
+    EXPECT_EQ(otazky.at(1), QStringLiteral("POZOR ! Některé marže jsou pod minimální hranicí.\r\n\r\nŘádek pod cenou: "
+                                           "Marže -25,00 % (nejméně 10 %), předpokládaná nákupní cena 100,00\r\n\r\n"
+                                           "Přesto doklad vystavit?"));
+    EXPECT_EQ(Stav(pod), QStringLiteral("false/false"));
+    const auto avizo = [&] {
+        return Hodnota("SELECT count(*) FROM TVAZBY v JOIN TVAAVI a ON a.ID_VAAVI = v.ID_VAZBY WHERE v.ID_A_VAZBY = $1 "
+                       "AND v.ID_B_VAZBY = $2 AND a.TYP_AVIZA_VAAVI = 'INF' AND v.POZNAMKA_VAZBY LIKE "
+                       "'Navzdory varování o nedostatčných maržích%tento dodací list'",
+                       {pod, prijemce});
+    };
+    EXPECT_EQ(avizo(), QStringLiteral("0"));
+    const QStringList souhlas = Spust<TKActCinnostVystavit>(pod, {mrYes, mrYes});
+    EXPECT_EQ(souhlas.size(), 3) << souhlas.join(u'\n').toStdString();
+    EXPECT_EQ(Stav(pod), QStringLiteral("true/false"));
+    EXPECT_EQ(avizo(), QStringLiteral("1"));
+    const QString nad = dodaciList(150);
+    EXPECT_EQ(Spust<TKActCinnostVystavit>(nad, {mrYes}), (QStringList{potvrzeni, tisk}));
+    EXPECT_EQ(Stav(nad), QStringLiteral("true/false"));
+    dialog->OdpovedetVarovanim = false;
+    glob.MinMarzeNastavena = false;
+    Pg(QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBPD' AND PROMENNA_GLINF IN ('MIN_MARZE_OBJEDNAVKY', "
+                      "'DISTR_LIST_MIN_MARZE')"));
 }
 
 TEST_F(FmeViewDoklTest, TakingTheIssueBackAsksOnlyTheConfirmationAndPostingCountsTheRowsWithoutABase)

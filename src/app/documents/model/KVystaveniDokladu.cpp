@@ -138,6 +138,19 @@ bool SouhlasiKontrolniSoucty(TKSQLConnection& session, const QString& idDokla)
         true, IdDokla(idDokla));
 }
 
+std::optional<QString> MarzePodMinimem(TKSQLConnection& session, const QString& idDokla)
+{
+    TKSQLQuovaStoredProc* proc = session.StProcPomocny();
+    proc->SetProcName(QStringLiteral("Je_Marze_Dokladu_OK"));
+    proc->ParamByName(QStringLiteral("IdDokla"))->SetValue(IdNaCislo(idDokla));
+    proc->ParamByName(QStringLiteral("JeOK"))->Clear();
+    proc->ParamByName(QStringLiteral("InfoText"))->Clear();
+    proc->Execute();
+    if (proc->ParamByName(QStringLiteral("JeOK"))->AsBoolean())
+        return std::nullopt;
+    return proc->ParamByName(QStringLiteral("InfoText"))->AsString();
+}
+
 TVatNoDokladu VatNo(TKSQLConnection& session, const QString& idDokla)
 {
     TVatNoDokladu vysledek;

@@ -37,6 +37,9 @@ int ZpravyPredkontaci(TKSQLConnection& session, const QString& idDokla, QString&
 // Whether a bank statement's rows agree with its header's control sums
 // (within 0.001).
 bool SouhlasiKontrolniSoucty(TKSQLConnection& session, const QString& idDokla);
+// Empty when every live row of an order or a delivery note keeps its
+// minimal margin, else the rows' hints (Je_Marze_Dokladu_OK).
+std::optional<QString> MarzePodMinimem(TKSQLConnection& session, const QString& idDokla);
 
 // The counter-party's VAT number of a document in the VAT agenda with what
 // its validity checks need.

@@ -306,19 +306,6 @@ QString FiltrOsobStrany(const QString& idPartnera)
            id + QStringLiteral(" and ID_B_VAZBY = ID_OBJCT and ID_ROLES_VAZBY <> 171 and ID_ROLES_VAZBY <> 182 )");
 }
 
-std::optional<QString> MarzePodMinimem(TKSQLConnection& session, const QString& idObjednavky)
-{
-    TKSQLQuovaStoredProc* proc = session.StProcPomocny();
-    proc->SetProcName(QStringLiteral("Je_Marze_Dokladu_OK"));
-    proc->ParamByName(QStringLiteral("IdDokla"))->SetValue(IdNaCislo(idObjednavky));
-    proc->ParamByName(QStringLiteral("JeOK"))->Clear();
-    proc->ParamByName(QStringLiteral("InfoText"))->Clear();
-    proc->Execute();
-    if (proc->ParamByName(QStringLiteral("JeOK"))->AsBoolean())
-        return std::nullopt;
-    return proc->ParamByName(QStringLiteral("InfoText"))->AsString();
-}
-
 TKDotaz PrikazKopieRadku(const QString& idObjZakaznika, const QString& idObjVyroby)
 {
     return {QStringLiteral("Call Cp_Obj_zak_2_Obj_vyr(:<IdZak, :<IdVyr)"),

@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 class TKSQLConnection;
 
@@ -140,8 +139,6 @@ TKDotaz DotazOsobyStrany(const QString& idVazby, bool zastupce);
 TKDotaz PrikazUdajuStrany(const QString& idVazby, const QString& zastupce, const QString& kontakt);
 // The choice filter of the person edits: persons linked with the organisation.
 QString FiltrOsobStrany(const QString& idPartnera);
-// Empty when every live row keeps its minimal margin, else the rows' hints.
-std::optional<QString> MarzePodMinimem(TKSQLConnection& session, const QString& idObjednavky);
 // The production order's rows copied from a customer order.
 TKDotaz PrikazKopieRadku(const QString& idObjZakaznika, const QString& idObjVyroby);
 TKDotaz DotazNazvuUcelu(const QString& ucel);
