@@ -93,17 +93,26 @@ BEGIN
             DUCOB_OBJCT = Dej_IDI_Ducob(r.den)
         WHERE ID_OBJCT = skladovy;
         UPDATE TDOKLA SET DAT_PLNENI_DOKLA = r.den, MENA_DOKLA = 'CZK' WHERE ID_DOKLA = skladovy;
-        WITH v AS (
-            INSERT INTO TDOKOV (ID_DOKLA_DOKOV, ID_PRODU_DOKOV)
-            SELECT skladovy, p.ID_PRODU FROM TPRODU p WHERE p.KOD_PRODU IN ('PAP-A4', 'TON-01', 'KNI-UC')
+        -- A receipt's rows at the wholesaler's prices; the issue's value is
+        -- the cards' average, which the issue writes, and the row's amounts
+        -- follow it.
+        WITH x AS (
+            SELECT p.ID_PRODU, x.poradi, CASE WHEN r.trida = 'OBDOSKPR' THEN x.prijem ELSE x.prijem - x.stav END AS mnoz,
+                CASE WHEN r.trida = 'OBDOSKPR' THEN x.cena ELSE 0 END AS cena
+            FROM (VALUES ('PAP-A4', 50, 40, 95.00, 1), ('TON-01', 20, 12, 1150.00, 2), ('KNI-UC', 30, 25, 260.00, 3))
+                AS x(kod, prijem, stav, cena, poradi) JOIN TPRODU p ON p.KOD_PRODU = x.kod),
+        v AS (
+            INSERT INTO TDOKOV (ID_DOKLA_DOKOV, ID_PRODU_DOKOV, MNOZ_DL_DOKOV)
+            SELECT skladovy, ID_PRODU, mnoz FROM x
             RETURNING ID_DOKOV, ID_PRODU_DOKOV)
-        INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, MNOZ_DOKOB, CASTKA_Z_NM_DOKOB, PORADI_DOKOB)
-        SELECT skladovy, v.ID_DOKOV, CASE WHEN r.trida = 'OBDOSKPR' THEN x.prijem ELSE x.prijem - x.stav END,
-            CASE WHEN r.trida = 'OBDOSKPR' THEN x.prijem * x.cena ELSE 0 END, x.poradi
-        FROM v JOIN TPRODU p ON p.ID_PRODU = v.ID_PRODU_DOKOV
-        JOIN (VALUES ('PAP-A4', 50, 40, 95.00, 1), ('TON-01', 20, 12, 1150.00, 2), ('KNI-UC', 30, 25, 260.00, 3))
-            AS x(kod, prijem, stav, cena, poradi) ON x.kod = p.KOD_PRODU;
+        INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, MNOZ_DOKOB, CENA_JEDN_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_NM_DOKOB,
+            CASTKA_Z_NM_DOKOB, PORADI_DOKOB)
+        SELECT skladovy, v.ID_DOKOV, x.mnoz, x.cena, x.mnoz * x.cena, x.mnoz * x.cena, x.mnoz * x.cena, x.poradi
+        FROM v JOIN x ON x.ID_PRODU = v.ID_PRODU_DOKOV;
         CALL Skl_Vystav(skladovy);
+        UPDATE TDOKOB SET CASTKA_ZAKL_DOKOB = round(MNOZ_DOKOB * CENA_JEDN_DOKOB, 2),
+            CASTKA_NM_DOKOB = round(MNOZ_DOKOB * CENA_JEDN_DOKOB, 2)
+        WHERE ID_DOKLA_DOKOB = skladovy;
     END LOOP;
 
     vyrobce := CREATE_OBJCT('OBSUOR', 'Rosnička a.s.');
