@@ -211,7 +211,8 @@ void Vystaveni(benchmark::State& state)
 BENCHMARK(Vystaveni)->UseManualTime()->Apply(StepIterations);
 
 // The warehouse viewer's stock state since its closing (March) and its
-// valuation in the accounting period 2026, as the viewer reads them.
+// valuation in the accounting period 2026, as the viewer reads them
+// together.
 void StavSkladu(benchmark::State& state)
 {
     TSezeni sezeni(application);
@@ -227,11 +228,10 @@ void StavSkladu(benchmark::State& state)
     Alternate(
         state,
         [&] {
-            const TStavSkladu stav = TKStavSkladu::Nacti(*sezeni.Session, id, 202603);
+            const TStavSkladu stav = TKStavSkladu::Nacti(*sezeni.Session, id, 202603, QStringLiteral("132000"), &rok);
             if (stav.Prijmy == Currency())
                 std::fprintf(stderr, "the warehouse holds no receipts\n");
-            const TOceneniSkladu oceneni = TKStavSkladu::Oceneni(*sezeni.Session, id, QStringLiteral("132000"), rok);
-            kontrola = stav.Zaverecny() + oceneni.KoncOper;
+            kontrola = stav.Zaverecny() + stav.Oceneni.KoncOper;
         },
         [&] {
             const char* params[] = {velkySklad.c_str()};

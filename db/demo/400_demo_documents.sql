@@ -19,6 +19,7 @@ DECLARE
     dodavatel bigint := (SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '14142139');
     faktura bigint := (SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDODDNA');
     dodaci bigint;
+    skladovy bigint;
     datum date;
     r record;
 BEGIN
@@ -65,15 +66,53 @@ BEGIN
     WHERE t.KOD_TRIDY_SMTRI = o.TRIDA_OBJCT AND o.ID_OBJCT IN (sklad, pokladna, ucet);
 
     -- The stock products lie in the main warehouse, each with its stock
-    -- card and limits; the toner is below its minimum.
+    -- card and limits; the toner is below its minimum. The cards' state
+    -- comes from a receipt and an issue of January, issued as a user
+    -- issues them, so the cards have their movements and turnovers.
     FOR r IN SELECT p.ID_PRODU AS produkt, x.* FROM (VALUES
-            ('PAP-A4', 40, 20, 50, 100), ('TON-01', 12, 15, 20, 30), ('KNI-UC', 25, 5, 10, 40))
-            AS x(kod, mnozstvi, minimum, optimum, maximum) JOIN TPRODU p ON p.KOD_PRODU = x.kod LOOP
+            ('PAP-A4', 20, 50, 100), ('TON-01', 15, 20, 30), ('KNI-UC', 5, 10, 40))
+            AS x(kod, minimum, optimum, maximum) JOIN TPRODU p ON p.KOD_PRODU = x.kod LOOP
         vazba := NULL;
         CALL Create_Vazba(r.produkt, sklad, 178, vazba);
-        INSERT INTO TVASKL (ID_VASKL, ZUST_MNOZ_VASKL) VALUES (vazba, r.mnozstvi);
+        INSERT INTO TVASKL (ID_VASKL) VALUES (vazba);
         UPDATE TPRODU SET LIMIT_MIN_PRODU = r.minimum, LIMIT_OPT_PRODU = r.optimum, LIMIT_MAX_PRODU = r.maximum
         WHERE ID_PRODU = r.produkt;
+    END LOOP;
+    INSERT INTO TCRADY (KOD_CRADY, UCOBD_CRADY, TRIDA_CRADY, NAZEV_CRADY)
+    SELECT x.kod, o.IDI_UCOBD, x.trida, x.nazev
+    FROM TUCOBD o CROSS JOIN (VALUES ('SP', 'OBDOSKPR', 'Skladové příjemky'), ('SV', 'OBDOSKVY', 'Skladové výdejky'))
+        AS x(kod, trida, nazev)
+    WHERE o.IDI_UCOBD IN (2026, 2027)
+    ON CONFLICT DO NOTHING;
+    FOR r IN SELECT * FROM (VALUES ('OBDOSKPR', 'SP', 'Příjem zboží od Velkoobchod Kvádr a.s.', date '2026-01-05'),
+                                   ('OBDOSKVY', 'SV', 'Výdej zboží do kanceláře', date '2026-01-19'))
+            AS x(trida, rada, nazev, den) LOOP
+        skladovy := CREATE_OBJCT(r.trida, r.nazev);
+        UPDATE TOBJCT SET OTEC_OBJCT = sklad, CIS_RADA_OBJCT = r.rada, DAT_VZNIK_OBJCT = r.den,
+            CISLO_OBJCT = GENERUJ_CISLO_OBJCT(r.rada, Dej_IDI_UcObd(r.den)), IDI_UCOBD_OBJCT = Dej_IDI_UcObd(r.den),
+            DUCOB_OBJCT = Dej_IDI_Ducob(r.den)
+        WHERE ID_OBJCT = skladovy;
+        UPDATE TDOKLA SET DAT_PLNENI_DOKLA = r.den, MENA_DOKLA = 'CZK' WHERE ID_DOKLA = skladovy;
+        -- A receipt's rows at the wholesaler's prices; the issue's value is
+        -- the cards' average, which the issue writes, and the row's amounts
+        -- follow it.
+        WITH x AS (
+            SELECT p.ID_PRODU, x.poradi, CASE WHEN r.trida = 'OBDOSKPR' THEN x.prijem ELSE x.prijem - x.stav END AS mnoz,
+                CASE WHEN r.trida = 'OBDOSKPR' THEN x.cena ELSE 0 END AS cena
+            FROM (VALUES ('PAP-A4', 50, 40, 95.00, 1), ('TON-01', 20, 12, 1150.00, 2), ('KNI-UC', 30, 25, 260.00, 3))
+                AS x(kod, prijem, stav, cena, poradi) JOIN TPRODU p ON p.KOD_PRODU = x.kod),
+        v AS (
+            INSERT INTO TDOKOV (ID_DOKLA_DOKOV, ID_PRODU_DOKOV, MNOZ_DL_DOKOV)
+            SELECT skladovy, ID_PRODU, mnoz FROM x
+            RETURNING ID_DOKOV, ID_PRODU_DOKOV)
+        INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, MNOZ_DOKOB, CENA_JEDN_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_NM_DOKOB,
+            CASTKA_Z_NM_DOKOB, PORADI_DOKOB)
+        SELECT skladovy, v.ID_DOKOV, x.mnoz, x.cena, x.mnoz * x.cena, x.mnoz * x.cena, x.mnoz * x.cena, x.poradi
+        FROM v JOIN x ON x.ID_PRODU = v.ID_PRODU_DOKOV;
+        CALL Skl_Vystav(skladovy);
+        UPDATE TDOKOB SET CASTKA_ZAKL_DOKOB = round(MNOZ_DOKOB * CENA_JEDN_DOKOB, 2),
+            CASTKA_NM_DOKOB = round(MNOZ_DOKOB * CENA_JEDN_DOKOB, 2)
+        WHERE ID_DOKLA_DOKOB = skladovy;
     END LOOP;
 
     vyrobce := CREATE_OBJCT('OBSUOR', 'Rosnička a.s.');
@@ -128,7 +167,8 @@ BEGIN
       AND NOT EXISTS (SELECT 1 FROM TPARDO WHERE ID_PARDO = o.ID_OBJCT);
 
     UPDATE TOBJCT SET ID_OWNGRP_OBJCT = vsichni, PRAVA_GRP_OBJCT = 'RWD'
-    WHERE ID_OBJCT IN (sklad, pokladna, ucet, vyrobce, dodaci) OR ID_OBJCT IN (SELECT ID_PRPEN FROM TPRPEN);
+    WHERE ID_OBJCT IN (sklad, pokladna, ucet, vyrobce, dodaci) OR ID_OBJCT IN (SELECT ID_PRPEN FROM TPRPEN)
+        OR (OTEC_OBJCT = sklad AND TRIDA_OBJCT LIKE 'OBDOSK%');
 END $$;
 
 -- Komerční banka is an organisation among the demo firm's contacts, a bank

@@ -1456,8 +1456,10 @@ TCursorTable::~TCursorTable()
 
 void BeforeStatement(cdp_t cdp, const char* sql)
 {
-    if (!Begins(sql, {"create", "alter", "drop", "truncate", "comment", "grant", "revoke", "reindex", "cluster",
-                      "vacuum", "lock", "refresh", "do", "security", "import"}))
+    // The dialect's Truncate_table truncates as the statement would.
+    const bool truncate = Begins(sql, {"call truncate_table", "call _lumra_sys.truncate_table"});
+    if (!truncate && !Begins(sql, {"create", "alter", "drop", "truncate", "comment", "grant", "revoke", "reindex", "cluster",
+                                   "vacuum", "lock", "refresh", "do", "security", "import"}))
         return;
     ++cdp->SchemaChanges;
     if (!cdp->Cursors)
@@ -1466,7 +1468,8 @@ void BeforeStatement(cdp_t cdp, const char* sql)
     table.Shapes.clear();
     table.Tables.clear();
     table.LongQueries.clear();
-    if (!table.Reader || !Begins(sql, {"alter", "drop", "truncate", "reindex", "cluster", "vacuum", "lock", "refresh", "do"}))
+    if (!table.Reader
+        || !(truncate || Begins(sql, {"alter", "drop", "truncate", "reindex", "cluster", "vacuum", "lock", "refresh", "do"})))
         return;
     SettleAhead(table);
     if (PQtransactionStatus(table.Reader) == PQTRANS_IDLE)

@@ -8,6 +8,7 @@
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
 #include "platform/data/TField.h"
+#include "report/CteniListuXlsx.h"
 
 #include <QDir>
 #include <QFile>
@@ -330,17 +331,19 @@ QStringList SdileneTexty(QuaZip& zip, const QString& soubor)
 }
 
 // The column's number of a cell reference ("B7" → 2), 0 for none.
-int SloupecBunky(QStringView odkaz)
+int SloupecBunky(QByteArrayView odkaz)
 {
     int sloupec = 0;
-    for (const QChar c : odkaz) {
-        if (c < u'A' || c > u'Z')
+    for (const char c : odkaz) {
+        if (c < 'A' || c > 'Z')
             break;
-        sloupec = sloupec * 26 + (c.unicode() - u'A' + 1);
+        sloupec = sloupec * 26 + (c - 'A' + 1);
     }
     return sloupec;
 }
 
+// The sheet's cells: a value <v>, or the texts <t> of an inline string
+// (its phonetic runs left out); a shared string by its index.
 void CtiXlsx(const TPopisImportu& popis, const QString& soubor, std::vector<TRadekImportu>& radky)
 {
     QuaZip zip(soubor);
@@ -349,7 +352,8 @@ void CtiXlsx(const TPopisImportu& popis, const QString& soubor, std::vector<TRad
                                                               : QStringLiteral("soubor neexistuje."));
     const QString list = PrvniList(zip, soubor);
     const QStringList texty = SdileneTexty(zip, soubor);
-    QXmlStreamReader xml(ClenKnihy(zip, soubor, list, true));
+    const QByteArray obsah = ClenKnihy(zip, soubor, list, true);
+    TCteniListuXlsx xml(obsah);
     TBunky bunky;
     int radek = 0;
     int dalsiSloupec = 1;
@@ -357,54 +361,74 @@ void CtiXlsx(const TPopisImportu& popis, const QString& soubor, std::vector<TRad
     int pocet = 0;
     for (const TSloupecImportu& s : popis.Sloupce)
         pocet = std::max(pocet, s.Pozice);
-    const auto konecRadku = [&] {
-        if (radek > popis.RadkuHlavicky && !bunky.empty())
-            PridejRadek(popis, QStringLiteral("Řádek %1 listu").arg(radek), bunky, pocet, radky, soubor);
-        bunky.clear();
+    QByteArray odkaz;
+    QByteArray typ;
+    int sloupec = 0;
+    bool vBunce = false;
+    bool fonetika = false;
+    QString hodnota;
+    const auto bunka = [&] {
+        return odkaz.isEmpty() ? QStringLiteral("%1. sloupec řádku %2").arg(sloupec).arg(radek) : QString::fromLatin1(odkaz);
     };
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isEndElement() && xml.name() == u"row")
-            konecRadku();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == u"row") {
-            const QStringView r = xml.attributes().value(QStringLiteral("r"));
-            radek = r.isEmpty() ? radek + 1 : r.toInt();
-            dalsiSloupec = 1;
-        } else if (xml.name() == u"c") {
-            const QXmlStreamAttributes atributy = xml.attributes();
-            const QString odkaz = atributy.value(QLatin1String("r")).toString();
-            const QString typ = atributy.value(QLatin1String("t")).toString();
-            const int sloupec = odkaz.isEmpty() ? dalsiSloupec : SloupecBunky(odkaz);
-            dalsiSloupec = sloupec + 1;
-            QString hodnota;
-            while (xml.readNextStartElement()) {
-                if (xml.name() == u"v")
-                    hodnota = xml.readElementText();
-                else if (xml.name() == u"is") {
-                    while (xml.readNextStartElement())
-                        hodnota += xml.name() == u"t" ? xml.readElementText() : (xml.skipCurrentElement(), QString());
-                } else
-                    xml.skipCurrentElement();
+    const auto ulozBunku = [&] {
+        if (typ == "s") {
+            bool ok = false;
+            const int index = hodnota.toInt(&ok);
+            if (!ok || index < 0 || index >= texty.size())
+                throw ChybaSouboru(soubor, QStringLiteral("buňka %1 odkazuje na neexistující text.").arg(bunka()));
+            hodnota = texty[index];
+        } else if (typ == "e")
+            throw ChybaSouboru(soubor, QStringLiteral("buňka %1 obsahuje chybu %2.").arg(bunka(), hodnota));
+        else if (typ.isEmpty() || typ == "n")
+            hodnota.replace(u'.', popis.DesetinnyOddelovac);
+        bunky[sloupec] = hodnota;
+    };
+    for (;;) {
+        const TCteniListuXlsx::TUzel uzel = xml.Dalsi();
+        if (uzel == TCteniListuXlsx::TUzel::KonecDokumentu)
+            break;
+        if (uzel == TCteniListuXlsx::TUzel::Chyba)
+            throw ChybaSouboru(soubor, QStringLiteral("část %1 sešitu je poškozená: %2").arg(list, xml.Duvod()));
+        const bool otevira = uzel != TCteniListuXlsx::TUzel::Konec;
+        const bool zavira = uzel != TCteniListuXlsx::TUzel::Zacatek;
+        const QByteArrayView jmeno = xml.Jmeno();
+        if (jmeno == "row") {
+            if (otevira) {
+                const QByteArray r = xml.Atribut("r");
+                radek = r.isEmpty() ? radek + 1 : r.toInt();
+                dalsiSloupec = 1;
             }
-            const auto bunka = [&] {
-                return odkaz.isEmpty() ? QStringLiteral("%1. sloupec řádku %2").arg(sloupec).arg(radek) : odkaz;
-            };
-            if (typ == u"s") {
-                bool ok = false;
-                const int index = hodnota.toInt(&ok);
-                if (!ok || index < 0 || index >= texty.size())
-                    throw ChybaSouboru(soubor, QStringLiteral("buňka %1 odkazuje na neexistující text.").arg(bunka()));
-                hodnota = texty[index];
-            } else if (typ == u"e")
-                throw ChybaSouboru(soubor, QStringLiteral("buňka %1 obsahuje chybu %2.").arg(bunka(), hodnota));
-            else if (typ.isEmpty() || typ == u"n")
-                hodnota.replace(u'.', popis.DesetinnyOddelovac);
-            bunky[sloupec] = hodnota;
+            if (zavira) {
+                if (radek > popis.RadkuHlavicky && !bunky.empty())
+                    PridejRadek(popis, QStringLiteral("Řádek %1 listu").arg(radek), bunky, pocet, radky, soubor);
+                bunky.clear();
+            }
+        } else if (jmeno == "c") {
+            if (otevira) {
+                odkaz = xml.Atribut("r");
+                typ = xml.Atribut("t");
+                sloupec = odkaz.isEmpty() ? dalsiSloupec : SloupecBunky(odkaz);
+                dalsiSloupec = sloupec + 1;
+                hodnota.clear();
+            }
+            vBunce = !zavira;
+            if (zavira)
+                ulozBunku();
+        } else if (vBunce && jmeno == "rPh")
+            fonetika = !zavira;
+        else if (vBunce && !fonetika && (jmeno == "v" || jmeno == "t")) {
+            if (uzel == TCteniListuXlsx::TUzel::Zacatek)
+                xml.Sbirej(true);
+            else {
+                const QString text = uzel == TCteniListuXlsx::TUzel::Konec ? QString::fromUtf8(xml.Text()) : QString();
+                xml.Sbirej(false);
+                if (jmeno == "v")
+                    hodnota = text;
+                else
+                    hodnota += text;
+            }
         }
     }
-    ChybaXml(xml, soubor, list);
 }
 
 // ---- into the table

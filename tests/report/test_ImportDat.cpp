@@ -5,6 +5,7 @@
 #include "common/TestBranch.h"
 #include "kernel/KernelTestSql.h"
 #include "dbkit/TSQLQuovaConnection.h"
+#include "dbkit/TSQLQuovaDataSet.h"
 #include "dbkit/support/SuperuserConnection.h"
 #include "platform/AppContext.h"
 #include "platform/CodePage.h"
@@ -96,7 +97,9 @@ void ZapisDbf(const QString& soubor, bool foxPro)
 // A book of two sheets written as the spreadsheet programs write it: the
 // first sheet second in the file, its texts shared or inline; or, as some
 // writers do, every text inline and no shared texts at all.
-void ZapisXlsx(const QString& soubor, bool sdilet = true)
+// The book of the price list; a sheet's own rows in place of the list's
+// when given.
+void ZapisXlsx(const QString& soubor, bool sdilet = true, const QString& vlastniRadky = QString())
 {
     QString sdilene;
     const auto vlozeny = [](const QString& bunka, const QString& text) {
@@ -139,7 +142,7 @@ void ZapisXlsx(const QString& soubor, bool sdilet = true)
                 .arg(sdilene)},
         {"xl/worksheets/sheet1.xml", list.arg(QStringLiteral("<row r=\"6\"><c r=\"A6\" t=\"inlineStr\"><is><t>nečíst"
                                                              "</t></is></c></row>"))},
-        {"xl/worksheets/sheet2.xml", list.arg(radky)}};
+        {"xl/worksheets/sheet2.xml", list.arg(vlastniRadky.isNull() ? radky : vlastniRadky)}};
     if (!sdilet)
         casti.erase(casti.begin() + 2);
     QuaZip zip(soubor);
@@ -323,6 +326,20 @@ TEST_F(ImportDatTest, CodePagesSeparatorsAndRefusals)
     Odmitnuto(popis, Soubor("cislo.csv"), "Řádek 2, sloupec CENA_NAKUP_CICEN: „1,5“ není číslo.");
     Zapis(Soubor("dvakrat.csv"), "A;a;1;1\r\nA;b;1;1\r\n");
     Odmitnuto(popis, Soubor("dvakrat.csv"), "TCICEN_T");
+    // A sheet's text: its runs without the phonetic one, characters by
+    // number; a damaged sheet named with its part.
+    ZapisXlsx(Soubor("runy.xlsx"), false,
+        QStringLiteral("<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><r><t>&#268;</t></r><r><t xml:space=\"preserve\">&#xed;slo "
+                       "&lt;1&gt;</t></r><rPh sb=\"0\" eb=\"1\"><t>x</t></rPh></is></c><!-- ? --><c r=\"B2\" t=\"inlineStr\"><is>"
+                       "<t><![CDATA[a&b]]></t></is></c><c r=\"C2\"><f>1+1</f><v>2.5</v></c><c r=\"D2\"/></row>"));
+    Nacti(Popis(TTypImportu::Xlsx), Soubor("runy.xlsx"), 1);
+    EXPECT_EQ(Radky(), QStringLiteral("Číslo <1>|a&b|2.50|"));
+    for (const char* list : {"<row r=\"2\"><c r=\"A2\"><v>1</v></row>", "<row r=\"2\"><c r=\"A2\"><v>1&x;</v></c></row>",
+             "<row r=\"2\"><c r=\"A2\" t=\"s"}) {
+        SCOPED_TRACE(list);
+        ZapisXlsx(Soubor("poskozeny.xlsx"), false, QString::fromUtf8(list));
+        Odmitnuto(Popis(TTypImportu::Xlsx), Soubor("poskozeny.xlsx"), "část xl/worksheets/sheet2.xml sešitu je poškozená");
+    }
     ZapisXlsx(Soubor("rozbity.xlsx"));
     QFile kniha(Soubor("rozbity.xlsx"));
     ASSERT_TRUE(kniha.open(QIODevice::ReadWrite));
@@ -332,4 +349,29 @@ TEST_F(ImportDatTest, CodePagesSeparatorsAndRefusals)
     Zapis(Soubor("text.xlsx"), "PK nic");
     Odmitnuto(Popis(TTypImportu::Xlsx), Soubor("text.xlsx"), "není sešitem XLSX");
     Odmitnuto(Popis(TTypImportu::DBase4), Soubor("chybi.dbf"), "soubor neexistuje");
+}
+
+// A list of the table read while another list of the program stays open
+// leaves its lock with the login's reader: the import ends the reader's
+// transaction instead of waiting for it, and the other list reads on.
+TEST_F(ImportDatTest, AListOpenBesideTheImportHoldsNoLockOnItsTable)
+{
+    ASSERT_FALSE(test::Sql(spojeni->Handle(), "SET lock_timeout = 3000"));
+    Zapis(Soubor("c.csv"), UnicodeToCp1250(Csv()));
+    TSQLQuovaDataSet jina;
+    TSQLQuovaDataSet radky;
+    for (const auto& [data, sql] : {std::pair{&jina, "SELECT * FROM TOBJCT"}, std::pair{&radky, "SELECT * FROM TCICEN_T"}}) {
+        data->SetConnection(spojeni.get());
+        data->SetReadOnly(true);
+        data->SetCommandText(QString::fromLatin1(sql));
+        data->Open();
+    }
+    radky.Close();
+    Nacti(Popis(TTypImportu::Csv), Soubor("c.csv"));
+    EXPECT_EQ(Radky(), QString::fromUtf8(OcekavaneRadky));
+    ASSERT_TRUE(jina.Active());
+    int precteno = 0;
+    for (; !jina.Eof(); jina.Next())
+        ++precteno;
+    EXPECT_GT(precteno, 1);
 }

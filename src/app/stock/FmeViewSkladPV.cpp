@@ -256,9 +256,11 @@ void TFmViewSkladPV::NactiDataPoZmeneObjektu()
     FLbPoslUzavDatum->setText(obdobi ? obdobi->Nazev + QStringLiteral(" (do ") + DateToStr(obdobi->DtEnd)
                                            + QStringLiteral(")")
                                      : QString());
-    RefreshStavuSkladu();
+    // The valuation's read brings the state too.
     if (FPgCtrSklad->currentIndex() == 1)
         RefreshOceneni();
+    else
+        RefreshStavuSkladu();
     ObnovZalozky();
 }
 
@@ -274,20 +276,7 @@ void TFmViewSkladPV::RefreshStavuSkladu()
     const TKDatObjekt* sklad = GetAktObj();
     if (!sklad || sklad->Id().isEmpty() || FPnlLabelsStavSkladu->isHidden())
         return;
-    try {
-        const TStavSkladu stav = TKStavSkladu::Nacti(*DejKSQLConnection(), sklad->Id(),
-                                                     Pole(QStringLiteral("IDI_DUCOB_UZAV_SLSKL")).toInt());
-        const QString datum = stav.Konec > 0 ? DateToStr(stav.Konec) : QStringLiteral("???");
-        FLbPocZust->setText(QStringLiteral("Uzávěrkový zůstatek (%1)").arg(datum));
-        FLbPrijmy->setText(QStringLiteral("+ Příjmy po ") + datum);
-        FLbVydaje->setText(QStringLiteral("- Výdeje po ") + datum);
-        FKLbZustatekZav->SetCastka(stav.Uzaverkovy);
-        FKLbPrijmy->SetCastka(stav.Prijmy);
-        FKLbVydaje->SetCastka(stav.Vydeje);
-        FKLbAktZust->SetCastka(stav.Zaverecny());
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("RefreshStavuSkladu"));
-    }
+    NactiStav(QStringLiteral("RefreshStavuSkladu"));
 }
 
 void TFmViewSkladPV::RefreshOceneni()
@@ -296,24 +285,39 @@ void TFmViewSkladPV::RefreshOceneni()
                                    .arg(NazevUcObdobi()));
     FPgCtrSklad->setTabText(1, QStringLiteral("Ocenění v období ") + NazevUcObdobi());
     const TKDatObjekt* sklad = GetAktObj();
-    TKUcetniObdobi* obdobi = AktUcetniObdobi();
-    if (!sklad || sklad->Id().isEmpty() || !obdobi)
+    if (!sklad || sklad->Id().isEmpty())
         return;
+    NactiStav(QStringLiteral("RefreshOceneni"));
+}
+
+bool TFmViewSkladPV::NactiStav(const QString& rutina)
+{
     try {
-        FOceneni = TKStavSkladu::Oceneni(*DejKSQLConnection(), sklad->Id(), Pole(QStringLiteral("UCET_ZASOB_SLDKL")), *obdobi);
-        FLbPocOper->SetCastka(FOceneni.PocOper);
-        FLbPocUcet->SetCastka(FOceneni.PocUcet);
-        FLbPocRozdil->SetCastka(FOceneni.PocRozdil());
-        FLbKoncOper->SetCastka(FOceneni.KoncOper);
-        FLbKoncUcet->SetCastka(FOceneni.KoncUcet);
-        FLbKoncRozdil->SetCastka(FOceneni.KoncRozdil());
-        QPalette paleta = FLblRozdil->palette();
-        paleta.setColor(QPalette::WindowText,
-                        FOceneni.Rozdil() ? QColor(Qt::red) : QApplication::palette().color(QPalette::WindowText));
-        FLblRozdil->setPalette(paleta);
+        FStav = TKStavSkladu::Nacti(*DejKSQLConnection(), GetAktObj()->Id(), Pole(QStringLiteral("IDI_DUCOB_UZAV_SLSKL")).toInt(),
+                                    Pole(QStringLiteral("UCET_ZASOB_SLDKL")), AktUcetniObdobi());
     } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("RefreshOceneni"));
+        ZpracujVyjimku(e, nullptr, rutina);
+        return false;
     }
+    const QString datum = FStav.Konec > 0 ? DateToStr(FStav.Konec) : QStringLiteral("???");
+    FLbPocZust->setText(QStringLiteral("Uzávěrkový zůstatek (%1)").arg(datum));
+    FLbPrijmy->setText(QStringLiteral("+ Příjmy po ") + datum);
+    FLbVydaje->setText(QStringLiteral("- Výdeje po ") + datum);
+    FKLbZustatekZav->SetCastka(FStav.Uzaverkovy);
+    FKLbPrijmy->SetCastka(FStav.Prijmy);
+    FKLbVydaje->SetCastka(FStav.Vydeje);
+    FKLbAktZust->SetCastka(FStav.Zaverecny());
+    const TOceneniSkladu& o = FStav.Oceneni;
+    FLbPocOper->SetCastka(o.PocOper);
+    FLbPocUcet->SetCastka(o.PocUcet);
+    FLbPocRozdil->SetCastka(o.PocRozdil());
+    FLbKoncOper->SetCastka(o.KoncOper);
+    FLbKoncUcet->SetCastka(o.KoncUcet);
+    FLbKoncRozdil->SetCastka(o.KoncRozdil());
+    QPalette paleta = FLblRozdil->palette();
+    paleta.setColor(QPalette::WindowText, o.Rozdil() ? QColor(Qt::red) : QApplication::palette().color(QPalette::WindowText));
+    FLblRozdil->setPalette(paleta);
+    return true;
 }
 
 void TFmViewSkladPV::ObnovZalozky()

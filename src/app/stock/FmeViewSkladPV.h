@@ -46,7 +46,8 @@ public:
     QLabel* LblRozdil() const { return FLblRozdil; }
     TKLabel* LbPocRozdil() const { return FLbPocRozdil; }
     TKLabel* LbKoncRozdil() const { return FLbKoncRozdil; }
-    const TOceneniSkladu& Oceneni() const { return FOceneni; }
+    const TStavSkladu& Stav() const { return FStav; }
+    const TOceneniSkladu& Oceneni() const { return FStav.Oceneni; }
 
 protected:
     void QueObjektNewRecord(TDataSet* dataSet) override;
@@ -57,6 +58,9 @@ private:
     void VytvorNastaveni();
     void VytvorStavSkladu();
     void VytvorOceneni();
+    // Both the state and the valuation, read together; false on an error
+    // (reported under the routine's name, the labels keep their values).
+    bool NactiStav(const QString& rutina);
     void ObnovZalozky();
     void ObnovProdukty();
     void ObnovPredmety();
@@ -91,7 +95,7 @@ private:
     QString FIdProdukty;
     QString FIdPredmety;
     QString FIdInventura;
-    TOceneniSkladu FOceneni;
+    TStavSkladu FStav;
 };
 
 // Sets the purchase prices of the warehouse's products from their stock prices.

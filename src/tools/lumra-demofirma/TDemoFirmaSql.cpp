@@ -120,7 +120,8 @@ constexpr const char* TeloPartnera = R"(        vlastnik := CASE WHEN r.dodavate
 
 // Products of the storekeeper: prices in the firm's price list from
 // January (some raised in July), the supplier's purchase price list and a
-// stock card in the main warehouse for goods.
+// stock card in the main warehouse for goods, its state the opening one of
+// January.
 constexpr const char* DeklaraceProduktu = R"(    cenik bigint := (SELECT objekt FROM pg_temp.demo_id WHERE druh = 'C');
     dodavatel bigint;
     nakupni bigint;
@@ -152,6 +153,10 @@ constexpr const char* TeloProduktu = R"(        id := CREATE_OBJCT(CASE WHEN r.s
             CALL Create_Vazba(id, sklad, 178, vazba);
             INSERT INTO TVASKL (ID_VASKL, ZUST_MNOZ_VASKL, ZUST_NM_VASKL, JEDN_CENA_VASKL)
                 VALUES (vazba, r.skladem, round(r.skladem * r.nakup, 2), r.nakup);
+            -- The state is the card's opening one of the year's first part
+            -- period, so its turnovers and a stock-taking's book state have it.
+            INSERT INTO TSKOBR (ID_VASKL_SKOBR, IDI_DUCOB_SKOBR, POC_OPER_SKOBR, POC_NM_SKOBR, CENA_JEDN_SKOBR)
+                VALUES (vazba, Dej_IDI_Ducob(rok), r.skladem, round(r.skladem * r.nakup, 2), r.nakup);
         END IF;
         INSERT INTO pg_temp.demo_id VALUES ('P', r.cislo, id);
 )";

@@ -21,6 +21,7 @@
 #include "visual/controls/KLabely.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -258,7 +259,7 @@ TEST_F(SkladPVTest, TheViewerShowsStateValuationAndTheStockTakingSheet)
     const QString konec = Hodnota("SELECT Dej_Stav_Zasob_NM($1, (SELECT max(IDI_DUCOB) FROM TDUCOB WHERE "
                                   "IDI_UCOBD_DUCOB = 2026))::text", {sklad.toLongLong()});
     ucetni(qPrintable(konec));
-    EXPECT_EQ(prohlizec->Oceneni().KoncOper.ToString(), Currency::FromString(konec).ToString()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(prohlizec->Oceneni().KoncOper.ToString(), Currency::FromDouble(konec.toDouble()).ToString()) << Zpravy().join(u'\n').toStdString();
     EXPECT_FALSE(prohlizec->Oceneni().Rozdil());
     EXPECT_NE(prohlizec->LblRozdil()->palette().color(QPalette::WindowText), QColor(Qt::red));
     ucetni(qPrintable(konec + QStringLiteral(" - 250")));
@@ -272,6 +273,54 @@ TEST_F(SkladPVTest, TheViewerShowsStateValuationAndTheStockTakingSheet)
     EXPECT_TRUE(prohlizec->InventuraViditelna());
     ASSERT_NE(prohlizec->FrameInventura(), nullptr);
     EXPECT_EQ(Text(prohlizec->FrameInventura()->LbTeoreticke()), QStringLiteral("1 250,00 Kč"));
+
+    // A warehouse of 10,000 cards closed after January: a receipt of
+    // January before the closing, an issue of February after it; a
+    // document not issued and a template count nothing.
+    const QString velky = Hodnota("SELECT CREATE_OBJCT('OBSLDKSK', 'Velký sklad')");
+    Pg(QStringLiteral(
+           "UPDATE TOBJCT SET OTEC_OBJCT = (SELECT ID_SMTRI FROM TSMTRI WHERE KOD_TRIDY_SMTRI = 'OBSLDKSK') WHERE ID_OBJCT = %1;"
+           "INSERT INTO TSLOZK (ID_SLOZK) VALUES (%1) ON CONFLICT DO NOTHING;"
+           "INSERT INTO TSLDKL (ID_SLDKL) VALUES (%1) ON CONFLICT DO NOTHING;"
+           "INSERT INTO TSLSKL (ID_SLSKL) VALUES (%1) ON CONFLICT DO NOTHING;"
+           "UPDATE TSLDKL SET UCET_ZASOB_SLDKL = '132900' WHERE ID_SLDKL = %1;"
+           "UPDATE TSLSKL SET IDI_DUCOB_UZAV_SLSKL = 202601 WHERE ID_SLSKL = %1;"
+           "WITH k AS (INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY) "
+           "SELECT DEJ_CIS_ID(), 178, p.ID_PRODU, %1, 'OBPDSK', 'OBSLDKSK' FROM generate_series(1, 10000), "
+           "(SELECT min(ID_PRODU) AS ID_PRODU FROM TPRODU) p RETURNING ID_VAZBY) "
+           "INSERT INTO TVASKL (ID_VASKL) SELECT ID_VAZBY FROM k;"
+           "CREATE TEMP TABLE velke_doklady AS SELECT x.*, CREATE_OBJCT(x.trida, 'Doklad ' || x.ducob) AS id FROM (VALUES "
+           "('OBDOSKPR', 202601, true, false, 10), ('OBDOSKVY', 202602, true, false, 4), "
+           "('OBDOSKVY', 202602, false, false, 1), ('OBDOSKPR', 202602, true, true, 1)) x(trida, ducob, vystaven, sablona, cena);"
+           "UPDATE TOBJCT SET OTEC_OBJCT = %1, DUCOB_OBJCT = d.ducob, SABLONA_OBJCT = d.sablona FROM velke_doklady d "
+           "WHERE ID_OBJCT = d.id;"
+           "UPDATE TDOKLA SET VYSTAVEN_DOKLA = d.vystaven FROM velke_doklady d WHERE ID_DOKLA = d.id;"
+           "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, MNOZ_DOKOB, CASTKA_Z_NM_DOKOB) "
+           "SELECT d.id, 1, d.cena FROM velke_doklady d, generate_series(1, 10000);"
+           "DROP TABLE velke_doklady")
+           .arg(velky));
+    ASSERT_EQ(Hodnota("SELECT count(*) FROM TVAZBY WHERE ID_ROLES_VAZBY = 178 AND ID_B_VAZBY = $1", {velky.toLongLong()}),
+              QStringLiteral("10000"));
+    GlobAkce().OtevriProhlizecId(velky, nullptr, false);
+    auto* velkyProhlizec = dynamic_cast<TFmViewSkladPV*>(Prohlizec(velky));
+    ASSERT_NE(velkyProhlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    ASSERT_TRUE(test::WaitUntil([&] { return velkyProhlizec->Inicializovan(); }));
+    QElapsedTimer cas;
+    cas.start();
+    velkyProhlizec->LbZobrazitStavSkladuClick();
+    EXPECT_LT(cas.elapsed(), 5000);
+    const TStavSkladu& stav = velkyProhlizec->Stav();
+    EXPECT_EQ(velkyProhlizec->LbPocZust()->text(), QStringLiteral("Uzávěrkový zůstatek (31.1.2026)"));
+    EXPECT_EQ(stav.Uzaverkovy.ToString(), Currency::FromDouble(100000).ToString()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(stav.Prijmy.ToString(), Currency().ToString());
+    EXPECT_EQ(stav.Vydeje.ToString(), Currency::FromDouble(40000).ToString());
+    EXPECT_EQ(Text(velkyProhlizec->KLbAktZust()), QStringLiteral("60 000,00 Kč"));
+    // Read with the state: the year's closing value against an account
+    // with nothing booked.
+    EXPECT_EQ(velkyProhlizec->Oceneni().PocOper.ToString(), Currency().ToString());
+    EXPECT_EQ(velkyProhlizec->Oceneni().KoncOper.ToString(), Currency::FromDouble(60000).ToString());
+    EXPECT_EQ(Text(velkyProhlizec->LbKoncRozdil()), QStringLiteral("60 000,00 Kč"));
+    EXPECT_EQ(velkyProhlizec->LblRozdil()->palette().color(QPalette::WindowText), QColor(Qt::red));
 }
 
 // The holder ended and renewed by the activity's statement, and the

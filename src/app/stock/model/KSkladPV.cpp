@@ -1,7 +1,10 @@
 #include "app/stock/model/KSkladPV.h"
 
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
+
+#include <limits>
 
 namespace {
 
@@ -13,18 +16,6 @@ TKSQLArg ArgSklad(const QString& idSkladu)
 int DejInt(TKSQLConnection& session, const TKDotaz& dotaz)
 {
     return session.DejSQLInt(dotaz.Sql, 0, dotaz.Args);
-}
-
-Currency DejCastku(TKSQLConnection& session, const TKDotaz& dotaz)
-{
-    return session.DejSQLCurrency(dotaz.Sql, Currency(), dotaz.Args);
-}
-
-// The part period before the given one; 0 when there is none.
-int PredchoziObdobi(TKSQLConnection& session, int idi)
-{
-    return session.DejSQLInt(QStringLiteral("SET :Result = (SELECT Max(IDI_DUCOB) from TDUCOB where IDI_DUCOB < :<Idi)"),
-                             0, {SQLArgInt(QStringLiteral("Idi"), idi)});
 }
 
 // The value of the cards' book or counted quantities; the book one is the
@@ -172,59 +163,57 @@ QString TKInventuraSkladu::TextZahajeni(const QString& nazevSkladu)
         .arg(nazevSkladu);
 }
 
-TKDotaz TKStavSkladu::DotazStav(const QString& idSkladu, int ducob)
+// A document counts by its direction (receipts up, issues down) in the part
+// period it is filed in; the cut-offs compare with that period, so an
+// absent one (a warehouse never closed, no period before the accounting
+// one) counts nothing. The receipts and issues after the closing reach the
+// last part period.
+TKDotaz TKStavSkladu::DotazStavu(const QString& idSkladu, int posledniUzavrene, const QString& ucet, int prvni, int posledni)
 {
-    return {QStringLiteral("SET :Result = Dej_Stav_Zasob_NM(:<IdSkladu, :<DUcOb)"),
-            {ArgSklad(idSkladu), SQLArgInt(QStringLiteral("DUcOb"), ducob)}};
+    constexpr int Zadne = std::numeric_limits<int>::min();
+    return {QStringLiteral(
+                "SELECT USER\r\n"
+                "  (SELECT DT_END_DUCOB from TDUCOB where IDI_DUCOB = :<Uzavrene) AS KONEC,\r\n"
+                "  coalesce(Sum(CASE WHEN U <= :<Uzavrene THEN S * C END), 0) AS UZAVERKOVY,\r\n"
+                "  coalesce(Sum(CASE WHEN S = 1 and U >= :<Otevrene and U <= (SELECT Max(IDI_DUCOB) from TDUCOB) THEN C END), "
+                "0) AS PRIJMY,\r\n"
+                "  coalesce(Sum(CASE WHEN S = -1 and U >= :<Otevrene and U <= (SELECT Max(IDI_DUCOB) from TDUCOB) THEN C END), "
+                "0) AS VYDEJE,\r\n"
+                "  coalesce(Sum(CASE WHEN U <= (SELECT Max(IDI_DUCOB) from TDUCOB where IDI_DUCOB < :<Prvni) THEN S * C END), "
+                "0) AS POC_OPER,\r\n"
+                "  (SELECT Sum(ZUST_POC_HLKNI) from THLKNI where UCET_HLKNI = :<Ucet and IDI_DUCOB_HLKNI = :<Prvni) "
+                "AS POC_UCET,\r\n"
+                "  coalesce(Sum(CASE WHEN U <= :<Posledni THEN S * C END), 0) AS KONC_OPER,\r\n"
+                "  (SELECT Sum(ZUST_POC_HLKNI + OBRAT_MD_HLKNI - OBRAT_DAL_HLKNI) from THLKNI where UCET_HLKNI = :<Ucet and "
+                "IDI_DUCOB_HLKNI = :<Posledni) AS KONC_UCET\r\n"
+                "from (SELECT coalesce(DUCOB_OBJCT, 0) AS U, Smer_Dokladu_Slozky(ID_OBJCT) AS S,\r\n"
+                "    (SELECT Sum(CASTKA_Z_NM_DOKOB) from TDOKOB where ID_DOKLA_DOKOB = ID_OBJCT) AS C\r\n"
+                "  from TOBJCT, TDOKLA where OTEC_OBJCT = :<IdSkladu and ID_DOKLA = ID_OBJCT and not SABLONA_OBJCT and "
+                "VYSTAVEN_DOKLA) D"),
+            {ArgSklad(idSkladu), SQLArgInt(QStringLiteral("Uzavrene"), posledniUzavrene > 0 ? posledniUzavrene : Zadne),
+             SQLArgInt(QStringLiteral("Otevrene"), posledniUzavrene > 0 ? posledniUzavrene + 1 : 0),
+             SQLArgInt(QStringLiteral("Prvni"), prvni), SQLArgInt(QStringLiteral("Posledni"), posledni > 0 ? posledni : Zadne),
+             SQLArgText(QStringLiteral("Ucet"), ucet)}};
 }
 
-TKDotaz TKStavSkladu::DotazUcetPoc(const QString& ucet, int ducob)
+TStavSkladu TKStavSkladu::Nacti(TKSQLConnection& session, const QString& idSkladu, int posledniUzavrene, const QString& ucet,
+                                const TKUcetniObdobi* obdobi)
 {
-    return {QStringLiteral("SET :Result = (SELECT Sum(ZUST_POC_HLKNI) from THLKNI where UCET_HLKNI = :<Ucet and "
-                           "IDI_DUCOB_HLKNI = :<Ducob)"),
-            {SQLArgText(QStringLiteral("Ucet"), ucet), SQLArgInt(QStringLiteral("Ducob"), ducob)}};
-}
-
-TKDotaz TKStavSkladu::DotazUcetKonc(const QString& ucet, int ducob)
-{
-    return {QStringLiteral("SET :Result = (SELECT Sum(ZUST_POC_HLKNI + OBRAT_MD_HLKNI - OBRAT_DAL_HLKNI) from THLKNI "
-                           "where UCET_HLKNI = :<Ucet and IDI_DUCOB_HLKNI = :<Ducob)"),
-            {SQLArgText(QStringLiteral("Ucet"), ucet), SQLArgInt(QStringLiteral("Ducob"), ducob)}};
-}
-
-TStavSkladu TKStavSkladu::Nacti(TKSQLConnection& session, const QString& idSkladu, int posledniUzavrene)
-{
+    const int prvni = obdobi && obdobi->PrvniDilci ? obdobi->PrvniDilci->Idi : 0;
+    const int posledni = obdobi && obdobi->PosledniDilci ? obdobi->PosledniDilci->Idi : 0;
+    const TKDotaz dotaz = DotazStavu(idSkladu, posledniUzavrene, ucet, prvni, posledni);
+    TKCteni cteni(*session.QuePomocny(), dotaz.Sql, dotaz.Args);
     TStavSkladu stav;
-    int prvniOtevrene = 0;
-    if (posledniUzavrene > 0) {
-        stav.Konec = session.DejSQLDateTime(QStringLiteral("Select DT_END_DUCOB into :Result from TDUCOB where IDI_DUCOB = :<Idi"),
-                                            0, {SQLArgInt(QStringLiteral("Idi"), posledniUzavrene)});
-        stav.Uzaverkovy = DejCastku(session, DotazStav(idSkladu, posledniUzavrene));
-        prvniOtevrene = posledniUzavrene + 1;
-    }
-    const int posledni = session.DejSQLInt(QStringLiteral("select max(IDI_DUCOB) into :Result from TDUCOB"));
-    const TKSQLArgs args = {ArgSklad(idSkladu), SQLArgInt(QStringLiteral("DucObStart"), prvniOtevrene),
-                            SQLArgInt(QStringLiteral("DucObEnd"), posledni)};
-    stav.Prijmy = session.DejSQLCurrency(QStringLiteral("SET :Result = Dej_omd_zasob_nm(:<IdSkladu, :<DucObStart, :<DucObEnd)"),
-                                         Currency(), args);
-    stav.Vydeje = session.DejSQLCurrency(QStringLiteral("SET :Result = Dej_odal_zasob_nm(:<IdSkladu, :<DucObStart, :<DucObEnd)"),
-                                         Currency(), args);
+    if (cteni.Data().Eof())
+        return stav;
+    const auto castka = [&](const char* pole) { return cteni.Data().FieldByName(QLatin1String(pole))->AsCurrency(); };
+    TField* konec = cteni.Data().FieldByName(QStringLiteral("KONEC"));
+    stav.Konec = konec->IsNull() ? 0 : FromQDateTime(konec->AsDateTime());
+    stav.Uzaverkovy = castka("UZAVERKOVY");
+    stav.Prijmy = castka("PRIJMY");
+    stav.Vydeje = castka("VYDEJE");
+    stav.Oceneni = {castka("POC_OPER"), castka("POC_UCET"), castka("KONC_OPER"), castka("KONC_UCET")};
     return stav;
-}
-
-TOceneniSkladu TKStavSkladu::Oceneni(TKSQLConnection& session, const QString& idSkladu, const QString& ucet,
-                                     const TKUcetniObdobi& obdobi)
-{
-    TOceneniSkladu o;
-    const int prvni = obdobi.PrvniDilci ? obdobi.PrvniDilci->Idi : 0;
-    const int posledni = obdobi.PosledniDilci ? obdobi.PosledniDilci->Idi : 0;
-    if (const int predchozi = prvni > 0 ? PredchoziObdobi(session, prvni) : 0; predchozi > 0)
-        o.PocOper = DejCastku(session, DotazStav(idSkladu, predchozi));
-    o.PocUcet = DejCastku(session, DotazUcetPoc(ucet, prvni));
-    if (posledni > 0)
-        o.KoncOper = DejCastku(session, DotazStav(idSkladu, posledni));
-    o.KoncUcet = DejCastku(session, DotazUcetKonc(ucet, posledni));
-    return o;
 }
 
 TKDotaz TKStavSkladu::PrikazNakupniCeny(const QString& idSkladu)

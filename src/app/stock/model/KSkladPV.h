@@ -69,17 +69,6 @@ public:
     static QString TextZahajeni(const QString& nazevSkladu);
 };
 
-// The warehouse's stock state since its last closing and the valuation
-// check of the stock cards against the ledger's stock account.
-struct TStavSkladu {
-    // The end of the last closed part period; 0 when never closed.
-    TDateTime Konec = 0;
-    Currency Uzaverkovy;
-    Currency Prijmy;
-    Currency Vydeje;
-    Currency Zaverecny() const { return Uzaverkovy + Prijmy - Vydeje; }
-};
-
 struct TOceneniSkladu {
     Currency PocOper;
     Currency PocUcet;
@@ -90,15 +79,27 @@ struct TOceneniSkladu {
     bool Rozdil() const { return PocRozdil() != Currency() || KoncRozdil() != Currency(); }
 };
 
+// The warehouse's stock state since its last closing and the valuation
+// check of the stock cards against the ledger's stock account (the opening
+// and closing values of the accounting period).
+struct TStavSkladu {
+    // The end of the last closed part period; 0 when never closed.
+    TDateTime Konec = 0;
+    Currency Uzaverkovy;
+    Currency Prijmy;
+    Currency Vydeje;
+    Currency Zaverecny() const { return Uzaverkovy + Prijmy - Vydeje; }
+    TOceneniSkladu Oceneni;
+};
+
 class TKStavSkladu {
 public:
-    static TStavSkladu Nacti(TKSQLConnection& session, const QString& idSkladu, int posledniUzavrene);
-    // The opening and closing values of the accounting period.
-    static TOceneniSkladu Oceneni(TKSQLConnection& session, const QString& idSkladu, const QString& ucet,
-                                  const TKUcetniObdobi& obdobi);
-    static TKDotaz DotazStav(const QString& idSkladu, int ducob);
-    static TKDotaz DotazUcetPoc(const QString& ucet, int ducob);
-    static TKDotaz DotazUcetKonc(const QString& ucet, int ducob);
+    // Both read by one statement, each document row once: the viewer shows
+    // them together, and a warehouse holds hundreds of thousands of rows.
+    // Without an accounting period the valuation is zero.
+    static TStavSkladu Nacti(TKSQLConnection& session, const QString& idSkladu, int posledniUzavrene, const QString& ucet,
+                             const TKUcetniObdobi* obdobi);
+    static TKDotaz DotazStavu(const QString& idSkladu, int posledniUzavrene, const QString& ucet, int prvni, int posledni);
     static TKDotaz PrikazNakupniCeny(const QString& idSkladu);
     // No end date renews (the end cleared), else the end is today.
     static QString PrikazUkonceni(const QString& idSkladu, bool maKonec);
