@@ -18,7 +18,11 @@ protected:
         SouhrnyTest::SetUp();
         sklad = IdObjektu("OBSLDKSK", "Hlavní sklad");
         Pg(QStringLiteral("UPDATE TSLSKL SET IDI_DUCOB_UZAV_SLSKL = NULL WHERE ID_SLSKL = %1").arg(sklad));
-        Pg(QStringLiteral("DELETE FROM TOBJCT WHERE OTEC_OBJCT = %1 AND TRIDA_OBJCT LIKE 'OBDOSK%'").arg(sklad));
+        // The demo's own documents go, with the stock movements of their rows.
+        Pg(QStringLiteral("DELETE FROM TSKPOH WHERE ID_DOKOB_SKPOH IN (SELECT r.ID_DOKOB FROM TDOKOB r JOIN TOBJCT o ON "
+                          "o.ID_OBJCT = r.ID_DOKLA_DOKOB WHERE o.OTEC_OBJCT = %1 AND o.TRIDA_OBJCT LIKE 'OBDOSK%'); "
+                          "DELETE FROM TOBJCT WHERE OTEC_OBJCT = %1 AND TRIDA_OBJCT LIKE 'OBDOSK%'")
+               .arg(sklad));
         Doklad("OBDOSKPR", 202601, true, {1000, 250.5});
         Doklad("OBDOSKVY", 202602, true, {300});
         Doklad("OBDOSKPR", 202602, false, {999});
