@@ -3,17 +3,22 @@
 #include "app/accounting/FramDokladPU.h"
 #include "app/accounting/FramPlatebniKalendar.h"
 #include "app/accounting/FramUcetniDenik.h"
+#include "app/accounting/FrmDialogRozdelCastkuDoObdobi.h"
 #include "app/documents/FramDokladObratyUctu.h"
 #include "app/documents/FramDokladParovani.h"
 #include "app/documents/FramObsahDokladu.h"
+#include "app/documents/model/KImportBanVyp.h"
 #include "app/documents/model/KUhradaHotove.h"
 #include "app/documents/model/KVystaveniDokladu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
+#include "app/viewers/dialogs/FrmPripominka.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KMemo.h"
 #include "visual/controls/KDBTextOdkazem.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/forms/IViewObjct.h"
+#include "visual/forms/KModalRunner.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -41,6 +46,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFont>
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QFrame>
@@ -581,6 +587,11 @@ void TFmViewDokl::VytvorMenuDokladu()
                                      &TFmViewDokl::ItMnObjektPrepocetCastekClick);
     FKActQueViewAsDoklad = akce("KActQueViewAsDoklad", QStringLiteral("Zobrazit jako obecný doklad"),
                                 &TFmViewDokl::KActQueViewAsDokladExecute);
+    FItMnSouborUkazImpText = akce("ItMnSouborUkazImpText", QStringLiteral("Zobrazit zdroj importu"),
+                                  &TFmViewDokl::ItMnSouborUkazImpTextClick);
+    FItMnSouborUkazImpText->setVisible(false);
+    FKXItemRozdelCastkuDoObdobi = akce("KXItemRozdelCastkuDoObdobi", QStringLiteral("Rozdělit částku do období"),
+                                       &TFmViewDokl::KXItemRozdelCastkuDoObdobiClick);
     FKXItemVystDoklPotvrdit = new QAction(QStringLiteral("Při vystavení dokl. žádat potvrzení"), this);
     FKXItemVystDoklPotvrdit->setObjectName(QStringLiteral("KXItemVystDoklPotvrdit"));
     FKXItemVystDoklPotvrdit->setCheckable(true);
@@ -601,6 +612,10 @@ void TFmViewDokl::VytvorMenuDokladu()
             polozka->menu()->addActions({FKActQueViewAsDoklad, FItMnObjektPrepocetCastek});
         else if (polozka->text() == QLatin1String("&Zobrazení"))
             polozka->menu()->addAction(FKXItemVystDoklPotvrdit);
+        else if (polozka->text() == QLatin1String("&Soubor"))
+            polozka->menu()->addAction(FItMnSouborUkazImpText);
+        else if (polozka->text() == QLatin1String("&Nástroje"))
+            polozka->menu()->addAction(FKXItemRozdelCastkuDoObdobi);
     }
 }
 
@@ -1058,6 +1073,8 @@ void TFmViewDokl::NactiDataPoZmeneObjektu()
     for (const auto& stranka : FStranky)
         stranka->Obnovit = true;
     RefrStavVystaveni();
+    const TKDatObjekt* objekt = GetAktObj();
+    FItMnSouborUkazImpText->setVisible(objekt && objekt->KodTridy() == QLatin1String("OBDOPEBV"));
     QWidget* page = PgCtrViewObjct()->currentWidget();
     NactiStranku(page == FTabShParovani ? FKPageConParovani->currentWidget() : page);
 }
@@ -1101,6 +1118,32 @@ void TFmViewDokl::ItMnObjektPrepocetCastekClick()
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ItMnObjektPrepocetCastekClick"));
     }
+}
+
+void TFmViewDokl::ItMnSouborUkazImpTextClick()
+{
+    const TKDatObjekt* objekt = GetAktObj();
+    const std::optional<QByteArray> zdroj = objekt && FQueDoklad->Active()
+                                                ? TKImportBanVyp::ZdrojImportu(SessionVystaveni(), objekt->Id())
+                                                : std::nullopt;
+    if (!zdroj) {
+        ZaklVystaveni().ZpravaVarovani(QStringLiteral("Nejsou žádná importovaná data."), objekt ? objekt->Id() : QString());
+        return;
+    }
+    TFormPripominka okno(this);
+    okno.SetProstyText(true);
+    okno.setWindowTitle(QStringLiteral("Zdroj importu"));
+    okno.LbPripominka()->setText(QStringLiteral("Zdroj importu"));
+    okno.resize(700, 500);
+    okno.KMemo()->setFont(QFont(QStringLiteral("Courier New")));
+    okno.KMemo()->setReadOnly(true);
+    okno.KMemo()->setPlainText(TKImportBanVyp::TextSouboru(*zdroj));
+    TKModalRunner::Current().Spust(okno);
+}
+
+void TFmViewDokl::KXItemRozdelCastkuDoObdobiClick()
+{
+    TFormDialogRozdelCastkuDoObdobi::Ukaz();
 }
 
 void TFmViewDokl::KActQueViewAsDokladExecute()

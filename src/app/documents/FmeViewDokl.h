@@ -162,6 +162,14 @@ public:
     // The same document in the general document viewer, modally; the pages
     // are read again afterwards ("Zobrazit jako obecný doklad").
     void KActQueViewAsDokladExecute();
+    // The bank statement's stored import file as plain text ("Zobrazit
+    // zdroj importu").
+    void ItMnSouborUkazImpTextClick();
+    // The one window dividing an amount between periods ("Rozdělit částku do
+    // období").
+    void KXItemRozdelCastkuDoObdobiClick();
+    QAction* ItMnSouborUkazImpText() const { return FItMnSouborUkazImpText; }
+    QAction* KXItemRozdelCastkuDoObdobi() const { return FKXItemRozdelCastkuDoObdobi; }
     QAction* ActPrintUcetniDoklad() const { return FActPrintUcetniDoklad; }
     QAction* ItMnObjektPrepocetCastek() const { return FItMnObjektPrepocetCastek; }
     QAction* KActQueViewAsDoklad() const { return FKActQueViewAsDoklad; }
@@ -255,6 +263,8 @@ private:
     QAction* FItMnObjektPrepocetCastek = nullptr;
     QAction* FKActQueViewAsDoklad = nullptr;
     QAction* FKXItemVystDoklPotvrdit = nullptr;
+    QAction* FItMnSouborUkazImpText = nullptr;
+    QAction* FKXItemRozdelCastkuDoObdobi = nullptr;
     std::unique_ptr<TKWQueryTisk> FTiskDokladu;
     QWidget* FKPnlRekapPage = nullptr;
     TFrameDokladObratyUctu* FObratyUctu = nullptr;

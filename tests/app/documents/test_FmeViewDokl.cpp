@@ -9,6 +9,7 @@
 #include "app/accounting/FramDokladPU.h"
 #include "app/accounting/FramPlatebniKalendar.h"
 #include "app/accounting/FramUcetniDenik.h"
+#include "app/accounting/FrmDialogRozdelCastkuDoObdobi.h"
 #include "app/documents/FramDokladObratyUctu.h"
 #include "app/documents/FramDokladParovani.h"
 #include "app/documents/FramObsahDokladu.h"
@@ -32,6 +33,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -482,6 +484,13 @@ TEST_F(FmeViewDoklTest, TheMenuCommandsRecalculateTheHeaderAndSetTheConfirmation
     auto* tisk = prohlizec->MainMenu()->findChild<QMenu*>(QStringLiteral("SubMnTisk"));
     ASSERT_TRUE(tisk);
     EXPECT_TRUE(tisk->actions().contains(prohlizec->ActPrintUcetniDoklad()));
+    EXPECT_FALSE(prohlizec->ItMnSouborUkazImpText()->isVisible()) << "bank statements only";
+    prohlizec->KXItemRozdelCastkuDoObdobi()->trigger();
+    prohlizec->KXItemRozdelCastkuDoObdobi()->trigger();
+    ASSERT_TRUE(TFormDialogRozdelCastkuDoObdobi::Instance());
+    EXPECT_TRUE(TFormDialogRozdelCastkuDoObdobi::Instance()->isVisible());
+    EXPECT_EQ(QApplication::topLevelWidgets().count(TFormDialogRozdelCastkuDoObdobi::Instance()), 1);
+    delete TFormDialogRozdelCastkuDoObdobi::Instance();
 
     VymazZpravy();
     prohlizec->ItMnObjektPrepocetCastek()->trigger();

@@ -15,6 +15,9 @@
 #include "app/viewers/support/ProhlizeceFixture.h"
 
 #include "app/documents/model/KQueryRadekBanVyp.h"
+#include "app/viewers/dialogs/FrmPripominka.h"
+#include "visual/controls/KMemo.h"
+#include "visual/forms/KModalRunner.h"
 #include "common/QtPrint.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/data/TDataSet.h"
@@ -23,6 +26,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDate>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -165,6 +169,11 @@ TEST_F(FmeViewDoklBanVypTest, AGpcFileIsImportedPairedAndArchived)
     const QString faktura = Faktura(1250);
     const QString vypis = Vypis();
     TFmViewDoklBanVyp& prohlizec = Prohlizec(vypis);
+    // Before the import there is no source to show.
+    ASSERT_TRUE(prohlizec.ItMnSouborUkazImpText()->isVisible());
+    VymazZpravy();
+    prohlizec.ItMnSouborUkazImpText()->trigger();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Nejsou žádná importovaná data.")});
     const QString soubor = Soubor(QStringLiteral("vypis.gpc"), SouborGpc());
     Importuj(prohlizec, soubor);
     EXPECT_EQ(Polozky(vypis),
@@ -188,6 +197,18 @@ TEST_F(FmeViewDoklBanVypTest, AGpcFileIsImportedPairedAndArchived)
     EXPECT_EQ(Zpravy().last(), TKImportBanVyp::ZpravaSouhrnu({3, 1, 2}, true));
     EXPECT_FALSE(QFile::exists(soubor));
     EXPECT_TRUE(QFile::exists(QDir(slozka.path()).filePath(QStringLiteral("Archiv/vypis.gpc"))));
+    // The stored file, read in its code page, only to be read.
+    QString zdroj;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* poznamka = dynamic_cast<TFormPripominka*>(&okno))
+            zdroj = okno.windowTitle() + u'|' + QString::number(poznamka->KMemo()->isReadOnly()) + u'|'
+                    + poznamka->KMemo()->toPlainText();
+    };
+    runner->PridejOdpoved({mrOk});
+    prohlizec.ItMnSouborUkazImpText()->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_TRUE(zdroj.startsWith(QStringLiteral("Zdroj importu|1|074"))) << zdroj.toStdString();
+    EXPECT_TRUE(zdroj.contains(QStringLiteral("Žlutý kůň"))) << zdroj.toStdString();
     // The page of the imported rows shows them, paired first; the
     // recapitulation and the income differ from the entered totals.
     EXPECT_EQ(prohlizec.PgCtrViewObjct()->currentWidget(), prohlizec.TabShImpData());

@@ -5,8 +5,12 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
+#include "nonvisual/datasets/TKWQuery.h"
+#include "platform/CodePage.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+
+#include <QStringDecoder>
 
 
 namespace {
@@ -118,6 +122,26 @@ void TKImportBanVyp::NahrajSoubor(TKSQLConnection& session, const QString& idVyp
     prikaz.CreateParam(QStringLiteral("IdBanvy"), TParamType::ptInput, TFieldType::ftLargeint)
         ->SetAsLargeInt(IdNaCislo(idVypisu));
     prikaz.Execute();
+}
+
+std::optional<QByteArray> TKImportBanVyp::ZdrojImportu(TKSQLConnection& session, const QString& idVypisu)
+{
+    TKWQuery q;
+    q.SetConnection(&session);
+    q.SetCommandText(QStringLiteral("SELECT IMP_SRC_FILE_DOKLA FROM TDOKLA WHERE ID_DOKLA = :IdBanvy"));
+    q.ParamByName(QStringLiteral("IdBanvy"))->SetAsLargeInt(IdNaCislo(idVypisu));
+    q.Open();
+    TField* soubor = q.IsEmpty() ? nullptr : q.FindField(QStringLiteral("IMP_SRC_FILE_DOKLA"));
+    if (!soubor || soubor->IsNull())
+        return std::nullopt;
+    return soubor->AsBytes();
+}
+
+QString TKImportBanVyp::TextSouboru(const QByteArray& obsah)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(obsah);
+    return utf8.hasError() ? Cp1250ToUnicode(obsah) : text;
 }
 
 TKImportBanVyp::TSouhrn TKImportBanVyp::Souhrn(TKSQLConnection& session, const QString& idVypisu)

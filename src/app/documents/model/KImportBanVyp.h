@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class TKSQLConnection;
@@ -44,6 +45,11 @@ public:
 
     // Stores the file's bytes as the statement's import source.
     static void NahrajSoubor(TKSQLConnection& session, const QString& idVypisu, const QByteArray& obsah);
+    // The statement's stored import file; none when nothing was imported.
+    static std::optional<QByteArray> ZdrojImportu(TKSQLConnection& session, const QString& idVypisu);
+    // A stored file's text: UTF-8 when it is valid UTF-8 (camt.053), else
+    // the Czech Windows code page of the bank formats (GPC).
+    static QString TextSouboru(const QByteArray& obsah);
 
     // The rows the import wrote and of them those paired.
     struct TSouhrn {
