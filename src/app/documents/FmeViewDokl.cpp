@@ -7,6 +7,7 @@
 #include "app/documents/FramDokladObratyUctu.h"
 #include "app/documents/FramDokladParovani.h"
 #include "app/documents/FramObsahDokladu.h"
+#include "app/documents/KActCinnostZapisDavka.h"
 #include "app/documents/model/KImportBanVyp.h"
 #include "app/documents/model/KUhradaHotove.h"
 #include "app/documents/model/KVystaveniDokladu.h"
@@ -26,6 +27,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
@@ -1171,13 +1173,50 @@ void TFmViewDokl::PoZalozeniObjektu()
 {
     TFmView::PoZalozeniObjektu();
     const TKDatObjekt* objekt = GetAktObj();
-    if (!objekt || objekt->Id().isEmpty() || !KontrolujeLimity(objekt->KodTridy()))
+    if (!objekt || objekt->Id().isEmpty())
         return;
-    try {
-        KontrolaLimituPohl(objekt->Id(), false);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, RutinaCinnosti);
+    if (KontrolujeLimity(objekt->KodTridy())) {
+        try {
+            KontrolaLimituPohl(objekt->Id(), false);
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, RutinaCinnosti);
+        }
     }
+    if (!(Zadost() && Zadost()->Priznak() == 2))
+        NabidniZadaniObsahu();
+}
+
+void TFmViewDokl::NabidniZadaniObsahu()
+{
+    const TKDatObjekt* objekt = GetAktObj();
+    TKIniFile* ini = GetFormProperty();
+    const QString sekce = metaObject()->className();
+    const KObsahDokladu::TZadaniObsahu zadani = KObsahDokladu::ZadaniObsahu(
+        objekt->KodTridy(), FQueDoklad->DejPocetRadku() > 0,
+        ini ? ini->ReadString(sekce, QStringLiteral("ZadObsSelItem"), QString()) : QString());
+    TKRadioButtonDialog dialog;
+    dialog.SetTitle(QStringLiteral("Volba postupu"));
+    dialog.SetRadioGroupTitle(QStringLiteral("Další činnost"));
+    dialog.SetItems(zadani.Polozky);
+    dialog.SetSelectedItem(zadani.Vybrana);
+    if (!dialog.Execute() || dialog.SelectedItem().isEmpty())
+        return;
+    const QString volba = dialog.SelectedItem();
+    PgCtrViewObjct()->setCurrentWidget(TabShObsah());
+    NactiStranku(TabShObsah());
+    if (volba == QLatin1String("DOKL")) {
+        TKActCinnostZapisDavka plneni(TKActCinnostZapisDavka::TDruh::PlneniZ);
+        plneni.SetAktObjekt(objekt);
+        plneni.ExecuteCinnost();
+    } else if (auto* obsah = qobject_cast<TFrameObsahDokladu*>(FramePage(TabShObsah()))) {
+        const QString akce = volba == QLatin1String("EDIT")   ? QStringLiteral("KActQueEdit")
+                             : volba == QLatin1String("PROD") ? QStringLiteral("KActQueInsProd")
+                                                              : QStringLiteral("KActQueInsert");
+        if (QAction* radky = obsah->Akce(akce); radky && radky->isEnabled())
+            radky->trigger();
+    }
+    if (ini && volba != QLatin1String("EDIT"))
+        ini->WriteString(sekce, QStringLiteral("ZadObsSelItem"), volba);
 }
 
 void TFmViewDokl::DoClose(TCloseAction& action)

@@ -222,8 +222,14 @@ protected:
     QWidget* PridejStranku(const char* jmeno, const QString& titulek, TVytvorStranku vytvor, TNactiStranku nacti);
     void DoClose(TCloseAction& action) override;
     // A new invoice or advance invoice issued to a customer tells when the
-    // customer's receivables are over a limit.
+    // customer's receivables are over a limit; then the user chooses how to
+    // go on (a batch request, which fills the document itself, asks nothing).
     void PoZalozeniObjektu() override;
+    // The choice after the first save ("Volba postupu"): the content page
+    // with the row editor, the product offer, the rows of another document
+    // or the rows there already; the last choice is offered next time. A
+    // kind with other ways replaces it.
+    virtual void NabidniZadaniObsahu();
     // Another session's change of the document (an issue, a posting) is
     // read again before the pages and the state label follow it.
     void QueObjektSQLQuovaEvent(TSQLQuovaDataSet* dataSet, TSQLQuovaEvent* event) override;

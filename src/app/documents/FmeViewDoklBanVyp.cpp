@@ -267,12 +267,8 @@ void TFmViewDoklBanVyp::PredvyplnUcet()
     }
 }
 
-void TFmViewDoklBanVyp::PoZalozeniObjektu()
+void TFmViewDoklBanVyp::NabidniZadaniObsahu()
 {
-    TFmViewDokl::PoZalozeniObjektu();
-    // A batch request (the transfer of documents) asks nothing.
-    if (Zadost() && Zadost()->Priznak() == 2)
-        return;
     TKRadioButtonDialog dialog;
     NastavVolbuPostupu(dialog);
     if (!dialog.Execute())

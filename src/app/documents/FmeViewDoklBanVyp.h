@@ -52,7 +52,8 @@ public:
     std::function<QString(const QStringList& filtry, const QString& slozka)> OnZvolSoubor;
 
 protected:
-    void PoZalozeniObjektu() override;
+    // A new statement's rows typed or imported.
+    void NabidniZadaniObsahu() override;
 
 private:
     void VytvorDetail();

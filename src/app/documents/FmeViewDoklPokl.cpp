@@ -363,6 +363,12 @@ bool TFmViewDoklPokl::VytvorRadekPlatby()
     return true;
 }
 
+void TFmViewDoklPokl::NabidniZadaniObsahu()
+{
+    if (!QuePokl()->GetJednoradkovy())
+        TFmViewDokl::NabidniZadaniObsahu();
+}
+
 void TFmViewDoklPokl::QueObjektAfterPost(TDataSet* dataSet)
 {
     TFmViewDokl::QueObjektAfterPost(dataSet);

@@ -73,6 +73,8 @@ protected:
     bool ZkontrolujUlozeni() override;
     void QueObjektBeforePost(TDataSet* dataSet) override;
     void QueObjektAfterPost(TDataSet* dataSet) override;
+    // A one-row document goes on in its row; only the others are asked.
+    void NabidniZadaniObsahu() override;
 
 private:
     void VytvorDetail();

@@ -196,9 +196,8 @@ void TFmViewDoklZaloha::PredvyplnNovyObjekt()
         ZapisPole(QueDoklad()->FindField(QStringLiteral("ID_SMLOU_ZALIS")), master->Id());
 }
 
-void TFmViewDoklZaloha::PoZalozeniObjektu()
+void TFmViewDoklZaloha::NabidniZadaniObsahu()
 {
-    TFmViewDoklFaktura::PoZalozeniObjektu();
     const QString id = Hodnota("ID_OBJCT");
     if (id.isEmpty())
         return;

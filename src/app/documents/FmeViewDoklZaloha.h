@@ -41,7 +41,8 @@ protected:
     TFmViewDoklZaloha(QWidget* owner, const QString& kodTridy, const QString& partner, const QString& tridaObjednavky);
 
     void PredvyplnNovyObjekt() override;
-    void PoZalozeniObjektu() override;
+    // The advance's own next steps after its first save.
+    void NabidniZadaniObsahu() override;
     // Further items of the next-step dialog (the issued advance's order sum).
     virtual void DoplnDalsiKroky(QStringList& polozky) { Q_UNUSED(polozky); }
     // Carries out an item this viewer added; false for the shared ones.

@@ -325,21 +325,24 @@ TEST_F(FakturaViewerTest, TheFirstSaveAsksAboutTheCounterPartysBalanceOnlyWhenTh
         QPointer<TFmView> prohlizec = OtevriNovy(QStringLiteral("OBDODDPR"));
         ASSERT_TRUE(prohlizec && Vklada(prohlizec));
         Nastav(*prohlizec, "ID_ACTOR_OBJCT", p.Odberatel.toLongLong());
-        QString titulek;
+        QStringList titulky;
         QString text;
         runner->OnZobrazeno = [&](QDialog& okno) {
-            if (titulek.isEmpty()) {
-                titulek = okno.windowTitle();
+            titulky << okno.windowTitle();
+            if (titulky.size() == 1)
                 for (const QLabel* label : okno.findChildren<QLabel*>())
                     text += label->text();
-            }
         };
         if (p.Dotaz)
             runner->PridejOdpoved({mrOk, 0});
+        // How the content is entered is asked after the balance; here left.
+        runner->PridejOdpoved({mrCancel});
         const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Faktura ") + QLatin1String(p.Nazev));
         runner->OnZobrazeno = nullptr;
         EXPECT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
-        EXPECT_EQ(titulek, p.Dotaz ? QStringLiteral("Kontrola závazků") : QString());
+        const QStringList ocekavane = p.Dotaz ? QStringList{QStringLiteral("Kontrola závazků"), QStringLiteral("Volba postupu")}
+                                              : QStringList{QStringLiteral("Volba postupu")};
+        EXPECT_EQ(titulky, ocekavane);
         if (p.Dotaz) {
             EXPECT_TRUE(text.contains(QStringLiteral("jsou evidovány"))) << text.toStdString();
             text.remove(QRegularExpression(QStringLiteral("[\\s\\x{00a0}]")));
@@ -347,6 +350,47 @@ TEST_F(FakturaViewerTest, TheFirstSaveAsksAboutTheCounterPartysBalanceOnlyWhenTh
         }
         EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
     }
+}
+
+// After a new invoice's first save the user chooses how its content is
+// entered: the plain row opens the content page and its row editor, and the
+// next new invoice offers that choice first.
+TEST_F(FakturaViewerTest, TheFirstSaveLeadsIntoTheContentTheWayTheUserChose)
+{
+    QStringList volby;
+    QString vybrana;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (okno.windowTitle() != QLatin1String("Volba postupu"))
+            return;
+        volby.clear();
+        for (const QRadioButton* volba : okno.findChildren<QRadioButton*>()) {
+            volby << volba->text();
+            if (volba->isChecked())
+                vybrana = volba->text();
+        }
+    };
+    QPointer<TFmView> prvni = OtevriNovy(QStringLiteral("OBDODDPR"));
+    ASSERT_TRUE(prvni && Vklada(prvni));
+    runner->PridejOdpoved({mrOk, 1});
+    runner->PridejOdpoved({mrCancel}); // the row editor
+    interaction->AnswerMessage(mrNo);    // and its pre-contations, left unsaved
+    EXPECT_FALSE(UlozPodNazvem(*prvni, QStringLiteral("Faktura s řádkem")).isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(volby, (QStringList{QStringLiteral("Zadávat obsah - volbou produktu"), QStringLiteral("Zadávat obsah - běžným řádkem"),
+                                  QStringLiteral("Zadávat obsah - položkami z jiného dokladu")}));
+    EXPECT_EQ(vybrana, QStringLiteral("Zadávat obsah - volbou produktu"));
+    auto* doklad = qobject_cast<TFmViewDokl*>(prvni.data());
+    ASSERT_TRUE(doklad);
+    EXPECT_EQ(doklad->PgCtrViewObjct()->currentWidget(), doklad->TabShObsah());
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0) << "the row editor was opened";
+    ZavriProhlizece();
+
+    QPointer<TFmView> druha = OtevriNovy(QStringLiteral("OBDODDPR"));
+    ASSERT_TRUE(druha && Vklada(druha));
+    runner->PridejOdpoved({mrCancel});
+    EXPECT_FALSE(UlozPodNazvem(*druha, QStringLiteral("Faktura další")).isEmpty());
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(vybrana, QStringLiteral("Zadávat obsah - běžným řádkem"));
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
 }
 
 TEST_F(FakturaViewerTest, AStoredReceivedInvoiceShowsItsPayablePositiveAndTheDaysPastMaturity)

@@ -115,6 +115,40 @@ TEST(ObsahDokladu, TheEditorFollowsTheClass)
             << p.kod << ' ' << p.kurs;
 }
 
+// The choice after a new document's first save: its items by the class,
+// editing preselected when there are rows, else the last choice when this
+// class offers it.
+TEST(ObsahDokladu, TheFirstSaveOffersTheWaysTheClassHas)
+{
+    const struct {
+        const char* kod;
+        bool maObsah;
+        const char* posledni;
+        const char* kody;
+        const char* vybrana;
+    } pripady[] = {
+        {"OBDODDPR", false, "", "PROD RADEK DOKL", "PROD"},
+        {"OBDOSKPR", false, "", "PROD DOKL", "PROD"},
+        {"OBDODLVY", true, "", "PROD RADEK DOKL EDIT", "EDIT"},
+        {"OBDOIN", false, "", "RADEK DOKL", "RADEK"},
+        {"OBDOPEPO", false, "", "RADEK", "RADEK"},
+        {"OBDODDNA", false, "DOKL", "PROD RADEK DOKL", "DOKL"},
+        {"OBDOSKVY", false, "RADEK", "PROD DOKL", "PROD"},
+        {"OBDOIN", true, "DOKL", "RADEK DOKL EDIT", "EDIT"},
+    };
+    for (const auto& p : pripady) {
+        const KObsahDokladu::TZadaniObsahu zadani =
+            KObsahDokladu::ZadaniObsahu(QLatin1String(p.kod), p.maObsah, QLatin1String(p.posledni));
+        QStringList kody;
+        for (const QString& polozka : zadani.Polozky)
+            kody << polozka.section(u'|', 1);
+        EXPECT_EQ(kody.join(u' '), QLatin1String(p.kody)) << p.kod;
+        EXPECT_EQ(zadani.Vybrana, QLatin1String(p.vybrana)) << p.kod << ' ' << p.posledni;
+    }
+    EXPECT_EQ(KObsahDokladu::ZadaniObsahu(QStringLiteral("OBDODDPR"), false, {}).Polozky.first(),
+              QStringLiteral("Zadávat obsah - volbou produktu|PROD"));
+}
+
 TEST(ObsahDokladu, AMoveIsJudgedByTheNeighbour)
 {
     const KObsahDokladu::TPoradiRadku radek{10, 2, QString(), QStringLiteral("B")};

@@ -8,6 +8,8 @@
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 
+#include <algorithm>
+
 namespace KObsahDokladu {
 
 bool ZacinaNa(const QString& kodTridy, const char* prefix)
@@ -218,6 +220,29 @@ QString VarovaniPrepisu()
 QString DotazSmazani(const QString& nazevRadku)
 {
     return QStringLiteral("Řádek dokladu: \"") + nazevRadku + QStringLiteral("\"\rOpravdu řádek dokladu smazat ?");
+}
+
+TZadaniObsahu ZadaniObsahu(const QString& kodTridy, bool maObsah, const QString& posledniVolba)
+{
+    TZadaniObsahu zadani;
+    const auto pridej = [&](const char* text, const char* kod, bool vybrat) {
+        zadani.Polozky << QString::fromUtf8(text) + u'|' + QLatin1String(kod);
+        if (vybrat)
+            zadani.Vybrana = QLatin1String(kod);
+    };
+    if (ZacinaNa(kodTridy, "OBDODD") || ZacinaNa(kodTridy, "OBDOSK") || ZacinaNa(kodTridy, "OBDODL"))
+        pridej("Zadávat obsah - volbou produktu", "PROD", true);
+    if (!ZacinaNa(kodTridy, "OBDOSK"))
+        pridej("Zadávat obsah - běžným řádkem", "RADEK", zadani.Vybrana.isEmpty());
+    if (!ZacinaNa(kodTridy, "OBDOPE"))
+        pridej("Zadávat obsah - položkami z jiného dokladu", "DOKL", zadani.Vybrana.isEmpty());
+    if (maObsah)
+        pridej("Editovat obsah (již něco obsahuje)", "EDIT", true);
+    const bool nabizena = std::any_of(zadani.Polozky.cbegin(), zadani.Polozky.cend(),
+                                      [&](const QString& polozka) { return polozka.section(u'|', 1) == posledniVolba; });
+    if (zadani.Vybrana != QLatin1String("EDIT") && !posledniVolba.isEmpty() && nabizena)
+        zadani.Vybrana = posledniVolba;
+    return zadani;
 }
 
 } // namespace KObsahDokladu

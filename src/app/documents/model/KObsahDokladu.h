@@ -5,6 +5,7 @@
 #include <QChar>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class TKSQLConnection;
@@ -116,6 +117,17 @@ QString DotazPrepisu(int pocet);
 QString VarovaniPrepisu();
 // The question before deleting the current row.
 QString DotazSmazani(const QString& nazevRadku);
+
+// What a new document's first save offers to go on with ("Text|KOD" items
+// of the choice) and the item chosen: by product for invoices, warehouse
+// documents and delivery notes, a plain row (not for warehouse documents),
+// rows from another document (not for cash and bank documents), editing
+// when the document has rows already; else the last choice when offered.
+struct TZadaniObsahu {
+    QStringList Polozky;
+    QString Vybrana;
+};
+TZadaniObsahu ZadaniObsahu(const QString& kodTridy, bool maObsah, const QString& posledniVolba);
 
 } // namespace KObsahDokladu
 
