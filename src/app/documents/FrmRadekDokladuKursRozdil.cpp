@@ -2,6 +2,7 @@
 
 #include "app/documents/KPredkontaceRadku.h"
 #include "app/documents/model/KRadekBanVyp.h"
+#include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -10,6 +11,7 @@
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
 #include "nonvisual/queries/TKWQueryRadekObsahu.h"
@@ -20,6 +22,7 @@
 #include "platform/data/TField.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KLabely.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/forms/KModalRunner.h"
 
@@ -85,8 +88,26 @@ TFormRadekDokladuKursRozdil::TFormRadekDokladuKursRozdil(QWidget* owner, const Q
     FParDo = new TKEditObjekt(this);
     FParDo->setObjectName(QStringLiteral("DbEdCisObjParDo"));
     FParDo->SetKodTridy(QStringLiteral("OBDO"));
-    FParDo->setReadOnly(true);
-    pridej(new QLabel(QStringLiteral("Párovaný doklad"), this), FParDo);
+    {
+        TKFilter vystavene;
+        TKRadekBanVyp::FiltrVystavenych(vystavene);
+        FParDo->SetFilterKontext(&vystavene);
+    }
+    FParDo->OnUserChange = [this](QObject*) {
+        if (Edituje())
+            FQueRadek->SetIdParDokladu(FParDo->IdObjektu());
+    };
+    // The difference settles an issued invoice in the document's currency.
+    FParDo->OnUpresniZadost = [this](TObject*, TKZadostOVyhledavac* zadost) {
+        TKRadekBanVyp::NastavHledaniParovaneho(*zadost, QStringLiteral("OBDODDPR"), MenaDokladu(), QString());
+    };
+    auto* parovany = new TKLabel(QStringLiteral("Párovaný doklad"), this);
+    parovany->setObjectName(QStringLiteral("LblParDo"));
+    parovany->SetColorLabelTyp(cltObjectLink);
+    parovany->setCursor(Qt::PointingHandCursor);
+    parovany->OnClick = [this](QWidget*) { ZobrazParovany(); };
+    FLblParDo = parovany;
+    pridej(parovany, FParDo);
     FNazev = new TKDBEdit(this);
     FNazev->setObjectName(QStringLiteral("KDBEditNazev"));
     FNazev->SetDataField(QStringLiteral("NAZEV_DOKOV"));
@@ -299,8 +320,11 @@ void TFormRadekDokladuKursRozdil::ZobrazRadek()
                                                            : CurrToStr(KursRozdilCastka(FQueRadek.get(), "CASTKA_Z_NM_DOKOB")));
     // Only a pairing row has a paired document and its balances.
     const bool parovaci = Pole("TYP_POL_DOKOB") == QLatin1String("P");
-    for (QWidget* w : {static_cast<QWidget*>(FParDo), static_cast<QWidget*>(FLblZustOper), static_cast<QWidget*>(FLblZustNm)})
+    for (QWidget* w : {static_cast<QWidget*>(FParDo), static_cast<QWidget*>(FLblParDo),
+                       static_cast<QWidget*>(FLblZustOper), static_cast<QWidget*>(FLblZustNm)})
         w->setVisible(parovaci);
+    // Tab passes a paired document already chosen.
+    FParDo->setFocusPolicy(FQueRadek->GetIdParDokladu().isEmpty() ? Qt::StrongFocus : Qt::ClickFocus);
     PrepoctiZustatek();
     RefrPredkontace();
     RefrAkce();
@@ -423,8 +447,15 @@ void TFormRadekDokladuKursRozdil::RefrAkce()
     Akce(QStringLiteral("ActPostRadek"))->setEnabled(lze && edituje);
     Akce(QStringLiteral("ActQuePredkontaceZakl"))->setEnabled(lze && edituje);
     Akce(QStringLiteral("ActCancelRadek"))->setEnabled(edituje);
-    for (QLineEdit* e : {FEdOper, FEdNm})
+    for (QLineEdit* e : {FEdOper, FEdNm, static_cast<QLineEdit*>(FParDo)})
         e->setReadOnly(!edituje);
+}
+
+void TFormRadekDokladuKursRozdil::ZobrazParovany()
+{
+    const QString parovany = FQueRadek && FQueRadek->Active() ? FQueRadek->GetIdParDokladu() : QString();
+    if (!parovany.isEmpty())
+        TGlobAkce::Current().OtevriProhlizecId(parovany, this, true);
 }
 
 bool OtevriRadekKursRozdil(QWidget* owner, TKWQueryObsah* obsah, TKWQueryTridaDokla* doklad, quint8 rezim,

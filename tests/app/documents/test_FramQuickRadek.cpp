@@ -1,6 +1,8 @@
 // The quick-row frames: the kind a document class gets (a class with
 // none), the payee hidden on a payroll payment, a warehouse row without a
-// quantity priced as a whole, and the labels of a firm that pays no VAT.
+// quantity priced as a whole, and the labels of a firm that pays no VAT;
+// the links of a row (the paired document, the product, the accounts)
+// open what they show.
 #include "app/documents/FramQuickRadek.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
@@ -9,11 +11,23 @@
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/data/TDataSource.h"
 
+#include "visual/controls/KLabely.h"
+
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace {
 
 using TDruh = TFrameQuickRadek::TDruh;
+
+void Klikni(QWidget* w)
+{
+    ASSERT_NE(w, nullptr);
+    QMouseEvent klik(QEvent::MouseButtonRelease, QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &klik);
+}
 
 TEST(QuickRadek, TheKindOfAClassIsFoundByItsLeadingParts)
 {
@@ -128,6 +142,9 @@ TEST_F(FramQuickRadekTest, AWarehouseRowWithoutAQuantityPricesItsUnitAsTheWholeA
               Hodnota("SELECT KOD_PRODU FROM TPRODU WHERE ID_PRODU = $1", {produkt.toLongLong()}));
     EXPECT_EQ(ramec->Text(QStringLiteral("LblCisloProduktu")),
               Hodnota("SELECT coalesce(CISLO_OBJCT, '') FROM TOBJCT WHERE ID_OBJCT = $1", {produkt.toLongLong()}));
+    // The code is a link: a click opens the product's viewer.
+    Klikni(ramec->Label(QStringLiteral("LblKodProduktu")));
+    EXPECT_NE(Prohlizec(produkt), nullptr) << Zpravy().join(u'|').toStdString();
 }
 
 TEST_F(FramQuickRadekTest, TheGeneralKindShowsTheRowAndAClassWithoutAKindGetsNone)
@@ -137,7 +154,7 @@ TEST_F(FramQuickRadekTest, TheGeneralKindShowsTheRowAndAClassWithoutAKindGetsNon
     EXPECT_EQ(ramec->DejTridu(), QStringLiteral("OBDO"));
     EXPECT_EQ(ramec->Text(QStringLiteral("LblZakladNm")), QStringLiteral("200,00"));
     EXPECT_EQ(ramec->Text(QStringLiteral("LblMenaNm")), TDbZakl::Current().GlobInfo().OwnCurrency());
-    EXPECT_EQ(ramec->Text(QStringLiteral("LblUctyZaklad")), QString());
+    EXPECT_EQ(ramec->Text(QStringLiteral("LblUcetMdZaklad")), QString());
     // The base pre-contation's accounts, the row's paired document.
     const QString faktura = NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Párovaná"));
     Pg(QStringLiteral("WITH p AS (INSERT INTO TDOKPU (ID_DOKLA_DOKPU, NAZEV_DOKPU, UCET_MD_DOKPU, UCET_DAL_DOKPU) "
@@ -147,9 +164,21 @@ TEST_F(FramQuickRadekTest, TheGeneralKindShowsTheRowAndAClassWithoutAKindGetsNon
                       "WHERE ID_DOKOB = %1")
            .arg(ramec->DejIdRadku(), faktura));
     ramec->Obnov();
-    EXPECT_EQ(ramec->Text(QStringLiteral("LblUctyZaklad")), QStringLiteral("311000 / 604000"));
+    // Both accounts are account links.
+    const auto* md = dynamic_cast<TKLabelOdkazNaUcet*>(ramec->Label(QStringLiteral("LblUcetMdZaklad")));
+    const auto* dal = dynamic_cast<TKLabelOdkazNaUcet*>(ramec->Label(QStringLiteral("LblUcetDalZaklad")));
+    ASSERT_TRUE(md && dal);
+    EXPECT_EQ(md->Ucet(), QStringLiteral("311000"));
+    EXPECT_EQ(dal->Ucet(), QStringLiteral("604000"));
     EXPECT_EQ(ramec->Text(QStringLiteral("LblParDo")),
               Hodnota("SELECT coalesce(CISLO_OBJCT, '') FROM TOBJCT WHERE ID_OBJCT = $1", {faktura.toLongLong()}));
+    // The paired document's link opens its viewer.
+    Klikni(ramec->Label(QStringLiteral("LblParDo")));
+    EXPECT_NE(Prohlizec(faktura), nullptr) << Zpravy().join(u'|').toStdString();
+    // Another row: the links follow it.
+    ramec->SetIdRadku(QString());
+    EXPECT_EQ(md->Ucet(), QString());
+    EXPECT_EQ(ramec->Text(QStringLiteral("LblParDo")), QString());
     // The VAT panel follows whether the firm pays VAT.
     const bool platce = TDbZakl::Current().GlobInfo().PlatceDph();
     EXPECT_EQ(ramec->Label(QStringLiteral("LblDphNm"))->isHidden(), !platce);
@@ -161,8 +190,9 @@ TEST_F(FramQuickRadekTest, TheGeneralKindShowsTheRowAndAClassWithoutAKindGetsNon
     const std::unique_ptr<TFrameQuickRadek> neplatce = TFrameQuickRadek::Vytvor(QStringLiteral("OBDODDPR"), nullptr);
     glob.SetPlatceDph(byl);
     EXPECT_TRUE(neplatce->Label(QStringLiteral("LblDphNm"))->isHidden());
-    EXPECT_EQ(neplatce->Label(QStringLiteral("LblUctyZaklad"))->property("popisek").value<QLabel*>()->text(),
+    EXPECT_EQ(neplatce->findChild<QWidget*>(QStringLiteral("PnlUctyZaklad"))->property("popisek").value<QLabel*>()->text(),
               QStringLiteral("MD/Dal"));
+    EXPECT_TRUE(neplatce->findChild<QWidget*>(QStringLiteral("PnlUctyDph"))->isHidden());
 }
 
 } // namespace
