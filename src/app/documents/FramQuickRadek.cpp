@@ -64,6 +64,7 @@ public:
         Radek(QStringLiteral("Název"), "LblNazev");
         Radek(QStringLiteral("Množství"), "LblMnozstvi");
         Radek(QStringLiteral("Typ položky"), "LblTypPolozky");
+        Radek(QStringLiteral("Účel dodávky"), "LblUcelDodavky");
         FLblDph = Radek(QStringLiteral("DPH"), "LblSazbaDph");
         Radek(QStringLiteral("Měna"), "LblMenaNm");
         Radek(QStringLiteral("Základ"), "LblZakladNm");
@@ -107,6 +108,7 @@ protected:
             Label(QStringLiteral("LblNazev"))->setText(Pole("NAZEV_DOKOV"));
             Label(QStringLiteral("LblMnozstvi"))->setText(Pole("MNOZ_DOKOB") + QLatin1Char(' ') + Pole("MER_JED_ZAKL_DOKOV"));
             Label(QStringLiteral("LblTypPolozky"))->setText(TextCiselniku(QStringLiteral("TYP_POLOZKY"), Pole("TYP_POL_DOKOB")));
+            Label(QStringLiteral("LblUcelDodavky"))->setText(Pole("UCEL_DODAVKY_DOKOV"));
             ZobrazOdkaz("LblProdukt", "ID_PRODU_DOKOV");
             ZobrazOdkaz("LblDodaciList", "ID_DOLIS_DOKOV");
             ZobrazOdkaz("LblObjednavka", "ID_OBJED_DOKOV");
@@ -215,9 +217,7 @@ protected:
             const QString predmet = Pole("ID_PREDM_DOKOV");
             if (!predmet.isEmpty())
                 Label(QStringLiteral("LblSerioveCislo"))
-                    ->setText(TDbZakl::Current().WDbLumravia().DejSQLStr(
-                        QStringLiteral("SET :Result = (SELECT SERIAL_NO_PREDM from TPREDM where ID_PREDM = :<Id)"),
-                        QString(), {SQLArgId(QStringLiteral("Id"), predmet)}));
+                    ->setText(KRadkyDokladu::SerioveCisloPredmetu(TDbZakl::Current().WDbLumravia(), predmet));
         }
         // Prices only for those who may see the profit.
         TKWQueryTridaDokla* doklad = Doklad();

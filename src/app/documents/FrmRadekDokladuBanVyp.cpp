@@ -219,25 +219,15 @@ void TFormRadekDokladuBanVyp::VytvorOvladace()
     pridejPopis(FLblMnozstvi, FEdMnozstvi);
     FVarSymbol = dbEdit("KDBEditVS", "VARS_PEDOB");
     pridej(QStringLiteral("Variabilní symbol"), FVarSymbol);
-    FParDo = new TKEditObjekt(this);
-    FParDo->setObjectName(QStringLiteral("DbEdCisObjParDo"));
-    FParDo->SetKodTridy(QStringLiteral("OBDO"));
-    {
-        TKFilter vystavene;
-        TKRadekBanVyp::FiltrVystavenych(vystavene);
-        FParDo->SetFilterKontext(&vystavene);
-    }
-    FParDo->OnUserChange = [this](QObject*) {
-        if (Edituje())
-            FQueRadek->SetIdParDokladu(FParDo->IdObjektu());
-    };
     // A receipt pays an issued invoice, an expense a received one.
-    FParDo->OnUpresniZadost = [this](TObject*, TKZadostOVyhledavac* zadost) {
-        TKRadekBanVyp::NastavHledaniParovaneho(
-            *zadost, PrijemVydej() == QLatin1Char('P') ? QStringLiteral("OBDODDPR") : QStringLiteral("OBDODDNA"),
-            MenaVypisu(), Pole("ID_SUBJC_PEDOB"));
-    };
-    TKLabel* parovany = Odkaz(QStringLiteral("Párovaný doklad"), "LblParDo");
+    FParDo = VytvorEditParovaneho(
+        this, [this]() -> TKWQueryRadekObsahu* { return Edituje() ? FQueRadek.get() : nullptr; },
+        [this](TKZadostOVyhledavac& zadost) {
+            TKRadekBanVyp::NastavHledaniParovaneho(
+                zadost, PrijemVydej() == QLatin1Char('P') ? QStringLiteral("OBDODDPR") : QStringLiteral("OBDODDNA"),
+                MenaVypisu(), Pole("ID_SUBJC_PEDOB"));
+        });
+    TKLabel* parovany = VytvorOdkazPopis(this, QStringLiteral("Párovaný doklad"), "LblParDo");
     parovany->OnClick = [this](QWidget*) { ZobrazParovany(); };
     pridejPopis(parovany, FParDo);
     FLblZustatek = new QLabel(this);
@@ -256,11 +246,11 @@ void TFormRadekDokladuBanVyp::VytvorOvladace()
         }
         RefrAkce();
     };
-    FLblPlatce = Odkaz(QStringLiteral("Plátce"), "LblPlatce");
+    FLblPlatce = VytvorOdkazPopis(this, QStringLiteral("Plátce"), "LblPlatce");
     FLblPlatce->installEventFilter(this);
     pridejPopis(FLblPlatce, FPlatce);
     FUcet = dbEdit("KDBEditUcet", "CISLO_BANUC_BANOB");
-    TKLabel* ucetPopis = Odkaz(QStringLiteral("Účet"), "LblUcet");
+    TKLabel* ucetPopis = VytvorOdkazPopis(this, QStringLiteral("Účet"), "LblUcet");
     ucetPopis->OnClick = [this](QWidget*) { ZobrazUcet(); };
     pridejPopis(ucetPopis, FUcet);
     FSwift = dbEdit("KDBEditSwift", "SWIFT_BANOB");
@@ -387,13 +377,30 @@ void TFormRadekDokladuBanVyp::ZobrazParovany()
         TGlobAkce::Current().OtevriProhlizecId(parovany, this, true);
 }
 
-TKLabel* TFormRadekDokladuBanVyp::Odkaz(const QString& popis, const char* jmeno)
+TKLabel* VytvorOdkazPopis(QWidget* owner, const QString& popis, const char* jmeno)
 {
-    auto* odkaz = new TKLabel(popis, this);
+    auto* odkaz = new TKLabel(popis, owner);
     odkaz->setObjectName(QLatin1String(jmeno));
     odkaz->SetColorLabelTyp(cltObjectLink);
     odkaz->setCursor(Qt::PointingHandCursor);
     return odkaz;
+}
+
+TKEditObjekt* VytvorEditParovaneho(QWidget* owner, std::function<TKWQueryRadekObsahu*()> upravovany,
+                                   std::function<void(TKZadostOVyhledavac&)> hledani)
+{
+    auto* edit = new TKEditObjekt(owner);
+    edit->setObjectName(QStringLiteral("DbEdCisObjParDo"));
+    edit->SetKodTridy(QStringLiteral("OBDO"));
+    TKFilter vystavene;
+    TKRadekBanVyp::FiltrVystavenych(vystavene);
+    edit->SetFilterKontext(&vystavene);
+    edit->OnUserChange = [edit, upravovany](QObject*) {
+        if (TKWQueryRadekObsahu* radek = upravovany())
+            radek->SetIdParDokladu(edit->IdObjektu());
+    };
+    edit->OnUpresniZadost = [hledani](TObject*, TKZadostOVyhledavac* zadost) { hledani(*zadost); };
+    return edit;
 }
 
 bool TFormRadekDokladuBanVyp::eventFilter(QObject* objekt, QEvent* udalost)

@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -23,7 +24,9 @@ class TKLabel;
 class TKRadioButtonDialog;
 class TKWQueryObsah;
 class TKWQueryRadekBanVyp;
+class TKWQueryRadekObsahu;
 class TKWQueryTridaDokla;
+class TKZadostOVyhledavac;
 
 // The window of one bank statement row: a receipt or an expense in the
 // account's currency, the counter-account, the variable symbol that finds
@@ -126,7 +129,6 @@ private:
     // Cancel. The box below tells whether to show what is made.
     QString ZvolDruh(const QString& titulek, const QString& vyzva, const QString& zobrazit, const QStringList& druhy,
                      const QString& vychozi, bool& zobrazitVytvoreny);
-    TKLabel* Odkaz(const QString& popis, const char* jmeno);
     void PoUlozeni();
     void PoPosunu();
     void Titulek();
@@ -189,3 +191,12 @@ private:
 // mode, modally; true when a row was saved. The caller keeps both queries.
 bool OtevriRadekBanVyp(QWidget* owner, TKWQueryObsah* obsah, TKWQueryTridaDokla* vypis, quint8 rezim,
                        const QVariantMap& parametry = {});
+
+// What the bank and exchange-rate row editors share. The paired-document
+// edit: issued documents only; a choice goes into the row the editor is
+// editing (upravovany answers it, null while browsing); its search starts
+// where hledani puts it.
+TKEditObjekt* VytvorEditParovaneho(QWidget* owner, std::function<TKWQueryRadekObsahu*()> upravovany,
+                                   std::function<void(TKZadostOVyhledavac&)> hledani);
+// A caption that is a link (its OnClick does what it names).
+TKLabel* VytvorOdkazPopis(QWidget* owner, const QString& popis, const char* jmeno);

@@ -1,5 +1,6 @@
 #include "app/documents/FrmRadekDokladuKursRozdil.h"
 
+#include "app/documents/FrmRadekDokladuBanVyp.h"
 #include "app/documents/KPredkontaceRadku.h"
 #include "app/documents/model/KRadekBanVyp.h"
 #include "app/shell/frame/DmGlobAkce.h"
@@ -11,7 +12,6 @@
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
-#include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
 #include "nonvisual/queries/TKWQueryRadekObsahu.h"
@@ -85,26 +85,13 @@ TFormRadekDokladuKursRozdil::TFormRadekDokladuKursRozdil(QWidget* owner, const Q
     FTypPolozky->setObjectName(QStringLiteral("DbCmbCiselnikTypPolozky"));
     FTypPolozky->SetJmenoCiselniku(QStringLiteral("TYP_POLOZKY"));
     pridej(new QLabel(QStringLiteral("Typ položky"), this), FTypPolozky);
-    FParDo = new TKEditObjekt(this);
-    FParDo->setObjectName(QStringLiteral("DbEdCisObjParDo"));
-    FParDo->SetKodTridy(QStringLiteral("OBDO"));
-    {
-        TKFilter vystavene;
-        TKRadekBanVyp::FiltrVystavenych(vystavene);
-        FParDo->SetFilterKontext(&vystavene);
-    }
-    FParDo->OnUserChange = [this](QObject*) {
-        if (Edituje())
-            FQueRadek->SetIdParDokladu(FParDo->IdObjektu());
-    };
     // The difference settles an issued invoice in the document's currency.
-    FParDo->OnUpresniZadost = [this](TObject*, TKZadostOVyhledavac* zadost) {
-        TKRadekBanVyp::NastavHledaniParovaneho(*zadost, QStringLiteral("OBDODDPR"), MenaDokladu(), QString());
-    };
-    auto* parovany = new TKLabel(QStringLiteral("Párovaný doklad"), this);
-    parovany->setObjectName(QStringLiteral("LblParDo"));
-    parovany->SetColorLabelTyp(cltObjectLink);
-    parovany->setCursor(Qt::PointingHandCursor);
+    FParDo = VytvorEditParovaneho(
+        this, [this]() -> TKWQueryRadekObsahu* { return Edituje() ? FQueRadek.get() : nullptr; },
+        [this](TKZadostOVyhledavac& zadost) {
+            TKRadekBanVyp::NastavHledaniParovaneho(zadost, QStringLiteral("OBDODDPR"), MenaDokladu(), QString());
+        });
+    TKLabel* parovany = VytvorOdkazPopis(this, QStringLiteral("Párovaný doklad"), "LblParDo");
     parovany->OnClick = [this](QWidget*) { ZobrazParovany(); };
     FLblParDo = parovany;
     pridej(parovany, FParDo);

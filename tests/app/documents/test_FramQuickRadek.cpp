@@ -145,6 +145,28 @@ TEST_F(FramQuickRadekTest, AWarehouseRowWithoutAQuantityPricesItsUnitAsTheWholeA
     // The code is a link: a click opens the product's viewer.
     Klikni(ramec->Label(QStringLiteral("LblKodProduktu")));
     EXPECT_NE(Prohlizec(produkt), nullptr) << Zpravy().join(u'|').toStdString();
+    // Items registered: the row's item and its serial number; not
+    // registered: neither is shown.
+    // Items come from the stock's documents: made here as those make them.
+    const QString predmet = Hodnota("SELECT nextval('seq_id_objct')");
+    Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, CISLO_OBJCT, ID_OWNGRP_OBJCT) VALUES (%1, "
+                      "'OBPR', 'Tiskárna', 'P-4711', (SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUGR' AND NAZEV_OBJCT = "
+                      "'Všichni uživatelé')); INSERT INTO TPREDM (ID_PREDM, SERIAL_NO_PREDM) VALUES (%1, 'SN-4711')")
+           .arg(predmet));
+    TKGlobInfo& glob = TDbZakl::Current().GlobInfo();
+    const bool evidence = glob.PodporaEvidPredm;
+    for (const bool evidovat : {true, false}) {
+        glob.PodporaEvidPredm = evidovat;
+        Radek(QStringLiteral("OBDOSKPR"), 1, 100);
+        Pg(QStringLiteral("UPDATE TDOKOV SET ID_PREDM_DOKOV = %1 WHERE ID_DOKOV = (SELECT ID_DOKOV_DOKOB FROM TDOKOB "
+                          "WHERE ID_DOKOB = %2)")
+               .arg(predmet, ramec->DejIdRadku()));
+        ramec->Obnov();
+        EXPECT_EQ(ramec->Label(QStringLiteral("LblSerioveCislo"))->isHidden(), !evidovat);
+        EXPECT_EQ(ramec->Text(QStringLiteral("LblSerioveCislo")), evidovat ? QStringLiteral("SN-4711") : QString());
+        EXPECT_EQ(ramec->Text(QStringLiteral("LblPredmet")), evidovat ? QStringLiteral("P-4711") : QString());
+    }
+    glob.PodporaEvidPredm = evidence;
 }
 
 TEST_F(FramQuickRadekTest, TheGeneralKindShowsTheRowAndAClassWithoutAKindGetsNone)

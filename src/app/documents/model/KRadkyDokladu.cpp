@@ -163,4 +163,10 @@ TKProduktRadku ProduktRadku(TKSQLConnection& session, const QString& idProdu)
     return p;
 }
 
+QString SerioveCisloPredmetu(TKSQLConnection& session, const QString& idPredm)
+{
+    return session.DejSQLStr(QStringLiteral("SET :Result = (SELECT SERIAL_NO_PREDM from TPREDM where ID_PREDM = :<Id)"),
+                             QString(), {SQLArgId(QStringLiteral("Id"), idPredm)});
+}
+
 } // namespace KRadkyDokladu
