@@ -74,7 +74,9 @@ public:
         Radek(QStringLiteral("Základ"), "LblZakladOper");
         Radek(QStringLiteral("DPH"), "LblDphOper");
         Radek(QStringLiteral("Celkem"), "LblCelkemOper");
-        RadekOdkaz(QStringLiteral("Produkt"), "LblProdukt", "ID_PRODU_DOKOV", QStringLiteral("OBPD"));
+        // A product is known by its code.
+        RadekOdkaz(QStringLiteral("Produkt"), "LblProdukt", "ID_PRODU_DOKOV", QStringLiteral("OBPD"))
+            ->SetTypOdkazu(tooKodProdu);
         RadekOdkaz(QStringLiteral("Dodací list"), "LblDodaciList", "ID_DOLIS_DOKOV", QString());
         RadekOdkaz(QStringLiteral("Objednávka"), "LblObjednavka", "ID_OBJED_DOKOV", QString());
         RadekOdkaz(QStringLiteral("Párovaný doklad"), "LblParDo", "ID_PARDO_DOKOB", QStringLiteral("OBDO"));
@@ -497,8 +499,11 @@ QWidget* TFrameQuickRadek::RadekUctu(const QString& popis, const QString& druh)
     auto* radek = new QHBoxLayout(panel);
     radek->setContentsMargins(0, 0, 0, 0);
     for (const QString strana : {QStringLiteral("Md"), QStringLiteral("Dal")}) {
-        if (strana == QLatin1String("Dal"))
-            radek->addWidget(new QLabel(QStringLiteral("/"), panel));
+        if (strana == QLatin1String("Dal")) {
+            auto* lomitko = new QLabel(panel);
+            lomitko->setObjectName(QStringLiteral("LblLomitko") + druh);
+            radek->addWidget(lomitko);
+        }
         auto* ucet = new TKLabelOdkazNaUcet(panel);
         ucet->setObjectName(QStringLiteral("LblUcet") + strana + druh);
         auto* stredisko = new QLabel(panel);
@@ -562,6 +567,8 @@ void TFrameQuickRadek::ZobrazPredkontaci()
     };
     nastav("LblPredkZaklNazev", otevren ? FQueRadek->PredkontaceZakl().Nazev : QString());
     const auto ucty = [&](const QString& druh, const TKTextyPredkontace& p) {
+        if (QLabel* lomitko = findChild<QLabel*>(QStringLiteral("LblLomitko") + druh))
+            lomitko->setText(otevren && !(p.UcetMd.isEmpty() && p.UcetDal.isEmpty()) ? QStringLiteral("/") : QString());
         for (const bool md : {true, false}) {
             const QString strana = md ? QStringLiteral("Md") : QStringLiteral("Dal");
             auto* ucet = findChild<TKLabelOdkazNaUcet*>(QStringLiteral("LblUcet") + strana + druh);
