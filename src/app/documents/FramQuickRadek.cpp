@@ -498,7 +498,7 @@ QWidget* TFrameQuickRadek::RadekUctu(const QString& popis, const QString& druh)
     panel->setProperty("popisek", QVariant::fromValue(lbl));
     auto* radek = new QHBoxLayout(panel);
     radek->setContentsMargins(0, 0, 0, 0);
-    for (const QString strana : {QStringLiteral("Md"), QStringLiteral("Dal")}) {
+    for (const QString& strana : {QStringLiteral("Md"), QStringLiteral("Dal")}) {
         if (strana == QLatin1String("Dal")) {
             auto* lomitko = new QLabel(panel);
             lomitko->setObjectName(QStringLiteral("LblLomitko") + druh);

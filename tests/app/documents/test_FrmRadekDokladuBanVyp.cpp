@@ -28,11 +28,13 @@
 #include "visual/controls/TKDBEdit.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
