@@ -28,6 +28,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -65,10 +66,11 @@ public:
         Radek(QStringLiteral("Množství"), "LblMnozstvi");
         Radek(QStringLiteral("Typ položky"), "LblTypPolozky");
         Radek(QStringLiteral("Účel dodávky"), "LblUcelDodavky");
-        FLblDph = Radek(QStringLiteral("DPH"), "LblSazbaDph");
+        Radek(QStringLiteral("Způsob zdanění"), "LblZpusZdan");
+        Radek(QStringLiteral("Real:"), "LblRealizator");
         Radek(QStringLiteral("Měna"), "LblMenaNm");
         Radek(QStringLiteral("Základ"), "LblZakladNm");
-        Radek(QStringLiteral("DPH"), "LblDphNm");
+        FLblDph = Radek(QStringLiteral("DPH"), "LblDphNm")->property("popisek").value<QLabel*>();
         Radek(QStringLiteral("Celkem"), "LblCelkemNm");
         Radek(QStringLiteral("Měna dokladu"), "LblMenaOper");
         Radek(QStringLiteral("Základ"), "LblZakladOper");
@@ -87,7 +89,7 @@ public:
         const TKGlobInfo& glob = TDbZakl::Current().GlobInfo();
         const bool platce = glob.PlatceDph();
         // A firm that pays no VAT sees no VAT panel and plain accounts.
-        for (const char* jmeno : {"LblSazbaDph", "LblDphNm", "LblDphOper", "PnlUctyDph"})
+        for (const char* jmeno : {"LblDphNm", "LblDphOper", "PnlUctyDph"})
             NastavViditelnost(jmeno, platce);
         // Folders are shown where the accounting keeps them.
         FSlozky = glob.UctSlozkRezim == QLatin1Char('N') || glob.UctSlozkRezim == QLatin1Char('P');
@@ -100,13 +102,16 @@ protected:
     void NaplnPanel() override
     {
         Vyprazdni();
+        FLblDph->setText(QStringLiteral("DPH"));
         TKWQueryRadekObsahu* q = QueRadek();
         if (!q->Active() || q->IsEmpty())
             return;
         try {
-            // The rows keep no rate kind of their own: the label stays "DPH".
-            const QString dph = QStringLiteral("DPH");
-            FLblDph->setText(dph);
+            FLblDph->setText(TextDph(q->GetZpusZdan()));
+            if (!q->GetZpusZdan().isNull())
+                Label(QStringLiteral("LblZpusZdan"))->setText(QString(q->GetZpusZdan()));
+            Label(QStringLiteral("LblRealizator"))
+                ->setText(KRadkyDokladu::RealizatorRadku(TDbZakl::Current().WDbLumravia(), Pole("ID_DOKOV")));
             Label(QStringLiteral("LblNazev"))->setText(Pole("NAZEV_DOKOV"));
             Label(QStringLiteral("LblMnozstvi"))->setText(Pole("MNOZ_DOKOB") + QLatin1Char(' ') + Pole("MER_JED_ZAKL_DOKOV"));
             Label(QStringLiteral("LblTypPolozky"))->setText(TextCiselniku(QStringLiteral("TYP_POLOZKY"), Pole("TYP_POL_DOKOB")));
@@ -138,6 +143,20 @@ protected:
     }
 
 private:
+    // "DPH" with the document's rate for a row taxed at the reduced ("S")
+    // or the basic ("Z") rate.
+    QString TextDph(QChar zpusobZdaneni) const
+    {
+        const char* sloupec = zpusobZdaneni == QLatin1Char('S')   ? "SAZ_DPH_SNIZ_DOKLA"
+                              : zpusobZdaneni == QLatin1Char('Z') ? "SAZ_DPH_ZAKL_DOKLA"
+                                                                  : nullptr;
+        const TKWQueryTridaDokla* doklad = Doklad();
+        const TField* sazba = sloupec && doklad && doklad->Active() ? doklad->FindField(QLatin1String(sloupec)) : nullptr;
+        if (!sazba || sazba->IsNull())
+            return QStringLiteral("DPH");
+        return QStringLiteral("DPH (") + QLocale(QLocale::Czech).toString(sazba->AsFloat(), 'f', QLocale::FloatingPointShortest)
+            + QStringLiteral("%)");
+    }
 
     QLabel* FLblDph = nullptr;
     QWidget* FLblZakladUcty = nullptr;

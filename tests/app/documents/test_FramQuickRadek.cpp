@@ -194,6 +194,23 @@ TEST_F(FramQuickRadekTest, TheGeneralKindShowsTheRowAndAClassWithoutAKindGetsNon
     EXPECT_EQ(dal->Ucet(), QStringLiteral("604000"));
     EXPECT_EQ(ramec->Text(QStringLiteral("LblParDo")),
               Hodnota("SELECT coalesce(CISLO_OBJCT, '') FROM TOBJCT WHERE ID_OBJCT = $1", {faktura.toLongLong()}));
+    // A row at the reduced rate labels its VAT with the document's rate and
+    // says how it is taxed and who carries it out.
+    const QString realizator = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Realizátor"));
+    Pg(QStringLiteral("WITH p AS (INSERT INTO TDOKPU (ID_DOKLA_DOKPU, NAZEV_DOKPU, IDI_DPHDR_DOKPU) "
+                      "SELECT ID_DOKLA_DOKOB, 'DPH snížená', 2 FROM TDOKOB WHERE ID_DOKOB = %1 RETURNING ID_DOKPU) "
+                      "UPDATE TDOKOB SET ID_DOKPU_D_DOKOB = (SELECT ID_DOKPU FROM p) WHERE ID_DOKOB = %1; "
+                      "UPDATE TDOKLA SET SAZ_DPH_SNIZ_DOKLA = 12 WHERE ID_DOKLA = (SELECT ID_DOKLA_DOKOB FROM TDOKOB "
+                      "WHERE ID_DOKOB = %1); "
+                      "INSERT INTO TDOKOW (ID_DOKOW, ID_REALIZATOR_DOKOW) SELECT ID_DOKOV_DOKOB, %2 FROM TDOKOB "
+                      "WHERE ID_DOKOB = %1")
+           .arg(ramec->DejIdRadku(), realizator));
+    hlavicka->Refresh();
+    ramec->Obnov();
+    EXPECT_EQ(ramec->Label(QStringLiteral("LblDphNm"))->property("popisek").value<QLabel*>()->text(),
+              QStringLiteral("DPH (12%)"));
+    EXPECT_EQ(ramec->Text(QStringLiteral("LblZpusZdan")), QStringLiteral("S"));
+    EXPECT_EQ(ramec->Text(QStringLiteral("LblRealizator")), QStringLiteral("Realizátor"));
     // The paired document's link opens its viewer.
     Klikni(ramec->Label(QStringLiteral("LblParDo")));
     EXPECT_NE(Prohlizec(faktura), nullptr) << Zpravy().join(u'|').toStdString();
