@@ -112,6 +112,7 @@ TFormRadekDokladuBanVyp::TFormRadekDokladuBanVyp(QWidget* owner, const QVariantM
             PrevezmiMenuParovaneho();
             PrepoctiZustatek();
         } else if (pole->FieldName() == QLatin1String("PV_BANOB")) {
+            FSmer->SetHodnota(pole->AsString());
             FLblPlatce->setText(PrijemVydej() == QLatin1Char('P') ? QStringLiteral("Plátce") : QStringLiteral("Příjemce"));
         }
     };
@@ -119,7 +120,11 @@ TFormRadekDokladuBanVyp::TFormRadekDokladuBanVyp(QWidget* owner, const QVariantM
         if (Edituje() && !FTypPolozky->Hodnota().isEmpty())
             FQueRadek->FieldByName(QStringLiteral("TYP_POL_DOKOB"))->SetAsString(FTypPolozky->Hodnota());
     });
-    for (TKDBEdit* edit : {FSmer, FVarSymbol, FNazev, FUcet, FSwift, FMenaOper, FKursDokla})
+    connect(FSmer, &QComboBox::activated, this, [this] {
+        if (VkladaSe() && !FSmer->Hodnota().isEmpty())
+            FQueRadek->FieldByName(QStringLiteral("PV_BANOB"))->SetAsString(FSmer->Hodnota());
+    });
+    for (TKDBEdit* edit : {FVarSymbol, FNazev, FUcet, FSwift, FMenaOper, FKursDokla})
         edit->SetDataSource(FDsRadek.get());
     FHlavicka->setText(vypis->GetNazevObjektu() + QStringLiteral("   ") + BanVypPole(vypis, QStringLiteral("CISLO_OBJCT"))
                        + QStringLiteral("   ") + MenaVypisu());
@@ -131,9 +136,12 @@ TFormRadekDokladuBanVyp::TFormRadekDokladuBanVyp(QWidget* owner, const QVariantM
 
 TFormRadekDokladuBanVyp::~TFormRadekDokladuBanVyp()
 {
+    // The children outlive the row query: their events no longer reach it.
+    for (QObject* sledovany : std::initializer_list<QObject*>{FSmer, FPlatce, FUcet, FSwift, FLblPlatce})
+        sledovany->removeEventFilter(this);
     if (!FQueRadek)
         return;
-    for (TKDBEdit* edit : {FSmer, FVarSymbol, FNazev, FUcet, FSwift, FMenaOper, FKursDokla})
+    for (TKDBEdit* edit : {FVarSymbol, FNazev, FUcet, FSwift, FMenaOper, FKursDokla})
         edit->SetDataSource(nullptr);
     FQueRadek->AfterScroll = nullptr;
     FQueRadek->Close();
@@ -208,8 +216,10 @@ void TFormRadekDokladuBanVyp::VytvorOvladace()
     FTypPolozky->setObjectName(QStringLiteral("DbCmbCiselnikTypPolozky"));
     FTypPolozky->SetJmenoCiselniku(QStringLiteral("TYP_POLOZKY"));
     pridej(QStringLiteral("Typ položky"), FTypPolozky);
-    FSmer = dbEdit("KDBComboCiselnikSmer", "PV_BANOB");
-    FSmer->setMaxLength(1);
+    FSmer = new TKComboCiselnik(this);
+    FSmer->setObjectName(QStringLiteral("KDBComboCiselnikSmer"));
+    FSmer->SetJmenoCiselniku(QStringLiteral("PRIJEM_VYDEJ"));
+    FSmer->installEventFilter(this);
     pridej(QStringLiteral("Příjem / výdej"), FSmer);
     FEdMnozstvi = new QLineEdit(this);
     FEdMnozstvi->setObjectName(QStringLiteral("EdMnozstvi"));
@@ -405,6 +415,12 @@ TKEditObjekt* VytvorEditParovaneho(QWidget* owner, std::function<TKWQueryRadekOb
 
 bool TFormRadekDokladuBanVyp::eventFilter(QObject* objekt, QEvent* udalost)
 {
+    // The direction is chosen once, while the row is new.
+    if (udalost->type() == QEvent::FocusOut && objekt == FSmer && VkladaSe()) {
+        FSmerZamcen = true;
+        FSmer->setEnabled(false);
+        FLblPlatce->setText(PrijemVydej() == QLatin1Char('P') ? QStringLiteral("Plátce") : QStringLiteral("Příjemce"));
+    }
     if (udalost->type() == QEvent::MouseButtonDblClick && objekt == FLblPlatce) {
         ZobrazPlatce();
         return true;
@@ -474,6 +490,7 @@ void TFormRadekDokladuBanVyp::PripojUdalosti()
     q->OnViceVarSymbolu = [this](qint64 varSymbol) { return ViceVarSymbolu(varSymbol); };
     q->AfterInsert = [this](TDataSet*) {
         FNovyRadek = true;
+        FSmerZamcen = false;
         FMaUlozenouCastku = false;
         try {
             FQueRadek->SetCkJednBez(1);
@@ -622,7 +639,7 @@ void TFormRadekDokladuBanVyp::Titulek()
     setWindowTitle(titulek);
     FLblMnozstvi->setText(QStringLiteral("Částka [") + MenaVypisu() + QLatin1Char(']'));
     // The direction is chosen while the row is new, never changed after.
-    FSmer->setReadOnly(!VkladaSe());
+    FSmer->setEnabled(VkladaSe() && !FSmerZamcen);
 }
 
 void TFormRadekDokladuBanVyp::ZobrazRadek()
@@ -630,6 +647,7 @@ void TFormRadekDokladuBanVyp::ZobrazRadek()
     if (!FQueRadek || !FQueRadek->Active())
         return;
     FTypPolozky->SetHodnota(Pole("TYP_POL_DOKOB"));
+    FSmer->SetHodnota(Pole("PV_BANOB"));
     FParDo->SetIdObjektu(FQueRadek->GetIdParDokladu());
     FPlatce->SetIdObjektu(Pole("ID_SUBJC_PEDOB"));
     FLblPlatce->setText(PrijemVydej() == QLatin1Char('P') ? QStringLiteral("Plátce") : QStringLiteral("Příjemce"));
@@ -1003,7 +1021,7 @@ void TFormRadekDokladuBanVyp::RefrAkce()
     for (QLineEdit* e : {static_cast<QLineEdit*>(FEdMnozstvi), static_cast<QLineEdit*>(FParDo), static_cast<QLineEdit*>(FVarSymbol),
                          static_cast<QLineEdit*>(FNazev), static_cast<QLineEdit*>(FUcet), static_cast<QLineEdit*>(FSwift)})
         e->setReadOnly(!edituje);
-    FSmer->setReadOnly(!VkladaSe());
+    FSmer->setEnabled(VkladaSe() && !FSmerZamcen);
     RefrMeny();
 }
 

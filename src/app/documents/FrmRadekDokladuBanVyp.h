@@ -104,8 +104,8 @@ protected:
     // PageUp and PageDown without modifiers move to the content list's
     // previous or next row.
     void keyPressEvent(QKeyEvent* event) override;
-    // Keys released in the payer, account and SWIFT edits, and the double
-    // click on the payer's caption.
+    // Keys released in the payer, account and SWIFT edits, the double click
+    // on the payer's caption, and leaving the receipt/expense choice.
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
     void DoClose(TCloseAction& action) override;
 
@@ -164,7 +164,8 @@ private:
     TKEditObjekt* FParDo = nullptr;
     QLineEdit* FEdMnozstvi = nullptr;
     QLabel* FLblMnozstvi = nullptr;
-    TKDBEdit* FSmer = nullptr;
+    TKComboCiselnik* FSmer = nullptr;
+    bool FSmerZamcen = false;
     TKDBEdit* FVarSymbol = nullptr;
     TKDBEdit* FNazev = nullptr;
     TKEditObjekt* FPlatce = nullptr;

@@ -232,6 +232,19 @@ TEST_F(FramQuickRadekTest, TheGeneralKindShowsTheRowAndAClassWithoutAKindGetsNon
     EXPECT_EQ(neplatce->findChild<QWidget*>(QStringLiteral("PnlUctyZaklad"))->property("popisek").value<QLabel*>()->text(),
               QStringLiteral("MD/Dal"));
     EXPECT_TRUE(neplatce->findChild<QWidget*>(QStringLiteral("PnlUctyDph"))->isHidden());
+    // A bank statement's expense row: its direction from the code list and
+    // the payee's caption.
+    const QString bankovni = Radek(QStringLiteral("OBDOPEBV"), 100, 100);
+    Pg(QStringLiteral("INSERT INTO TPEDOB (ID_PEDOB, ID_DOKLA_PEDOB, VARS_PEDOB, MENA_PEDOB) SELECT ID_DOKOB, "
+                      "ID_DOKLA_DOKOB, '4711', 'CZK' FROM TDOKOB WHERE ID_DOKOB = %1; "
+                      "INSERT INTO TBANOB (ID_BANOB, PV_BANOB) VALUES (%1, 'V')")
+           .arg(bankovni));
+    ASSERT_NE(ramec, nullptr);
+    ramec->Obnov();
+    EXPECT_EQ(ramec->Text(QStringLiteral("LblPrijemVydej")), QStringLiteral("Výdej"));
+    EXPECT_EQ(ramec->Text(QStringLiteral("LblVarSymbol")), QStringLiteral("4711"));
+    EXPECT_EQ(ramec->Label(QStringLiteral("LblPlatce"))->property("popisek").value<QLabel*>()->text(),
+              QStringLiteral("Příjemce"));
 }
 
 } // namespace

@@ -29,6 +29,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QApplication>
 #include <QKeyEvent>
@@ -153,6 +155,16 @@ TEST_F(FrmRadekDokladuBanVypTest, AnAmountBelowAHundredthIsRefusedAndAnotherIsSa
     ASSERT_TRUE(o.VkladaSe()) << Zpravy().join(u'|').toStdString();
     EXPECT_TRUE(o.windowTitle().endsWith(QStringLiteral(" - prohlížeč řádku [nový řadek]"))) << o.windowTitle().toStdString();
     EXPECT_EQ(Pole("PV_BANOB")->AsString(), QStringLiteral("P"));
+    // The direction from its code list, chosen while the row is new and
+    // locked once the choice is left.
+    auto* smer = o.findChild<QComboBox*>(QStringLiteral("KDBComboCiselnikSmer"));
+    ASSERT_NE(smer, nullptr);
+    EXPECT_EQ(smer->count(), 2);
+    EXPECT_EQ(smer->currentText(), QStringLiteral("Příjem"));
+    EXPECT_TRUE(smer->isEnabled());
+    QFocusEvent odchod(QEvent::FocusOut);
+    QApplication::sendEvent(smer, &odchod);
+    EXPECT_FALSE(smer->isEnabled());
     for (const char* castka : {"0", "0,009", "-0,004"}) {
         VymazZpravy();
         o.EdMnozstvi()->setText(QLatin1String(castka));
