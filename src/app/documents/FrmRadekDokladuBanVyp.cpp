@@ -114,6 +114,12 @@ TFormRadekDokladuBanVyp::TFormRadekDokladuBanVyp(QWidget* owner, const QVariantM
         } else if (pole->FieldName() == QLatin1String("PV_BANOB")) {
             FSmer->SetHodnota(pole->AsString());
             FLblPlatce->setText(PrijemVydej() == QLatin1Char('P') ? QStringLiteral("Plátce") : QStringLiteral("Příjemce"));
+        } else if (pole->FieldName() == QLatin1String("ID_SUBJC_PEDOB")
+                   || pole->FieldName() == QLatin1String("CISLO_BANUC_BANOB")
+                   || pole->FieldName() == QLatin1String("SWIFT_BANOB")) {
+            // The payer and the counter-account decide what can be made
+            // or shown of them.
+            RefrAkce();
         }
     };
     connect(FTypPolozky, &QComboBox::activated, this, [this] {
