@@ -35,6 +35,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QApplication>
 #include <QGridLayout>
@@ -421,8 +422,12 @@ TKEditObjekt* VytvorEditParovaneho(QWidget* owner, std::function<TKWQueryRadekOb
 
 bool TFormRadekDokladuBanVyp::eventFilter(QObject* objekt, QEvent* udalost)
 {
-    // The direction is chosen once, while the row is new.
-    if (udalost->type() == QEvent::FocusOut && objekt == FSmer && VkladaSe()) {
+    // The direction is chosen once, while the row is new: leaving the
+    // choice for another control locks it (its own list or another window
+    // taking the focus does not).
+    const auto* focus = udalost->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(udalost) : nullptr;
+    if (focus && objekt == FSmer && VkladaSe() && focus->reason() != Qt::PopupFocusReason
+        && focus->reason() != Qt::ActiveWindowFocusReason) {
         FSmerZamcen = true;
         FSmer->setEnabled(false);
         FLblPlatce->setText(PrijemVydej() == QLatin1Char('P') ? QStringLiteral("Plátce") : QStringLiteral("Příjemce"));

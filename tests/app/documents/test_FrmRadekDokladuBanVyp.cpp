@@ -162,7 +162,11 @@ TEST_F(FrmRadekDokladuBanVypTest, AnAmountBelowAHundredthIsRefusedAndAnotherIsSa
     EXPECT_EQ(smer->count(), 2);
     EXPECT_EQ(smer->currentText(), QStringLiteral("Příjem"));
     EXPECT_TRUE(smer->isEnabled());
-    QFocusEvent odchod(QEvent::FocusOut);
+    // Its own list opening keeps it; Tab to the next control locks it.
+    QFocusEvent seznam(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(smer, &seznam);
+    EXPECT_TRUE(smer->isEnabled());
+    QFocusEvent odchod(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(smer, &odchod);
     EXPECT_FALSE(smer->isEnabled());
     for (const char* castka : {"0", "0,009", "-0,004"}) {
