@@ -1,9 +1,9 @@
 #include "app/documents/FramQuickRadek.h"
 
-#include "app/documents/KPredkontaceRadku.h"
 #include "app/documents/model/KQueryRadekBanVyp.h"
 #include "app/documents/model/KRadekBanVyp.h"
 #include "app/documents/model/KRadkyDokladu.h"
+#include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -23,8 +23,12 @@
 #include "platform/FormatUtils.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/controls/KLabely.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLocale>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -61,26 +65,35 @@ public:
         Radek(QStringLiteral("Název"), "LblNazev");
         Radek(QStringLiteral("Množství"), "LblMnozstvi");
         Radek(QStringLiteral("Typ položky"), "LblTypPolozky");
-        FLblDph = Radek(QStringLiteral("DPH"), "LblSazbaDph");
+        Radek(QStringLiteral("Účel dodávky"), "LblUcelDodavky");
+        Radek(QStringLiteral("Způsob zdanění"), "LblZpusZdan");
+        Radek(QStringLiteral("Real:"), "LblRealizator");
         Radek(QStringLiteral("Měna"), "LblMenaNm");
         Radek(QStringLiteral("Základ"), "LblZakladNm");
-        Radek(QStringLiteral("DPH"), "LblDphNm");
+        FLblDph = Radek(QStringLiteral("DPH"), "LblDphNm")->property("popisek").value<QLabel*>();
         Radek(QStringLiteral("Celkem"), "LblCelkemNm");
         Radek(QStringLiteral("Měna dokladu"), "LblMenaOper");
         Radek(QStringLiteral("Základ"), "LblZakladOper");
         Radek(QStringLiteral("DPH"), "LblDphOper");
         Radek(QStringLiteral("Celkem"), "LblCelkemOper");
-        Radek(QStringLiteral("Produkt"), "LblProdukt");
-        Radek(QStringLiteral("Dodací list"), "LblDodaciList");
-        Radek(QStringLiteral("Objednávka"), "LblObjednavka");
-        Radek(QStringLiteral("Párovaný doklad"), "LblParDo");
-        Radek(QStringLiteral("Předmět"), "LblPredmet");
-        FLblZakladUcty = Radek(QStringLiteral("Základ MD/Dal"), "LblUctyZaklad");
-        FLblDphUcty = Radek(QStringLiteral("DPH MD/Dal"), "LblUctyDph");
-        const bool platce = TDbZakl::Current().GlobInfo().PlatceDph();
+        // A product is known by its code.
+        RadekOdkaz(QStringLiteral("Produkt"), "LblProdukt", "ID_PRODU_DOKOV", QStringLiteral("OBPD"))
+            ->SetTypOdkazu(tooKodProdu);
+        RadekOdkaz(QStringLiteral("Dodací list"), "LblDodaciList", "ID_DOLIS_DOKOV", QString());
+        RadekOdkaz(QStringLiteral("Objednávka"), "LblObjednavka", "ID_OBJED_DOKOV", QString());
+        RadekOdkaz(QStringLiteral("Párovaný doklad"), "LblParDo", "ID_PARDO_DOKOB", QStringLiteral("OBDO"));
+        RadekOdkaz(QStringLiteral("Předmět"), "LblPredmet", "ID_PREDM_DOKOV", QString());
+        RadekOdkaz(QStringLiteral("Složka"), "LblSlozka", "ID_SLOZK_DOKOV", QString());
+        FLblZakladUcty = RadekUctu(QStringLiteral("Základ MD/Dal"), QStringLiteral("Zaklad"));
+        FLblDphUcty = RadekUctu(QStringLiteral("DPH MD/Dal"), QStringLiteral("Dph"));
+        const TKGlobInfo& glob = TDbZakl::Current().GlobInfo();
+        const bool platce = glob.PlatceDph();
         // A firm that pays no VAT sees no VAT panel and plain accounts.
-        for (const char* jmeno : {"LblSazbaDph", "LblDphNm", "LblDphOper", "LblUctyDph"})
+        for (const char* jmeno : {"LblDphNm", "LblDphOper", "PnlUctyDph"})
             NastavViditelnost(jmeno, platce);
+        // Folders are shown where the accounting keeps them.
+        FSlozky = glob.UctSlozkRezim == QLatin1Char('N') || glob.UctSlozkRezim == QLatin1Char('P');
+        NastavViditelnost("LblSlozka", FSlozky);
         FLblZakladUcty->property("popisek").value<QLabel*>()->setText(platce ? QStringLiteral("Základ MD/Dal")
                                                                              : QStringLiteral("MD/Dal"));
     }
@@ -89,21 +102,27 @@ protected:
     void NaplnPanel() override
     {
         Vyprazdni();
+        FLblDph->setText(QStringLiteral("DPH"));
         TKWQueryRadekObsahu* q = QueRadek();
         if (!q->Active() || q->IsEmpty())
             return;
         try {
-            // The rows keep no rate kind of their own: the label stays "DPH".
-            const QString dph = QStringLiteral("DPH");
-            FLblDph->setText(dph);
+            FLblDph->setText(TextDph(q->GetZpusZdan()));
+            if (!q->GetZpusZdan().isNull())
+                Label(QStringLiteral("LblZpusZdan"))->setText(QString(q->GetZpusZdan()));
+            Label(QStringLiteral("LblRealizator"))
+                ->setText(KRadkyDokladu::RealizatorRadku(TDbZakl::Current().WDbLumravia(), Pole("ID_DOKOV")));
             Label(QStringLiteral("LblNazev"))->setText(Pole("NAZEV_DOKOV"));
             Label(QStringLiteral("LblMnozstvi"))->setText(Pole("MNOZ_DOKOB") + QLatin1Char(' ') + Pole("MER_JED_ZAKL_DOKOV"));
             Label(QStringLiteral("LblTypPolozky"))->setText(TextCiselniku(QStringLiteral("TYP_POLOZKY"), Pole("TYP_POL_DOKOB")));
-            Label(QStringLiteral("LblProdukt"))->setText(CisloObjektu("ID_PRODU_DOKOV"));
-            Label(QStringLiteral("LblDodaciList"))->setText(CisloObjektu("ID_DOLIS_DOKOV"));
-            Label(QStringLiteral("LblObjednavka"))->setText(CisloObjektu("ID_OBJED_DOKOV"));
-            Label(QStringLiteral("LblParDo"))->setText(CisloObjektu("ID_PARDO_DOKOB"));
-            Label(QStringLiteral("LblPredmet"))->setText(CisloObjektu("ID_PREDM_DOKOV"));
+            Label(QStringLiteral("LblUcelDodavky"))->setText(Pole("UCEL_DODAVKY_DOKOV"));
+            ZobrazOdkaz("LblProdukt", "ID_PRODU_DOKOV");
+            ZobrazOdkaz("LblDodaciList", "ID_DOLIS_DOKOV");
+            ZobrazOdkaz("LblObjednavka", "ID_OBJED_DOKOV");
+            ZobrazOdkaz("LblParDo", "ID_PARDO_DOKOB");
+            ZobrazOdkaz("LblPredmet", "ID_PREDM_DOKOV");
+            if (FSlozky)
+                ZobrazOdkaz("LblSlozka", "ID_SLOZK_DOKOV");
             const Currency zakladNm = QuickCastka(q, "CASTKA_Z_NM_DOKOB");
             const Currency dphNm = QuickCastka(q, "CASTKA_D_NM_DOKOB");
             Label(QStringLiteral("LblMenaNm"))->setText(DomaciMena());
@@ -124,17 +143,25 @@ protected:
     }
 
 private:
-    void NastavViditelnost(const char* jmeno, bool viditelny)
+    // "DPH" with the document's rate for a row taxed at the reduced ("S")
+    // or the basic ("Z") rate.
+    QString TextDph(QChar zpusobZdaneni) const
     {
-        QLabel* hodnota = Label(QLatin1String(jmeno));
-        hodnota->setVisible(viditelny);
-        if (auto* popis = hodnota->property("popisek").value<QLabel*>())
-            popis->setVisible(viditelny);
+        const char* sloupec = zpusobZdaneni == QLatin1Char('S')   ? "SAZ_DPH_SNIZ_DOKLA"
+                              : zpusobZdaneni == QLatin1Char('Z') ? "SAZ_DPH_ZAKL_DOKLA"
+                                                                  : nullptr;
+        const TKWQueryTridaDokla* doklad = Doklad();
+        const TField* sazba = sloupec && doklad && doklad->Active() ? doklad->FindField(QLatin1String(sloupec)) : nullptr;
+        if (!sazba || sazba->IsNull())
+            return QStringLiteral("DPH");
+        return QStringLiteral("DPH (") + QLocale(QLocale::Czech).toString(sazba->AsFloat(), 'f', QLocale::FloatingPointShortest)
+            + QStringLiteral("%)");
     }
 
     QLabel* FLblDph = nullptr;
-    QLabel* FLblZakladUcty = nullptr;
-    QLabel* FLblDphUcty = nullptr;
+    QWidget* FLblZakladUcty = nullptr;
+    QWidget* FLblDphUcty = nullptr;
+    bool FSlozky = false;
 };
 
 // Cash documents.
@@ -147,9 +174,9 @@ public:
         Radek(QStringLiteral("Měna"), "LblNazev");
         Radek(QStringLiteral("Množství"), "LblMnozstvi");
         Radek(QStringLiteral("Částka"), "LblCastka");
-        Radek(QStringLiteral("Párovaný doklad"), "LblParDo");
+        RadekOdkaz(QStringLiteral("Párovaný doklad"), "LblParDo", "ID_PARDO_DOKOB", QStringLiteral("OBDO"));
         Radek(QStringLiteral("Předkontace"), "LblPredkZaklNazev");
-        Radek(QStringLiteral("MD/Dal"), "LblUctyZaklad");
+        RadekUctu(QStringLiteral("MD/Dal"), QStringLiteral("Zaklad"));
     }
 
 protected:
@@ -162,7 +189,7 @@ protected:
         Label(QStringLiteral("LblNazev"))->setText(Pole("NAZEV_DOKOV"));
         Label(QStringLiteral("LblMnozstvi"))->setText(QuickText(QuickCastka(q, "MNOZ_DOKOB")));
         Label(QStringLiteral("LblCastka"))->setText(QuickText(QuickCastka(q, "CASTKA_ZAKL_DOKOB")));
-        Label(QStringLiteral("LblParDo"))->setText(CisloObjektu("ID_PARDO_DOKOB"));
+        ZobrazOdkaz("LblParDo", "ID_PARDO_DOKOB");
     }
 };
 
@@ -181,13 +208,19 @@ public:
         Radek(QStringLiteral("Měna dokladu"), "LblMenaOper");
         Radek(QStringLiteral("Jedn. cena"), "LblJednCenaOper");
         Radek(QStringLiteral("Částka"), "LblCastkaOper");
-        Radek(QStringLiteral("Dodací list"), "LblDodaciList");
-        Radek(QStringLiteral("Objednávka"), "LblObjednavka");
-        Radek(QStringLiteral("Kód produktu"), "LblKodProduktu");
+        RadekOdkaz(QStringLiteral("Dodací list"), "LblDodaciList", "ID_DOLIS_DOKOV", QString());
+        RadekOdkaz(QStringLiteral("Objednávka"), "LblObjednavka", "ID_OBJED_DOKOV", QString());
+        RadekOdkaz(QStringLiteral("Předmět"), "LblPredmet", "ID_PREDM_DOKOV", QString());
+        Radek(QStringLiteral("Sériové číslo"), "LblSerioveCislo");
+        RadekOdkaz(QStringLiteral("Kód produktu"), "LblKodProduktu", "ID_PRODU_DOKOV", QStringLiteral("OBPD"));
         Radek(QStringLiteral("Číslo produktu"), "LblCisloProduktu");
         Radek(QStringLiteral("Výrobce"), "LblVyrobce");
         Radek(QStringLiteral("Předkontace"), "LblPredkZaklNazev");
-        Radek(QStringLiteral("MD/Dal"), "LblUctyZaklad");
+        RadekUctu(QStringLiteral("MD/Dal"), QStringLiteral("Zaklad"));
+        // Items are shown only where they are registered.
+        FPredmety = TDbZakl::Current().GlobInfo().PodporaEvidPredm;
+        for (const char* jmeno : {"LblPredmet", "LblSerioveCislo"})
+            NastavViditelnost(jmeno, FPredmety);
     }
 
 protected:
@@ -198,8 +231,20 @@ protected:
         NaplnProdukt();
         if (!q->Active() || q->IsEmpty())
             return;
-        Label(QStringLiteral("LblDodaciList"))->setText(CisloObjektu("ID_DOLIS_DOKOV"));
-        Label(QStringLiteral("LblObjednavka"))->setText(CisloObjektu("ID_OBJED_DOKOV"));
+        ZobrazOdkaz("LblDodaciList", "ID_DOLIS_DOKOV");
+        ZobrazOdkaz("LblObjednavka", "ID_OBJED_DOKOV");
+        if (FPredmety) {
+            ZobrazOdkaz("LblPredmet", "ID_PREDM_DOKOV");
+            const QString predmet = Pole("ID_PREDM_DOKOV");
+            if (!predmet.isEmpty())
+                Label(QStringLiteral("LblSerioveCislo"))
+                    ->setText(KRadkyDokladu::SerioveCisloPredmetu(TDbZakl::Current().WDbLumravia(), predmet));
+        }
+        // Prices only for those who may see the profit.
+        TKWQueryTridaDokla* doklad = Doklad();
+        const bool zisky = doklad && doklad->UkazInfoZisky();
+        for (const char* jmeno : {"LblJednCenaNm", "LblCastkaNm", "LblJednCenaOper", "LblCastkaOper"})
+            NastavViditelnost(jmeno, zisky);
         // A row without a quantity prices its unit as the whole amount.
         Currency mnozstvi = QuickCastka(q, "MNOZ_DOKOB");
         const double delitel = mnozstvi.Raw() == 0 ? 1.0 : mnozstvi.Raw() / 10000.0;
@@ -226,10 +271,12 @@ private:
         if (produkt.isEmpty())
             return;
         const KRadkyDokladu::TKProduktRadku p = KRadkyDokladu::ProduktRadku(TDbZakl::Current().WDbLumravia(), produkt);
-        Label(QStringLiteral("LblKodProduktu"))->setText(p.Kod);
+        Odkaz(QStringLiteral("LblKodProduktu"))->SetObjekt(produkt, p.Kod);
         Label(QStringLiteral("LblCisloProduktu"))->setText(p.Cislo);
         Label(QStringLiteral("LblVyrobce"))->setText(p.Vyrobce);
     }
+
+    bool FPredmety = false;
 };
 
 // Bank statements.
@@ -247,9 +294,9 @@ public:
         Radek(QStringLiteral("Částka"), "LblCastka");
         Radek(QStringLiteral("Částka oper."), "LblCastkaOper");
         Radek(QStringLiteral("Částka NM"), "LblCastkaNm");
-        Radek(QStringLiteral("Párovaný doklad"), "LblParDo");
+        RadekOdkaz(QStringLiteral("Párovaný doklad"), "LblParDo", "ID_PARDO_DOKOB", QStringLiteral("OBDO"));
         Radek(QStringLiteral("Předkontace"), "LblPredkZaklNazev");
-        Radek(QStringLiteral("MD/Dal"), "LblUctyZaklad");
+        RadekUctu(QStringLiteral("MD/Dal"), QStringLiteral("Zaklad"));
     }
 
     QString PopisPlatce() const { return FLblPlatce->property("popisek").value<QLabel*>()->text(); }
@@ -284,7 +331,7 @@ protected:
                                                         + Pole("MENA_PEDOB"));
         Label(QStringLiteral("LblCastkaNm"))->setText(QuickText(QuickCastka(q, "CASTKA_Z_NM_DOKOB")) + QLatin1Char(' ')
                                                       + DomaciMena());
-        Label(QStringLiteral("LblParDo"))->setText(CisloObjektu("ID_PARDO_DOKOB"));
+        ZobrazOdkaz("LblParDo", "ID_PARDO_DOKOB");
     }
 
 private:
@@ -433,11 +480,100 @@ QLabel* TFrameQuickRadek::Radek(const QString& popis, const char* jmeno)
     return hodnota;
 }
 
+void TFrameQuickRadek::NastavViditelnost(const char* jmeno, bool viditelny)
+{
+    QWidget* hodnota = findChild<QWidget*>(QLatin1String(jmeno));
+    hodnota->setVisible(viditelny);
+    if (auto* popis = hodnota->property("popisek").value<QLabel*>())
+        popis->setVisible(viditelny);
+}
+
+TKLabelOdkazNaObjekt* TFrameQuickRadek::Odkaz(const QString& jmeno) const
+{
+    return findChild<TKLabelOdkazNaObjekt*>(jmeno);
+}
+
+TKLabelOdkazNaObjekt* TFrameQuickRadek::RadekOdkaz(const QString& popis, const char* jmeno, const char* pole,
+                                                   const QString& kodTridy)
+{
+    auto* lbl = new QLabel(popis, this);
+    auto* odkaz = new TKLabelOdkazNaObjekt(this);
+    odkaz->setObjectName(QLatin1String(jmeno));
+    odkaz->setProperty("popisek", QVariant::fromValue(lbl));
+    odkaz->setCursor(Qt::PointingHandCursor);
+    // A link of a known class opens a viewer that walks the content list.
+    if (!kodTridy.isEmpty())
+        odkaz->OnClick = [this, pole, kodTridy](QWidget*) { OtevriObjektRadku(pole, kodTridy); };
+    FMriz->addWidget(lbl, FRadku, 0);
+    FMriz->addWidget(odkaz, FRadku++, 1);
+    return odkaz;
+}
+
+QWidget* TFrameQuickRadek::RadekUctu(const QString& popis, const QString& druh)
+{
+    auto* lbl = new QLabel(popis, this);
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("PnlUcty") + druh);
+    panel->setProperty("popisek", QVariant::fromValue(lbl));
+    auto* radek = new QHBoxLayout(panel);
+    radek->setContentsMargins(0, 0, 0, 0);
+    for (const QString& strana : {QStringLiteral("Md"), QStringLiteral("Dal")}) {
+        if (strana == QLatin1String("Dal")) {
+            auto* lomitko = new QLabel(panel);
+            lomitko->setObjectName(QStringLiteral("LblLomitko") + druh);
+            radek->addWidget(lomitko);
+        }
+        auto* ucet = new TKLabelOdkazNaUcet(panel);
+        ucet->setObjectName(QStringLiteral("LblUcet") + strana + druh);
+        auto* stredisko = new QLabel(panel);
+        stredisko->setObjectName(QStringLiteral("LblStred") + strana + druh);
+        radek->addWidget(ucet);
+        radek->addWidget(stredisko);
+    }
+    radek->addStretch(1);
+    FMriz->addWidget(lbl, FRadku, 0);
+    FMriz->addWidget(panel, FRadku++, 1);
+    return panel;
+}
+
+void TFrameQuickRadek::ZobrazOdkaz(const char* jmeno, const char* pole)
+{
+    if (TKLabelOdkazNaObjekt* odkaz = Odkaz(QLatin1String(jmeno)))
+        odkaz->SetIdObjektu(Pole(pole));
+}
+
+void TFrameQuickRadek::OtevriObjektRadku(const char* pole, const QString& kodTridy)
+{
+    const QString id = Pole(pole);
+    if (id.isEmpty())
+        return;
+    try {
+        TKDatObjekt objekt;
+        if (!objekt.Stabilizuj(id, QString(), true))
+            return;
+        TKZadostOprohlizec zadost;
+        zadost.SetObjekt(&objekt);
+        zadost.SetKodTridy(kodTridy);
+        zadost.SetDataSource(FDsObsah);
+        zadost.SetNazevPole(QLatin1String(pole));
+        TGlobAkce::Current().OtevriProhlizec(zadost, window());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("LblOdkazClick"));
+    }
+}
+
 void TFrameQuickRadek::Vyprazdni()
 {
-    for (int i = 0; i < FMriz->count(); ++i)
-        if (auto* l = qobject_cast<QLabel*>(FMriz->itemAt(i)->widget()); l && !l->objectName().isEmpty())
+    for (QLabel* l : findChildren<QLabel*>()) {
+        if (l->objectName().isEmpty())
+            continue;
+        if (auto* ucet = qobject_cast<TKLabelOdkazNaUcet*>(l))
+            ucet->SetUcet(QString());
+        else if (auto* odkaz = qobject_cast<TKLabelOdkazNaObjekt*>(l))
+            odkaz->SetObjekt(QString(), QString());
+        else
             l->clear();
+    }
 }
 
 void TFrameQuickRadek::ZobrazPredkontaci()
@@ -449,14 +585,21 @@ void TFrameQuickRadek::ZobrazPredkontaci()
             l->setText(text);
     };
     nastav("LblPredkZaklNazev", otevren ? FQueRadek->PredkontaceZakl().Nazev : QString());
-    nastav("LblUctyZaklad", otevren ? TextUctuPredkontace(FQueRadek->PredkontaceZakl(), strediskova) : QString());
-    nastav("LblUctyDph", otevren ? TextUctuPredkontace(FQueRadek->PredkontaceDph(), strediskova) : QString());
-}
-
-QString TFrameQuickRadek::CisloObjektu(const char* pole) const
-{
-    const QString id = Pole(pole);
-    return id.isEmpty() ? QString() : TDbZakl::Current().WDbLumravia().DejCisloObjektu(id);
+    const auto ucty = [&](const QString& druh, const TKTextyPredkontace& p) {
+        if (QLabel* lomitko = findChild<QLabel*>(QStringLiteral("LblLomitko") + druh))
+            lomitko->setText(otevren && !(p.UcetMd.isEmpty() && p.UcetDal.isEmpty()) ? QStringLiteral("/") : QString());
+        for (const bool md : {true, false}) {
+            const QString strana = md ? QStringLiteral("Md") : QStringLiteral("Dal");
+            auto* ucet = findChild<TKLabelOdkazNaUcet*>(QStringLiteral("LblUcet") + strana + druh);
+            auto* stredisko = findChild<QLabel*>(QStringLiteral("LblStred") + strana + druh);
+            if (!ucet || !stredisko)
+                return;
+            ucet->SetUcet(otevren ? (md ? p.UcetMd : p.UcetDal) : QString());
+            stredisko->setText(otevren ? FormatStredisko(md ? p.StredMd : p.StredDal, strediskova) : QString());
+        }
+    };
+    ucty(QStringLiteral("Zaklad"), FQueRadek->PredkontaceZakl());
+    ucty(QStringLiteral("Dph"), FQueRadek->PredkontaceDph());
 }
 
 QString TFrameQuickRadek::Pole(const char* jmeno) const

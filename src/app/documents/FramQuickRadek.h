@@ -10,6 +10,8 @@ class QLabel;
 class TDataSource;
 class TKDatObjekt;
 class TKDatovaTrida;
+class TKLabel;
+class TKLabelOdkazNaObjekt;
 class TKWQueryRadekObsahu;
 class TKWQueryTridaDokla;
 
@@ -73,6 +75,10 @@ public:
     // A value label by its object name ("LblNazev", "LblCelkemNm"...).
     QString Text(const QString& jmeno) const;
     QLabel* Label(const QString& jmeno) const;
+    TKLabelOdkazNaObjekt* Odkaz(const QString& jmeno) const;
+    // Opens the viewer of the object of the row's field; the viewer walks
+    // the content list by that field.
+    void OtevriObjektRadku(const char* pole, const QString& kodTridy);
 
 protected:
     TFrameQuickRadek(QWidget* owner, const QString& kodTridyVieweru, std::unique_ptr<TKWQueryRadekObsahu> radek);
@@ -80,12 +86,20 @@ protected:
     virtual void NaplnPanel() = 0;
     // A caption and its value label on the next line of the panel.
     QLabel* Radek(const QString& popis, const char* jmeno);
+    // A link to the object of the row's field on the next line; a click
+    // opens its viewer over the content list.
+    TKLabelOdkazNaObjekt* RadekOdkaz(const QString& popis, const char* jmeno, const char* pole, const QString& kodTridy);
+    // The MD and Dal accounts of a pre-contation as account links, each
+    // with its cost centre ("Zaklad" or "Dph" after the names).
+    QWidget* RadekUctu(const QString& popis, const QString& druh);
+    // A value and its caption shown or hidden together.
+    void NastavViditelnost(const char* jmeno, bool viditelny);
+    // Shows the object of the row's field in its link (blank without one).
+    void ZobrazOdkaz(const char* jmeno, const char* pole);
     void Vyprazdni();
     // The base pre-contation's name and accounts (and, in the general
     // kind, the VAT one's accounts) in the labels the kind has for them.
     void ZobrazPredkontaci();
-    // The number of the object the row field points to ("" without one).
-    QString CisloObjektu(const char* pole) const;
     QString Pole(const char* jmeno) const;
     QString MenaDokladu() const;
     QString DomaciMena() const;

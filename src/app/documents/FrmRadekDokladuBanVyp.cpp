@@ -16,6 +16,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
 #include "nonvisual/queries/TKWQueryRadekObsahu.h"
@@ -26,11 +27,15 @@
 #include "platform/data/TField.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KLabely.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/TKListChoiceForm.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QApplication>
 #include <QGridLayout>
@@ -73,6 +78,9 @@ TFormRadekDokladuBanVyp::TFormRadekDokladuBanVyp(QWidget* owner, const QVariantM
     : TKForm(owner), FParametry(parametry), FRezim(rezim), FObsah(obsah), FVypis(vypis)
 {
     setObjectName(QStringLiteral("FormRadekDokladuBanVyp"));
+    FDialogParDokl = std::make_unique<TKRadioButtonDialog>();
+    FDialogParDokl->SetName(QStringLiteral("KRBDialogParDokl"));
+    FDialogParDokl->SetCheckValue(Qt::Unchecked);
     VytvorAkce();
     VytvorOvladace();
     if (!vypis || !vypis->GetKodTridy().startsWith(QLatin1String("OBDOPEBV"))) {
@@ -105,14 +113,25 @@ TFormRadekDokladuBanVyp::TFormRadekDokladuBanVyp(QWidget* owner, const QVariantM
             PrevezmiMenuParovaneho();
             PrepoctiZustatek();
         } else if (pole->FieldName() == QLatin1String("PV_BANOB")) {
+            FSmer->SetHodnota(pole->AsString());
             FLblPlatce->setText(PrijemVydej() == QLatin1Char('P') ? QStringLiteral("Plátce") : QStringLiteral("Příjemce"));
+        } else if (pole->FieldName() == QLatin1String("ID_SUBJC_PEDOB")
+                   || pole->FieldName() == QLatin1String("CISLO_BANUC_BANOB")
+                   || pole->FieldName() == QLatin1String("SWIFT_BANOB")) {
+            // The payer and the counter-account decide what can be made
+            // or shown of them.
+            RefrAkce();
         }
     };
     connect(FTypPolozky, &QComboBox::activated, this, [this] {
         if (Edituje() && !FTypPolozky->Hodnota().isEmpty())
             FQueRadek->FieldByName(QStringLiteral("TYP_POL_DOKOB"))->SetAsString(FTypPolozky->Hodnota());
     });
-    for (TKDBEdit* edit : {FSmer, FVarSymbol, FNazev, FUcet, FSwift, FMenaOper, FKursDokla})
+    connect(FSmer, &QComboBox::activated, this, [this] {
+        if (VkladaSe() && !FSmer->Hodnota().isEmpty())
+            FQueRadek->FieldByName(QStringLiteral("PV_BANOB"))->SetAsString(FSmer->Hodnota());
+    });
+    for (TKDBEdit* edit : {FVarSymbol, FNazev, FUcet, FSwift, FMenaOper, FKursDokla})
         edit->SetDataSource(FDsRadek.get());
     FHlavicka->setText(vypis->GetNazevObjektu() + QStringLiteral("   ") + BanVypPole(vypis, QStringLiteral("CISLO_OBJCT"))
                        + QStringLiteral("   ") + MenaVypisu());
@@ -124,9 +143,12 @@ TFormRadekDokladuBanVyp::TFormRadekDokladuBanVyp(QWidget* owner, const QVariantM
 
 TFormRadekDokladuBanVyp::~TFormRadekDokladuBanVyp()
 {
+    // The children outlive the row query: their events no longer reach it.
+    for (QObject* sledovany : std::initializer_list<QObject*>{FSmer, FPlatce, FUcet, FSwift, FLblPlatce})
+        sledovany->removeEventFilter(this);
     if (!FQueRadek)
         return;
-    for (TKDBEdit* edit : {FSmer, FVarSymbol, FNazev, FUcet, FSwift, FMenaOper, FKursDokla})
+    for (TKDBEdit* edit : {FVarSymbol, FNazev, FUcet, FSwift, FMenaOper, FKursDokla})
         edit->SetDataSource(nullptr);
     FQueRadek->AfterScroll = nullptr;
     FQueRadek->Close();
@@ -186,13 +208,11 @@ void TFormRadekDokladuBanVyp::VytvorOvladace()
     rozvrh->addWidget(FHlavicka);
     auto* mriz = new QGridLayout;
     int radek = 0;
-    auto pridej = [&](const QString& popis, QWidget* w, QLabel** lbl = nullptr) {
-        auto* l = new QLabel(popis, this);
-        if (lbl)
-            *lbl = l;
-        mriz->addWidget(l, radek, 0);
+    auto pridejPopis = [&](QLabel* popis, QWidget* w) {
+        mriz->addWidget(popis, radek, 0);
         mriz->addWidget(w, radek++, 1);
     };
+    auto pridej = [&](const QString& popis, QWidget* w) { pridejPopis(new QLabel(popis, this), w); };
     auto dbEdit = [this](const char* jmeno, const char* pole) {
         auto* e = new TKDBEdit(this);
         e->setObjectName(QLatin1String(jmeno));
@@ -203,21 +223,30 @@ void TFormRadekDokladuBanVyp::VytvorOvladace()
     FTypPolozky->setObjectName(QStringLiteral("DbCmbCiselnikTypPolozky"));
     FTypPolozky->SetJmenoCiselniku(QStringLiteral("TYP_POLOZKY"));
     pridej(QStringLiteral("Typ položky"), FTypPolozky);
-    FSmer = dbEdit("KDBComboCiselnikSmer", "PV_BANOB");
-    FSmer->setMaxLength(1);
+    FSmer = new TKComboCiselnik(this);
+    FSmer->setObjectName(QStringLiteral("KDBComboCiselnikSmer"));
+    FSmer->SetJmenoCiselniku(QStringLiteral("PRIJEM_VYDEJ"));
+    FSmer->installEventFilter(this);
     pridej(QStringLiteral("Příjem / výdej"), FSmer);
     FEdMnozstvi = new QLineEdit(this);
     FEdMnozstvi->setObjectName(QStringLiteral("EdMnozstvi"));
     FEdMnozstvi->setAlignment(Qt::AlignRight);
     connect(FEdMnozstvi, &QLineEdit::editingFinished, this, [this] { MnozstviExit(); });
-    pridej(QStringLiteral("Částka"), FEdMnozstvi, &FLblMnozstvi);
+    FLblMnozstvi = new QLabel(QStringLiteral("Částka"), this);
+    pridejPopis(FLblMnozstvi, FEdMnozstvi);
     FVarSymbol = dbEdit("KDBEditVS", "VARS_PEDOB");
     pridej(QStringLiteral("Variabilní symbol"), FVarSymbol);
-    FParDo = new TKEditObjekt(this);
-    FParDo->setObjectName(QStringLiteral("DbEdCisObjParDo"));
-    FParDo->SetKodTridy(QStringLiteral("OBDO"));
-    FParDo->setReadOnly(true);
-    pridej(QStringLiteral("Párovaný doklad"), FParDo);
+    // A receipt pays an issued invoice, an expense a received one.
+    FParDo = VytvorEditParovaneho(
+        this, [this]() -> TKWQueryRadekObsahu* { return Edituje() ? FQueRadek.get() : nullptr; },
+        [this](TKZadostOVyhledavac& zadost) {
+            TKRadekBanVyp::NastavHledaniParovaneho(
+                zadost, PrijemVydej() == QLatin1Char('P') ? QStringLiteral("OBDODDPR") : QStringLiteral("OBDODDNA"),
+                MenaVypisu(), Pole("ID_SUBJC_PEDOB"));
+        });
+    TKLabel* parovany = VytvorOdkazPopis(this, QStringLiteral("Párovaný doklad"), "LblParDo");
+    parovany->OnClick = [this](QWidget*) { ZobrazParovany(); };
+    pridejPopis(parovany, FParDo);
     FLblZustatek = new QLabel(this);
     FLblZustatek->setObjectName(QStringLiteral("LblZustatek"));
     FLblZustatek->setToolTip(QStringLiteral("Předpokládaný zůstatek po započtení částky z tohoto řádku výpisu"));
@@ -234,14 +263,19 @@ void TFormRadekDokladuBanVyp::VytvorOvladace()
         }
         RefrAkce();
     };
-    pridej(QStringLiteral("Plátce"), FPlatce, &FLblPlatce);
+    FLblPlatce = VytvorOdkazPopis(this, QStringLiteral("Plátce"), "LblPlatce");
+    FLblPlatce->installEventFilter(this);
+    pridejPopis(FLblPlatce, FPlatce);
     FUcet = dbEdit("KDBEditUcet", "CISLO_BANUC_BANOB");
-    pridej(QStringLiteral("Účet"), FUcet);
+    TKLabel* ucetPopis = VytvorOdkazPopis(this, QStringLiteral("Účet"), "LblUcet");
+    ucetPopis->OnClick = [this](QWidget*) { ZobrazUcet(); };
+    pridejPopis(ucetPopis, FUcet);
     FSwift = dbEdit("KDBEditSwift", "SWIFT_BANOB");
     pridej(QStringLiteral("Swift"), FSwift);
-    for (TKDBEdit* e : {FUcet, FSwift})
-        connect(e, &QLineEdit::textEdited, this, [this] { RefrAkce(); });
+    for (QLineEdit* e : {static_cast<QLineEdit*>(FPlatce), static_cast<QLineEdit*>(FUcet), static_cast<QLineEdit*>(FSwift)})
+        e->installEventFilter(this);
     auto* kontakt = new QPushButton(QStringLiteral("Kontakt"), this);
+    FBtnKontakt = kontakt;
     kontakt->setObjectName(QStringLiteral("BitBtnKontakt"));
     connect(kontakt, &QPushButton::clicked, this, [this] { ZobrazPlatce(); });
     auto* ucet = new QPushButton(QStringLiteral("Účet"), this);
@@ -350,9 +384,69 @@ void TFormRadekDokladuBanVyp::ZobrazPlatce()
                                                      "jej nejprve v editačním poli."));
         return;
     }
-    TKDatObjekt objekt;
-    objekt.Stabilizuj(platce);
-    TGlobAkce::Current().OtevriProhlizecObjektu(objekt, this);
+    TGlobAkce::Current().OtevriProhlizecId(platce, this, true);
+}
+
+void TFormRadekDokladuBanVyp::ZobrazParovany()
+{
+    const QString parovany = FQueRadek && FQueRadek->Active() ? FQueRadek->GetIdParDokladu() : QString();
+    if (!parovany.isEmpty())
+        TGlobAkce::Current().OtevriProhlizecId(parovany, this, true);
+}
+
+TKLabel* VytvorOdkazPopis(QWidget* owner, const QString& popis, const char* jmeno)
+{
+    auto* odkaz = new TKLabel(popis, owner);
+    odkaz->setObjectName(QLatin1String(jmeno));
+    odkaz->SetColorLabelTyp(cltObjectLink);
+    odkaz->setCursor(Qt::PointingHandCursor);
+    return odkaz;
+}
+
+TKEditObjekt* VytvorEditParovaneho(QWidget* owner, std::function<TKWQueryRadekObsahu*()> upravovany,
+                                   std::function<void(TKZadostOVyhledavac&)> hledani)
+{
+    auto* edit = new TKEditObjekt(owner);
+    edit->setObjectName(QStringLiteral("DbEdCisObjParDo"));
+    edit->SetKodTridy(QStringLiteral("OBDO"));
+    TKFilter vystavene;
+    TKRadekBanVyp::FiltrVystavenych(vystavene);
+    edit->SetFilterKontext(&vystavene);
+    edit->OnUserChange = [edit, upravovany](QObject*) {
+        if (TKWQueryRadekObsahu* radek = upravovany())
+            radek->SetIdParDokladu(edit->IdObjektu());
+    };
+    edit->OnUpresniZadost = [hledani](TObject*, TKZadostOVyhledavac* zadost) { hledani(*zadost); };
+    return edit;
+}
+
+bool TFormRadekDokladuBanVyp::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    // The direction is chosen once, while the row is new: leaving the
+    // choice for another control locks it (its own list or another window
+    // taking the focus does not).
+    const auto* focus = udalost->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(udalost) : nullptr;
+    if (focus && objekt == FSmer && VkladaSe() && focus->reason() != Qt::PopupFocusReason
+        && focus->reason() != Qt::ActiveWindowFocusReason) {
+        FSmerZamcen = true;
+        FSmer->setEnabled(false);
+        FLblPlatce->setText(PrijemVydej() == QLatin1Char('P') ? QStringLiteral("Plátce") : QStringLiteral("Příjemce"));
+    }
+    if (udalost->type() == QEvent::MouseButtonDblClick && objekt == FLblPlatce) {
+        ZobrazPlatce();
+        return true;
+    }
+    if (udalost->type() == QEvent::KeyRelease && FQueRadek
+        && (objekt == FPlatce || objekt == FUcet || objekt == FSwift)) {
+        // What is typed counts before it reaches the row; a payer being
+        // typed counts as one until the edit is empty.
+        const auto hodnota = [&](QLineEdit* edit, const char* pole) {
+            return objekt == edit ? edit->text().trimmed() : Pole(pole);
+        };
+        RefrAkceKontakt(hodnota(FUcet, "CISLO_BANUC_BANOB"), hodnota(FSwift, "SWIFT_BANOB"),
+                        hodnota(FPlatce, "ID_SUBJC_PEDOB"));
+    }
+    return TKForm::eventFilter(objekt, udalost);
 }
 
 void TFormRadekDokladuBanVyp::ZobrazUcet()
@@ -407,6 +501,7 @@ void TFormRadekDokladuBanVyp::PripojUdalosti()
     q->OnViceVarSymbolu = [this](qint64 varSymbol) { return ViceVarSymbolu(varSymbol); };
     q->AfterInsert = [this](TDataSet*) {
         FNovyRadek = true;
+        FSmerZamcen = false;
         FMaUlozenouCastku = false;
         try {
             FQueRadek->SetCkJednBez(1);
@@ -555,7 +650,7 @@ void TFormRadekDokladuBanVyp::Titulek()
     setWindowTitle(titulek);
     FLblMnozstvi->setText(QStringLiteral("Částka [") + MenaVypisu() + QLatin1Char(']'));
     // The direction is chosen while the row is new, never changed after.
-    FSmer->setReadOnly(!VkladaSe());
+    FSmer->setEnabled(VkladaSe() && !FSmerZamcen);
 }
 
 void TFormRadekDokladuBanVyp::ZobrazRadek()
@@ -563,6 +658,7 @@ void TFormRadekDokladuBanVyp::ZobrazRadek()
     if (!FQueRadek || !FQueRadek->Active())
         return;
     FTypPolozky->SetHodnota(Pole("TYP_POL_DOKOB"));
+    FSmer->SetHodnota(Pole("PV_BANOB"));
     FParDo->SetIdObjektu(FQueRadek->GetIdParDokladu());
     FPlatce->SetIdObjektu(Pole("ID_SUBJC_PEDOB"));
     FLblPlatce->setText(PrijemVydej() == QLatin1Char('P') ? QStringLiteral("Plátce") : QStringLiteral("Příjemce"));
@@ -766,15 +862,19 @@ void TFormRadekDokladuBanVyp::NovyKontakt()
             TDbZakl::Current().ZpravaInfo(TKRadekBanVyp::VarovaniExistujicihoUctu(drzitele));
             return;
         }
-        TKListChoiceForm druh({QStringLiteral("Osoba|OBSUOS"), QStringLiteral("Organizace|OBSUOR")},
-                              QStringLiteral("Druh kontaktu"), false, QStringLiteral("Vyberte druh kontaktu"), this);
-        if (TKModalRunner::Current().Spust(druh) != mrOk || druh.VybranyIndex() < 0)
+        bool zobrazit = false;
+        const QString kod = ZvolDruh(QStringLiteral("Druh kontaktu"), QStringLiteral("Vyberte druh kontaktu"),
+                                     QStringLiteral("Zobrazit kontakt"),
+                                     {QStringLiteral("Osoba|OBSUOS"), QStringLiteral("Organizace|OBSUOR")},
+                                     QStringLiteral("OBSUOS"), zobrazit);
+        if (kod.isEmpty())
             return;
-        const QString kod = druh.VybranyIndex() == 1 ? QStringLiteral("OBSUOR") : QStringLiteral("OBSUOS");
         const QString id = TKRadekBanVyp::NovyKontakt(session, kod, cislo, swift,
                                                       TKRadekBanVyp::MenaUctuVypisu(session, FVypis->GetIdObjektu()));
         FQueRadek->FieldByName(QStringLiteral("ID_SUBJC_PEDOB"))->SetAsString(id);
         FPlatce->SetIdObjektu(id);
+        if (zobrazit)
+            TGlobAkce::Current().OtevriProhlizecId(id, this, false);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActNovyKontExecute"));
     }
@@ -800,14 +900,13 @@ void TFormRadekDokladuBanVyp::NovyParDoklad()
         TDbZakl::Current().ZpravaInfo(QStringLiteral("Není určen typ řádku. Určete nejdříve typ řádku."));
         return;
     }
-    QStringList nazvy;
-    for (const QString& druh : druhy)
-        nazvy << druh.section(QLatin1Char('|'), 0, 0);
-    TKListChoiceForm volba(nazvy, QStringLiteral("Druh dokladu"), false, QStringLiteral("Vyberte druh dokladu"), this);
-    if (TKModalRunner::Current().Spust(volba) != mrOk || volba.VybranyIndex() < 0)
-        return;
+    bool zobrazit = false;
     TNovyParDokl udaje;
-    udaje.KodTridy = druhy[volba.VybranyIndex()].section(QLatin1Char('|'), 1);
+    udaje.KodTridy = ZvolDruh(QStringLiteral("Druh dokladu"), QStringLiteral("Vyberte druh dokladu"),
+                              QStringLiteral("Zobrazit doklad"), druhy, druhy.first().section(QLatin1Char('|'), 1),
+                              zobrazit);
+    if (udaje.KodTridy.isEmpty())
+        return;
     try {
         udaje.IdSablony = ZvolSablonu(udaje.KodTridy);
         if (udaje.IdSablony.isEmpty())
@@ -821,11 +920,30 @@ void TFormRadekDokladuBanVyp::NovyParDoklad()
             udaje.DatVzniku = vznik->AsVariant();
         udaje.PrijemVydej = smer;
         udaje.Castka = castka;
-        FQueRadek->SetIdParDokladu(TKRadekBanVyp::NovyParovanyDoklad(*KConnection(FVypis), udaje));
+        const QString novy = TKRadekBanVyp::NovyParovanyDoklad(*KConnection(FVypis), udaje);
+        FQueRadek->SetIdParDokladu(novy);
+        if (zobrazit)
+            TGlobAkce::Current().OtevriProhlizecId(novy, this, false);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("KActInsertParDoklExecute"));
     }
     RefrAkce();
+}
+
+QString TFormRadekDokladuBanVyp::ZvolDruh(const QString& titulek, const QString& vyzva, const QString& zobrazit,
+                                          const QStringList& druhy, const QString& vychozi, bool& zobrazitVytvoreny)
+{
+    TKRadioButtonDialog& dialog = *FDialogParDokl;
+    dialog.SetTitle(titulek);
+    dialog.SetRadioGroupTitle(vyzva);
+    dialog.SetCheckCaption(zobrazit);
+    dialog.SetItems(druhy);
+    dialog.SetSelectedItem(vychozi);
+    dialog.PozicujNadForm(this);
+    if (!dialog.Execute() || dialog.SelectedItem().isEmpty())
+        return QString();
+    zobrazitVytvoreny = dialog.CheckValue() == Qt::Checked;
+    return dialog.SelectedItem();
 }
 
 QString TFormRadekDokladuBanVyp::ZvolSablonu(const QString& kodTridy)
@@ -910,14 +1028,19 @@ void TFormRadekDokladuBanVyp::RefrAkce()
     QAction* parDokl = Akce(QStringLiteral("KActInsertParDokl"));
     parDokl->setVisible(VypisMenitelny() && Pole("TYP_POL_DOKOB") == QLatin1String("P"));
     parDokl->setEnabled(parDokl->isVisible() && edituje);
-    const bool maPlatce = !FPlatce->IdObjektu().isEmpty();
-    Akce(QStringLiteral("ActNovyKont"))
-        ->setEnabled(edituje && !maPlatce && !FUcet->text().trimmed().isEmpty() && !FSwift->text().trimmed().isEmpty());
-    for (QLineEdit* e : {static_cast<QLineEdit*>(FEdMnozstvi), static_cast<QLineEdit*>(FVarSymbol),
+    RefrAkceKontakt(Pole("CISLO_BANUC_BANOB"), Pole("SWIFT_BANOB"), Pole("ID_SUBJC_PEDOB"));
+    for (QLineEdit* e : {static_cast<QLineEdit*>(FEdMnozstvi), static_cast<QLineEdit*>(FParDo), static_cast<QLineEdit*>(FVarSymbol),
                          static_cast<QLineEdit*>(FNazev), static_cast<QLineEdit*>(FUcet), static_cast<QLineEdit*>(FSwift)})
         e->setReadOnly(!edituje);
-    FSmer->setReadOnly(!VkladaSe());
+    FSmer->setEnabled(VkladaSe() && !FSmerZamcen);
     RefrMeny();
+}
+
+void TFormRadekDokladuBanVyp::RefrAkceKontakt(const QString& cislo, const QString& swift, const QString& platce)
+{
+    Akce(QStringLiteral("ActNovyKont"))
+        ->setEnabled(Edituje() && platce.isEmpty() && !cislo.isEmpty() && !swift.isEmpty());
+    FBtnKontakt->setEnabled(!platce.isEmpty());
 }
 
 bool OtevriRadekBanVyp(QWidget* owner, TKWQueryObsah* obsah, TKWQueryTridaDokla* vypis, quint8 rezim,

@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -19,9 +20,13 @@ class TDataSource;
 class TKComboCiselnik;
 class TKDBEdit;
 class TKEditObjekt;
+class TKLabel;
+class TKRadioButtonDialog;
 class TKWQueryObsah;
 class TKWQueryRadekBanVyp;
+class TKWQueryRadekObsahu;
 class TKWQueryTridaDokla;
+class TKZadostOVyhledavac;
 
 // The window of one bank statement row: a receipt or an expense in the
 // account's currency, the counter-account, the variable symbol that finds
@@ -62,6 +67,9 @@ public:
     // The forecast balance of the paired document after this row.
     void PrepoctiZustatek();
     void RefrAkce();
+    // "Nový" (new contact) and the contact button by the counter-account
+    // and the payer given: the row's, or what is being typed.
+    void RefrAkceKontakt(const QString& cislo, const QString& swift, const QString& platce);
     // The payer chosen: the counter-account from the payer's accounts when
     // the row lacks it, or the row's account linked to the payer (asked).
     void PlatceZvolen();
@@ -77,8 +85,13 @@ public:
     // The usage of the row's counter-account ("Účet"), or a message
     // without its number or bank code.
     void ZobrazUcet();
+    // The paired document's viewer ("Párovaný doklad"), modally.
+    void ZobrazParovany();
     // A paired document in another currency makes it the row's operative one.
     void PrevezmiMenuParovaneho();
+    // The kind of a new paired document or contact, with "Zobrazit ...".
+    TKRadioButtonDialog* DialogParDokl() const { return FDialogParDokl.get(); }
+    TKEditObjekt* EdParDo() const { return FParDo; }
     QGroupBox* GrBoxMenaOper() const { return FGrMena; }
     QLineEdit* EdKursPedok() const { return FEdKursPedok; }
     TKDBEdit* EdKursDokla() const { return FKursDokla; }
@@ -91,6 +104,9 @@ protected:
     // PageUp and PageDown without modifiers move to the content list's
     // previous or next row.
     void keyPressEvent(QKeyEvent* event) override;
+    // Keys released in the payer, account and SWIFT edits, the double click
+    // on the payer's caption, and leaving the receipt/expense choice.
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
     void DoClose(TCloseAction& action) override;
 
 private:
@@ -109,6 +125,10 @@ private:
     void NovyParDoklad();
     // The template of the new paired document, checked; empty when none.
     QString ZvolSablonu(const QString& kodTridy);
+    // The kind chosen in the radio dialog ("name|code" items); empty on
+    // Cancel. The box below tells whether to show what is made.
+    QString ZvolDruh(const QString& titulek, const QString& vyzva, const QString& zobrazit, const QStringList& druhy,
+                     const QString& vychozi, bool& zobrazitVytvoreny);
     void PoUlozeni();
     void PoPosunu();
     void Titulek();
@@ -144,7 +164,8 @@ private:
     TKEditObjekt* FParDo = nullptr;
     QLineEdit* FEdMnozstvi = nullptr;
     QLabel* FLblMnozstvi = nullptr;
-    TKDBEdit* FSmer = nullptr;
+    TKComboCiselnik* FSmer = nullptr;
+    bool FSmerZamcen = false;
     TKDBEdit* FVarSymbol = nullptr;
     TKDBEdit* FNazev = nullptr;
     TKEditObjekt* FPlatce = nullptr;
@@ -152,6 +173,8 @@ private:
     TKDBEdit* FUcet = nullptr;
     TKDBEdit* FSwift = nullptr;
     QLabel* FLblZustatek = nullptr;
+    QWidget* FBtnKontakt = nullptr;
+    std::unique_ptr<TKRadioButtonDialog> FDialogParDokl;
     QLabel* FLblPredkontace = nullptr;
     QGroupBox* FGrMena = nullptr;
     TKDBEdit* FMenaOper = nullptr;
@@ -169,3 +192,12 @@ private:
 // mode, modally; true when a row was saved. The caller keeps both queries.
 bool OtevriRadekBanVyp(QWidget* owner, TKWQueryObsah* obsah, TKWQueryTridaDokla* vypis, quint8 rezim,
                        const QVariantMap& parametry = {});
+
+// What the bank and exchange-rate row editors share. The paired-document
+// edit: issued documents only; a choice goes into the row the editor is
+// editing (upravovany answers it, null while browsing); its search starts
+// where hledani puts it.
+TKEditObjekt* VytvorEditParovaneho(QWidget* owner, std::function<TKWQueryRadekObsahu*()> upravovany,
+                                   std::function<void(TKZadostOVyhledavac&)> hledani);
+// A caption that is a link (its OnClick does what it names).
+TKLabel* VytvorOdkazPopis(QWidget* owner, const QString& popis, const char* jmeno);

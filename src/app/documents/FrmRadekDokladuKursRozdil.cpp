@@ -1,7 +1,9 @@
 #include "app/documents/FrmRadekDokladuKursRozdil.h"
 
+#include "app/documents/FrmRadekDokladuBanVyp.h"
 #include "app/documents/KPredkontaceRadku.h"
 #include "app/documents/model/KRadekBanVyp.h"
+#include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -20,6 +22,7 @@
 #include "platform/data/TField.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KLabely.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/forms/KModalRunner.h"
 
@@ -82,11 +85,16 @@ TFormRadekDokladuKursRozdil::TFormRadekDokladuKursRozdil(QWidget* owner, const Q
     FTypPolozky->setObjectName(QStringLiteral("DbCmbCiselnikTypPolozky"));
     FTypPolozky->SetJmenoCiselniku(QStringLiteral("TYP_POLOZKY"));
     pridej(new QLabel(QStringLiteral("Typ položky"), this), FTypPolozky);
-    FParDo = new TKEditObjekt(this);
-    FParDo->setObjectName(QStringLiteral("DbEdCisObjParDo"));
-    FParDo->SetKodTridy(QStringLiteral("OBDO"));
-    FParDo->setReadOnly(true);
-    pridej(new QLabel(QStringLiteral("Párovaný doklad"), this), FParDo);
+    // The difference settles an issued invoice in the document's currency.
+    FParDo = VytvorEditParovaneho(
+        this, [this]() -> TKWQueryRadekObsahu* { return Edituje() ? FQueRadek.get() : nullptr; },
+        [this](TKZadostOVyhledavac& zadost) {
+            TKRadekBanVyp::NastavHledaniParovaneho(zadost, QStringLiteral("OBDODDPR"), MenaDokladu(), QString());
+        });
+    TKLabel* parovany = VytvorOdkazPopis(this, QStringLiteral("Párovaný doklad"), "LblParDo");
+    parovany->OnClick = [this](QWidget*) { ZobrazParovany(); };
+    FLblParDo = parovany;
+    pridej(parovany, FParDo);
     FNazev = new TKDBEdit(this);
     FNazev->setObjectName(QStringLiteral("KDBEditNazev"));
     FNazev->SetDataField(QStringLiteral("NAZEV_DOKOV"));
@@ -299,8 +307,11 @@ void TFormRadekDokladuKursRozdil::ZobrazRadek()
                                                            : CurrToStr(KursRozdilCastka(FQueRadek.get(), "CASTKA_Z_NM_DOKOB")));
     // Only a pairing row has a paired document and its balances.
     const bool parovaci = Pole("TYP_POL_DOKOB") == QLatin1String("P");
-    for (QWidget* w : {static_cast<QWidget*>(FParDo), static_cast<QWidget*>(FLblZustOper), static_cast<QWidget*>(FLblZustNm)})
+    for (QWidget* w : {static_cast<QWidget*>(FParDo), static_cast<QWidget*>(FLblParDo),
+                       static_cast<QWidget*>(FLblZustOper), static_cast<QWidget*>(FLblZustNm)})
         w->setVisible(parovaci);
+    // Tab passes a paired document already chosen.
+    FParDo->setFocusPolicy(FQueRadek->GetIdParDokladu().isEmpty() ? Qt::StrongFocus : Qt::ClickFocus);
     PrepoctiZustatek();
     RefrPredkontace();
     RefrAkce();
@@ -423,8 +434,15 @@ void TFormRadekDokladuKursRozdil::RefrAkce()
     Akce(QStringLiteral("ActPostRadek"))->setEnabled(lze && edituje);
     Akce(QStringLiteral("ActQuePredkontaceZakl"))->setEnabled(lze && edituje);
     Akce(QStringLiteral("ActCancelRadek"))->setEnabled(edituje);
-    for (QLineEdit* e : {FEdOper, FEdNm})
+    for (QLineEdit* e : {FEdOper, FEdNm, static_cast<QLineEdit*>(FParDo)})
         e->setReadOnly(!edituje);
+}
+
+void TFormRadekDokladuKursRozdil::ZobrazParovany()
+{
+    const QString parovany = FQueRadek && FQueRadek->Active() ? FQueRadek->GetIdParDokladu() : QString();
+    if (!parovany.isEmpty())
+        TGlobAkce::Current().OtevriProhlizecId(parovany, this, true);
 }
 
 bool OtevriRadekKursRozdil(QWidget* owner, TKWQueryObsah* obsah, TKWQueryTridaDokla* doklad, quint8 rezim,

@@ -55,6 +55,9 @@ public:
     // Leaving an amount edit: its value into the row, the balances again.
     void CastkaExit();
     void PrepoctiZustatek();
+    // The paired document's viewer ("Párovaný doklad"), modally.
+    void ZobrazParovany();
+    TKEditObjekt* EdParDo() const { return FParDo; }
 
 protected:
     void DoLoaded() override;
@@ -94,6 +97,7 @@ private:
     TKDBEdit* FNazev = nullptr;
     QLineEdit* FEdOper = nullptr;
     QLineEdit* FEdNm = nullptr;
+    QLabel* FLblParDo = nullptr;
     QLabel* FLblOper = nullptr;
     QLabel* FLblZustOperPopis = nullptr;
     QLabel* FLblZustOper = nullptr;

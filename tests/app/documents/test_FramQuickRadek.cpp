@@ -1,6 +1,8 @@
 // The quick-row frames: the kind a document class gets (a class with
 // none), the payee hidden on a payroll payment, a warehouse row without a
-// quantity priced as a whole, and the labels of a firm that pays no VAT.
+// quantity priced as a whole, and the labels of a firm that pays no VAT;
+// the links of a row (the paired document, the product, the accounts)
+// open what they show.
 #include "app/documents/FramQuickRadek.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
@@ -9,11 +11,23 @@
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/data/TDataSource.h"
 
+#include "visual/controls/KLabely.h"
+
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace {
 
 using TDruh = TFrameQuickRadek::TDruh;
+
+void Klikni(QWidget* w)
+{
+    ASSERT_NE(w, nullptr);
+    QMouseEvent klik(QEvent::MouseButtonRelease, QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &klik);
+}
 
 TEST(QuickRadek, TheKindOfAClassIsFoundByItsLeadingParts)
 {
@@ -128,6 +142,31 @@ TEST_F(FramQuickRadekTest, AWarehouseRowWithoutAQuantityPricesItsUnitAsTheWholeA
               Hodnota("SELECT KOD_PRODU FROM TPRODU WHERE ID_PRODU = $1", {produkt.toLongLong()}));
     EXPECT_EQ(ramec->Text(QStringLiteral("LblCisloProduktu")),
               Hodnota("SELECT coalesce(CISLO_OBJCT, '') FROM TOBJCT WHERE ID_OBJCT = $1", {produkt.toLongLong()}));
+    // The code is a link: a click opens the product's viewer.
+    Klikni(ramec->Label(QStringLiteral("LblKodProduktu")));
+    EXPECT_NE(Prohlizec(produkt), nullptr) << Zpravy().join(u'|').toStdString();
+    // Items registered: the row's item and its serial number; not
+    // registered: neither is shown.
+    // Items come from the stock's documents: made here as those make them.
+    const QString predmet = Hodnota("SELECT nextval('seq_id_objct')");
+    Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, CISLO_OBJCT, ID_OWNGRP_OBJCT) VALUES (%1, "
+                      "'OBPR', 'Tiskárna', 'P-4711', (SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUGR' AND NAZEV_OBJCT = "
+                      "'Všichni uživatelé')); INSERT INTO TPREDM (ID_PREDM, SERIAL_NO_PREDM) VALUES (%1, 'SN-4711')")
+           .arg(predmet));
+    TKGlobInfo& glob = TDbZakl::Current().GlobInfo();
+    const bool evidence = glob.PodporaEvidPredm;
+    for (const bool evidovat : {true, false}) {
+        glob.PodporaEvidPredm = evidovat;
+        Radek(QStringLiteral("OBDOSKPR"), 1, 100);
+        Pg(QStringLiteral("UPDATE TDOKOV SET ID_PREDM_DOKOV = %1 WHERE ID_DOKOV = (SELECT ID_DOKOV_DOKOB FROM TDOKOB "
+                          "WHERE ID_DOKOB = %2)")
+               .arg(predmet, ramec->DejIdRadku()));
+        ramec->Obnov();
+        EXPECT_EQ(ramec->Label(QStringLiteral("LblSerioveCislo"))->isHidden(), !evidovat);
+        EXPECT_EQ(ramec->Text(QStringLiteral("LblSerioveCislo")), evidovat ? QStringLiteral("SN-4711") : QString());
+        EXPECT_EQ(ramec->Text(QStringLiteral("LblPredmet")), evidovat ? QStringLiteral("P-4711") : QString());
+    }
+    glob.PodporaEvidPredm = evidence;
 }
 
 TEST_F(FramQuickRadekTest, TheGeneralKindShowsTheRowAndAClassWithoutAKindGetsNone)
@@ -137,7 +176,7 @@ TEST_F(FramQuickRadekTest, TheGeneralKindShowsTheRowAndAClassWithoutAKindGetsNon
     EXPECT_EQ(ramec->DejTridu(), QStringLiteral("OBDO"));
     EXPECT_EQ(ramec->Text(QStringLiteral("LblZakladNm")), QStringLiteral("200,00"));
     EXPECT_EQ(ramec->Text(QStringLiteral("LblMenaNm")), TDbZakl::Current().GlobInfo().OwnCurrency());
-    EXPECT_EQ(ramec->Text(QStringLiteral("LblUctyZaklad")), QString());
+    EXPECT_EQ(ramec->Text(QStringLiteral("LblUcetMdZaklad")), QString());
     // The base pre-contation's accounts, the row's paired document.
     const QString faktura = NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Párovaná"));
     Pg(QStringLiteral("WITH p AS (INSERT INTO TDOKPU (ID_DOKLA_DOKPU, NAZEV_DOKPU, UCET_MD_DOKPU, UCET_DAL_DOKPU) "
@@ -147,9 +186,38 @@ TEST_F(FramQuickRadekTest, TheGeneralKindShowsTheRowAndAClassWithoutAKindGetsNon
                       "WHERE ID_DOKOB = %1")
            .arg(ramec->DejIdRadku(), faktura));
     ramec->Obnov();
-    EXPECT_EQ(ramec->Text(QStringLiteral("LblUctyZaklad")), QStringLiteral("311000 / 604000"));
+    // Both accounts are account links.
+    const auto* md = dynamic_cast<TKLabelOdkazNaUcet*>(ramec->Label(QStringLiteral("LblUcetMdZaklad")));
+    const auto* dal = dynamic_cast<TKLabelOdkazNaUcet*>(ramec->Label(QStringLiteral("LblUcetDalZaklad")));
+    ASSERT_TRUE(md && dal);
+    EXPECT_EQ(md->Ucet(), QStringLiteral("311000"));
+    EXPECT_EQ(dal->Ucet(), QStringLiteral("604000"));
     EXPECT_EQ(ramec->Text(QStringLiteral("LblParDo")),
               Hodnota("SELECT coalesce(CISLO_OBJCT, '') FROM TOBJCT WHERE ID_OBJCT = $1", {faktura.toLongLong()}));
+    // A row at the reduced rate labels its VAT with the document's rate and
+    // says how it is taxed and who carries it out.
+    const QString realizator = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Realizátor"));
+    Pg(QStringLiteral("WITH p AS (INSERT INTO TDOKPU (ID_DOKLA_DOKPU, NAZEV_DOKPU, IDI_DPHDR_DOKPU) "
+                      "SELECT ID_DOKLA_DOKOB, 'DPH snížená', 2 FROM TDOKOB WHERE ID_DOKOB = %1 RETURNING ID_DOKPU) "
+                      "UPDATE TDOKOB SET ID_DOKPU_D_DOKOB = (SELECT ID_DOKPU FROM p) WHERE ID_DOKOB = %1; "
+                      "UPDATE TDOKLA SET SAZ_DPH_SNIZ_DOKLA = 12 WHERE ID_DOKLA = (SELECT ID_DOKLA_DOKOB FROM TDOKOB "
+                      "WHERE ID_DOKOB = %1); "
+                      "INSERT INTO TDOKOW (ID_DOKOW, ID_REALIZATOR_DOKOW) SELECT ID_DOKOV_DOKOB, %2 FROM TDOKOB "
+                      "WHERE ID_DOKOB = %1")
+           .arg(ramec->DejIdRadku(), realizator));
+    hlavicka->Refresh();
+    ramec->Obnov();
+    EXPECT_EQ(ramec->Label(QStringLiteral("LblDphNm"))->property("popisek").value<QLabel*>()->text(),
+              QStringLiteral("DPH (12%)"));
+    EXPECT_EQ(ramec->Text(QStringLiteral("LblZpusZdan")), QStringLiteral("S"));
+    EXPECT_EQ(ramec->Text(QStringLiteral("LblRealizator")), QStringLiteral("Realizátor"));
+    // The paired document's link opens its viewer.
+    Klikni(ramec->Label(QStringLiteral("LblParDo")));
+    EXPECT_NE(Prohlizec(faktura), nullptr) << Zpravy().join(u'|').toStdString();
+    // Another row: the links follow it.
+    ramec->SetIdRadku(QString());
+    EXPECT_EQ(md->Ucet(), QString());
+    EXPECT_EQ(ramec->Text(QStringLiteral("LblParDo")), QString());
     // The VAT panel follows whether the firm pays VAT.
     const bool platce = TDbZakl::Current().GlobInfo().PlatceDph();
     EXPECT_EQ(ramec->Label(QStringLiteral("LblDphNm"))->isHidden(), !platce);
@@ -161,8 +229,22 @@ TEST_F(FramQuickRadekTest, TheGeneralKindShowsTheRowAndAClassWithoutAKindGetsNon
     const std::unique_ptr<TFrameQuickRadek> neplatce = TFrameQuickRadek::Vytvor(QStringLiteral("OBDODDPR"), nullptr);
     glob.SetPlatceDph(byl);
     EXPECT_TRUE(neplatce->Label(QStringLiteral("LblDphNm"))->isHidden());
-    EXPECT_EQ(neplatce->Label(QStringLiteral("LblUctyZaklad"))->property("popisek").value<QLabel*>()->text(),
+    EXPECT_EQ(neplatce->findChild<QWidget*>(QStringLiteral("PnlUctyZaklad"))->property("popisek").value<QLabel*>()->text(),
               QStringLiteral("MD/Dal"));
+    EXPECT_TRUE(neplatce->findChild<QWidget*>(QStringLiteral("PnlUctyDph"))->isHidden());
+    // A bank statement's expense row: its direction from the code list and
+    // the payee's caption.
+    const QString bankovni = Radek(QStringLiteral("OBDOPEBV"), 100, 100);
+    Pg(QStringLiteral("INSERT INTO TPEDOB (ID_PEDOB, ID_DOKLA_PEDOB, VARS_PEDOB, MENA_PEDOB) SELECT ID_DOKOB, "
+                      "ID_DOKLA_DOKOB, '4711', 'CZK' FROM TDOKOB WHERE ID_DOKOB = %1; "
+                      "INSERT INTO TBANOB (ID_BANOB, PV_BANOB) VALUES (%1, 'V')")
+           .arg(bankovni));
+    ASSERT_NE(ramec, nullptr);
+    ramec->Obnov();
+    EXPECT_EQ(ramec->Text(QStringLiteral("LblPrijemVydej")), QStringLiteral("Výdej"));
+    EXPECT_EQ(ramec->Text(QStringLiteral("LblVarSymbol")), QStringLiteral("4711"));
+    EXPECT_EQ(ramec->Label(QStringLiteral("LblPlatce"))->property("popisek").value<QLabel*>()->text(),
+              QStringLiteral("Příjemce"));
 }
 
 } // namespace

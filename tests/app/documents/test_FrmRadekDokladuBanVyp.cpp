@@ -6,13 +6,21 @@
 // none, one or several documents (the choice), a new contact for the
 // counter-account (warned when the account exists, rolled back whole when
 // it fails), and a new paired document: its checks, a template without a
-// row refused, and the issued invoice made from a template.
+// row refused, and the issued invoice made from a template (its viewer
+// and the new contact's opened when asked). The captions "Párovaný
+// doklad", "Účet" and the payer's open what they name; the search for the
+// paired document starts at the open documents of the currency and payer.
 #include "app/documents/FrmRadekDokladuBanVyp.h"
 #include "app/documents/model/KQueryRadekBanVyp.h"
 #include "app/documents/model/KRadekBanVyp.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
 #include "common/QtPrint.h"
+#include "nonvisual/model/TKFilterParams.h"
+#include "nonvisual/model/TKSetFilterParams.h"
+#include "nonvisual/model/TKZadostOVyhledavac.h"
+#include "visual/controls/KEditObjekt.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/FormatUtils.h"
@@ -20,14 +28,42 @@
 #include "visual/controls/TKDBEdit.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
+
+// A click (a release) or a double click on the widget.
+void Klikni(QWidget* w, QEvent::Type typ = QEvent::MouseButtonRelease)
+{
+    ASSERT_NE(w, nullptr);
+    QMouseEvent udalost(typ, QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &udalost);
+}
+
+// The text typed into the edit so far, as its key release reports it.
+void Napis(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    QKeyEvent udalost(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+    QApplication::sendEvent(edit, &udalost);
+}
+
+// The value and start value of a search panel's parameter ("" when none).
+QString Parametr(TKZadostOVyhledavac& zadost, int sekce, const char* jmeno)
+{
+    const TKFilterParam* p = zadost.DejFilterParams()->Sekce(sekce)->DejParam(QLatin1String(jmeno));
+    return p ? p->Value().toString() + QLatin1Char('/') + p->ValueStart().toString() : QString();
+}
 
 class FrmRadekDokladuBanVypTest : public ProhlizeceTest {
 protected:
@@ -119,6 +155,20 @@ TEST_F(FrmRadekDokladuBanVypTest, AnAmountBelowAHundredthIsRefusedAndAnotherIsSa
     ASSERT_TRUE(o.VkladaSe()) << Zpravy().join(u'|').toStdString();
     EXPECT_TRUE(o.windowTitle().endsWith(QStringLiteral(" - prohlížeč řádku [nový řadek]"))) << o.windowTitle().toStdString();
     EXPECT_EQ(Pole("PV_BANOB")->AsString(), QStringLiteral("P"));
+    // The direction from its code list, chosen while the row is new and
+    // locked once the choice is left.
+    auto* smer = o.findChild<QComboBox*>(QStringLiteral("KDBComboCiselnikSmer"));
+    ASSERT_NE(smer, nullptr);
+    EXPECT_EQ(smer->count(), 2);
+    EXPECT_EQ(smer->currentText(), QStringLiteral("Příjem"));
+    EXPECT_TRUE(smer->isEnabled());
+    // Its own list opening keeps it; Tab to the next control locks it.
+    QFocusEvent seznam(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(smer, &seznam);
+    EXPECT_TRUE(smer->isEnabled());
+    QFocusEvent odchod(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(smer, &odchod);
+    EXPECT_FALSE(smer->isEnabled());
     for (const char* castka : {"0", "0,009", "-0,004"}) {
         VymazZpravy();
         o.EdMnozstvi()->setText(QLatin1String(castka));
@@ -188,15 +238,35 @@ TEST_F(FrmRadekDokladuBanVypTest, AnAmountBelowAHundredthIsRefusedAndAnotherIsSa
     ASSERT_TRUE(listovani.Edituje());
     EXPECT_EQ(stiskni(Qt::Key_PageUp), QStringLiteral("35-1234567890"));
     listovani.QueRadek()->Cancel();
-    // "Kontakt" without a payer says so; "Účet" shows the account's usage.
+    // Without a payer "Kontakt" is off and the payer's caption says why;
+    // "Účet", button or caption, shows the account's usage.
+    EXPECT_FALSE(listovani.findChild<QPushButton*>(QStringLiteral("BitBtnKontakt"))->isEnabled());
     VymazZpravy();
-    listovani.findChild<QPushButton*>(QStringLiteral("BitBtnKontakt"))->click();
+    Klikni(listovani.LblPlatce(), QEvent::MouseButtonDblClick);
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Není určen plátce/příjemce - nelze jej tedy zobrazit.\r\nUrčete jej "
                                                    "nejprve v editačním poli.")});
+    for (QWidget* ucet : {static_cast<QWidget*>(listovani.findChild<QPushButton*>(QStringLiteral("BtnUcet"))),
+                          static_cast<QWidget*>(listovani.findChild<QLabel*>(QStringLiteral("LblUcet")))}) {
+        runner->Odpovez(mrCancel);
+        if (auto* tlacitko = qobject_cast<QPushButton*>(ucet))
+            tlacitko->click();
+        else
+            Klikni(ucet);
+        EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+        EXPECT_EQ(runner->Spustena().constLast(), QStringLiteral("Použití bankovního účtu"));
+    }
+    // With a payer: "Kontakt" opens the payer's viewer, modally.
+    const QString platce = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Kontakt ") + vs);
+    Pg(QStringLiteral("UPDATE TPEDOB SET ID_SUBJC_PEDOB = %1 WHERE ID_PEDOB = %2").arg(platce, listovani.QueRadek()->IdRadku()));
+    listovani.QueRadek()->Refresh();
+    listovani.RefrAkce();
+    auto* kontakt = listovani.findChild<QPushButton*>(QStringLiteral("BitBtnKontakt"));
+    ASSERT_TRUE(kontakt->isEnabled());
+    const qsizetype spusteno = runner->Spustena().size();
     runner->Odpovez(mrCancel);
-    listovani.findChild<QPushButton*>(QStringLiteral("BtnUcet"))->click();
-    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
-    EXPECT_EQ(runner->Spustena().constLast(), QStringLiteral("Použití bankovního účtu"));
+    kontakt->click();
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(runner->Spustena().size(), spusteno + 1);
 }
 
 TEST_F(FrmRadekDokladuBanVypTest, TheForecastFillsAnEmptyAmountWithTheSignOfTheMovement)
@@ -238,10 +308,32 @@ TEST_F(FrmRadekDokladuBanVypTest, AVariableSymbolPairsNoneOneOrTheChosenOfSevera
     Pole("VARS_PEDOB")->SetAsString(vs + QStringLiteral("1"));
     EXPECT_EQ(o.QueRadek()->GetIdParDokladu(), jedna);
     EXPECT_EQ(runner->Spustena(), QStringList());
+    // "Párovaný doklad" opens the paired invoice's viewer, modally.
+    runner->Odpovez(mrCancel);
+    Klikni(o.findChild<QLabel*>(QStringLiteral("LblParDo")));
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0) << Zpravy().join(u'|').toStdString();
+    ASSERT_EQ(runner->Spustena().size(), 1);
+    // The search for another: issued and unsettled invoices of the
+    // statement's currency (the user may widen either), of the payer.
+    EXPECT_FALSE(o.EdParDo()->isReadOnly());
+    for (const char* smer : {"P", "V"}) {
+        const QString platce = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Plátce ") + vs + QLatin1String(smer));
+        Pole("PV_BANOB")->SetAsString(QLatin1String(smer));
+        Pole("ID_SUBJC_PEDOB")->SetAsString(platce);
+        TKZadostOVyhledavac zadost;
+        ASSERT_TRUE(o.EdParDo()->OnUpresniZadost);
+        o.EdParDo()->OnUpresniZadost(nullptr, &zadost);
+        EXPECT_EQ(zadost.DejKodTridy(), smer == QByteArray("P") ? QStringLiteral("OBDODDPR") : QStringLiteral("OBDODDNA"));
+        EXPECT_EQ(Parametr(zadost, kfs_Trida, "VYSTAVEN_CHBSTATE"), QStringLiteral("1/2"));
+        EXPECT_EQ(Parametr(zadost, kfs_Trida, "VYROVNAN_CHBSTATE"), QStringLiteral("0/2"));
+        EXPECT_EQ(Parametr(zadost, kfs_Trida, "MENA_DOKLA"), QStringLiteral("CZK/"));
+        EXPECT_EQ(Parametr(zadost, kfs_Obecna, "ID_AKTER"), platce + QLatin1Char('/'));
+    }
+    Pole("PV_BANOB")->SetAsString(QStringLiteral("P"));
     // Several: the choice, its first document taken.
     runner->Odpovez(mrOk);
     Pole("VARS_PEDOB")->SetAsString(vs + QStringLiteral("2"));
-    EXPECT_EQ(runner->Spustena(), QStringList{QStringLiteral("Výběr dokladu")});
+    EXPECT_EQ(runner->Spustena().constLast(), QStringLiteral("Výběr dokladu"));
     const QString zvoleny = o.QueRadek()->GetIdParDokladu();
     EXPECT_TRUE(zvoleny == prvni || zvoleny == druha) << zvoleny.toStdString();
     // Cancel keeps the document paired so far.
@@ -265,6 +357,19 @@ TEST_F(FrmRadekDokladuBanVypTest, ANewContactIsRefusedForAKnownAccountAndLeavesN
     Pole("SWIFT_BANOB")->SetAsString(QStringLiteral("0800"));
     o.RefrAkce();
     ASSERT_TRUE(o.Akce(QStringLiteral("ActNovyKont"))->isEnabled());
+    // What is being typed counts: a payer named, or the account emptied,
+    // leaves nothing to make a contact for.
+    QAction* novyKontakt = o.Akce(QStringLiteral("ActNovyKont"));
+    auto* platce = o.findChild<QLineEdit*>(QStringLiteral("KDBEdObjSubjc"));
+    auto* ucet = o.findChild<QLineEdit*>(QStringLiteral("KDBEditUcet"));
+    Napis(platce, QStringLiteral("No"));
+    EXPECT_FALSE(novyKontakt->isEnabled());
+    Napis(platce, QString());
+    EXPECT_TRUE(novyKontakt->isEnabled());
+    Napis(ucet, QString());
+    EXPECT_FALSE(novyKontakt->isEnabled());
+    Napis(ucet, cislo);
+    ASSERT_TRUE(novyKontakt->isEnabled());
     o.Akce(QStringLiteral("ActNovyKont"))->trigger();
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Účet již existuje, je evidován u těchto kontaktů\r\n")
                                     + Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {drzitel.toLongLong()})});
@@ -283,12 +388,22 @@ TEST_F(FrmRadekDokladuBanVypTest, ANewContactIsRefusedForAKnownAccountAndLeavesN
     EXPECT_EQ(pocty(), QStringLiteral("0 0 0"));
     EXPECT_FALSE(Session().InTransaction());
     Pole("CISLO_BANUC_BANOB")->SetAsString(nove);
-    runner->PridejOdpoved({mrOk, 1});
+    // The kind offered with the person first; the organisation chosen, its
+    // viewer asked for.
+    runner->OnZobrazeno = [&](QDialog&) {
+        EXPECT_EQ(o.DialogParDokl()->Form()->Check()->text(), QStringLiteral("Zobrazit kontakt"));
+        EXPECT_EQ(o.DialogParDokl()->SelectedItem(), QStringLiteral("OBSUOS"));
+    };
+    runner->PridejOdpoved({mrOk, 1, std::nullopt, Qt::Checked});
     VymazZpravy();
     o.Akce(QStringLiteral("ActNovyKont"))->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(runner->Spustena().constLast(), QStringLiteral("Druh kontaktu"));
     EXPECT_EQ(pocty(), QStringLiteral("1 1 1")) << Zpravy().join(u'|').toStdString();
-    EXPECT_EQ(Pole("ID_SUBJC_PEDOB")->AsString(),
-              Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE NAZEV_OBJCT = $1 AND TRIDA_OBJCT = 'OBSUOR'", {nazev}));
+    const QString kontakt =
+        Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE NAZEV_OBJCT = $1 AND TRIDA_OBJCT = 'OBSUOR'", {nazev});
+    EXPECT_EQ(Pole("ID_SUBJC_PEDOB")->AsString(), kontakt);
+    EXPECT_NE(Prohlizec(kontakt), nullptr);
 }
 
 TEST_F(FrmRadekDokladuBanVypTest, AChosenPayerGivesTheCounterAccountOrIsLinkedToIt)
@@ -397,8 +512,8 @@ TEST_F(FrmRadekDokladuBanVypTest, ANewPairedDocumentIsMadeFromATemplateIssuedAnd
     Pole("ID_SUBJC_PEDOB")->SetAsString(platce);
     Pole("VARS_PEDOB")->SetAsString(vs);
     // The kind, then the template when there are several to choose from.
-    const auto zvol = [&] {
-        runner->PridejOdpoved({mrOk, 0});
+    const auto zvol = [&](Qt::CheckState zobrazit = Qt::Unchecked) {
+        runner->PridejOdpoved({mrOk, 0, std::nullopt, zobrazit});
         if (Hodnota("SELECT count(*) FROM TSABLO s JOIN TOBJCT o ON o.ID_OBJCT = s.ID_SABLO WHERE o.SABLONA_OBJCT "
                     "AND NOT o.DELETED_OBJCT AND o.TRIDA_OBJCT LIKE 'OBDODDPR%'")
                 .toInt()
@@ -421,12 +536,14 @@ TEST_F(FrmRadekDokladuBanVypTest, ANewPairedDocumentIsMadeFromATemplateIssuedAnd
     // under the row's symbol, its row carrying the amount, issued, paired.
     Pg(QStringLiteral("INSERT INTO TDOKOB (ID_DOKLA_DOKOB) VALUES (%1)").arg(sablona));
     VymazZpravy();
-    zvol();
+    zvol(Qt::Checked);
     akce->trigger();
     EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
     const QString nova = o.QueRadek()->GetIdParDokladu();
     ASSERT_FALSE(nova.isEmpty()) << Zpravy().join(u'|').toStdString();
     EXPECT_NE(nova, sablona);
+    // "Zobrazit doklad" was ticked: the new invoice's viewer is open.
+    EXPECT_NE(Prohlizec(nova), nullptr);
     EXPECT_EQ(Hodnota("SELECT p.FORMA_UHR_PARDO || ' ' || (p.ID_DFLT_PEN_KONT_PARDO = o.OTEC_OBJCT) || ' ' || "
                       "p.VARS_PARDO || ' ' || d.VYSTAVEN_DOKLA || ' ' || coalesce(n.ID_SABLO_OBJCT = $3, false) FROM "
                       "TPARDO p JOIN TDOKLA d ON d.ID_DOKLA = p.ID_PARDO JOIN TOBJCT n ON n.ID_OBJCT = p.ID_PARDO, "

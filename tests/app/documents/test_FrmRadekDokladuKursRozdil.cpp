@@ -2,12 +2,18 @@
 // a rate: a document of another class refused, a pairing row whose empty
 // national amount takes the invoice's forecast national balance while a
 // typed one stays, the forecast in both currencies after the row, and a
-// row of another item type without a paired document or balances.
+// row of another item type without a paired document or balances; the
+// paired document searched among the open invoices of the document's
+// currency and opened from its caption.
 #include "app/documents/FrmRadekDokladuKursRozdil.h"
 #include "app/documents/model/KRadekBanVyp.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
 #include "common/QtPrint.h"
+#include "nonvisual/model/TKFilterParams.h"
+#include "nonvisual/model/TKSetFilterParams.h"
+#include "nonvisual/model/TKZadostOVyhledavac.h"
+#include "visual/controls/KEditObjekt.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
 #include "nonvisual/queries/TKWQueryRadekObsahu.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
@@ -15,6 +21,8 @@
 #include "platform/data/TField.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -97,6 +105,28 @@ TEST_F(FrmRadekDokladuKursRozdilTest, AnEmptyNationalAmountTakesTheForecastNatio
     o.QueRadek()->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(QStringLiteral("Kurzový rozdíl"));
     o.QueRadek()->SetIdParDokladu(faktura);
     ASSERT_FALSE(o.LblZustatekOper()->isHidden());
+    // Another invoice is searched among the issued, unsettled ones in
+    // euros; the caption opens the paired one's viewer, modally.
+    EXPECT_FALSE(o.EdParDo()->isReadOnly());
+    TKZadostOVyhledavac zadost;
+    o.EdParDo()->OnUpresniZadost(nullptr, &zadost);
+    EXPECT_EQ(zadost.DejKodTridy(), QStringLiteral("OBDODDPR"));
+    const auto parametr = [&](int sekce, const char* jmeno) {
+        const TKFilterParam* p = zadost.DejFilterParams()->Sekce(sekce)->DejParam(QLatin1String(jmeno));
+        return p ? p->Value().toString() + QLatin1Char('/') + p->ValueStart().toString() : QString();
+    };
+    EXPECT_EQ(parametr(kfs_Trida, "VYSTAVEN_CHBSTATE"), QStringLiteral("1/2"));
+    EXPECT_EQ(parametr(kfs_Trida, "VYROVNAN_CHBSTATE"), QStringLiteral("0/2"));
+    EXPECT_EQ(parametr(kfs_Trida, "MENA_DOKLA"), QStringLiteral("EUR/"));
+    EXPECT_EQ(parametr(kfs_Obecna, "ID_AKTER"), QString());
+    runner->Odpovez(mrCancel);
+    auto* popis = o.findChild<QLabel*>(QStringLiteral("LblParDo"));
+    ASSERT_NE(popis, nullptr);
+    QMouseEvent klik(QEvent::MouseButtonRelease, QPointF(1, 1), popis->mapToGlobal(QPointF(1, 1)), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(popis, &klik);
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(runner->Spustena().size(), 1);
     o.EdCastkaOper()->setText(QStringLiteral("40"));
     o.CastkaExit();
     EXPECT_EQ(Castka(o.EdCastkaNm()->text()).Raw(), 25000000) << o.EdCastkaNm()->text().toStdString();
@@ -134,6 +164,7 @@ TEST_F(FrmRadekDokladuKursRozdilTest, ARowOfAnotherItemTypeHasNoPairedDocumentNo
     o.QueRadek()->FieldByName(QStringLiteral("TYP_POL_DOKOB"))->SetAsString(QStringLiteral("B"));
     EXPECT_TRUE(o.LblZustatekNm()->isHidden());
     EXPECT_TRUE(o.LblZustatekOper()->isHidden());
+    EXPECT_TRUE(o.findChild<QLabel*>(QStringLiteral("LblParDo"))->isHidden());
     EXPECT_TRUE(o.LblZustatekOper()->text().isEmpty());
 }
 

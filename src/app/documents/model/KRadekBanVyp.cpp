@@ -8,6 +8,9 @@
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/TKSetFilterParams.h"
+#include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
 #include "nonvisual/queries/TKWQueryRadekObsahu.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
@@ -91,6 +94,26 @@ TKRadekBanVyp::TChybaParDokl TKRadekBanVyp::ChybaParDokl(const QString& typPoloz
     if (varSymbol.trimmed().isEmpty())
         return {QStringLiteral("Variabilní symbol nesmí být prázdný"), QStringLiteral("KDBEditVS")};
     return {};
+}
+
+void TKRadekBanVyp::NastavHledaniParovaneho(TKZadostOVyhledavac& zadost, const QString& kodTridy,
+                                            const QString& mena, const QString& idPlatce)
+{
+    zadost.SetKodTridy(kodTridy);
+    TKSetFilterParams* params = zadost.DejFilterParams();
+    // The class's panel opens at issued, unsettled documents; the user may
+    // widen it (start value 2: either).
+    params->NastavParam(kfs_Trida, QStringLiteral("VYSTAVEN_CHBSTATE"), true, 2, 1);
+    params->NastavParam(kfs_Trida, QStringLiteral("VYROVNAN_CHBSTATE"), true, 2, 0);
+    params->NastavParam(kfs_Trida, QStringLiteral("MENA_DOKLA"), true, QVariant(), mena);
+    if (!idPlatce.isEmpty())
+        params->NastavParam(kfs_Obecna, QStringLiteral("ID_AKTER"), true, QVariant(), IdNaCislo(idPlatce));
+}
+
+void TKRadekBanVyp::FiltrVystavenych(TKFilter& filtr)
+{
+    filtr.SetVyraz(QStringLiteral("Exists(SELECT * from TDOKLA where ID_DOKLA = ID_OBJCT and VYSTAVEN_DOKLA)"));
+    filtr.SetPopis(QStringLiteral("Vystavený doklad"));
 }
 
 QStringList TKRadekBanVyp::TridyParDokl(QChar prijemVydej)

@@ -9,9 +9,11 @@
 #include <utility>
 #include <vector>
 
+class TKFilter;
 class TKSQLConnection;
 class TKWQueryObsah;
 class TKWQueryRadekObsahu;
+class TKZadostOVyhledavac;
 
 // What a new paired document takes from the statement row.
 struct TNovyParDokl {
@@ -68,6 +70,14 @@ public:
     // part, then issued. The user must hold the issuing right; the
     // server's issuing rules decide the rest. Its id.
     static QString NovyParovanyDoklad(TKSQLConnection& session, const TNovyParDokl& udaje);
+
+    // The search for a paired document of the row editors: the class, and
+    // the panel starting at its issued, unsettled documents in the
+    // currency, of the payer when there is one.
+    static void NastavHledaniParovaneho(TKZadostOVyhledavac& zadost, const QString& kodTridy, const QString& mena,
+                                        const QString& idPlatce);
+    // What the paired-document edit ever offers: issued documents.
+    static void FiltrVystavenych(TKFilter& filtr);
 
     // PageUp (-1) and PageDown (1) of the row editors: the content list
     // moves one row and the editor's row query follows it. Only while the

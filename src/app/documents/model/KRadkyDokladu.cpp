@@ -163,4 +163,20 @@ TKProduktRadku ProduktRadku(TKSQLConnection& session, const QString& idProdu)
     return p;
 }
 
+QString RealizatorRadku(TKSQLConnection& session, const QString& idDokov)
+{
+    if (idDokov.isEmpty())
+        return QString();
+    const QString id = session.DejSQLStr(
+        QStringLiteral("SET :Result = BigInt2Str((SELECT ID_REALIZATOR_DOKOW from TDOKOW where ID_DOKOW = :<Id))"),
+        QString(), {SQLArgId(QStringLiteral("Id"), idDokov)});
+    return id.isEmpty() ? QString() : session.DejNazevObjektu(id);
+}
+
+QString SerioveCisloPredmetu(TKSQLConnection& session, const QString& idPredm)
+{
+    return session.DejSQLStr(QStringLiteral("SET :Result = (SELECT SERIAL_NO_PREDM from TPREDM where ID_PREDM = :<Id)"),
+                             QString(), {SQLArgId(QStringLiteral("Id"), idPredm)});
+}
+
 } // namespace KRadkyDokladu

@@ -28,6 +28,11 @@ struct TKProduktRadku {
     QString Vyrobce;
 };
 TKProduktRadku ProduktRadku(TKSQLConnection& session, const QString& idProdu);
+// The serial number of an item (TPREDM), empty for none.
+QString SerioveCisloPredmetu(TKSQLConnection& session, const QString& idPredm);
+// The name of whoever carries out the item row (ID_REALIZATOR_DOKOW of
+// TDOKOW), empty for none.
+QString RealizatorRadku(TKSQLConnection& session, const QString& idDokov);
 // Whether the delivery note's commission is already fixed.
 bool ProvizeStanovena(TKSQLConnection& session, const QString& idDolis);
 // Whether the order's contract is finished.
