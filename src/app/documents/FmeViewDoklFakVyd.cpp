@@ -146,12 +146,25 @@ void TFmViewDoklFakVyd::VytvorDetail()
     rozvrh->setRowStretch(4, 1);
 }
 
+// The page is made when first shown: most invoices are opened for their
+// header, and its controls would only slow every opening down.
 void TFmViewDoklFakVyd::VytvorDalsiDetaily()
 {
     FTabShDalsiDetaily = new QWidget(PgCtrViewObjct());
     FTabShDalsiDetaily->setObjectName(QStringLiteral("TabShDalsiDetaily"));
     PgCtrViewObjct()->insertTab(PgCtrViewObjct()->indexOf(TabShDetail()) + 1, FTabShDalsiDetaily,
                                 QStringLiteral("Další detaily"));
+    connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
+        if (PgCtrViewObjct()->currentWidget() != FTabShDalsiDetaily)
+            return;
+        if (!FEdHmotnost)
+            NaplnDalsiDetaily();
+        ZobrazHmotnost();
+    });
+}
+
+void TFmViewDoklFakVyd::NaplnDalsiDetaily()
+{
     const TPrvkyDetailu prvky(FTabShDalsiDetaily, DsObjekt());
     auto* rozvrh = new QVBoxLayout(FTabShDalsiDetaily);
     FEdHmotnost = new QLineEdit(FTabShDalsiDetaily);
@@ -167,12 +180,8 @@ void TFmViewDoklFakVyd::VytvorDalsiDetaily()
     auto* hmotnostRadek = new QFormLayout;
     hmotnostRadek->addRow(QStringLiteral("Celková hmotnost brutto"), hmotnost);
     rozvrh->addLayout(hmotnostRadek);
-    connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
-        if (PgCtrViewObjct()->currentWidget() == FTabShDalsiDetaily)
-            ZobrazHmotnost();
-    });
     rozvrh->addWidget(Skupina(FTabShDalsiDetaily, QStringLiteral("Účet odběratele"),
-                              {{QStringLiteral("Číslo účtu"), prvky.Edit("CISLO_BANUC_PARDO")},
+                              {{QStringLiteral("Číslo účtu"), prvky.UcetSubjektu("ID_ODBERATEL_PRODE")},
                                {QStringLiteral("Swift"), prvky.Edit("SWIFT_BANUC_PARDO")}}));
     rozvrh->addWidget(Skupina(
         FTabShDalsiDetaily, QStringLiteral("Možnosti tisku"),
@@ -300,7 +309,7 @@ void TFmViewDoklFakVyd::NactiDataPoZmeneObjektu()
     ZobrazSplatnost();
     ZobrazPoSplatnosti();
     ZobrazCastky();
-    if (PgCtrViewObjct()->currentWidget() == FTabShDalsiDetaily)
+    if (FEdHmotnost && PgCtrViewObjct()->currentWidget() == FTabShDalsiDetaily)
         ZobrazHmotnost();
 }
 

@@ -37,6 +37,7 @@ public:
     QGroupBox* GrpDatumyDph() const { return FGrpDatumy; }
     QGroupBox* GrpCastky() const { return FGrpCastky; }
     QWidget* TabShDalsiDetaily() const { return FTabShDalsiDetaily; }
+    // Null until "Další detaily" is first shown.
     QLineEdit* EdHmotnostBrutto() const { return FEdHmotnost; }
 
     void NactiDataPoZmeneObjektu() override;
@@ -49,6 +50,7 @@ protected:
 private:
     void VytvorDetail();
     void VytvorDalsiDetaily();
+    void NaplnDalsiDetaily();
     QDate ZakladSplatnosti() const;
     // A field of the query changed: the due-date pair follows while editing.
     void PoleZmeneno(TField* pole);
