@@ -35,6 +35,8 @@
 #include "visual/controls/TKDBEdit.h"
 #include "visual/forms/KModalRunner.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -189,6 +191,15 @@ TEST_F(FakturaViewerTest, ANewInvoiceOfEitherKindStartsWithItsDefaults)
         FromQDateTime(Datum(*vydana, "DAT_VZNIK_OBJCT").startOfDay()));
     EXPECT_EQ(datVzniku->toolTip(),
               QStringLiteral("Účetní období: ") + (dnes ? dnes->Nazev : QStringLiteral("???")));
+    // The recipient is a contact until it is typed by hand.
+    auto* fv = qobject_cast<TFmViewDoklFakVyd*>(vydana.data());
+    EXPECT_EQ(fv->UrceniPrijemce()->checkedId(), 0);
+    EXPECT_TRUE(fv->CmbPrijemce()->isVisibleTo(fv));
+    EXPECT_FALSE(fv->EdPrijemceText()->isVisibleTo(fv));
+    fv->UrceniPrijemce()->button(2)->click();
+    EXPECT_EQ(Pole(*vydana, "URCENI_PRIJEMCE_PRODE"), QStringLiteral("R"));
+    EXPECT_FALSE(fv->CmbPrijemce()->isVisibleTo(fv));
+    EXPECT_TRUE(fv->EdPrijemceText()->isVisibleTo(fv));
     vydana->Akce().ActCancelObjekt->trigger();
 
     QPointer<TFmView> prijata = OtevriNovy(QStringLiteral("OBDODDNA"));
