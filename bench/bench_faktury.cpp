@@ -7,12 +7,15 @@
 // account's class). One start of the main client by its switches serves
 // every iteration. And 1,000 invoices of five rows each created and issued
 // (`InvoicesCreatedAndIssued`): the header posted by the issued invoices'
-// class query, the rows by the row query, the issue by the server's
-// switch; beside the same inserts and server calls in plain SQL, each
+// class query, the rows by the row query over it, as the viewer has them,
+// the issue by the server's switch; beside the same inserts and server calls in plain SQL, each
 // invoice in its own transaction. Starts a private server in a temporary
 // folder and imports the built master branch into it; runs offscreen.
+// With LUMRA_BENCH_STATEMENTS=FILE each benchmark writes the server's
+// statements of its runs (both sides) into FILE.
 #include "BenchKlient.h"
 #include "BenchSession.h"
+#include "BenchStatistika.h"
 #include "app/documents/FmeViewDoklFakVyd.h"
 #include "app/documents/RegistrujDoklady.h"
 #include "app/documents/model/KVystaveniDokladu.h"
@@ -43,6 +46,7 @@ void Setup()
 {
     ImportBranch(application);
     PGconn* admin = BranchConnect(application);
+    Exec(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
     invoiceId = Value(admin, "SELECT CREATE_OBJCT('OBDODDPR', 'Faktura na lavici')");
     const std::string customer = Value(admin, "SELECT CREATE_OBJCT('OBSUOR', 'Odběratel faktury s.r.o.')");
     customerId = customer;
@@ -76,6 +80,7 @@ void InvoiceViewerOpened(benchmark::State& state)
 {
     SKlientem(application, {}, RegistrujDoklady, [&](TDbZakl&, TGlobAkce& globAkce) {
         PGconn* conn = BranchConnect(application);
+        PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
         const QString id = QString::fromStdString(invoiceId);
         Alternate(
             state,
@@ -91,14 +96,15 @@ void InvoiceViewerOpened(benchmark::State& state)
                 delete prohlizec;
             },
             [&] { OpenedThroughLibpq(conn, invoiceId.c_str()); });
+        ZapisStatistiku(conn);
         PQfinish(conn);
     });
 }
 BENCHMARK(InvoiceViewerOpened)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-// One invoice as the client makes it: the header posted by the class query
-// (a new row of the query opened once), its rows by the row query under
-// it, then the issue.
+// One invoice as the viewer makes it: the header posted by the class query
+// (a new row of the query opened once), its rows by the row query over that
+// same header, then the issue.
 class TNovaFaktura {
 public:
     explicit TNovaFaktura(TKSQLConnection& session) : Session(session)
@@ -107,9 +113,7 @@ public:
         Faktura.SetKodTridy(QStringLiteral("OBDODDPR"));
         Faktura.SetIdObjektu(QStringLiteral("0"));
         Faktura.Open();
-        Hlavicka.SetConnection(&session);
-        Hlavicka.SetKodTridy(QStringLiteral("OBDODDPR"));
-        Zdroj.SetDataSet(&Hlavicka);
+        Zdroj.SetDataSet(&Faktura);
         Radek.SetConnection(&session);
         Radek.SetDsDoklad(&Zdroj);
         Radek.SetKodTridy(QStringLiteral("OBDO"));
@@ -122,9 +126,6 @@ public:
         Faktura.FieldByName(QStringLiteral("ID_ACTOR_DOKLA"))->SetAsString(QString::fromStdString(customerId));
         Faktura.PostWithoutAsking();
         const QString id = Faktura.FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
-        Hlavicka.Close();
-        Hlavicka.SetIdObjektu(id);
-        Hlavicka.Open();
         Radek.Close();
         Radek.Open();
         for (int i = 1; i <= RowsPerInvoice; ++i) {
@@ -140,7 +141,6 @@ public:
 private:
     TKSQLConnection& Session;
     TKWQueryFaktVyd Faktura;
-    TKWQueryTridaDokla Hlavicka;
     TDataSource Zdroj;
     TKWQueryRadekObsahu Radek;
 };
@@ -189,6 +189,7 @@ void InvoicesCreatedAndIssued(benchmark::State& state)
     SKlientem(application, {}, RegistrujDoklady, [&](TDbZakl& dbZakl, TGlobAkce&) {
         TNovaFaktura faktura(dbZakl.WDbLumravia());
         PGconn* conn = BranchConnect(application);
+        PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
         int poradi = 0;
         Alternate(
             state,
@@ -208,6 +209,7 @@ void InvoicesCreatedAndIssued(benchmark::State& state)
                 for (int i = 0; i < Invoices; ++i)
                     CreatedThroughLibpq(conn, ++poradi);
             });
+        ZapisStatistiku(conn);
         PQfinish(conn);
     });
 }

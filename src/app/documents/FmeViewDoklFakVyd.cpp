@@ -15,20 +15,26 @@
 #include "visual/controls/KComboObjekt.h"
 #include "visual/controls/TKDBEdit.h"
 
+#include <QButtonGroup>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 using KSplatnostFaktury::TRezimSplatnosti;
 
 namespace {
+
+// The values of URCENI_PRIJEMCE_PRODE in the order of the choices.
+constexpr char16_t KodyUrceniPrijemce[] = u"KUR";
 
 TKWQueryFaktVyd* NovyDotazFakturyVydane()
 {
@@ -121,13 +127,17 @@ void TFmViewDoklFakVyd::VytvorDetail()
                                      {QStringLiteral("Spec.symb."), EdSpecSymbol()},
                                      {QStringLiteral("Forma úhrady"), prvky.Ciselnik("FORMA_UHR_PARDO", "FORMA_UHR")},
                                      {QStringLiteral("Účet/pokladna"), CmbPenKont()}});
+    FCmbPrijemce = prvky.Kontakt("ID_PRIJEMCE_PRODE");
+    FEdPrijemceText = prvky.Memo("PRIJEMCE_PRODE");
     QGroupBox* prijemce =
         Skupina(detail, QStringLiteral("Příjemce dodávky, způsob dopravy"),
-                {{QStringLiteral("Příjemce"), prvky.Kontakt("ID_PRIJEMCE_PRODE")},
+                {{QString(), VytvorUrceniPrijemce(detail)},
+                 {QStringLiteral("Příjemce"), FCmbPrijemce},
                  {QString(), prvky.Volba(QStringLiteral("Příjemce je odběratel"), "PRIJEMCE_ODKAZEM_PRODE")},
-                 {QStringLiteral("Ručním zadáním"), prvky.Memo("PRIJEMCE_PRODE")},
+                 {QStringLiteral("Příjemce"), FEdPrijemceText},
                  {QStringLiteral("Konečný přijemce"), prvky.Edit("KONEC_PRIJ_PRODE")},
                  {QStringLiteral("Způsob dopravy"), prvky.Ciselnik("ZPUS_DOPR_DADOK", "ZPUS_DOPR")}});
+    FFormPrijemce = static_cast<QFormLayout*>(prijemce->layout());
 
     auto* rozvrh = new QGridLayout(detail);
     rozvrh->addWidget(zaklad, 0, 0);
@@ -146,12 +156,65 @@ void TFmViewDoklFakVyd::VytvorDetail()
     rozvrh->setRowStretch(4, 1);
 }
 
+// How the recipient is given: a contact ("K"), a contact with a specified
+// address ("U") or typed by hand ("R"), which shows the text instead of
+// the contact.
+QWidget* TFmViewDoklFakVyd::VytvorUrceniPrijemce(QWidget* rodic)
+{
+    auto* volby = new QWidget(rodic);
+    volby->setObjectName(QStringLiteral("DbRadioGroupOdkazem"));
+    auto* rozvrh = new QHBoxLayout(volby);
+    rozvrh->setContentsMargins(0, 0, 0, 0);
+    FUrceniPrijemce = new QButtonGroup(volby);
+    const QString texty[] = {QStringLiteral("Výběrem kontaktu"), QStringLiteral("Výběrem, upřes.adresa"),
+                             QStringLiteral("Ručním zadáním")};
+    for (int i = 0; i < 3; ++i) {
+        auto* volba = new QRadioButton(texty[i], volby);
+        FUrceniPrijemce->addButton(volba, i);
+        rozvrh->addWidget(volba);
+    }
+    connect(FUrceniPrijemce, &QButtonGroup::idClicked, this, [this](int i) {
+        if (Edituje())
+            ZapisPole(QueDoklad()->FindField(QStringLiteral("URCENI_PRIJEMCE_PRODE")), QString(QChar(KodyUrceniPrijemce[i])));
+        ZobrazUrceniPrijemce();
+    });
+    return volby;
+}
+
+void TFmViewDoklFakVyd::ZobrazUrceniPrijemce()
+{
+    const QString urceni = Hodnota("URCENI_PRIJEMCE_PRODE");
+    const int i = std::max(0, int(QStringView(KodyUrceniPrijemce).indexOf(urceni.isEmpty() ? QChar(u'K') : urceni.at(0))));
+    {
+        const QSignalBlocker tise(FUrceniPrijemce);
+        FUrceniPrijemce->button(i)->setChecked(true);
+    }
+    for (QAbstractButton* volba : FUrceniPrijemce->buttons())
+        volba->setEnabled(Edituje());
+    const bool rucne = KodyUrceniPrijemce[i] == u'R';
+    FFormPrijemce->setRowVisible(FCmbPrijemce, !rucne);
+    FFormPrijemce->setRowVisible(FEdPrijemceText, rucne);
+}
+
+// The page is made when first shown: most invoices are opened for their
+// header, and its controls would only slow every opening down.
 void TFmViewDoklFakVyd::VytvorDalsiDetaily()
 {
     FTabShDalsiDetaily = new QWidget(PgCtrViewObjct());
     FTabShDalsiDetaily->setObjectName(QStringLiteral("TabShDalsiDetaily"));
     PgCtrViewObjct()->insertTab(PgCtrViewObjct()->indexOf(TabShDetail()) + 1, FTabShDalsiDetaily,
                                 QStringLiteral("Další detaily"));
+    connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
+        if (PgCtrViewObjct()->currentWidget() != FTabShDalsiDetaily)
+            return;
+        if (!FEdHmotnost)
+            NaplnDalsiDetaily();
+        ZobrazHmotnost();
+    });
+}
+
+void TFmViewDoklFakVyd::NaplnDalsiDetaily()
+{
     const TPrvkyDetailu prvky(FTabShDalsiDetaily, DsObjekt());
     auto* rozvrh = new QVBoxLayout(FTabShDalsiDetaily);
     FEdHmotnost = new QLineEdit(FTabShDalsiDetaily);
@@ -167,12 +230,8 @@ void TFmViewDoklFakVyd::VytvorDalsiDetaily()
     auto* hmotnostRadek = new QFormLayout;
     hmotnostRadek->addRow(QStringLiteral("Celková hmotnost brutto"), hmotnost);
     rozvrh->addLayout(hmotnostRadek);
-    connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
-        if (PgCtrViewObjct()->currentWidget() == FTabShDalsiDetaily)
-            ZobrazHmotnost();
-    });
     rozvrh->addWidget(Skupina(FTabShDalsiDetaily, QStringLiteral("Účet odběratele"),
-                              {{QStringLiteral("Číslo účtu"), prvky.Edit("CISLO_BANUC_PARDO")},
+                              {{QStringLiteral("Číslo účtu"), prvky.UcetSubjektu("ID_ODBERATEL_PRODE")},
                                {QStringLiteral("Swift"), prvky.Edit("SWIFT_BANUC_PARDO")}}));
     rozvrh->addWidget(Skupina(
         FTabShDalsiDetaily, QStringLiteral("Možnosti tisku"),
@@ -300,7 +359,8 @@ void TFmViewDoklFakVyd::NactiDataPoZmeneObjektu()
     ZobrazSplatnost();
     ZobrazPoSplatnosti();
     ZobrazCastky();
-    if (PgCtrViewObjct()->currentWidget() == FTabShDalsiDetaily)
+    ZobrazUrceniPrijemce();
+    if (FEdHmotnost && PgCtrViewObjct()->currentWidget() == FTabShDalsiDetaily)
         ZobrazHmotnost();
 }
 

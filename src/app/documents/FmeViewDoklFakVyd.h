@@ -2,6 +2,8 @@
 
 #include "app/documents/FmeViewDoklFaktura.h"
 
+class QButtonGroup;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -37,7 +39,11 @@ public:
     QGroupBox* GrpDatumyDph() const { return FGrpDatumy; }
     QGroupBox* GrpCastky() const { return FGrpCastky; }
     QWidget* TabShDalsiDetaily() const { return FTabShDalsiDetaily; }
+    // Null until "Další detaily" is first shown.
     QLineEdit* EdHmotnostBrutto() const { return FEdHmotnost; }
+    QButtonGroup* UrceniPrijemce() const { return FUrceniPrijemce; }
+    QWidget* CmbPrijemce() const { return FCmbPrijemce; }
+    QWidget* EdPrijemceText() const { return FEdPrijemceText; }
 
     void NactiDataPoZmeneObjektu() override;
 
@@ -49,6 +55,7 @@ protected:
 private:
     void VytvorDetail();
     void VytvorDalsiDetaily();
+    void NaplnDalsiDetaily();
     QDate ZakladSplatnosti() const;
     // A field of the query changed: the due-date pair follows while editing.
     void PoleZmeneno(TField* pole);
@@ -56,7 +63,8 @@ private:
     void ZobrazSplatnost();
     void ZobrazPoSplatnosti();
     void ZobrazCastky();
-    void PoZmeneStavu();
+    QWidget* VytvorUrceniPrijemce(QWidget* rodic);
+    void ZobrazUrceniPrijemce();
     // The gross weight of the goods, read while "Další detaily" is shown.
     void ZobrazHmotnost();
 
@@ -75,6 +83,10 @@ private:
     QGroupBox* FGrpCastky = nullptr;
     QWidget* FTabShDalsiDetaily = nullptr;
     QLineEdit* FEdHmotnost = nullptr;
+    QButtonGroup* FUrceniPrijemce = nullptr;
+    QWidget* FCmbPrijemce = nullptr;
+    QWidget* FEdPrijemceText = nullptr;
+    QFormLayout* FFormPrijemce = nullptr;
     KSplatnostFaktury::TRezimSplatnosti FRezim = KSplatnostFaktury::TRezimSplatnosti::Zadny;
     bool FVazbaSplatnosti = true;
     bool FPrepocitava = false;

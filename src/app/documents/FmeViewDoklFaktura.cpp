@@ -1,11 +1,14 @@
 #include "app/documents/FmeViewDoklFaktura.h"
 
 #include "app/accounting/FramKontaktParDokl.h"
+#include "app/accounting/KDBComboBanUcet.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/queries/KFaktury.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
+#include "platform/DateUtils.h"
 #include "nonvisual/queries/KDruhyDokladu.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/FormatUtils.h"
@@ -90,6 +93,16 @@ QWidget* TFmViewDoklFaktura::TPrvkyDetailu::ObdobiDph(const char* pole) const
     return NavazPrvek(prvek, FZdroj, pole);
 }
 
+QWidget* TFmViewDoklFaktura::TPrvkyDetailu::UcetSubjektu(const char* poleSubjektu) const
+{
+    auto* prvek = new TKDBComboBanUcet(FRodic);
+    prvek->SetDataFieldSwift(QStringLiteral("SWIFT_BANUC_PARDO"));
+    prvek->SetSmiBytPrazdny(true);
+    prvek->SetDataSourceSubjc(FZdroj);
+    prvek->SetDataFieldSubjc(QLatin1String(poleSubjektu));
+    return NavazPrvek(prvek, FZdroj, "CISLO_BANUC_PARDO");
+}
+
 QGroupBox* TFmViewDoklFaktura::Skupina(QWidget* rodic, const QString& titulek,
                                        const std::vector<std::pair<QString, QWidget*>>& radky)
 {
@@ -102,8 +115,11 @@ QGroupBox* TFmViewDoklFaktura::Skupina(QWidget* rodic, const QString& titulek,
 
 void TFmViewDoklFaktura::NastavBarvu(QWidget* prvek, const QString& barva, bool tucne)
 {
-    prvek->setStyleSheet(QStringLiteral("color: %1; font-weight: %2").arg(barva, tucne ? QLatin1String("bold")
-                                                                                       : QLatin1String("normal")));
+    // A style sheet set again polishes the control again, though nothing changed.
+    const QString styl =
+        QStringLiteral("color: %1; font-weight: %2").arg(barva, tucne ? QLatin1String("bold") : QLatin1String("normal"));
+    if (prvek->styleSheet() != styl)
+        prvek->setStyleSheet(styl);
 }
 
 QWidget* TFmViewDoklFaktura::StrankaDetailu()
@@ -158,7 +174,7 @@ std::optional<qint64> TFmViewDoklFaktura::DnyPoSplatnosti(bool& uhrazena)
 }
 
 TFmViewDoklFaktura::TFmViewDoklFaktura(QWidget* owner, const QString& kodTridy, TKWQueryTridaDokla* query)
-    : TFmViewDokl(owner, kodTridy, query)
+    : TFmViewDokl(owner, kodTridy, query), FKodTridy(kodTridy)
 {
     query->OnFormaUhrChange = [this](TDataSet*) {
         if (FReakceFormyUhr)
@@ -211,6 +227,25 @@ void TFmViewDoklFaktura::NactiDataPoZmeneObjektu()
     TFmViewDokl::NactiDataPoZmeneObjektu();
     NastavFormuUhrady();
     FReakceFormyUhr = true;
+    ZobrazObdobiDataVzniku();
+}
+
+void TFmViewDoklFaktura::ZobrazObdobiDataVzniku()
+{
+    if (!FEdDatVzniku && JeFakturaVydana()) {
+        FEdDatVzniku = findChild<TKDBEdit*>(QStringLiteral("DBDAT_VZNIK_OBJCT"));
+        if (FEdDatVzniku)
+            connect(FEdDatVzniku, &QLineEdit::editingFinished, this, [this] { ZobrazObdobiDataVzniku(); });
+    }
+    TKDBEdit* datum = FEdDatVzniku;
+    if (!datum)
+        return;
+    const QDate den = Datum("DAT_VZNIK_OBJCT");
+    const TKSeznamObdobi* seznam = TDbZakl::Current().GlobInfo().SeznamObdobi();
+    const TKDilciUcObdobi* obdobi =
+        seznam && den.isValid() ? seznam->DejDilciObdobiKDatu(FromQDateTime(den.startOfDay())) : nullptr;
+    datum->setToolTip(QStringLiteral("Účetní období: ")
+                      + (obdobi ? TKDilciUcObdobi::GetNazev(obdobi) : QStringLiteral("???")));
 }
 
 void TFmViewDoklFaktura::NastavFormuUhrady()

@@ -49,6 +49,10 @@ protected:
         QWidget* Memo(const char* pole) const;
         // A VAT period, none allowed.
         QWidget* ObdobiDph(const char* pole) const;
+        // The bank account of the subject in the field, chosen from its
+        // accounts into CISLO_BANUC_PARDO with its bank code in
+        // SWIFT_BANUC_PARDO.
+        QWidget* UcetSubjektu(const char* poleSubjektu) const;
 
     private:
         QWidget* FRodic;
@@ -88,10 +92,14 @@ protected:
     // an invoice made for one is not linked to it when first saved.
     static bool JeObjednavka(const QString& kodTridy);
     // The viewer shows issued invoices or advances (else received ones).
+    // The viewer's own class, known already while its pages are made.
     bool JeFakturaVydana() const
     {
-        return DejKodTridy().startsWith(QLatin1String("OBDODDPR")) || DejKodTridy().startsWith(QLatin1String("OBDOZLVY"));
+        return FKodTridy.startsWith(QLatin1String("OBDODDPR")) || FKodTridy.startsWith(QLatin1String("OBDOZLVY"));
     }
+    // The hint of the issued kinds' date of the accounting event: the part
+    // accounting period that holds it ("Účetní období: ???" for none).
+    void ZobrazObdobiDataVzniku();
     // Creates the money account combo and the symbol edits in the parent.
     void VytvorPrvkyPlatby(QWidget* rodic);
     // The payment controls follow the payment form; while editing the
@@ -107,9 +115,11 @@ protected:
     void QueObjektBeforePost(TDataSet* dataSet) override;
 
 private:
+    const QString FKodTridy;
     TKDBComboObjekt* FCmbPenKont = nullptr;
     TKDBEdit* FEdKons = nullptr;
     TKDBEdit* FEdSpes = nullptr;
     bool FReakceFormyUhr = false;
     bool FMeniFormu = false;
+    TKDBEdit* FEdDatVzniku = nullptr;
 };

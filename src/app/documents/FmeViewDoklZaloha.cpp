@@ -1,5 +1,7 @@
 #include "app/documents/FmeViewDoklZaloha.h"
 
+#include "app/accounting/KDBComboBanUcet.h"
+
 #include "app/documents/FramObsahDokladu.h"
 #include "app/documents/FramObsahZalTemp.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -81,9 +83,16 @@ void TFmViewDoklZaloha::VytvorDetail(const QString& partner)
                                  {QStringLiteral("Dat. splatnosti"), prvky.Edit("DAT_SPLAT_PARDO")},
                                  {QStringLiteral("Oblast určení"), prvky.Ciselnik("OBLAST_URC_DOKLA", "OBLAST_URC")},
                                  {QStringLiteral("Ceny zadávat"), prvky.Ciselnik("CDPH_DOKLA", "CDPH")}});
-    static_cast<QFormLayout*>(datumy->layout())->insertRow(2, FLbDatPlneni, FEdDatPlneni);
+    FCmbObdobiDph = prvky.ObdobiDph("IDI_DPHOB_DOKLA");
+    FLbObdobiDph = new QLabel(QStringLiteral("Obd. uplat. DPH"), detail);
+    FLbMimoDph = new QLabel(QStringLiteral("Neovlivňuje agendu DPH, údaje tedy nemají smysl"), detail);
+    FLbMimoDph->setObjectName(QStringLiteral("LbMimoDph"));
+    auto* datumyRozvrh = static_cast<QFormLayout*>(datumy->layout());
+    datumyRozvrh->insertRow(2, FLbDatPlneni, FEdDatPlneni);
+    datumyRozvrh->insertRow(3, FLbObdobiDph, FCmbObdobiDph);
+    datumyRozvrh->addRow(FLbMimoDph);
     if (!TDbZakl::Current().GlobInfo().PlatceDph())
-        for (const char* jmeno : {"DBOBLAST_URC_DOKLA", "DBCDPH_DOKLA", "DBDAT_PLNENI_DOKLA"})
+        for (const char* jmeno : {"DBOBLAST_URC_DOKLA", "DBCDPH_DOKLA", "DBDAT_PLNENI_DOKLA", "DBIDI_DPHOB_DOKLA"})
             if (auto* prvek = datumy->findChild<QWidget*>(QLatin1String(jmeno)))
                 prvek->setEnabled(false);
 
@@ -94,6 +103,16 @@ void TFmViewDoklZaloha::VytvorDetail(const QString& partner)
                                  {QStringLiteral("Spec.symb."), EdSpecSymbol()},
                                  {QStringLiteral("Forma úhrady"), prvky.Ciselnik("FORMA_UHR_PARDO", "FORMA_UHR")},
                                  {QStringLiteral("Účet/pokladna"), CmbPenKont()}});
+    if (!JeFakturaVydana()) {
+        // The supplier's account the advance is paid to, with its bank code.
+        FCmbUcetDodavatele = static_cast<TKDBComboBanUcet*>(prvky.UcetSubjektu("ID_DODAVATEL_ZALPR"));
+        TKDBEdit* swift = prvky.Edit("SWIFT_BANUC_PARDO");
+        swift->SetReadOnly(true);
+        auto* platbaRozvrh = static_cast<QFormLayout*>(platba->layout());
+        platbaRozvrh->insertRow(3, QStringLiteral("Číslo účtu"), FCmbUcetDodavatele);
+        platbaRozvrh->insertRow(4, QStringLiteral("Swift"), swift);
+        CmbPenKont()->setToolTip(QStringLiteral("Pokladna nebo bankovní účet, ze kterého bude faktura uhrazena"));
+    }
 
     FEdPozadovana = prvky.Text("CAST_CELK_DOKLA");
     FLbCastka = new QLabel(QStringLiteral("Požadovaná"), detail);
@@ -138,6 +157,13 @@ void TFmViewDoklZaloha::ZobrazStavDph()
     FLbCastka->setText(danovy ? QStringLiteral("Zaplacená") : QStringLiteral("Požadovaná"));
     FEdDatPlneni->setVisible(danovy);
     FLbDatPlneni->setVisible(danovy);
+    FCmbObdobiDph->setVisible(danovy);
+    FLbObdobiDph->setVisible(danovy);
+    FLbMimoDph->setVisible(!danovy);
+    // The supplier's account belongs to a bank payment only.
+    if (FCmbUcetDodavatele)
+        FCmbUcetDodavatele->SetReadOnly(
+            !KSplatnostFaktury::PravidlaFormyUhrady(Hodnota("FORMA_UHR_PARDO"), false).UcetProtistrany);
     // The received advance's payable is negative, the issued one's receivable
     // positive: both show what is still to pay.
     const Currency zbyva = QueDoklad()->FieldByName(QStringLiteral("CASTKA_AKT_PARDO"))->AsCurrency();

@@ -5,6 +5,7 @@
 class QGroupBox;
 class QLabel;
 class TFrameObsahZalTemp;
+class TKDBComboBanUcet;
 class TKDBComboObjekt;
 class TKRadioButtonDialog;
 class TKWQueryTridaDoklZL;
@@ -27,6 +28,9 @@ public:
     QLabel* LbAktualni() const { return FLbAktualni; }
     QWidget* EdPozadovana() const { return FEdPozadovana; }
     QWidget* EdDatPlneni() const { return FEdDatPlneni; }
+    QWidget* CmbObdobiDph() const { return FCmbObdobiDph; }
+    QLabel* LbMimoDph() const { return FLbMimoDph; }
+    TKDBComboBanUcet* CmbUcetDodavatele() const { return FCmbUcetDodavatele; }
     TKDBComboObjekt* CmbObjednavka() const { return FCmbObjednavka; }
     // The settlement frame of a request on the content page; null before
     // it was first shown.
@@ -64,6 +68,11 @@ private:
     QWidget* FEdPozadovana = nullptr;
     QWidget* FEdDatPlneni = nullptr;
     QLabel* FLbDatPlneni = nullptr;
+    QWidget* FCmbObdobiDph = nullptr;
+    QLabel* FLbObdobiDph = nullptr;
+    QLabel* FLbMimoDph = nullptr;
+    // The received advance's supplier account, none on the issued one.
+    TKDBComboBanUcet* FCmbUcetDodavatele = nullptr;
     TKDBComboObjekt* FCmbObjednavka = nullptr;
     TFrameObsahZalTemp* FObsahZal = nullptr;
     QString FIdObsahuZal;

@@ -3,6 +3,7 @@
 // account and symbols by the payment form, the contacts that follow each
 // other, the balance question before the first save, the amounts and days
 // past maturity of a stored invoice, and the server routines they call.
+#include "app/accounting/KDBComboBanUcet.h"
 #include "app/documents/CinnostiDokladu.h"
 #include "app/documents/FmeViewDoklFakPrij.h"
 #include "app/documents/FmeViewDoklFakVyd.h"
@@ -22,6 +23,7 @@
 #include "common/WaitUntil.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
+#include "platform/DateUtils.h"
 #include "platform/FormatUtils.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "nonvisual/queries/KFaktury.h"
@@ -33,6 +35,8 @@
 #include "visual/controls/TKDBEdit.h"
 #include "visual/forms/KModalRunner.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -180,6 +184,22 @@ TEST_F(FakturaViewerTest, ANewInvoiceOfEitherKindStartsWithItsDefaults)
     EXPECT_EQ(vydana->QueObjekt()->FieldByName(QStringLiteral("DPH_AGENDA_DOKLA"))->AsBoolean(), platce);
     EXPECT_EQ(qobject_cast<TFmViewDoklFakVyd*>(vydana.data())->GrpDatumyDph()->title(),
               platce ? QStringLiteral("Datumy, DPH") : QStringLiteral("Datumy"));
+    // The date of the accounting event names its part period.
+    auto* datVzniku = vydana->findChild<TKDBEdit*>(QStringLiteral("DBDAT_VZNIK_OBJCT"));
+    ASSERT_TRUE(datVzniku);
+    const TKDilciUcObdobi* dnes = TDbZakl::Current().GlobInfo().SeznamObdobi()->DejDilciObdobiKDatu(
+        FromQDateTime(Datum(*vydana, "DAT_VZNIK_OBJCT").startOfDay()));
+    EXPECT_EQ(datVzniku->toolTip(),
+              QStringLiteral("Účetní období: ") + (dnes ? dnes->Nazev : QStringLiteral("???")));
+    // The recipient is a contact until it is typed by hand.
+    auto* fv = qobject_cast<TFmViewDoklFakVyd*>(vydana.data());
+    EXPECT_EQ(fv->UrceniPrijemce()->checkedId(), 0);
+    EXPECT_TRUE(fv->CmbPrijemce()->isVisibleTo(fv));
+    EXPECT_FALSE(fv->EdPrijemceText()->isVisibleTo(fv));
+    fv->UrceniPrijemce()->button(2)->click();
+    EXPECT_EQ(Pole(*vydana, "URCENI_PRIJEMCE_PRODE"), QStringLiteral("R"));
+    EXPECT_FALSE(fv->CmbPrijemce()->isVisibleTo(fv));
+    EXPECT_TRUE(fv->EdPrijemceText()->isVisibleTo(fv));
     vydana->Akce().ActCancelObjekt->trigger();
 
     QPointer<TFmView> prijata = OtevriNovy(QStringLiteral("OBDODDNA"));
@@ -454,6 +474,26 @@ TEST_F(FakturaViewerTest, TheServerGivesTheDefaultAccountAndThePairedAmountBySid
         QString text = vydana ? vydana->LbCelkemPocZust()->text() : prijata->LbCelkem()->text();
         text.remove(QRegularExpression(QStringLiteral("[^0-9,-]")));
         EXPECT_EQ(text, QLatin1String(p.Celkem));
+        if (!vydana)
+            continue;
+        // "Další detaily" is made when first shown; its customer's account
+        // lists the customer's accounts, the default first.
+        EXPECT_FALSE(vydana->EdHmotnostBrutto());
+        Pg(QStringLiteral("UPDATE TPRODE SET ID_ODBERATEL_PRODE = %2 WHERE ID_PRODE = %1; UPDATE TPARDO SET "
+                          "CISLO_BANUC_PARDO = '111', SWIFT_BANUC_PARDO = '0300' WHERE ID_PARDO = %1")
+               .arg(id, firma));
+        vydana->QueObjekt()->Refresh();
+        vydana->PgCtrViewObjct()->setCurrentWidget(vydana->TabShDalsiDetaily());
+        auto* ucty = vydana->findChild<TKDBComboBanUcet*>(QStringLiteral("DBCISLO_BANUC_PARDO"));
+        ASSERT_TRUE(ucty && vydana->EdHmotnostBrutto());
+        EXPECT_EQ(ucty->currentText(), QStringLiteral("111"));
+        vydana->QueObjekt()->Edit();
+        QStringList polozky;
+        for (int i = 0; i < ucty->count(); ++i)
+            polozky << ucty->itemText(i) + u'/' + ucty->Swifty().value(i);
+        EXPECT_EQ(polozky.join(u' '), QStringLiteral("<Není zvoleno>/0 222/0800 111/0300"));
+        EXPECT_EQ(ucty->currentText(), QStringLiteral("111"));
+        vydana->QueObjekt()->Cancel();
     }
 }
 
@@ -833,6 +873,10 @@ TEST_F(FakturaViewerTest, AnAdvancesColoursAndContentFollowItsPaymentAndTaxation
     EXPECT_EQ(prohlizec->LbCastka()->text(), QStringLiteral("Požadovaná"));
     EXPECT_EQ(prohlizec->LbDph()->text(), QStringLiteral("Neovlivňuje agendu DPH"));
     EXPECT_FALSE(prohlizec->EdDatPlneni()->isVisibleTo(prohlizec));
+    // A request has no VAT period: the note says why.
+    EXPECT_FALSE(prohlizec->CmbObdobiDph()->isVisibleTo(prohlizec));
+    EXPECT_TRUE(prohlizec->LbMimoDph()->isVisibleTo(prohlizec));
+    EXPECT_FALSE(prohlizec->CmbUcetDodavatele());
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShObsah());
     ASSERT_TRUE(prohlizec->FramObsahZalTemp());
     EXPECT_TRUE(prohlizec->FramObsahZalTemp()->isVisibleTo(prohlizec));
@@ -843,6 +887,8 @@ TEST_F(FakturaViewerTest, AnAdvancesColoursAndContentFollowItsPaymentAndTaxation
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShObsah());
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDetail());
     EXPECT_TRUE(prohlizec->EdDatPlneni()->isVisibleTo(prohlizec));
+    EXPECT_TRUE(prohlizec->CmbObdobiDph()->isVisibleTo(prohlizec));
+    EXPECT_FALSE(prohlizec->LbMimoDph()->isVisibleTo(prohlizec));
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShObsah());
     EXPECT_FALSE(prohlizec->FramObsahZalTemp()->isVisibleTo(prohlizec));
     EXPECT_TRUE(qobject_cast<TFrameObsahDokladu*>(prohlizec->FramePage(prohlizec->TabShObsah())));
@@ -850,6 +896,41 @@ TEST_F(FakturaViewerTest, AnAdvancesColoursAndContentFollowItsPaymentAndTaxation
     Pg(QStringLiteral("UPDATE TPARDO SET UHRAZEN_PARDO = true WHERE ID_PARDO = %1").arg(id));
     ASSERT_TRUE(test::WaitUntil([&] { return !styl().contains(QLatin1String("blue")); })) << styl().toStdString();
     EXPECT_TRUE(styl().contains(QLatin1String("normal")));
+
+    // A received advance is paid to one of the supplier's accounts, and to
+    // none when it is paid in cash.
+    const QString dodavatel = Organizace(QStringLiteral("Dodavatel zálohy s.r.o."));
+    Pg(QStringLiteral("INSERT INTO TBANUC (SWIFT_BANUC, CISLO_BANUC) VALUES ('0600', '333') ON CONFLICT DO NOTHING; "
+                      "INSERT INTO TSUBUC (ID_SUBJC_SUBUC, SWIFT_BANUC_SUBUC, CISLO_BANUC_SUBUC, STD_SUBUC) "
+                      "VALUES (%1, '0600', '333', true)")
+           .arg(dodavatel));
+    struct TPripad {
+        const char* Forma;
+        bool Ucet;
+    };
+    for (const TPripad& p : {TPripad{"BP", true}, TPripad{"HO", false}}) {
+        SCOPED_TRACE(p.Forma);
+        const QString prijata = NovyObjekt(QStringLiteral("OBDOZLPR"), QStringLiteral("Záloha dodavateli"));
+        Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %2 WHERE ID_OBJCT = %1; "
+                          "UPDATE TZALPR SET ID_DODAVATEL_ZALPR = %2 WHERE ID_ZALPR = %1; "
+                          "INSERT INTO TPARDO (ID_PARDO) VALUES (%1) ON CONFLICT DO NOTHING; "
+                          "UPDATE TPARDO SET FORMA_UHR_PARDO = '%3' WHERE ID_PARDO = %1")
+               .arg(prijata, dodavatel, QLatin1String(p.Forma)));
+        GlobAkce().OtevriProhlizecId(prijata, nullptr, false);
+        auto* zlpr = qobject_cast<TFmViewDoklZLPrij*>(Prohlizec(prijata));
+        ASSERT_TRUE(zlpr && zlpr->CmbUcetDodavatele()) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(zlpr->CmbUcetDodavatele()->ReadOnly(), !p.Ucet);
+        if (p.Ucet) {
+            zlpr->QueObjekt()->Edit();
+            TKDBComboBanUcet* ucty = zlpr->CmbUcetDodavatele();
+            ucty->setCurrentIndex(ucty->findText(QStringLiteral("333")));
+            ucty->UplatniVolbu();
+            EXPECT_EQ(Pole(*zlpr, "CISLO_BANUC_PARDO") + u'/' + Pole(*zlpr, "SWIFT_BANUC_PARDO"),
+                      QStringLiteral("333/0600"));
+            zlpr->QueObjekt()->Cancel();
+        }
+        zlpr->close();
+    }
 }
 
 // Without the own organisation's default bank account a bank payment of a
