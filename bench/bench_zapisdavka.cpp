@@ -76,8 +76,8 @@ void Setup()
     // The invoice's rows, each with its item, 1 to 20 pieces at 10.25.
     Exec(admin, ("WITH v AS (INSERT INTO TDOKOV (ID_DOKLA_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, MER_JED_DOKOV, "
                  "MNOZ_DL_DOKOV, CENA_OBJED_DOKOV, MENA_OBJED_DOKOV, PORADI_DOKOV) SELECT " + faktura +
-                 ", p.id, 'Zboží ' || g, 'ks', 1 + g % 20, 10.25, 'CZK', g FROM generate_series(1, " +
-                 std::to_string(Radku) + ") g JOIN produkty p ON p.g = 1 + g % 50 "
+                 ", p.id, 'Zboží ' || s.n, 'ks', 1 + s.n % 20, 10.25, 'CZK', s.n FROM generate_series(1, " +
+                 std::to_string(Radku) + ") s(n) JOIN produkty p ON p.g = 1 + s.n % 50 "
                  "RETURNING ID_DOKOV, MNOZ_DL_DOKOV, PORADI_DOKOV) "
                  "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, PORADI_DOKOB, MNOZ_DOKOB, CENA_JEDN_DOKOB, "
                  "JEDN_ZAKL_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_DPH_DOKOB) SELECT " + faktura +
@@ -138,6 +138,8 @@ void RowsTransferred(benchmark::State& state)
 {
     SKlientem(application, {}, RegistrujDoklady, [&](TDbZakl& dbZakl, TGlobAkce&) {
         dbZakl.GlobInfo().ZpravaPoPrenosuRadku = false;
+        // The target dialog takes its answer as a user would give it.
+        TKModalRunner::Current().SetRezim(TKModalRunner::TRezim::Skriptovany);
         PGconn* conn = BranchConnect(application);
         std::unique_ptr<TFormDoklZapisDavka> okno;
         std::string cil;

@@ -51,6 +51,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStatusBar>
@@ -753,8 +754,14 @@ void TFormDoklZapisDavka::ZmenaDokladu(TStrana& strana)
             radky->Rezim = static_cast<qint8>(FRezim);
             radky->SetTridaCilDokl(TridaStrany(FPravy));
         }
-        radky->Open();
-        UkazSloupceRadku(*radky, !strana.Cilova, TridaStrany(FPravy) == QLatin1String("OBDODDPR"));
+        {
+            // Every field's visibility would lay the grid out anew over all
+            // its rows: the grid hears of the rows and columns once.
+            radky->DisableControls();
+            const auto povol = qScopeGuard([radky] { radky->EnableControls(); });
+            radky->Open();
+            UkazSloupceRadku(*radky, !strana.Cilova, TridaStrany(FPravy) == QLatin1String("OBDODDPR"));
+        }
         if (strana.Cilova) {
             FBtnOtoc->setVisible(FCil.GetJeVystaven());
             if (TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy); leve && leve->TridaCilDokl() != TridaStrany(FPravy))
@@ -1415,18 +1422,29 @@ void TFormDoklZapisDavka::ActGenRadekNakl()
 
 int TFormDoklZapisDavka::SirkaLeveho() const
 {
-    return FSplitter->sizes().value(0);
+    return FSplitter->isVisible() ? FSplitter->sizes().value(0) : FSirkaLeveho;
 }
 
 void TFormDoklZapisDavka::NactiFormProperty()
 {
     TKForm::NactiFormProperty();
-    const int nastroje = FSplitter->widget(1)->width();
-    int sirka = (width() - nastroje) / 2;
     if (TKIniFile* ini = GetFormProperty())
-        sirka = ini->ReadInteger(DejJmenoFormProperty(), QStringLiteral("PnlLeft-WIDTH"), sirka);
-    const int zbytek = std::max(width() - nastroje - sirka, 0);
-    FSplitter->setSizes({sirka, nastroje, zbytek});
+        FSirkaLeveho = ini->ReadInteger(DejJmenoFormProperty(), QStringLiteral("PnlLeft-WIDTH"), -1);
+}
+
+// The halves get their widths once the splitter has its own: half of what
+// the tool column leaves unless the user kept another.
+void TFormDoklZapisDavka::showEvent(QShowEvent* udalost)
+{
+    TKForm::showEvent(udalost);
+    if (FSirkaUplatnena)
+        return;
+    FSirkaUplatnena = true;
+    const int nastroje = FSplitter->widget(1)->width();
+    const int volno = std::max(FSplitter->width() - nastroje - 2 * FSplitter->handleWidth(), 0);
+    const int levy = FSirkaLeveho >= 0 ? std::min(FSirkaLeveho, volno) : volno / 2;
+    FSplitter->setSizes({levy, nastroje, volno - levy});
+    FSirkaLeveho = levy;
 }
 
 void TFormDoklZapisDavka::UlozFormProperty()

@@ -125,6 +125,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -218,6 +219,9 @@ private:
     QPushButton* FBtnZmenit = nullptr;
     QPushButton* FBtnGenRadekNakl = nullptr;
     QSplitter* FSplitter = nullptr;
+    // Kept per user; -1 until the user changed it.
+    int FSirkaLeveho = -1;
+    bool FSirkaUplatnena = false;
     QMenu* FSubMnNovy = nullptr;
     QAction* FActDoklNew = nullptr;
     QAction* FItMnNovyDalsi = nullptr;

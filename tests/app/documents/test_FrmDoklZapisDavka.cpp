@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
 
 namespace {
@@ -856,6 +857,24 @@ TEST_F(FrmDoklZapisDavkaTest, TheRowsOpenTheirEditorsAndTheSplitsCostsMakeATarge
     EXPECT_DOUBLE_EQ(cena, 7.5) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(ucel, QStringLiteral("NA"));
     EXPECT_EQ(PocetRadku(faktura), 1);
+
+    // The width of the left half is the user's the next time.
+    o.show();
+    auto* polovina = o.findChild<QSplitter*>(QStringLiteral("SplitterStrany"));
+    const QList<int> sirky = polovina->sizes();
+    ASSERT_EQ(sirky.size(), 3);
+    EXPECT_LE(std::abs(sirky[0] - sirky[2]), 1);
+    polovina->setSizes({300, sirky[1], sirky[0] + sirky[2] - 300});
+    ASSERT_EQ(o.SirkaLeveho(), 300);
+    o.UlozFormProperty();
+    o.SaveIniToField();
+    {
+        TFormDoklZapisDavka dalsi;
+        dalsi.Loaded();
+        dalsi.show();
+        EXPECT_EQ(dalsi.SirkaLeveho(), 300);
+    }
+    o.hide();
 
     // The notice of the target document opens the notice window.
     const int pred = int(runner->Spustena().size());
