@@ -9,11 +9,14 @@
 // both sides list their documents and the rows of the source stand joined
 // to their proposals; twin: its selects (the two lists, the proposals'
 // synchronisation and the rows joined to them, read whole) through libpq.
+// With LUMRA_BENCH_STATEMENTS set, the server's statement statistics of the
+// transfers go into that file.
 // Goals: within 3× and 1.5×. One start of the main client serves every
 // iteration. Starts a private server in a temporary folder and imports the
 // built master branch into it; runs offscreen.
 #include "BenchKlient.h"
 #include "BenchSession.h"
+#include "BenchStatistika.h"
 #include "app/documents/FrmDoklZapisDavka.h"
 #include "app/documents/RegistrujDoklady.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
@@ -67,6 +70,7 @@ void Setup()
 {
     ImportBranch(application);
     PGconn* admin = BranchConnect(application);
+    Exec(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
     partner = Value(admin, "SELECT CREATE_OBJCT('OBSUOR', 'Dodavatel na lavici')");
     Exec(admin, "CREATE TEMPORARY TABLE produkty AS SELECT CREATE_OBJCT('OBPDSK', 'Zboží ' || g) AS id, g "
                 "FROM generate_series(1, 50) g");
@@ -141,6 +145,7 @@ void RowsTransferred(benchmark::State& state)
         // The target dialog takes its answer as a user would give it.
         TKModalRunner::Current().SetRezim(TKModalRunner::TRezim::Skriptovany);
         PGconn* conn = BranchConnect(application);
+        PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
         std::unique_ptr<TFormDoklZapisDavka> okno;
         std::string cil;
         Alternate(
@@ -161,6 +166,7 @@ void RowsTransferred(benchmark::State& state)
                 okno = Okno(cil);
             },
             [&] { cil = NovaPrijemka(conn); });
+        ZapisStatistiku(conn);
         PQfinish(conn);
     });
 }
