@@ -29,6 +29,7 @@
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/actions/TKSubMnCinnosti.h"
 #include "visual/bars/TKXSubMenuVsechnyTridy.h"
 #include "visual/bars/TKXItem.h"
 #include "visual/controls/KComboTreeView.h"
@@ -355,6 +356,12 @@ void TFormDoklZapisDavka::VytvorMenuNovy()
     FItMnNovyDalsi->setObjectName(QStringLiteral("ItMnNovyDalsi"));
     connect(FSubMnNovy, &QMenu::aboutToShow, this, [this] { NaplnMenuNovy(); });
     FPravy.GridSeznamu->insertAction(FPravy.GridSeznamu->actions().value(1), FSubMnNovy->menuAction());
+    FSubMnCinnosti = new TKSubMnCinnosti(this);
+    FSubMnCinnosti->setObjectName(QStringLiteral("SubMnCinnosti"));
+    FSubMnCinnosti->setTitle(QStringLiteral("Činnosti"));
+    FSubMnCinnosti->SetPopisekZObjektu(false);
+    FSubMnCinnosti->menuAction()->setVisible(false);
+    FPravy.GridSeznamu->insertAction(FPravy.GridSeznamu->actions().value(2), FSubMnCinnosti->menuAction());
 }
 
 // The subclasses of the target class, once per class.
@@ -764,6 +771,10 @@ void TFormDoklZapisDavka::ZmenaDokladu(TStrana& strana)
         }
         if (strana.Cilova) {
             FBtnOtoc->setVisible(FCil.GetJeVystaven());
+            const bool sDokladem = JePlatneId(FCil.Id());
+            FSubMnCinnosti->SetKodTridy(sDokladem ? FCil.KodTridy() : QString());
+            FSubMnCinnosti->SetAktObjekt(sDokladem ? &FCil : nullptr);
+            FSubMnCinnosti->menuAction()->setVisible(sDokladem);
             if (TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy); leve && leve->TridaCilDokl() != TridaStrany(FPravy))
                 ZmenaDokladu(FLevy);
         }

@@ -24,6 +24,7 @@ class TKComboTreeView;
 class TKDBGrid;
 class TKEdit;
 class TKTreeVsechnyTridy;
+class TKSubMnCinnosti;
 class TKXSubMenuVsechnyTridy;
 class TKWQueryObsDokov;
 class TKWQueryObsah;
@@ -93,6 +94,8 @@ public:
     QAction* ActDoklNewAkce() const { return FActDoklNew; }
     // The right list's "Nový" submenu, filled for the target class.
     QMenu* SubMnNovy() const { return FSubMnNovy; }
+    // The right list's "Činnosti": the activities of the target document.
+    TKSubMnCinnosti* SubMnCinnosti() const { return FSubMnCinnosti; }
 
     TKWQuerySezDO* QueLeft() const { return FLevy.Seznam.get(); }
     TKWQuerySezDO* QueRight() const { return FPravy.Seznam.get(); }
@@ -223,6 +226,7 @@ private:
     int FSirkaLeveho = -1;
     bool FSirkaUplatnena = false;
     QMenu* FSubMnNovy = nullptr;
+    TKSubMnCinnosti* FSubMnCinnosti = nullptr;
     QAction* FActDoklNew = nullptr;
     QAction* FItMnNovyDalsi = nullptr;
     QStatusBar* FStatus = nullptr;

@@ -3,7 +3,9 @@
 // of the rates, the prices of a new row, the summary and the quantity
 // range), and the window over the demonstration branch: the sides, the
 // target's refusals with nothing written, rows into a delivery note and
-// into an invoice or stock document, the target locked by another session.
+// into an invoice or stock document, the target locked by another session,
+// a revaluation and a row the server refuses in a bulk run, the row editors,
+// the cost row and the window's own parts (info box, status bar, width).
 #include "app/accounting/FrmRadekDokladu.h"
 #include "app/documents/FrmDoklZapisDavka.h"
 #include "app/documents/FrmRadekDokladuDokov.h"
@@ -21,6 +23,7 @@
 #include "nonvisual/queries/TKWQuerySeznamObsahu.h"
 #include "nonvisual/support/PrihlaseniVetve.h"
 #include "platform/data/TField.h"
+#include "visual/actions/TKSubMnCinnosti.h"
 #include "visual/controls/KComboTreeView.h"
 #include "visual/controls/KEdit.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
@@ -417,6 +420,8 @@ TEST_F(FrmDoklZapisDavkaTest, AnIssuedTargetIsExplainedAndTakesNoRow)
     const QString vystavena = Doklad(QStringLiteral("OBDOSKPR"), QStringLiteral("SP-9002"), true);
     VymazZpravy();
     TFormDoklZapisDavka& o = Okno(faktura, vystavena, true);
+    // A fixed target side offers no new document.
+    EXPECT_FALSE(o.ActDoklNewAkce()->isEnabled());
     EXPECT_TRUE(Zpravy().contains(QStringLiteral("Požadovaná cílová Příjemka SP-9002 by neměla být vystavena, ale je.")))
         << Zpravy().join(u'\n').toStdString();
     // Chosen anyway, the target is refused before anything is written.
@@ -694,6 +699,10 @@ TEST_F(FrmDoklZapisDavkaTest, TheSidesOpenTheDocumentsViewerAndHistory)
     Radek(faktura, zbozi, QStringLiteral("Šroub M8"), "1", "10");
     const QString prijemka = Doklad(QStringLiteral("OBDOSKPR"), QStringLiteral("SP-9090"), false);
     TFormDoklZapisDavka& o = Okno(faktura, prijemka);
+    // The target list's activities are the target document's.
+    ASSERT_TRUE(o.SubMnCinnosti()->AktObjekt());
+    EXPECT_EQ(o.SubMnCinnosti()->AktObjekt()->Id(), prijemka);
+    EXPECT_EQ(o.SubMnCinnosti()->KodTridy(), QStringLiteral("OBDOSKPR"));
     const int pred = int(runner->Spustena().size());
     runner->Odpovez(mrCancel);
     o.ActViewDoklad(true);
@@ -817,6 +826,8 @@ TEST_F(FrmDoklZapisDavkaTest, TheRowsOpenTheirEditorsAndTheSplitsCostsMakeATarge
     const QList<QLabel*> panely = o.KStBarDokl()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(panely.size(), 4);
     EXPECT_EQ(panely.last()->text(), QStringLiteral("..."));
+
+    EXPECT_TRUE(o.ActDoklNewAkce()->isEnabled());
 
     // Each side's row opens in its class's editor.
     QStringList editory;
