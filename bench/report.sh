@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 ALL=(bench_kernel bench_sqldialect bench_cursors bench_dataset bench_objects
      bench_model bench_dataslice bench_tridy bench_radky bench_sezdo bench_souvisi bench_login bench_lumravia
-     bench_editobjekt bench_grid bench_report bench_slozky bench_souhrny bench_prohlizec bench_kontakt bench_faktury bench_banucet bench_import bench_folderview)
+     bench_editobjekt bench_grid bench_report bench_slozky bench_souhrny bench_prohlizec bench_kontakt bench_faktury bench_banucet bench_zapisdavka bench_import bench_folderview)
 PROGRAMS=("$@")
 if [ ${#PROGRAMS[@]} -eq 0 ]; then
     PROGRAMS=("${ALL[@]}")

@@ -1,9 +1,12 @@
 #include "app/documents/FrmDoklZapisDavka.h"
 
+#include "app/accounting/FrmRadekDokladu.h"
+#include "app/documents/FrmRadekDokladuDokov.h"
 #include "app/documents/model/KZapisDavka.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
+#include "app/viewers/boxes/KBoxDokladInfo.h"
 #include "app/viewers/dialogs/FrmHistObjektu.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -13,6 +16,7 @@
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
@@ -25,13 +29,18 @@
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/actions/TKSubMnCinnosti.h"
+#include "visual/bars/TKXSubMenuVsechnyTridy.h"
+#include "visual/bars/TKXItem.h"
 #include "visual/controls/KComboTreeView.h"
 #include "visual/controls/KEdit.h"
+#include "visual/dialogs/TAviDialog.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/filters/TFormPanelFiltry.h"
 #include "visual/forms/IMainWindow.h"
 #include "visual/forms/IViewObjct.h"
+#include "visual/forms/KModalRunner.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
 
 #include <QAction>
@@ -41,9 +50,12 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -73,6 +85,22 @@ Currency Castka(const TDataSet* data, const char* jmeno)
 {
     const TField* pole = data && data->Active() ? data->FindField(QLatin1String(jmeno)) : nullptr;
     return pole && !pole->IsNull() ? Currency::FromDouble(pole->AsFloat()) : Currency();
+}
+
+// The header of a document for its row editors.
+void OtevriDoklad(TKWQueryTridaDokla& doklad, const TKDatObjekt& objekt)
+{
+    doklad.SetConnection(&Session());
+    doklad.SetKodTridy(objekt.KodTridy());
+    doklad.SetIdObjektu(objekt.Id());
+    doklad.Open();
+}
+
+// What a row editor left pending on the header is not the window's to save.
+void ZrusUpravy(TKWQueryTridaDokla& doklad)
+{
+    if (doklad.State() == TDataSetState::dsEdit || doklad.State() == TDataSetState::dsInsert)
+        doklad.Cancel();
 }
 
 bool JeDodaciList(const QString& kod)
@@ -131,16 +159,24 @@ TFormDoklZapisDavka::TFormDoklZapisDavka(QWidget* owner) : TKForm(owner)
     FPravy.Pevna = &CilPevny;
     FZadost = std::make_unique<TKZadostOprohlizec>();
 
+    FAvi = std::make_unique<TAviDialog>();
+    FAvi->SetUserLumra(&TDbZakl::Current().UserLumra());
+    FAvi->SetTypAviza(QStringLiteral("INF"));
+    FAvi->SetPovolZmeny(pzmAdresat | pzmVazba | pzmTypAviza);
+    FAvi->Loaded();
+
     auto* rozvrh = new QVBoxLayout(this);
-    auto* polovina = new QSplitter(Qt::Horizontal, this);
-    polovina->setObjectName(QStringLiteral("SplitterStrany"));
-    polovina->addWidget(VytvorStranu(FLevy, polovina));
-    polovina->addWidget(VytvorNastroje(polovina));
-    polovina->addWidget(VytvorStranu(FPravy, polovina));
-    polovina->setStretchFactor(0, 1);
-    polovina->setStretchFactor(2, 1);
-    rozvrh->addWidget(polovina, 1);
+    FSplitter = new QSplitter(Qt::Horizontal, this);
+    FSplitter->setObjectName(QStringLiteral("SplitterStrany"));
+    FSplitter->addWidget(VytvorStranu(FLevy, FSplitter));
+    FSplitter->addWidget(VytvorNastroje(FSplitter));
+    FSplitter->addWidget(VytvorStranu(FPravy, FSplitter));
+    FSplitter->setStretchFactor(0, 1);
+    FSplitter->setStretchFactor(2, 1);
+    FSplitter->setCollapsible(1, false);
+    rozvrh->addWidget(FSplitter, 1);
     rozvrh->addWidget(VytvorPanelRezimu(this));
+    rozvrh->addWidget(VytvorStatus());
     SetRezimPrenosu(0);
 }
 
@@ -171,9 +207,9 @@ QWidget* TFormDoklZapisDavka::VytvorStranu(TStrana& strana, QWidget* rodic)
     strana.Kombo->SetTreeView(strana.Strom);
     strana.Kombo->OnChangeNode = [this, &strana](TKComboTreeView*, TKWTreeNode*) { ZmenaTridy(strana); };
     rozvrh->addWidget(strana.Kombo);
-    strana.Info = new QLabel(panel);
+    strana.Info = new TKBoxDokladInfo(panel);
     strana.Info->setObjectName(QStringLiteral("KBoxDokladInfo") + pripona);
-    strana.Info->setWordWrap(true);
+    strana.Info->setFixedHeight(87);
     strana.Info->hide();
     rozvrh->addWidget(strana.Info);
 
@@ -240,8 +276,46 @@ QWidget* TFormDoklZapisDavka::VytvorStranu(TStrana& strana, QWidget* rodic)
         };
         strana.GridRadku->installEventFilter(this);
     }
+    connect(strana.GridRadku, &QAbstractItemView::doubleClicked, this,
+            [this, cilova = strana.Cilova] { ActViewRadek(cilova); });
+    VytvorMenuRadku(strana);
     rozvrh->addWidget(strana.GridRadku, 1);
     return panel;
+}
+
+void TFormDoklZapisDavka::VytvorMenuRadku(TStrana& strana)
+{
+    const bool cilova = strana.Cilova;
+    strana.GridRadku->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* prohlizec = new QAction(QStringLiteral("Prohlížeč řádku dokladu"), strana.GridRadku);
+    connect(prohlizec, &QAction::triggered, this, [this, cilova] { ActViewRadek(cilova); });
+    strana.GridRadku->addAction(prohlizec);
+    if (cilova)
+        return;
+    auto* zmenit = new QAction(QStringLiteral("Změnit množství k převodu"), strana.GridRadku);
+    zmenit->setToolTip(QStringLiteral("Změnit množství, které se má převést do dokladu na druhé straně"));
+    connect(zmenit, &QAction::triggered, this, [this] { ActZmenitZbyva(); });
+    strana.GridRadku->addAction(zmenit);
+}
+
+// Four panels as wide as the window's other lists show them; the second
+// carries the hint of the control under the mouse.
+QStatusBar* TFormDoklZapisDavka::VytvorStatus()
+{
+    FStatus = new QStatusBar(this);
+    FStatus->setObjectName(QStringLiteral("KStBarDokl"));
+    FStatus->setSizeGripEnabled(false);
+    const int sirky[] = {70, 522, 190};
+    for (int i = 0; i < 3; ++i) {
+        auto* panel = new QLabel(FStatus);
+        panel->setObjectName(QStringLiteral("KStBarDoklPanel%1").arg(i));
+        panel->setFixedWidth(sirky[i]);
+        FStatus->addWidget(panel);
+    }
+    auto* posledni = new QLabel(QStringLiteral("..."), FStatus);
+    posledni->setObjectName(QStringLiteral("KStBarDoklPanel3"));
+    FStatus->addWidget(posledni, 1);
+    return FStatus;
 }
 
 void TFormDoklZapisDavka::VytvorMenuSeznamu(TStrana& strana)
@@ -255,8 +329,51 @@ void TFormDoklZapisDavka::VytvorMenuSeznamu(TStrana& strana)
     };
     akce(QStringLiteral("Prohlížeč dokladu"), [this, cilova] { ActViewDoklad(cilova); });
     akce(QStringLiteral("Historie dokladu"), [this, cilova] { ActHist(cilova); });
+    akce(QStringLiteral("Avízovat doklad"), [this, cilova] { ActAvi(cilova); });
     akce(QStringLiteral("Filtrovací panel"), [this, cilova] { ActFiltrPanel(cilova); });
     akce(QStringLiteral("Součet všech záznamů"), [this, cilova] { ActSectiVsechno(cilova); });
+    if (cilova)
+        VytvorMenuNovy();
+}
+
+void TFormDoklZapisDavka::VytvorMenuNovy()
+{
+    FSubMnNovy = new QMenu(QStringLiteral("Nový"), this);
+    FSubMnNovy->setObjectName(QStringLiteral("SubMnInsert"));
+    FActDoklNew = FSubMnNovy->addAction(QStringLiteral("Založit nový doklad"));
+    FActDoklNew->setObjectName(QStringLiteral("ActDoklNew"));
+    connect(FActDoklNew, &QAction::triggered, this, [this] { ActDoklNew(); });
+    FTridyNovy = std::make_unique<TKXSubMenuVsechnyTridy>();
+    FTridyNovy->SetUserLumra(&TDbZakl::Current().UserLumra());
+    FTridyNovy->SetActionCanCreate(true);
+    FTridyNovy->SetDelatUzivatele(false);
+    FTridyNovy->OnItemClick = [this](TKXMenuItemTrida*, TKDatovaTrida* trida) {
+        if (trida)
+            ActDoklNew(trida->KodTridy());
+    };
+    FItMnNovyDalsi = FSubMnNovy->addMenu(FTridyNovy->Items()->Menu());
+    FItMnNovyDalsi->setText(QStringLiteral("Nový - další druhy ..."));
+    FItMnNovyDalsi->setObjectName(QStringLiteral("ItMnNovyDalsi"));
+    connect(FSubMnNovy, &QMenu::aboutToShow, this, [this] { NaplnMenuNovy(); });
+    FPravy.GridSeznamu->insertAction(FPravy.GridSeznamu->actions().value(1), FSubMnNovy->menuAction());
+    FSubMnCinnosti = new TKSubMnCinnosti(this);
+    FSubMnCinnosti->setObjectName(QStringLiteral("SubMnCinnosti"));
+    FSubMnCinnosti->setTitle(QStringLiteral("Činnosti"));
+    FSubMnCinnosti->SetPopisekZObjektu(false);
+    FSubMnCinnosti->menuAction()->setVisible(false);
+    FPravy.GridSeznamu->insertAction(FPravy.GridSeznamu->actions().value(2), FSubMnCinnosti->menuAction());
+}
+
+// The subclasses of the target class, once per class.
+void TFormDoklZapisDavka::NaplnMenuNovy()
+{
+    const QString kod = TridaStrany(FPravy);
+    if (kod != FTridaMenuNovy) {
+        FTridaMenuNovy = kod;
+        FTridyNovy->SetTridaRoot(kod);
+        FTridyNovy->Sestav();
+    }
+    FItMnNovyDalsi->setVisible(!FTridyNovy->Items()->Menu()->actions().isEmpty());
 }
 
 QWidget* TFormDoklZapisDavka::VytvorNastroje(QWidget* rodic)
@@ -269,6 +386,7 @@ QWidget* TFormDoklZapisDavka::VytvorNastroje(QWidget* rodic)
         auto* b = new QPushButton(text, panel);
         b->setObjectName(QLatin1String(jmeno));
         connect(b, &QPushButton::clicked, this, akce);
+        b->setStatusTip(text);
         rozvrh->addWidget(b);
         return b;
     };
@@ -276,9 +394,17 @@ QWidget* TFormDoklZapisDavka::VytvorNastroje(QWidget* rodic)
     FBtnPrenesVsechno = tlacitko("BtnPrenesVsechno", QStringLiteral(">>"), [this] { ActPrenesVsechny(); });
     FBtnOtoc = tlacitko("BtnOtoc", QStringLiteral("<<"), [this] { BtnOtocClick(); });
     FBtnOtoc->setToolTip(QStringLiteral("Přesunout doklad do levého okna"));
+    FBtnOtoc->setStatusTip(FBtnOtoc->toolTip());
     FBtnOtoc->hide();
     FBtnZmenit = tlacitko("BtnZmenitZbyva", QStringLiteral("f"), [this] { ActZmenitZbyva(); });
     FBtnZmenit->setToolTip(QStringLiteral("Změnit množství k převodu"));
+    FBtnZmenit->setStatusTip(FBtnZmenit->toolTip());
+    FBtnGenRadekNakl = tlacitko("BtnGenRadekNakl", QStringLiteral("N"), [this] { ActGenRadekNakl(); });
+    FBtnGenRadekNakl->setToolTip(QStringLiteral(
+        "Vytvořit v cílovém dokladu řádek s částkou, která se má zúčtovat přímo do nákladů, nikoliv na konto "
+        "jednotlivých skladových položek."));
+    FBtnGenRadekNakl->setStatusTip(FBtnGenRadekNakl->toolTip());
+    FBtnGenRadekNakl->hide();
     auto* popis = new QLabel(QStringLiteral("Filtr\naktér"), panel);
     popis->setObjectName(QStringLiteral("LblAkt1"));
     rozvrh->addWidget(popis);
@@ -393,6 +519,11 @@ QString TFormDoklZapisDavka::TridaStrany(const TStrana& strana) const
 
 bool TFormDoklZapisDavka::event(QEvent* udalost)
 {
+    if (udalost->type() == QEvent::StatusTip) {
+        if (auto* panel = FStatus->findChild<QLabel*>(QStringLiteral("KStBarDoklPanel1")))
+            panel->setText(static_cast<QStatusTipEvent*>(udalost)->tip());
+        return true;
+    }
     const bool vysledek = TKForm::event(udalost);
     if (udalost->type() == QEvent::WindowActivate && !FZaneprazdnen)
         Inicializace();
@@ -466,7 +597,7 @@ void TFormDoklZapisDavka::NastavStranu(TStrana& strana)
     strana.Info->setVisible(pevna && sDokladem);
     strana.GridSeznamu->setVisible(!(pevna && sDokladem));
     if (pevna && sDokladem)
-        strana.Info->setText(strana.Objekt->Nazev() + QStringLiteral("\n") + strana.Objekt->Cislo());
+        strana.Info->SetObjekt(strana.Objekt);
     strana.Seznam->Close();
     strana.Seznam->SetKodTridy(kod);
     NastavFiltrSeznamu(strana, kod);
@@ -474,6 +605,7 @@ void TFormDoklZapisDavka::NastavStranu(TStrana& strana)
         NastavFiltrAktera();
     OtevriSeznam(strana);
 }
+
 
 void TFormDoklZapisDavka::NastavFiltrSeznamu(TStrana& strana, const QString& kod)
 {
@@ -629,10 +761,20 @@ void TFormDoklZapisDavka::ZmenaDokladu(TStrana& strana)
             radky->Rezim = static_cast<qint8>(FRezim);
             radky->SetTridaCilDokl(TridaStrany(FPravy));
         }
-        radky->Open();
-        UkazSloupceRadku(*radky, !strana.Cilova, TridaStrany(FPravy) == QLatin1String("OBDODDPR"));
+        {
+            // Every field's visibility would lay the grid out anew over all
+            // its rows: the grid hears of the rows and columns once.
+            radky->DisableControls();
+            const auto povol = qScopeGuard([radky] { radky->EnableControls(); });
+            radky->Open();
+            UkazSloupceRadku(*radky, !strana.Cilova, TridaStrany(FPravy) == QLatin1String("OBDODDPR"));
+        }
         if (strana.Cilova) {
             FBtnOtoc->setVisible(FCil.GetJeVystaven());
+            const bool sDokladem = JePlatneId(FCil.Id());
+            FSubMnCinnosti->SetKodTridy(sDokladem ? FCil.KodTridy() : QString());
+            FSubMnCinnosti->SetAktObjekt(sDokladem ? &FCil : nullptr);
+            FSubMnCinnosti->menuAction()->setVisible(sDokladem);
             if (TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy); leve && leve->TridaCilDokl() != TridaStrany(FPravy))
                 ZmenaDokladu(FLevy);
         }
@@ -669,11 +811,14 @@ void TFormDoklZapisDavka::RefrAkcePrenosu()
     const TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy);
     const bool vsechny = leve && leve->Active() && !leve->IsEmpty() && FDruhDvojice != 0;
     FBtnPrenesVsechno->setEnabled(vsechny);
+    FActDoklNew->setEnabled(!CilPevny && Trida(TridaStrany(FPravy)));
     FBtnPrenesRadek->setEnabled(vsechny && JeKPrenosu());
     const QString cil = Session().DejNazevTridy(TridaStrany(FPravy), 2) + QLatin1Char(' ') + FCil.Cislo()
         + QStringLiteral("\r\nnebo do zcela nového dokladu");
     FBtnPrenesRadek->setToolTip(QStringLiteral("Přenést řádek do ") + cil);
     FBtnPrenesVsechno->setToolTip(QStringLiteral("Přenést všechny řádky do ") + cil);
+    for (QPushButton* tlacitko : {FBtnPrenesRadek, FBtnPrenesVsechno})
+        tlacitko->setStatusTip(tlacitko->toolTip().replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
 }
 
 bool TFormDoklZapisDavka::JeKPrenosu() const
@@ -750,6 +895,7 @@ void TFormDoklZapisDavka::RefrSoucty()
     const Currency naklady = KZapisDavka::SoucetCen(Session(), FZdroj.Id(), true);
     FLblValPorizeni->setText(QString::number(porizeni.ToDouble(), 'f', 2));
     FLblValNaklady->setText(QString::number(naklady.ToDouble(), 'f', 2));
+    FBtnGenRadekNakl->setVisible(naklady != Currency());
     // The amount split is the sums times the quantities; what the rows show
     // is per unit, so the check is on the split amount of the whole source.
     const TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy);
@@ -872,6 +1018,11 @@ void TFormDoklZapisDavka::OtevriCil()
     FQueDoklRight->Open();
     FDsDoklRight = std::make_unique<TDataSource>();
     FDsDoklRight->SetDataSet(FQueDoklRight.get());
+    OtevriRadkyCile();
+}
+
+void TFormDoklZapisDavka::OtevriRadkyCile()
+{
     FQueRadekPravy = std::make_unique<TKWQueryRadekObsahu>();
     FQueRadekPravy->setObjectName(QStringLiteral("QueRadekPravy"));
     FQueRadekPravy->SetConnection(&Session());
@@ -1008,6 +1159,7 @@ bool TFormDoklZapisDavka::VytvorRadek(double faktor, QStringList& souhrn, int& c
                 prenesen = true;
             }
         } else {
+            souhrn << KZapisDavka::RadekSouhrnu(Text(leve, "NAZEV_DOKOV"), mnozstvi);
             if (JeKPrenosu()) {
                 // The row is one change: a row that fails leaves nothing.
                 session.StartTransaction();
@@ -1016,12 +1168,14 @@ bool TFormDoklZapisDavka::VytvorRadek(double faktor, QStringList& souhrn, int& c
                     prenesen ? session.Commit() : session.Rollback();
                 } catch (...) {
                     session.Rollback();
+                    ZapomenRadekCile();
                     throw;
                 }
-                if (!prenesen)
+                if (!prenesen) {
                     ++chybnych;
+                    ZapomenRadekCile();
+                }
             }
-            souhrn << KZapisDavka::RadekSouhrnu(Text(leve, "NAZEV_DOKOV"), mnozstvi);
         }
     } catch (std::exception& e) {
         ++chybnych;
@@ -1032,6 +1186,15 @@ bool TFormDoklZapisDavka::VytvorRadek(double faktor, QStringList& souhrn, int& c
         SynchronizujLeve(false);
     }
     return prenesen;
+}
+
+// The target's rows as the server has them after a row rolled back: the
+// query still holds the row it could not post, which neither cancels nor
+// reads any more; a new query takes its place.
+void TFormDoklZapisDavka::ZapomenRadekCile()
+{
+    if (FQueRadekPravy)
+        OtevriRadkyCile();
 }
 
 void TFormDoklZapisDavka::PolohujCil()
@@ -1183,12 +1346,140 @@ void TFormDoklZapisDavka::BtnOtocClick()
     FBtnOtoc->hide();
 }
 
+void TFormDoklZapisDavka::ActDoklNew(const QString& kodTridy)
+{
+    if (CilPevny)
+        return;
+    TKDatObjekt novy;
+    novy.SetKodTridy(kodTridy.isEmpty() ? TridaStrany(FPravy) : kodTridy);
+    TKZadostOprohlizec zadost;
+    zadost.SetObjekt(&novy);
+    zadost.SetRezim(kzp_Novy);
+    zadost.SetMasterObjekt(&FZdroj);
+    zadost.SetPriznak(2);
+    TGlobAkce::Current().OtevriProhlizec(zadost, this);
+}
+
+void TFormDoklZapisDavka::ActAvi(bool cilova)
+{
+    TStrana& strana = cilova ? FPravy : FLevy;
+    if (!JePlatneId(strana.Objekt->Id()))
+        return;
+    try {
+        const QScopedValueRollback<bool> zaneprazdnen(FZaneprazdnen, true);
+        FAvi->Priprav();
+        FAvi->Objekt = strana.Objekt;
+        FAvi->SetTypAviza(QStringLiteral("INF"));
+        FAvi->Execute();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActAviExecute"));
+    }
+}
+
+void TFormDoklZapisDavka::ActViewRadek(bool cilova)
+{
+    TStrana& strana = cilova ? FPravy : FLevy;
+    TKWQuerySeznamObsahu* radky = RadkyStrany(strana);
+    if (!radky || !radky->Active() || radky->IsEmpty() || !JePlatneId(strana.Objekt->Id()))
+        return;
+    try {
+        const QScopedValueRollback<bool> zaneprazdnen(FZaneprazdnen, true);
+        TKWQueryTridaDokla doklad;
+        OtevriDoklad(doklad, *strana.Objekt);
+        if (radky == strana.Polozky.get()) {
+            TFormRadekDokladuDokov::Otevri(this, &doklad, strana.Polozky.get(), TFormRadekDokladuDokov::RezimProhlizeni,
+                                           Text(radky, "ID_DOKOV"), {});
+        } else {
+            TFormRadekDokladu okno(this, QString(), TFormRadekDokladu::RezimProhlizeni, strana.Obsah.get(), &doklad);
+            okno.Loaded();
+            TKModalRunner::Current().Spust(okno);
+        }
+        ZrusUpravy(doklad);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ViewRadekDokl"));
+    }
+    // A target row changed in its editor changes what is left to transfer.
+    if (cilova)
+        SynchronizujLeve(true);
+    ObnovRadky(FLevy);
+    ObnovRadky(FPravy);
+    RefrAkcePrenosu();
+}
+
+void TFormDoklZapisDavka::ActGenRadekNakl()
+{
+    if (!JePlatneId(FCil.Id()) || RadkyStrany(FPravy) != FPravy.Obsah.get())
+        return;
+    try {
+        const QScopedValueRollback<bool> zaneprazdnen(FZaneprazdnen, true);
+        TKWQueryTridaDokla doklad;
+        OtevriDoklad(doklad, FCil);
+        TFormRadekDokladu okno(this, QString(), TFormRadekDokladu::RezimNovy, FPravy.Obsah.get(), &doklad);
+        okno.Loaded();
+        if (TKWQueryRadekObsahu* radek = okno.QueRadek(); radek && radek->State() == TDataSetState::dsInsert) {
+            radek->SetCkJednBez(KZapisDavka::CastkaZTextu(FLblValNaklady->text()).ToDouble());
+            radek->SetUcelDodavky(QStringLiteral("NA"));
+            okno.RefrAll();
+        }
+        TKModalRunner::Current().Spust(okno);
+        ZrusUpravy(doklad);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActGenRadekNaklExecute"));
+    }
+    ObnovRadky(FPravy);
+}
+
+// ---- Settings ------------------------------------------------------------------------------
+
+int TFormDoklZapisDavka::SirkaLeveho() const
+{
+    return FSplitter->isVisible() ? FSplitter->sizes().value(0) : FSirkaLeveho;
+}
+
+void TFormDoklZapisDavka::NactiFormProperty()
+{
+    TKForm::NactiFormProperty();
+    if (TKIniFile* ini = GetFormProperty())
+        FSirkaLeveho = ini->ReadInteger(DejJmenoFormProperty(), QStringLiteral("PnlLeft-WIDTH"), -1);
+}
+
+// The halves get their widths once the splitter has its own: half of what
+// the tool column leaves unless the user kept another.
+void TFormDoklZapisDavka::showEvent(QShowEvent* udalost)
+{
+    TKForm::showEvent(udalost);
+    if (FSirkaUplatnena)
+        return;
+    FSirkaUplatnena = true;
+    const int nastroje = FSplitter->widget(1)->width();
+    const int volno = std::max(FSplitter->width() - nastroje - 2 * FSplitter->handleWidth(), 0);
+    const int levy = FSirkaLeveho >= 0 ? std::min(FSirkaLeveho, volno) : volno / 2;
+    FSplitter->setSizes({levy, nastroje, volno - levy});
+    FSirkaLeveho = levy;
+}
+
+void TFormDoklZapisDavka::UlozFormProperty()
+{
+    TKForm::UlozFormProperty();
+    if (TKIniFile* ini = GetFormProperty())
+        ini->WriteInteger(DejJmenoFormProperty(), QStringLiteral("PnlLeft-WIDTH"), SirkaLeveho());
+}
+
 bool TFormDoklZapisDavka::eventFilter(QObject* objekt, QEvent* udalost)
 {
-    if (objekt == FLevy.GridRadku && udalost->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(udalost)->text() == QLatin1String("f")) {
-        ActZmenitZbyva();
-        return true;
+    if (objekt == FLevy.GridRadku && udalost->type() == QEvent::KeyPress) {
+        const auto* klavesa = static_cast<QKeyEvent*>(udalost);
+        if (klavesa->text() == QLatin1String("f")) {
+            ActZmenitZbyva();
+            return true;
+        }
+        // Enter opens the row, except in the quantity to transfer.
+        const TField* pole = FLevy.GridRadku->SelectedField();
+        if ((klavesa->key() == Qt::Key_Return || klavesa->key() == Qt::Key_Enter)
+            && !(pole && pole->FieldName().compare(QLatin1String("MNOZ_USER_DOKXX"), Qt::CaseInsensitive) == 0)) {
+            ActViewRadek(false);
+            return true;
+        }
     }
     return TKForm::eventFilter(objekt, udalost);
 }

@@ -7,17 +7,25 @@
 #include <QStringList>
 #include <memory>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QPushButton;
+class QSplitter;
+class QStatusBar;
 class QWidget;
+class TAviDialog;
 class TDataSource;
 class TFormPanelFiltry;
+class TKBoxDokladInfo;
 class TKComboTreeView;
 class TKDBGrid;
 class TKEdit;
 class TKTreeVsechnyTridy;
+class TKSubMnCinnosti;
+class TKXSubMenuVsechnyTridy;
 class TKWQueryObsDokov;
 class TKWQueryObsah;
 class TKWQueryRadekObsahu;
@@ -72,6 +80,22 @@ public:
     void ActHist(bool cilova);
     void ActFiltrPanel(bool cilova);
     void ActSectiVsechno(bool cilova);
+    // A notice of the side's document to other users.
+    void ActAvi(bool cilova);
+    // The editor of the side's current row (modal, browsing); after the
+    // target's the proposals and both sides' rows are read again.
+    void ActViewRadek(bool cilova);
+    // "N": a new target row of the split's costs, in the row editor.
+    void ActGenRadekNakl();
+    // "Založit nový doklad": a viewer (not modal) of a new document of the
+    // target class (or the given one) prefilled from the source; only while
+    // the target side is not fixed.
+    void ActDoklNew(const QString& kodTridy = QString());
+    QAction* ActDoklNewAkce() const { return FActDoklNew; }
+    // The right list's "Nový" submenu, filled for the target class.
+    QMenu* SubMnNovy() const { return FSubMnNovy; }
+    // The right list's "Činnosti": the activities of the target document.
+    TKSubMnCinnosti* SubMnCinnosti() const { return FSubMnCinnosti; }
 
     TKWQuerySezDO* QueLeft() const { return FLevy.Seznam.get(); }
     TKWQuerySezDO* QueRight() const { return FPravy.Seznam.get(); }
@@ -85,6 +109,12 @@ public:
     QCheckBox* ChBoxChciAktera() const { return FChBoxChciAktera; }
     QPushButton* BtnPrenesRadek() const { return FBtnPrenesRadek; }
     QPushButton* BtnPrenesVsechno() const { return FBtnPrenesVsechno; }
+    QPushButton* BtnGenRadekNakl() const { return FBtnGenRadekNakl; }
+    QStatusBar* KStBarDokl() const { return FStatus; }
+    TKBoxDokladInfo* KBoxDokladInfoLeft() const { return FLevy.Info; }
+    TKBoxDokladInfo* KBoxDokladInfoRight() const { return FPravy.Info; }
+    // The width of the left half, kept per user.
+    int SirkaLeveho() const;
     QLabel* KLblRezim() const { return FLblRezim; }
     TKEdit* KEditCastkaRozdel() const { return FEditCastka; }
     QLabel* KLblValPorizeni() const { return FLblValPorizeni; }
@@ -93,8 +123,12 @@ public:
     // The amount edit is red: the split sums differ from the amount.
     bool CastkaNesedi() const { return FCastkaNesedi; }
 
+    void NactiFormProperty() override;
+    void UlozFormProperty() override;
+
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -105,7 +139,7 @@ private:
         bool* Pevna = nullptr;
         TKTreeVsechnyTridy* Strom = nullptr;
         TKComboTreeView* Kombo = nullptr;
-        QLabel* Info = nullptr;
+        TKBoxDokladInfo* Info = nullptr;
         std::unique_ptr<TKWQuerySezDO> Seznam;
         std::unique_ptr<TDataSource> DsSeznam;
         TKDBGrid* GridSeznamu = nullptr;
@@ -122,6 +156,10 @@ private:
     QWidget* VytvorStranu(TStrana& strana, QWidget* rodic);
     QWidget* VytvorNastroje(QWidget* rodic);
     void VytvorMenuSeznamu(TStrana& strana);
+    void VytvorMenuRadku(TStrana& strana);
+    void VytvorMenuNovy();
+    void NaplnMenuNovy();
+    QStatusBar* VytvorStatus();
     QWidget* VytvorPanelRezimu(QWidget* rodic);
     static TKWQuerySeznamObsahu* RadkyStrany(const TStrana& strana);
     // The rows query that fits the side's class (items of a delivery note).
@@ -150,11 +188,13 @@ private:
     bool NovyCilovyDoklad(bool vsechnyRadky);
     QString IdObjednavkyRadku(bool vsechnyRadky);
     void OtevriCil();
+    void OtevriRadkyCile();
     void UvolniCilovyDoklad();
     // One source row into the target; whether it was transferred. A row
     // that failed is counted in chybnych.
     bool VytvorRadek(double faktor, QStringList& souhrn, int& chybnych);
     bool VlozRadek(double faktor);
+    void ZapomenRadekCile();
     void PolohujCil();
     bool JeKPrenosu() const;
 
@@ -171,12 +211,25 @@ private:
     std::unique_ptr<TKWQueryTridaDokla> FQueDoklRight;
     std::unique_ptr<TDataSource> FDsDoklRight;
     std::unique_ptr<TKWQueryRadekObsahu> FQueRadekPravy;
+    std::unique_ptr<TAviDialog> FAvi;
+    std::unique_ptr<TKXSubMenuVsechnyTridy> FTridyNovy;
+    QString FTridaMenuNovy;
 
     QCheckBox* FChBoxChciAktera = nullptr;
     QPushButton* FBtnPrenesRadek = nullptr;
     QPushButton* FBtnPrenesVsechno = nullptr;
     QPushButton* FBtnOtoc = nullptr;
     QPushButton* FBtnZmenit = nullptr;
+    QPushButton* FBtnGenRadekNakl = nullptr;
+    QSplitter* FSplitter = nullptr;
+    // Kept per user; -1 until the user changed it.
+    int FSirkaLeveho = -1;
+    bool FSirkaUplatnena = false;
+    QMenu* FSubMnNovy = nullptr;
+    TKSubMnCinnosti* FSubMnCinnosti = nullptr;
+    QAction* FActDoklNew = nullptr;
+    QAction* FItMnNovyDalsi = nullptr;
+    QStatusBar* FStatus = nullptr;
     QWidget* FPnlRezim = nullptr;
     QLabel* FLblRezim = nullptr;
     QWidget* FPnlRozdel = nullptr;

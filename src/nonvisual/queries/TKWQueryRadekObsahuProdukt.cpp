@@ -262,8 +262,13 @@ bool TKWQueryRadekObsahu::InsertByJoin(const QString& idPolozky, const QString& 
         PostWithoutAsking();
         return true;
     } catch (std::exception& e) {
-        if (Edituje())
-            Cancel();
+        // Inside the caller's transaction the server refuses the cancel's
+        // unlock too; the row's own fault is the one to report.
+        try {
+            if (Edituje())
+                Cancel();
+        } catch (std::exception&) {
+        }
         ZpracujVyjimku(e, this, QStringLiteral("InsertByJoin"));
         return false;
     }

@@ -3,20 +3,27 @@
 // of the rates, the prices of a new row, the summary and the quantity
 // range), and the window over the demonstration branch: the sides, the
 // target's refusals with nothing written, rows into a delivery note and
-// into an invoice or stock document, the target locked by another session.
+// into an invoice or stock document, the target locked by another session,
+// a revaluation and a row the server refuses in a bulk run, the row editors,
+// the cost row and the window's own parts (info box, status bar, width).
+#include "app/accounting/FrmRadekDokladu.h"
 #include "app/documents/FrmDoklZapisDavka.h"
+#include "app/documents/FrmRadekDokladuDokov.h"
 #include "app/documents/KActCinnostZapisDavka.h"
 #include "app/documents/RegistrujDoklady.h"
 #include "app/documents/model/KZapisDavka.h"
+#include "app/viewers/boxes/KBoxDokladInfo.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/queries/TKWQueryRadekObsahu.h"
 #include "nonvisual/queries/TKWQuerySeznamObsahu.h"
 #include "nonvisual/support/PrihlaseniVetve.h"
 #include "platform/data/TField.h"
+#include "visual/actions/TKSubMnCinnosti.h"
 #include "visual/controls/KComboTreeView.h"
 #include "visual/controls/KEdit.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
@@ -24,6 +31,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
 
 namespace {
 
@@ -241,6 +250,25 @@ TEST(KZapisDavkaTest, TheQuantityToTransferIsFromZeroToTheRequiredQuantity)
     }
 }
 
+TEST(KZapisDavkaTest, TheCostsLabelReadsBackAsAnAmount)
+{
+    struct {
+        const char* Text;
+        double Castka;
+    } const pripady[] = {
+        {"1234.50", 1234.5},
+        {"1 234,50", 1234.5},
+        {"1\u00a0234,5", 1234.5},
+        {"-12.25", -12.25},
+        {"<nebylo rozděleno>", 0},
+        {"", 0},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Text);
+        EXPECT_DOUBLE_EQ(CastkaZTextu(QString::fromUtf8(p.Text)).ToDouble(), p.Castka);
+    }
+}
+
 // ---- The window over the demonstration branch ------------------------------------------------
 
 class FrmDoklZapisDavkaTest : public NovyObjektTest {
@@ -322,6 +350,31 @@ protected:
     // The target dialog answered with its item of the index.
     void Cil(int polozka) { runner->PridejOdpoved({mrOk, polozka}); }
 
+    // An item of a delivery note with its stock product; its ID.
+    QString Polozka(const QString& dodaci, const char* nazev, const char* mnozstvi, const char* cena)
+    {
+        return Hodnota("INSERT INTO TDOKOV (ID_DOKLA_DOKOV, ID_PRODU_DOKOV, ID_DOLIS_DOKOV, NAZEV_DOKOV, MER_JED_DOKOV, "
+                       "MNOZ_DL_DOKOV, CENA_OBJED_DOKOV, MENA_OBJED_DOKOV, PORADI_DOKOV) VALUES ($1::bigint, $2::bigint, "
+                       "$1::bigint, $3, 'ks', $4::numeric, $5::numeric, 'CZK', 1) RETURNING ID_DOKOV",
+                       {dodaci, zbozi, QString::fromUtf8(nazev), QLatin1String(mnozstvi), QLatin1String(cena)});
+    }
+
+    // The window on a fixed source and a target in the mode, as the
+    // activities set it up before it shows.
+    TFormDoklZapisDavka& OknoVRezimu(const QString& zdroj, const QString& cil, int rezim)
+    {
+        okno = std::make_unique<TFormDoklZapisDavka>();
+        okno->Loaded();
+        TKDatObjekt z = Objekt(zdroj);
+        TKDatObjekt c = Objekt(cil);
+        okno->SetZdrojovyDoklad(&z);
+        okno->SetCilovyDoklad(&c);
+        okno->ZdrojPevny = true;
+        okno->SetRezimPrenosu(rezim);
+        okno->Inicializace();
+        return *okno;
+    }
+
     int PocetRadku(const QString& doklad) const
     {
         return Hodnota("SELECT count(*) FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1", {doklad}).toInt();
@@ -367,6 +420,8 @@ TEST_F(FrmDoklZapisDavkaTest, AnIssuedTargetIsExplainedAndTakesNoRow)
     const QString vystavena = Doklad(QStringLiteral("OBDOSKPR"), QStringLiteral("SP-9002"), true);
     VymazZpravy();
     TFormDoklZapisDavka& o = Okno(faktura, vystavena, true);
+    // A fixed target side offers no new document.
+    EXPECT_FALSE(o.ActDoklNewAkce()->isEnabled());
     EXPECT_TRUE(Zpravy().contains(QStringLiteral("Požadovaná cílová Příjemka SP-9002 by neměla být vystavena, ale je.")))
         << Zpravy().join(u'\n').toStdString();
     // Chosen anyway, the target is refused before anything is written.
@@ -644,6 +699,10 @@ TEST_F(FrmDoklZapisDavkaTest, TheSidesOpenTheDocumentsViewerAndHistory)
     Radek(faktura, zbozi, QStringLiteral("Šroub M8"), "1", "10");
     const QString prijemka = Doklad(QStringLiteral("OBDOSKPR"), QStringLiteral("SP-9090"), false);
     TFormDoklZapisDavka& o = Okno(faktura, prijemka);
+    // The target list's activities are the target document's.
+    ASSERT_TRUE(o.SubMnCinnosti()->AktObjekt());
+    EXPECT_EQ(o.SubMnCinnosti()->AktObjekt()->Id(), prijemka);
+    EXPECT_EQ(o.SubMnCinnosti()->KodTridy(), QStringLiteral("OBDOSKPR"));
     const int pred = int(runner->Spustena().size());
     runner->Odpovez(mrCancel);
     o.ActViewDoklad(true);
@@ -702,6 +761,137 @@ TEST_F(FrmDoklZapisDavkaTest, TheActivitiesAskTheIssuedStateAndSetTheWindowUp)
     EXPECT_FALSE(TKActCinnostZapisDavka(D::PlneniDo).JeProTridu(QStringLiteral("OBDOPEPO"), false));
     EXPECT_FALSE(TKActCinnostZapisDavka(D::PlneniZ).JeProTridu(QStringLiteral("OBDOZLVY"), false));
     EXPECT_TRUE(TKActCinnostZapisDavka(D::PlneniZ).JeProTridu(QStringLiteral("OBDODDPR"), false));
+}
+
+TEST_F(FrmDoklZapisDavkaTest, ARevaluationPricesTheReceiptAndARowThatFailsLeavesNothingAndIsCounted)
+{
+    const QString dodaci = Doklad(QStringLiteral("OBDODLPR"), QStringLiteral("DLP-9100"), true);
+    Polozka(dodaci, "Šroub M8", "2", "12.5");
+    Polozka(dodaci, "Matice M8", "3", "20");
+    const QString prijemka = Doklad(QStringLiteral("OBDOSKPR"), QStringLiteral("SP-9100"), false);
+    TFormDoklZapisDavka& o = OknoVRezimu(dodaci, prijemka, 1);
+    EXPECT_EQ(o.KLblRezim()->text(), QStringLiteral("Režim přenosu : Docenění - do příjemky"));
+    ASSERT_EQ(o.DruhDvojice(), 2);
+    ASSERT_EQ(o.QueObsahLeft()->RecordCount(), 2) << Zpravy().join(u'\n').toStdString();
+    VymazZpravy();
+    Cil(1);
+    o.ActPrenesVsechny();
+    // A revaluation carries the delivery's unit prices in the home
+    // currency, no quantity.
+    EXPECT_EQ(Hodnota("SELECT string_agg(concat_ws('|', v.NAZEV_DOKOV, b.MNOZ_DOKOB, b.JEDN_ZAKL_DOKOB), ',' "
+                      "ORDER BY v.NAZEV_DOKOV DESC) FROM TDOKOB b JOIN TDOKOV v ON v.ID_DOKOV = b.ID_DOKOV_DOKOB "
+                      "WHERE b.ID_DOKLA_DOKOB = $1",
+                      {prijemka}),
+              QStringLiteral("Šroub M8|0.0000|12.5000,Matice M8|0.0000|20.0000"))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(Zpravy().contains(QStringLiteral("Přenesená množství:\r\nŠroub M8: nic\r\nMatice M8: nic\r\n")))
+        << Zpravy().join(u'\n').toStdString();
+
+    // A row whose amount the server cannot hold fails alone: the others go
+    // over and the summary says the run is not complete.
+    const QString faktura = Doklad(QStringLiteral("OBDODDNA"), QStringLiteral("FP-9100"), true);
+    Radek(faktura, zbozi, QStringLiteral("Šroub M8"), "2", "10");
+    const QString velka = Radek(faktura, zbozi, QStringLiteral("Matice M8"), "1", "1");
+    Pg(QStringLiteral("UPDATE TDOKOB SET MNOZ_DOKOB = 20000000, JEDN_ZAKL_DOKOB = 10000000, CENA_JEDN_DOKOB = 10000000 "
+                      "WHERE ID_DOKOV_DOKOB = %1; UPDATE TDOKOV SET MNOZ_DL_DOKOV = 20000000 WHERE ID_DOKOV = %1")
+           .arg(velka));
+    const QString druha = Doklad(QStringLiteral("OBDOSKPR"), QStringLiteral("SP-9101"), false);
+    TFormDoklZapisDavka& p = Okno(faktura, druha);
+    VymazZpravy();
+    Cil(1);
+    p.ActPrenesVsechny();
+    const QString zpravy = Zpravy().join(u'\n');
+    EXPECT_EQ(Hodnota("SELECT string_agg(concat_ws('|', v.NAZEV_DOKOV, b.MNOZ_DOKOB), ',') FROM TDOKOB b "
+                      "JOIN TDOKOV v ON v.ID_DOKOV = b.ID_DOKOV_DOKOB WHERE b.ID_DOKLA_DOKOB = $1",
+                      {druha}),
+              QStringLiteral("Šroub M8|2.0000"))
+        << zpravy.toStdString();
+    EXPECT_TRUE(zpravy.contains(QStringLiteral("Přenesená množství:\r\nŠroub M8: 2\r\nMatice M8: 20000000\r\n"
+                                               "Nepřeneseno pro chybu: 1 řádků - přenos není úplný.")))
+        << zpravy.toStdString();
+}
+
+TEST_F(FrmDoklZapisDavkaTest, TheRowsOpenTheirEditorsAndTheSplitsCostsMakeATargetRow)
+{
+    const QString dodaci = Doklad(QStringLiteral("OBDODLPR"), QStringLiteral("DLP-9110"), true);
+    Polozka(dodaci, "Šroub M8", "2", "10");
+    const QString faktura = Doklad(QStringLiteral("OBDODDNA"), QStringLiteral("FP-9110"), false);
+    Radek(faktura, zbozi, QStringLiteral("Podložka"), "1", "5");
+    TFormDoklZapisDavka& o = OknoVRezimu(dodaci, faktura, 2);
+    // The fixed source shows its document in the info box; the status bar
+    // has its four panels.
+    EXPECT_FALSE(o.KBoxDokladInfoLeft()->isHidden());
+    EXPECT_EQ(o.KBoxDokladInfoLeft()->Objekt().Id(), dodaci);
+    EXPECT_TRUE(o.KBoxDokladInfoRight()->isHidden());
+    const QList<QLabel*> panely = o.KStBarDokl()->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(panely.size(), 4);
+    EXPECT_EQ(panely.last()->text(), QStringLiteral("..."));
+
+    EXPECT_TRUE(o.ActDoklNewAkce()->isEnabled());
+
+    // Each side's row opens in its class's editor.
+    QStringList editory;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (dynamic_cast<TFormRadekDokladuDokov*>(&okno))
+            editory << QStringLiteral("položka");
+        else if (dynamic_cast<TFormRadekDokladu*>(&okno))
+            editory << QStringLiteral("řádek");
+    };
+    runner->Odpovez(mrCancel);
+    o.ActViewRadek(false);
+    runner->Odpovez(mrCancel);
+    o.ActViewRadek(true);
+    EXPECT_EQ(editory, (QStringList{QStringLiteral("položka"), QStringLiteral("řádek")}))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(o.QueObsahLeft()->RecordCount(), 1);
+
+    // Costs split off show "N", whose new row carries them as its price.
+    EXPECT_TRUE(o.BtnGenRadekNakl()->isHidden());
+    o.KEditCastkaRozdel()->setText(QStringLiteral("30"));
+    o.BtnRozdelitClick();
+    Pg(QStringLiteral("UPDATE TDOKXX SET CENA_USR_NAK_DOKXX = 7.5 WHERE ID_OBJCT_DOKXX = %1").arg(dodaci));
+    o.BtnRozdelitClick();
+    EXPECT_EQ(o.KLblValNaklady()->text(), QStringLiteral("7.50"));
+    EXPECT_FALSE(o.BtnGenRadekNakl()->isHidden());
+    double cena = -1;
+    QString ucel;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* editor = dynamic_cast<TFormRadekDokladu*>(&okno); editor && editor->QueRadek()) {
+            cena = editor->QueRadek()->Ceny().CkJednBez;
+            ucel = editor->QueRadek()->GetUcelDodavky();
+        }
+    };
+    runner->Odpovez(mrCancel);
+    interaction->AnswerMessage(mrNo);
+    o.ActGenRadekNakl();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_DOUBLE_EQ(cena, 7.5) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(ucel, QStringLiteral("NA"));
+    EXPECT_EQ(PocetRadku(faktura), 1);
+
+    // The width of the left half is the user's the next time.
+    o.show();
+    auto* polovina = o.findChild<QSplitter*>(QStringLiteral("SplitterStrany"));
+    const QList<int> sirky = polovina->sizes();
+    ASSERT_EQ(sirky.size(), 3);
+    EXPECT_LE(std::abs(sirky[0] - sirky[2]), 1);
+    polovina->setSizes({300, sirky[1], sirky[0] + sirky[2] - 300});
+    ASSERT_EQ(o.SirkaLeveho(), 300);
+    o.UlozFormProperty();
+    o.SaveIniToField();
+    {
+        TFormDoklZapisDavka dalsi;
+        dalsi.Loaded();
+        dalsi.show();
+        EXPECT_EQ(dalsi.SirkaLeveho(), 300);
+    }
+    o.hide();
+
+    // The notice of the target document opens the notice window.
+    const int pred = int(runner->Spustena().size());
+    runner->Odpovez(mrCancel);
+    o.ActAvi(true);
+    EXPECT_EQ(int(runner->Spustena().size()), pred + 1);
 }
 
 } // namespace

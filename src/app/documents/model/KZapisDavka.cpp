@@ -176,6 +176,16 @@ Currency PrepoctenaCena(Currency cena, double faktor)
     return Currency::FromDouble(cena.ToDouble() * faktor);
 }
 
+Currency CastkaZTextu(const QString& text)
+{
+    QString cislo = text;
+    cislo.remove(QLatin1Char(' ')).remove(QChar(0x00A0)).remove(QChar(0x202F));
+    cislo.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double hodnota = cislo.toDouble(&ok);
+    return ok ? Currency::FromDouble(hodnota) : Currency();
+}
+
 QString CisloText(double hodnota)
 {
     QString text = QString::number(hodnota, 'f', 4);

@@ -97,6 +97,10 @@ QString TextSouhrnu(int prenesenych, int chybnych, const QStringList& radky);
 // One line of the summary: the row's name and its quantity ("nic" for 0).
 QString RadekSouhrnu(const QString& nazev, Currency mnozstvi);
 
+// An amount as a label shows it (blanks and non-breaking spaces between
+// its digits, a decimal comma or point); 0 when it is not a number.
+Currency CastkaZTextu(const QString& text);
+
 // A quantity as the user reads it: a decimal comma, no trailing zeros.
 QString CisloText(double hodnota);
 
