@@ -50,8 +50,9 @@ void Setup()
 
 // What a plain client reads for the window, the statements the viewer
 // itself sends: the account over its levels, the balances of its book, the
-// first page of the statements in the list's order, the unissued ones the
-// list is positioned on, and the day of the last issued one.
+// first page of the statements in the list's order, the first unissued one
+// in that order, which the list stands on, and the day of the last issued
+// one.
 void OpenedThroughLibpq(PGconn* conn, const char* id)
 {
     const char* statements[] = {
@@ -64,7 +65,8 @@ void OpenedThroughLibpq(PGconn* conn, const char* id)
         "id_pardo = id_dokla, tpedok, tbanvy WHERE id_dokla = id_objct AND id_pedok = id_objct AND id_banvy = "
         "id_objct AND _lumra_sys.begins_with(trida_objct, 'OBDOPEBV') AND NOT sablona_objct AND NOT deleted_objct "
         "AND otec_objct = $1 ORDER BY timestamp2date(dat_vznik_objct), cislo_objct LIMIT 64",
-        "SELECT id_dokla FROM tdokla, tobjct WHERE id_objct = id_dokla AND otec_objct = $1 AND NOT vystaven_dokla",
+        "SELECT id_objct FROM tobjct, tdokla WHERE id_dokla = id_objct AND otec_objct = $1 AND NOT deleted_objct "
+        "AND NOT sablona_objct AND NOT vystaven_dokla ORDER BY timestamp2date(dat_vznik_objct), cislo_objct LIMIT 1",
         "SELECT (SELECT to_char(max(dat_vznik_objct), 'DD.MM.YYYY') FROM tobjct, tdokla WHERE otec_objct = $1 "
         "AND trida_objct = 'OBDOPEBV' AND id_dokla = id_objct AND vystaven_dokla)"};
     for (const char* sql : statements)

@@ -5,7 +5,6 @@
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/filters/TKFilterAL.h"
-#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -27,7 +26,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLayout>
-#include <QSet>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QToolBar>
@@ -82,24 +80,21 @@ std::unique_ptr<TKWQuery> RadekDokladu()
     return objekt;
 }
 
+// The list's own cursor finds the row on the server, by one query over the
+// rows the list shows (its filter and order); the list reads only the rows
+// up to it.
 void NapozicujNaNevystaveny(TKWQuerySezDO& seznam, const TKDatObjekt* rodic)
 {
     if (!rodic || rodic->Id().isEmpty() || !seznam.Active() || seznam.IsEmpty())
         return;
-    QSet<QString> nevystavene;
-    {
-        TKCteni cteni(&Session(),
-                      QStringLiteral("SELECT ID_DOKLA from TDOKLA, TOBJCT where ID_OBJCT = ID_DOKLA and OTEC_OBJCT = "
-                                     ":<Otec and not VYSTAVEN_DOKLA"),
-                      {SQLArgId(QStringLiteral("Otec"), rodic->Id())});
-        for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
-            nevystavene.insert(data.Fields()[0]->AsString());
+    const int radek = seznam.FindRecNo(
+        QStringLiteral("EXISTS (SELECT * FROM TDOKLA WHERE ID_DOKLA = ID_OBJCT AND NOT VYSTAVEN_DOKLA)"));
+    if (radek < 0) {
+        seznam.Last();
+        return;
     }
-    const TField* id = seznam.FieldByName(QStringLiteral("ID_OBJCT"));
-    for (seznam.First(); !seznam.Eof(); seznam.Next())
-        if (nevystavene.contains(id->AsString()))
-            return;
-    seznam.Last();
+    seznam.First();
+    seznam.MoveBy(radek);
 }
 
 QWidget* PripravNahled(TFmManyChild& seznam)

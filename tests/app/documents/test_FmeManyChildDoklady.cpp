@@ -162,6 +162,9 @@ TEST_F(FmeManyChildDokladyTest, TheAfterClosingFilterStartsTheDayAfterTheBooksCl
 
 TEST_F(FmeManyChildDokladyTest, TheListStandsOnTheFirstDocumentNotIssuedOrOnTheLast)
 {
+    // An unissued statement the list does not show (deleted) is passed over.
+    const QString smazany = Doklad(QStringLiteral("OBDOPEBV"), QStringLiteral("Výpis 0"), ucet, "2026-01-31", false);
+    Pg(QStringLiteral("UPDATE TOBJCT SET DELETED_OBJCT = true WHERE ID_OBJCT = %1").arg(smazany));
     Doklad(QStringLiteral("OBDOPEBV"), QStringLiteral("Výpis 1"), ucet, "2026-02-01", true);
     const QString druhy = Doklad(QStringLiteral("OBDOPEBV"), QStringLiteral("Výpis 2"), ucet, "2026-02-02", false);
     Doklad(QStringLiteral("OBDOPEBV"), QStringLiteral("Výpis 3"), ucet, "2026-02-03", false);
