@@ -5,6 +5,7 @@
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/filters/TKFilterAL.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -22,6 +23,7 @@
 #include "visual/filters/TKPanelFiltry.h"
 
 #include <QAction>
+#include <QDate>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -80,12 +82,52 @@ std::unique_ptr<TKWQuery> RadekDokladu()
     return objekt;
 }
 
-// The list's own cursor finds the row on the server, by one query over the
-// rows the list shows (its filter and order); the list reads only the rows
-// up to it.
+namespace {
+
+// The list read from its first row up to the document, or to the first row
+// of a later day: whether it stands on the document.
+bool DojdiNaDoklad(TKWQuerySezDO& seznam, const QString& id, const QDate& den)
+{
+    const TField* idRadku = seznam.FieldByName(QStringLiteral("ID_OBJCT"));
+    const TField* vznik = seznam.FieldByName(QStringLiteral("DAT_VZNIK_OBJCT"));
+    for (seznam.First(); !seznam.Eof(); seznam.Next()) {
+        if (idRadku->AsString() == id)
+            return true;
+        if (vznik->AsDateTime().date() > den)
+            return false;
+    }
+    return false;
+}
+
+} // namespace
+
+// The first unissued child in the list's order is one row of one query; the
+// list reads only the rows up to it. When the list does not show it (its
+// filter), the list's own cursor finds the first unissued row it shows, by a
+// query over the whole list.
 void NapozicujNaNevystaveny(TKWQuerySezDO& seznam, const TKDatObjekt* rodic)
 {
     if (!rodic || rodic->Id().isEmpty() || !seznam.Active() || seznam.IsEmpty())
+        return;
+    QString id;
+    QDate den;
+    {
+        TKCteni cteni(&Session(),
+                      QStringLiteral("SELECT ID_OBJCT, TimeStamp2Date(DAT_VZNIK_OBJCT) from TDOKLA, TOBJCT where "
+                                     "ID_OBJCT = ID_DOKLA and OTEC_OBJCT = :<Otec and not VYSTAVEN_DOKLA and not "
+                                     "DELETED_OBJCT and not SABLONA_OBJCT order by %1 limit 1")
+                          .arg(PoradiDokladu()),
+                      {SQLArgId(QStringLiteral("Otec"), rodic->Id())});
+        if (!cteni.Data().Eof()) {
+            id = cteni.Data().Fields()[0]->AsString();
+            den = cteni.Data().Fields()[1]->AsDateTime().date();
+        }
+    }
+    if (id.isEmpty()) {
+        seznam.Last();
+        return;
+    }
+    if (DojdiNaDoklad(seznam, id, den))
         return;
     const int radek = seznam.FindRecNo(
         QStringLiteral("EXISTS (SELECT * FROM TDOKLA WHERE ID_DOKLA = ID_OBJCT AND NOT VYSTAVEN_DOKLA)"));
