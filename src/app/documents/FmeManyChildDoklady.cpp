@@ -85,12 +85,16 @@ std::unique_ptr<TKWQuery> RadekDokladu()
 namespace {
 
 // The list read from its first row up to the document, or to the first row
-// of a later day: whether it stands on the document.
+// of a later day: whether it stands on the document. A list just opened
+// stands on its first row already: moving there again would read the row
+// and its quick view once more.
 bool DojdiNaDoklad(TKWQuerySezDO& seznam, const QString& id, const QDate& den)
 {
     const TField* idRadku = seznam.FieldByName(QStringLiteral("ID_OBJCT"));
     const TField* vznik = seznam.FieldByName(QStringLiteral("DAT_VZNIK_OBJCT"));
-    for (seznam.First(); !seznam.Eof(); seznam.Next()) {
+    if (!seznam.Bof())
+        seznam.First();
+    for (; !seznam.Eof(); seznam.Next()) {
         if (idRadku->AsString() == id)
             return true;
         if (vznik->AsDateTime().date() > den)
