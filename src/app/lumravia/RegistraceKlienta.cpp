@@ -16,10 +16,8 @@
 #include "app/viewers/RegistrujProhlizece.h"
 #include "visual/filters/KFramyFiltru.h"
 
-void RegistrujKlienta()
+void RegistrujAgendy()
 {
-    RegistrujShell();
-    RegistrujProhlizece();
     RegistrujUcetnictvi();
     RegistrujKontakty();
     RegistrujPostu();
@@ -32,5 +30,12 @@ void RegistrujKlienta()
     RegistrujMzdy();
     RegistrujSkupinovouPraci();
     RegistrujSystemovyModel();
+}
+
+void RegistrujKlienta()
+{
+    RegistrujShell();
+    RegistrujProhlizece();
+    RegistrujAgendy();
     RegistrujFramyFiltru();
 }
