@@ -82,36 +82,33 @@ const std::vector<TStrankaGalerie::TDialog> DialogyAnkety = {
      }},
 };
 
+// A page of the description with a button per viewer.
+TStrankaGalerie StrankaProhlizecu(const QString& jmeno, const QString& titulek, const QString& popis,
+                                  const std::vector<TStrankaGalerie::TDialog>& dialogy)
+{
+    return {jmeno, titulek, [popis, &dialogy](TGalerie& g) { return StrankaDialogu(g, popis, dialogy); }, dialogy};
+}
+
 } // namespace
 
 TStrankaGalerie StrankaDopisu()
 {
-    return {QStringLiteral("dopis"), QStringLiteral("Dopis"),
-            [](TGalerie& g) {
-                return StrankaDialogu(g,
-                                      QStringLiteral("Pozvánka demonstrační firmy jejím zákazníkům v prohlížeči běžné "
-                                                     "pošty: parametry, obchodní příležitost a adresáti"),
-                                      DialogyDopisu);
-            },
-            DialogyDopisu};
+    return StrankaProhlizecu(QStringLiteral("dopis"), QStringLiteral("Dopis"),
+                             QStringLiteral("Pozvánka demonstrační firmy jejím zákazníkům v prohlížeči běžné pošty: "
+                                            "parametry, obchodní příležitost a adresáti"),
+                             DialogyDopisu);
 }
 
 TStrankaGalerie StrankaHovoru()
 {
-    return {QStringLiteral("hovor"), QStringLiteral("Hovor"),
-            [](TGalerie& g) {
-                return StrankaDialogu(g, QStringLiteral("Telefonický dotaz nákupčí pekárny na dodání její objednávky"),
-                                      DialogyHovoru);
-            },
-            DialogyHovoru};
+    return StrankaProhlizecu(QStringLiteral("hovor"), QStringLiteral("Hovor"),
+                             QStringLiteral("Telefonický dotaz nákupčí pekárny na dodání její objednávky"),
+                             DialogyHovoru);
 }
 
 TStrankaGalerie StrankaAnkety()
 {
-    return {QStringLiteral("anketa"), QStringLiteral("Anketa"),
-            [](TGalerie& g) {
-                return StrankaDialogu(g, QStringLiteral("Anketa demonstrační firmy o dodávkách s variantami odpovědí"),
-                                      DialogyAnkety);
-            },
-            DialogyAnkety};
+    return StrankaProhlizecu(QStringLiteral("anketa"), QStringLiteral("Anketa"),
+                             QStringLiteral("Anketa demonstrační firmy o dodávkách s variantami odpovědí"),
+                             DialogyAnkety);
 }
