@@ -2,8 +2,9 @@
 // (`AccountViewerOpened`): from the request until the statements tab, its
 // first tab, lists the newest statements, the window freed after each;
 // beside the statements a plain client sends for the same window through
-// libpq by the same login (below). One start of
-// the main client by its switches serves every iteration. Starts a private
+// libpq by the same login (below), as the administrator and as an ordinary
+// user. One start of the main client by its switches serves every
+// iteration of a login. Starts a private
 // server in a temporary folder and imports the built master branch into
 // it; runs offscreen. With LUMRA_BENCH_STATEMENTS set, the server's
 // statement statistics of the runs go into that file.
@@ -26,6 +27,7 @@ namespace {
 using namespace bench;
 
 const char* const application = "bench_banucet";
+const char* const ordinaryUser = "bench_uzivatel";
 std::string accountId;
 
 void Setup()
@@ -43,15 +45,21 @@ void Setup()
                  ", DAT_VZNIK_OBJCT = date '2026-01-01' + v.n / 30, CISLO_OBJCT = 'BV-' || v.n "
                  "FROM vypisy v WHERE o.ID_OBJCT = v.id"
                  "; UPDATE TDOKLA d SET MENA_DOKLA = 'CZK' FROM vypisy v WHERE d.ID_DOKLA = v.id"
+                 // Everyone reads the account and its statements: the ordinary
+                 // user's rows pass the rights rules one by one.
+                 "; UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = " + accountId +
+                 " OR ID_OBJCT IN (SELECT id FROM vypisy)"
                  "; ANALYZE")
                     .c_str());
     PQfinish(admin);
+    CreateBranchUser(application, ordinaryUser);
 }
 
 // What a plain client reads for the window, the statements the viewer
 // itself sends: the account over its levels, the balances of its book, the
-// first page of the statements in the list's order, the unissued ones the
-// list is positioned on, and the day of the last issued one.
+// first page of the statements in the list's order, the first unissued one
+// in that order, which the list stands on, and the day of the last issued
+// one.
 void OpenedThroughLibpq(PGconn* conn, const char* id)
 {
     const char* statements[] = {
@@ -64,17 +72,18 @@ void OpenedThroughLibpq(PGconn* conn, const char* id)
         "id_pardo = id_dokla, tpedok, tbanvy WHERE id_dokla = id_objct AND id_pedok = id_objct AND id_banvy = "
         "id_objct AND _lumra_sys.begins_with(trida_objct, 'OBDOPEBV') AND NOT sablona_objct AND NOT deleted_objct "
         "AND otec_objct = $1 ORDER BY timestamp2date(dat_vznik_objct), cislo_objct LIMIT 64",
-        "SELECT id_dokla FROM tdokla, tobjct WHERE id_objct = id_dokla AND otec_objct = $1 AND NOT vystaven_dokla",
+        "SELECT id_objct FROM tobjct, tdokla WHERE id_dokla = id_objct AND otec_objct = $1 AND NOT deleted_objct "
+        "AND NOT sablona_objct AND NOT vystaven_dokla ORDER BY timestamp2date(dat_vznik_objct), cislo_objct LIMIT 1",
         "SELECT (SELECT to_char(max(dat_vznik_objct), 'DD.MM.YYYY') FROM tobjct, tdokla WHERE otec_objct = $1 "
         "AND trida_objct = 'OBDOPEBV' AND id_dokla = id_objct AND vystaven_dokla)"};
     for (const char* sql : statements)
         Value(conn, sql, id);
 }
 
-void AccountViewerOpened(benchmark::State& state)
+void AccountViewerOpened(benchmark::State& state, const char* login)
 {
     SKlientem(application, {}, RegistrujDoklady, [&](TDbZakl&, TGlobAkce& globAkce) {
-        PGconn* conn = BranchConnect(application);
+        PGconn* conn = BranchConnect(application, login);
         PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
         const QString id = QString::fromStdString(accountId);
         Alternate(
@@ -96,9 +105,16 @@ void AccountViewerOpened(benchmark::State& state)
             [&] { OpenedThroughLibpq(conn, accountId.c_str()); });
         ZapisStatistiku(conn);
         PQfinish(conn);
-    });
+    }, login);
 }
-BENCHMARK(AccountViewerOpened)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK_CAPTURE(AccountViewerOpened, Administrator, TLocalServer::SuperUser)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
+BENCHMARK_CAPTURE(AccountViewerOpened, OrdinaryUser, ordinaryUser)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 } // namespace
 

@@ -72,6 +72,14 @@ TEST_F(KDbTextUzivSetPVTest, ShowsWhoSwitchedTheFlagOnAndAsksNothingForARowWitho
     data.Next();
     EXPECT_EQ(label.text(), QString());
     EXPECT_TRUE(prikazy.isEmpty());
+
+    // The dataset opened again asks for the author once, and a closed one
+    // clears the label.
+    data.Close();
+    EXPECT_EQ(label.text(), QString());
+    data.Open();
+    EXPECT_EQ(label.text(), NazevObjektu(autor));
+    EXPECT_EQ(prikazy.count(DotazNaAutoraPriznaku()), 1) << prikazy.join(u'\n').toStdString();
     Session()->OnTraceSQL = nullptr;
 }
 

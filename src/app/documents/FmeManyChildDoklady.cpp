@@ -23,11 +23,11 @@
 #include "visual/filters/TKPanelFiltry.h"
 
 #include <QAction>
+#include <QDate>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLayout>
-#include <QSet>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QToolBar>
@@ -82,24 +82,65 @@ std::unique_ptr<TKWQuery> RadekDokladu()
     return objekt;
 }
 
+namespace {
+
+// The list read from its first row up to the document, or to the first row
+// of a later day: whether it stands on the document. A list just opened
+// stands on its first row already: moving there again would read the row
+// and its quick view once more.
+bool DojdiNaDoklad(TKWQuerySezDO& seznam, const QString& id, const QDate& den)
+{
+    const TField* idRadku = seznam.FieldByName(QStringLiteral("ID_OBJCT"));
+    const TField* vznik = seznam.FieldByName(QStringLiteral("DAT_VZNIK_OBJCT"));
+    if (!seznam.Bof())
+        seznam.First();
+    for (; !seznam.Eof(); seznam.Next()) {
+        if (idRadku->AsString() == id)
+            return true;
+        if (vznik->AsDateTime().date() > den)
+            return false;
+    }
+    return false;
+}
+
+} // namespace
+
+// The first unissued child in the list's order is one row of one query; the
+// list reads only the rows up to it. When the list does not show it (its
+// filter), the list's own cursor finds the first unissued row it shows, by a
+// query over the whole list.
 void NapozicujNaNevystaveny(TKWQuerySezDO& seznam, const TKDatObjekt* rodic)
 {
     if (!rodic || rodic->Id().isEmpty() || !seznam.Active() || seznam.IsEmpty())
         return;
-    QSet<QString> nevystavene;
+    QString id;
+    QDate den;
     {
         TKCteni cteni(&Session(),
-                      QStringLiteral("SELECT ID_DOKLA from TDOKLA, TOBJCT where ID_OBJCT = ID_DOKLA and OTEC_OBJCT = "
-                                     ":<Otec and not VYSTAVEN_DOKLA"),
+                      QStringLiteral("SELECT ID_OBJCT, TimeStamp2Date(DAT_VZNIK_OBJCT) from TDOKLA, TOBJCT where "
+                                     "ID_OBJCT = ID_DOKLA and OTEC_OBJCT = :<Otec and not VYSTAVEN_DOKLA and not "
+                                     "DELETED_OBJCT and not SABLONA_OBJCT order by %1 limit 1")
+                          .arg(PoradiDokladu()),
                       {SQLArgId(QStringLiteral("Otec"), rodic->Id())});
-        for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
-            nevystavene.insert(data.Fields()[0]->AsString());
+        if (!cteni.Data().Eof()) {
+            id = cteni.Data().Fields()[0]->AsString();
+            den = cteni.Data().Fields()[1]->AsDateTime().date();
+        }
     }
-    const TField* id = seznam.FieldByName(QStringLiteral("ID_OBJCT"));
-    for (seznam.First(); !seznam.Eof(); seznam.Next())
-        if (nevystavene.contains(id->AsString()))
-            return;
-    seznam.Last();
+    if (id.isEmpty()) {
+        seznam.Last();
+        return;
+    }
+    if (DojdiNaDoklad(seznam, id, den))
+        return;
+    const int radek = seznam.FindRecNo(
+        QStringLiteral("EXISTS (SELECT * FROM TDOKLA WHERE ID_DOKLA = ID_OBJCT AND NOT VYSTAVEN_DOKLA)"));
+    if (radek < 0) {
+        seznam.Last();
+        return;
+    }
+    seznam.First();
+    seznam.MoveBy(radek);
 }
 
 QWidget* PripravNahled(TFmManyChild& seznam)

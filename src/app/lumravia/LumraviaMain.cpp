@@ -6,20 +6,9 @@
 // help window into DIR and ends, with no display needed; --bez-obsluhy
 // runs the client as usual with nobody at it (messages on the output,
 // questions answered with what does nothing).
-#include "app/accounting/RegistrujUcetnictvi.h"
-#include "app/assets/RegistrujMajetek.h"
-#include "app/calendar/RegistrujKalendar.h"
-#include "app/contacts/RegistrujKontakty.h"
-#include "app/documents/RegistrujDoklady.h"
-#include "app/groupware/RegistrujSkupinovouPraci.h"
 #include "app/lumravia/ObrazkyKlienta.h"
-#include "app/mail/RegistrujPostu.h"
-#include "app/orders/RegistrujObjednavky.h"
-#include "app/payroll/RegistrujMzdy.h"
-#include "app/products/RegistrujProdukty.h"
+#include "app/lumravia/RegistraceKlienta.h"
 #include "app/shell/BehKlienta.h"
-#include "app/shell/RegistrujShell.h"
-#include "app/stock/RegistrujSklad.h"
 #include "app/shell/errors/ChyboveDialogy.h"
 #include "app/shell/errors/ZaznamChyb.h"
 #include "app/shell/frame/DmGlobAkce.h"
@@ -27,8 +16,6 @@
 #include "app/shell/frame/Main.h"
 #include "app/shell/help/TKHelp.h"
 #include "app/shell/start/DmDbZakl.h"
-#include "app/sysmodel/RegistrujSystemovyModel.h"
-#include "app/viewers/RegistrujProhlizece.h"
 #include "app/viewers/base/FmeView.h"
 #include "kernel/TServerRegistry.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -40,7 +27,6 @@
 #include "platform/LoggingUserInteraction.h"
 #include "platform/widgets/QtPreklady.h"
 #include "platform/widgets/WidgetUserInteraction.h"
-#include "visual/filters/KFramyFiltru.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/report/FrmPrintPreview.h"
 
@@ -164,21 +150,7 @@ int main(int argc, char** argv)
         InstallPrintWindows();
 
     // Every folder registers what it brings, lowest first.
-    RegistrujShell();
-    RegistrujProhlizece();
-    RegistrujUcetnictvi();
-    RegistrujKontakty();
-    RegistrujPostu();
-    RegistrujKalendar();
-    RegistrujProdukty();
-    RegistrujDoklady();
-    RegistrujSklad();
-    RegistrujObjednavky();
-    RegistrujMajetek();
-    RegistrujMzdy();
-    RegistrujSkupinovouPraci();
-    RegistrujSystemovyModel();
-    RegistrujFramyFiltru();
+    RegistrujKlienta();
     // One help for the whole run: F1 in every window.
     TKHelp& napoveda = kontext.Set(std::make_unique<TKHelp>());
     napoveda.NactiHelpRunShell();

@@ -1,4 +1,5 @@
 #include "app/lumravia/ObrazkyKlienta.h"
+#include "app/lumravia/OtevrenyProhlizec.h"
 
 #include "app/accounting/FmeFolderViewSaldo.h"
 #include "app/accounting/FramNabidkaProduktu.h"
@@ -510,24 +511,6 @@ QString IdReklamaceToneru(TKSQLConnection& session)
     return session.DejSQLStr(
         QStringLiteral("SET :Result = (SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = \"OBDMPO\" AND "
                        "NAZEV_OBJCT = \"Reklamace toneru\")"));
-}
-
-// The viewer the shots open for the object, once it is initialised.
-TFmView* OtevrenyProhlizec(TGlobAkce& globAkce, const QString& id, const QString& chyba)
-{
-    if (!id.isEmpty())
-        globAkce.OtevriProhlizecId(id, nullptr, false);
-    TFmView* prohlizec = nullptr;
-    QDeadlineTimer limit(10000);
-    while (!limit.hasExpired() && !(prohlizec && prohlizec->Inicializovan())) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        for (const TTBXItemProhlizec* polozka : globAkce.PolozkyObjektu())
-            if (polozka->IdObjektu() == id)
-                prohlizec = dynamic_cast<TFmView*>(polozka->Okno());
-    }
-    if (!prohlizec)
-        throw ExceptLumravia(chyba);
-    return prohlizec;
 }
 
 // The generic viewer of the demo firm's spring leaflet on its tab of the

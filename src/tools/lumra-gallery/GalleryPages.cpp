@@ -32,6 +32,7 @@
 #include "GalleryUcetnictviPage.h"
 #include "GalleryDphPage.h"
 #include "GalleryKontaktyPage.h"
+#include "GalleryKomunikacePage.h"
 #include "GalleryPostaPage.h"
 #include "GalleryObjectDialogsPage.h"
 #include "GalleryObjectPickersPage.h"
@@ -305,6 +306,10 @@ std::vector<TStrankaGalerie> Vytvor()
     stranky.push_back(StrankaCinnostiDokladu());
     // The contacts' address windows.
     stranky.push_back(StrankaKontaktu());
+    // The letter, call and survey viewers.
+    stranky.push_back(StrankaDopisu());
+    stranky.push_back(StrankaHovoru());
+    stranky.push_back(StrankaAnkety());
     // The mail settings and the POP3 mailbox view.
     stranky.push_back(StrankaPosty());
     // A mail's attachments and the mail dialogs.

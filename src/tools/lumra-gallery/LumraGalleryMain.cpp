@@ -1,8 +1,8 @@
 // The gallery of the visual components over a data branch: one page per
 // family of controls; with --shots DIR a PNG of each page (and of each
 // dialog) instead of the window, with no display needed.
-#include "GalleryMainWindow.h"
 #include "TGalerie.h"
+#include "app/lumravia/RegistraceKlienta.h"
 #include "kernel/KernelSession.h"
 #include "kernel/TServerRegistry.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -28,10 +28,12 @@ namespace {
 
 QStringList Varovani;
 
-// In the shots run every Qt warning is kept and fails the run.
+// In the shots run every Qt warning is kept and fails the run, but for the
+// offscreen platform's notes that it has no window manager to raise or
+// size a window: the client's start raises its windows as on a desktop.
 void ZachytVarovani(QtMsgType typ, const QMessageLogContext&, const QString& text)
 {
-    if (typ != QtDebugMsg && typ != QtInfoMsg)
+    if (typ != QtDebugMsg && typ != QtInfoMsg && !text.startsWith(QLatin1String("This plugin does not support ")))
         Varovani << text;
 }
 
@@ -103,8 +105,9 @@ int main(int argc, char** argv)
     // are taken with the scripted runner.
     TKModalRunner::Current().SetRezim(obrazky ? TKModalRunner::TRezim::Bezobsluzny
                                               : TKModalRunner::TRezim::Interaktivni);
-    // Kept by the context, which outlives every window that reaches it.
-    TAppContext::Current().SetMainWindow(&TAppContext::Current().Set(std::make_unique<TGalleryMainWindow>()));
+    // The client's viewers need what the client registers; its main window
+    // comes with the login.
+    RegistrujKlienta();
     QTextStream out(stdout);
     // Said before anyone is asked to log in to a server that is not there.
     if (const QString chybi = cd_Missing_server_text(volby.Kam.Server); !chybi.isEmpty()) {

@@ -1,15 +1,13 @@
 #include "TGalerie.h"
 
 #include "GalleryPages.h"
+#include "app/shell/BehKlienta.h"
+#include "app/shell/errors/ChyboveDialogy.h"
+#include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/ExceptLumravia.h"
-#include "nonvisual/framework/TKSQLConnection.h"
-#include "nonvisual/model/TKDatovySlovnik.h"
-#include "nonvisual/model/TKGlobInfo.h"
-#include "nonvisual/model/TKUserLumra.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/KStavOken.h"
 #include "visual/forms/TKForm.h"
-#include "visual/forms/TKUserDialog.h"
 
 #include <QDir>
 #include <QTabWidget>
@@ -49,48 +47,39 @@ TGalerie::TGalerie() = default;
 
 TGalerie::~TGalerie()
 {
+    // The pages' windows read through the run's session: they go first.
     delete FOkno;
-    if (FUzivatel && FSession && FSession->Connected())
-        FUzivatel->Finalizace();
-    // The logout closes the session's datasets, whose queries still tell
-    // the user of their cursors: the user goes after them.
-    if (FSession)
-        FSession->SetConnected(false);
-    FUzivatel.reset();
-    FGlobInfo.reset();
-    FSlovnik.reset();
-    FSession.reset();
+    FBeh.reset();
 }
 
 void TGalerie::Prihlas(const TPrihlaseniGalerie& kam)
 {
-    FSession = std::make_unique<TKSQLConnection>();
-    FSlovnik = std::make_unique<TKDatovySlovnik>();
-    FGlobInfo = std::make_unique<TKGlobInfo>();
-    FUzivatel = std::make_unique<TKUserLumra>();
-    FSession->SetServerName(kam.Server);
-    FSession->SetUserName(kam.Uzivatel);
-    FSession->SetPassword(kam.Heslo);
-    FSlovnik->SetConnection(FSession.get());
-    FGlobInfo->SetDatovySlovnik(FSlovnik.get());
-    FGlobInfo->SetDatabase(FSession.get());
-    FUzivatel->SetConnection(FSession.get());
-    auto* dialog = new TKUserDialog();
-    FUzivatel->SetDialog(dialog);
-    // The reason of a refusal is the last message the user was shown.
-    const auto selhani = [dialog](const QString& text) {
-        return ExceptLumravia(dialog->Text().isEmpty() ? text : text + QStringLiteral("\r\n") + dialog->Text());
-    };
-    FSession->SetApplication(kam.Vetev);
-    FSession->SetReaderAhead(true);
-    FSession->SetUdalostiPoStartu(true);
-    FSession->SetConnected(true);
-    if (!FSession->Connected())
-        throw selhani(QStringLiteral("Přihlášení uživatele %1 do datové větve %2 na serveru %3 se nezdařilo.")
-                          .arg(kam.Uzivatel, kam.Vetev, kam.Server));
-    if (!FUzivatel->StartujVsechno())
-        throw selhani(QStringLiteral("Spuštění modelů uživatele %1 se nezdařilo.").arg(kam.Uzivatel));
-    FGlobInfo->SetStavBehu(TKStavOken::sbBezi);
+    TPrepinace prepinace;
+    prepinace.Server = kam.Server;
+    prepinace.Vetev = kam.Vetev;
+    prepinace.Uzivatel = kam.Uzivatel;
+    prepinace.Heslo = kam.Heslo;
+    FBeh = std::make_unique<TBehKlienta>(prepinace, QStringList(), std::make_unique<TChyboveDialogy>());
+    if (!FBeh->Start()) {
+        FBeh.reset();
+        throw ExceptLumravia(QStringLiteral("Přihlášení uživatele %1 do datové větve %2 na serveru %3 se nezdařilo.")
+                                 .arg(kam.Uzivatel, kam.Vetev, kam.Server));
+    }
+}
+
+TKSQLConnection& TGalerie::Session() const
+{
+    return FBeh->DbZakl().WDbLumravia();
+}
+
+TKUserLumra& TGalerie::Uzivatel() const
+{
+    return FBeh->DbZakl().UserLumra();
+}
+
+TGlobAkce& TGalerie::GlobAkce() const
+{
+    return FBeh->GlobAkce();
 }
 
 QWidget* TGalerie::VytvorOkno()

@@ -5,13 +5,13 @@
 #include <memory>
 
 class QWidget;
-class TKDatovySlovnik;
-class TKGlobInfo;
+class TBehKlienta;
+class TGlobAkce;
 class TKSQLConnection;
 class TKUserLumra;
 
 // Where the gallery works: the login to a data branch with its user,
-// dictionary and global settings, started as the client starts them.
+// dictionary and global settings.
 struct TPrihlaseniGalerie {
     QString Server;
     QString Vetev;
@@ -26,11 +26,15 @@ public:
     TGalerie(const TGalerie&) = delete;
     TGalerie& operator=(const TGalerie&) = delete;
 
-    // Logs in; raises ExceptLumravia with the reason when it cannot.
+    // Logs in through the main client's own run and start (its main data
+    // module, global actions and object services, the program's
+    // registrations made before), so that the client's viewers open here
+    // as there; raises ExceptLumravia when it cannot.
     void Prihlas(const TPrihlaseniGalerie& kam);
 
-    TKSQLConnection& Session() const { return *FSession; }
-    TKUserLumra& Uzivatel() const { return *FUzivatel; }
+    TKSQLConnection& Session() const;
+    TKUserLumra& Uzivatel() const;
+    TGlobAkce& GlobAkce() const;
 
     // The main window with one page per family of controls.
     QWidget* VytvorOkno();
@@ -39,9 +43,6 @@ public:
     QStringList UlozObrazky(const QString& slozka);
 
 private:
-    std::unique_ptr<TKSQLConnection> FSession;
-    std::unique_ptr<TKDatovySlovnik> FSlovnik;
-    std::unique_ptr<TKGlobInfo> FGlobInfo;
-    std::unique_ptr<TKUserLumra> FUzivatel;
+    std::unique_ptr<TBehKlienta> FBeh;
     QWidget* FOkno = nullptr;
 };

@@ -9,8 +9,9 @@
 TKDbTextUzivSetPV::TKDbTextUzivSetPV(QWidget* parent) : QLabel(parent), TKDataControl(this)
 {
     setTextFormat(Qt::PlainText);
+    // An open or a close of the dataset tells the data change too (the link
+    // takes its field anew): one read of the flag's author for it.
     DataLink().OnDataChange = [this] { ObnovText(); };
-    DataLink().OnActiveChange = [this] { ObnovText(); };
 }
 
 void TKDbTextUzivSetPV::Loaded()

@@ -122,23 +122,28 @@ TEST_F(FmeManyChildDokladyTest, TheAfterClosingFilterStartsTheDayAfterTheBooksCl
 {
     Doklad(QStringLiteral("OBDOPEPO"), QStringLiteral("Lednový doklad"), pokladna, "2026-01-20", false);
     Doklad(QStringLiteral("OBDOPEPO"), QStringLiteral("Únorový doklad"), pokladna, "2026-02-05", false);
+    Doklad(QStringLiteral("OBDOPEPO"), QStringLiteral("Březnový doklad"), pokladna, "2026-03-02", true);
     struct TPripad {
         const char* Nazev;
         bool Pokladna;
         const char* Uzaverka;
         QString Od;
         int Pocet;
+        // The unissued document the list stands on: the filter may hide the
+        // first one of the desk.
+        QString Aktualni;
     };
     const TPripad pripady[] = {
         {"a desk closed at the end of January", true, "UPDATE TSLPOK SET DAT_UZAV_SLPOK = '2026-01-31 18:00' WHERE ID_SLPOK = %1",
-         QStringLiteral("2026-02-01"), 1},
+         QStringLiteral("2026-02-01"), 2, QStringLiteral("Únorový doklad")},
         // A zero closing date lets every document through.
-        {"a desk never closed", true, "UPDATE TSLPOK SET DAT_UZAV_SLPOK = NULL WHERE ID_SLPOK = %1", QStringLiteral("1899-12-31"), 2},
+        {"a desk never closed", true, "UPDATE TSLPOK SET DAT_UZAV_SLPOK = NULL WHERE ID_SLPOK = %1", QStringLiteral("1899-12-31"), 3,
+         QStringLiteral("Lednový doklad")},
         {"a warehouse closed with January", false, "UPDATE TSLSKL SET IDI_DUCOB_UZAV_SLSKL = 202601 WHERE ID_SLSKL = %1",
-         QStringLiteral("2026-02-01"), 0},
+         QStringLiteral("2026-02-01"), 0, QString()},
         // No closed period counts as period 1, which this branch's numbering lacks.
         {"a warehouse without a closed period", false, "UPDATE TSLSKL SET IDI_DUCOB_UZAV_SLSKL = NULL WHERE ID_SLSKL = %1",
-         QStringLiteral("1899-12-31"), 0},
+         QStringLiteral("1899-12-31"), 0, QString()},
     };
     for (const TPripad& p : pripady) {
         SCOPED_TRACE(p.Nazev);
@@ -154,6 +159,9 @@ TEST_F(FmeManyChildDokladyTest, TheAfterClosingFilterStartsTheDayAfterTheBooksCl
         EXPECT_EQ(frame->GetQueSeznamDO()->FilterFullTxt->Vyraz(),
                   QStringLiteral("DAT_VZNIK_OBJCT >= DATE'") + p.Od + u'\'');
         EXPECT_EQ(frame->GetQueSeznamDO()->FilterFullTxt->Popis(), QStringLiteral("Doklady po uzávěrce"));
+        if (!p.Aktualni.isEmpty()) {
+            EXPECT_EQ(Aktualni(*frame), p.Aktualni);
+        }
         if (p.Pocet >= 0) {
             EXPECT_EQ(Nazvy(*frame).size(), p.Pocet) << Zpravy().join(u'\n').toStdString();
         }
@@ -162,6 +170,9 @@ TEST_F(FmeManyChildDokladyTest, TheAfterClosingFilterStartsTheDayAfterTheBooksCl
 
 TEST_F(FmeManyChildDokladyTest, TheListStandsOnTheFirstDocumentNotIssuedOrOnTheLast)
 {
+    // An unissued statement the list does not show (deleted) is passed over.
+    const QString smazany = Doklad(QStringLiteral("OBDOPEBV"), QStringLiteral("Výpis 0"), ucet, "2026-01-31", false);
+    Pg(QStringLiteral("UPDATE TOBJCT SET DELETED_OBJCT = true WHERE ID_OBJCT = %1").arg(smazany));
     Doklad(QStringLiteral("OBDOPEBV"), QStringLiteral("Výpis 1"), ucet, "2026-02-01", true);
     const QString druhy = Doklad(QStringLiteral("OBDOPEBV"), QStringLiteral("Výpis 2"), ucet, "2026-02-02", false);
     Doklad(QStringLiteral("OBDOPEBV"), QStringLiteral("Výpis 3"), ucet, "2026-02-03", false);

@@ -3,7 +3,7 @@
 // notices of a class in the workgroup agenda; the VAT return over the
 // accounting's routine and a report view of the test's own.
 #include "app/contacts/FrmModulKontakty.h"
-#include "app/lumravia/support/VsechnyAgendy.h"
+#include "app/lumravia/RegistraceKlienta.h"
 #include "app/shell/catalogue/FrmDialogDphUzav.h"
 #include "app/shell/modules/FrmModulCW.h"
 #include "app/viewers/lists/FmeFolderView.h"
@@ -140,7 +140,7 @@ TEST_F(DmGlobAkceSluzbyTest, AMailGoesToTheSenderUnderTheHourglass)
 // them itself, one without sends its counter's choice there.
 TEST_F(DmGlobAkceSluzbyTest, TheNoticesOfAClassShowInTheWorkgroupAgenda)
 {
-    RegistrujVsechnyAgendy();
+    RegistrujAgendy();
     RegistrujFolderView(QStringLiteral("*"), QStringLiteral("TFmFolderView"),
                         [](QWidget* o) { return new TFmFolderView(o, QStringLiteral("*")); });
     Prihlas(QStringLiteral("DEMOSPRAVCE"));

@@ -1,7 +1,7 @@
 #include "app/viewers/summary/FramRP.h"
 
 #include "app/contacts/FramRP_OBSU.h"
-#include "app/lumravia/support/VsechnyAgendy.h"
+#include "app/lumravia/RegistraceKlienta.h"
 #include "app/viewers/RegistrujProhlizece.h"
 #include "app/viewers/summary/FramRP_OB.h"
 #include "common/QtPrint.h"
@@ -36,7 +36,7 @@ protected:
         Prihlas(QStringLiteral("DEMOSPRAVCE"));
         VyprazdniRegistrFrameRP();
         RegistrujProhlizece();
-        RegistrujVsechnyAgendy();
+        RegistrujAgendy();
         rodic.resize(400, 600);
     }
 

@@ -7,7 +7,7 @@
 #include "app/contacts/FrmModulKontakty.h"
 #include "app/documents/FrmModulDoklady.h"
 #include "app/groupware/FrmModulGW.h"
-#include "app/lumravia/support/VsechnyAgendy.h"
+#include "app/lumravia/RegistraceKlienta.h"
 #include "app/products/FrmModulProdukty.h"
 #include "app/shell/modules/KModulCW.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -66,7 +66,7 @@ protected:
     void SetUp() override
     {
         ProhlizeceTest::SetUp();
-        RegistrujVsechnyAgendy();
+        RegistrujAgendy();
     }
     void TearDown() override
     {

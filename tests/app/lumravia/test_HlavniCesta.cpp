@@ -6,7 +6,7 @@
 // saved and deleted in its viewer, the contacts printed to a PDF file and
 // exported, a help page. No error box and no internal-error window may
 // open on the way.
-#include "app/lumravia/support/VsechnyAgendy.h"
+#include "app/lumravia/RegistraceKlienta.h"
 #include "app/shell/BehKlienta.h"
 #include "app/shell/errors/IChyboveDialogy.h"
 #include "app/shell/errors/ZaznamChyb.h"
@@ -64,7 +64,7 @@ protected:
     void SetUp() override
     {
         ProhlizeceTest::SetUp();
-        RegistrujVsechnyAgendy();
+        RegistrujAgendy();
         RegistrujFramyFiltru();
         // The print windows of a windowed run, as the program installs them.
         InstallPrintWindows();

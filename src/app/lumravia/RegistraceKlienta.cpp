@@ -1,4 +1,4 @@
-#include "app/lumravia/support/VsechnyAgendy.h"
+#include "app/lumravia/RegistraceKlienta.h"
 
 #include "app/accounting/RegistrujUcetnictvi.h"
 #include "app/assets/RegistrujMajetek.h"
@@ -10,10 +10,13 @@
 #include "app/orders/RegistrujObjednavky.h"
 #include "app/payroll/RegistrujMzdy.h"
 #include "app/products/RegistrujProdukty.h"
+#include "app/shell/RegistrujShell.h"
 #include "app/stock/RegistrujSklad.h"
 #include "app/sysmodel/RegistrujSystemovyModel.h"
+#include "app/viewers/RegistrujProhlizece.h"
+#include "visual/filters/KFramyFiltru.h"
 
-void RegistrujVsechnyAgendy()
+void RegistrujAgendy()
 {
     RegistrujUcetnictvi();
     RegistrujKontakty();
@@ -27,4 +30,12 @@ void RegistrujVsechnyAgendy()
     RegistrujMzdy();
     RegistrujSkupinovouPraci();
     RegistrujSystemovyModel();
+}
+
+void RegistrujKlienta()
+{
+    RegistrujShell();
+    RegistrujProhlizece();
+    RegistrujAgendy();
+    RegistrujFramyFiltru();
 }
