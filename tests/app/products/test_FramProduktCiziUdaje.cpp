@@ -105,9 +105,13 @@ protected:
                            .toUtf8()
                            .constData());
     }
+    // The product's rows of this contact (the demo's suppliers have their own).
     int Radku() const
     {
-        return Hodnota(QStringLiteral("SELECT count(*) FROM TPROCI WHERE ID_PRODU_PROCI = %1").arg(toner).toUtf8().constData())
+        return Hodnota(QStringLiteral("SELECT count(*) FROM TPROCI WHERE ID_PRODU_PROCI = %1 AND ID_SUBJC_PROCI = %2")
+                           .arg(toner, pekarna)
+                           .toUtf8()
+                           .constData())
             .toInt();
     }
 
