@@ -1398,6 +1398,15 @@ int TSQLQuovaDataSet::FindRecNo(const QString& condition)
 {
     if (condition.isEmpty() || FCursor == NoCursor)
         return -1;
+    // The server finds the position without computing the rows' columns.
+    if (!FCursorReadOnly) {
+        trecnum record = -1;
+        if (!cd_Find_record(Handle(), FCursor, condition, record))
+            return record;
+        if (cd_Sz_error(Handle()) == KSE_NO_RECORD)
+            return -1;
+        CallError(QStringLiteral("Find_record"));
+    }
     tcursnum subcursor = -1;
     if (cd_Open_subcursor(Handle(), FCursor, condition, subcursor))
         CallError(QStringLiteral("Open_subcursor"));
