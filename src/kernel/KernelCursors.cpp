@@ -155,6 +155,37 @@ bool ConditionQuery(cdp_t cdp, const QString& condition, const THostVariable* va
     return false;
 }
 
+// The position the server counts of the first row of a cursor that
+// satisfies a condition, with its base record numbers; -1 for none.
+bool FirstPosition(cdp_t cdp, tcursnum cursor, const QString& condition, TCursor*& found, int64_t& position,
+                   std::vector<qlonglong>& keys)
+{
+    position = -1;
+    if (RequireCursorLogin(cdp))
+        return true;
+    found = FindCursor(cdp, cursor);
+    if (!found)
+        return true;
+    // Its query would run again outside the read-only transaction it was read in.
+    if (found->AsRead && !cdp->ReadOnlyTransaction)
+        return Fail(cdp, KSE_TRANSACTION_STATE);
+    if (condition.trimmed().isEmpty())
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    TCursorParams params = found->Params;
+    TSqlStatementText translated;
+    if (ConditionQuery(cdp, condition, nullptr, 0, params, translated))
+        return true;
+    TPgResult result = CursorQueryExec(cdp, params, PositionQuery(*found, translated.sql.toUtf8()));
+    if (!result)
+        return true;
+    if (PQntuples(result.get()) == 0)
+        return false;
+    const TRowRef row{result.get(), 0, {}};
+    position = QByteArray(row.Value(0)).toLongLong();
+    keys = CarriedKeys(*found, row, 1);
+    return false;
+}
+
 } // namespace
 
 bool cd_Open_cursor_direct(cdp_t cdp, const QString& select, tcursnum& cursor)
@@ -301,28 +332,33 @@ bool cd_Super_recnum(cdp_t cdp, tcursnum subcursor, tcursnum super, trecnum subr
 bool cd_Find_record(cdp_t cdp, tcursnum cursor, const QString& condition, trecnum& record)
 {
     record = NORECNUM;
-    if (RequireCursorLogin(cdp))
+    TCursor* found = nullptr;
+    int64_t position = -1;
+    std::vector<qlonglong> keys;
+    if (FirstPosition(cdp, cursor, condition, found, position, keys))
         return true;
-    TCursor* found = FindCursor(cdp, cursor);
-    if (!found)
-        return true;
-    // Its query would run again outside the read-only transaction it was read in.
-    if (found->AsRead && !cdp->ReadOnlyTransaction)
-        return Fail(cdp, KSE_TRANSACTION_STATE);
-    if (condition.trimmed().isEmpty())
-        return Fail(cdp, KSE_BAD_ARGUMENT);
-    TCursorParams params = found->Params;
-    TSqlStatementText translated;
-    if (ConditionQuery(cdp, condition, nullptr, 0, params, translated))
-        return true;
-    TPgResult result = CursorQueryExec(cdp, params, PositionQuery(*found, translated.sql.toUtf8()));
-    if (!result)
-        return true;
-    if (PQntuples(result.get()) == 0)
+    if (position < 0)
         return Fail(cdp, KSE_NO_RECORD);
-    const TRowRef row{result.get(), 0, {}};
-    return RecordOfPosition(cdp, *found, QByteArray(row.Value(0)).toLongLong(), CarriedKeys(*found, row, 1),
-                            record);
+    return RecordOfPosition(cdp, *found, position, keys, record);
+}
+
+bool cd_Is_first_found(cdp_t cdp, tcursnum cursor, trecnum record, const QString& condition, bool& first)
+{
+    first = false;
+    TCursor* found = nullptr;
+    int64_t position = -1;
+    std::vector<qlonglong> keys;
+    if (FirstPosition(cdp, cursor, condition, found, position, keys))
+        return true;
+    if (found->Keys() == 0)
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    if (position < 0)
+        return Ok(cdp);
+    bool same = false;
+    if (HasKeys(cdp, *found, record, keys, same))
+        return true;
+    first = same;
+    return Ok(cdp);
 }
 
 bool cd_Translate(cdp_t cdp, tcursnum cursor, trecnum record, int table, trecnum& tablerecord)

@@ -785,7 +785,8 @@ TEST_F(KernelCursors, SubcursorMapsBack)
 // row far on (vadna, on quantity 250) is computed only for the window read
 // at the record found. The position counts the rows as the server has them
 // now: a record inserted through the cursor, and one whose position that
-// moves, are found among the cursor's records.
+// moves, are found among the cursor's records; whether a record is the
+// first found is told by its keys, without reading others.
 TEST_F(KernelCursors, FindRecordCountsThePositionWithoutTheOtherColumns)
 {
     ASSERT_FALSE(CreateTable("polozky", "kod varchar(10), mnozstvi integer",
@@ -838,6 +839,19 @@ TEST_F(KernelCursors, FindRecordCountsThePositionWithoutTheOtherColumns)
         ASSERT_FALSE(cd_Find_record(Cdp, cursor, QString::fromUtf8(condition), record)) << cd_Sz_error(Cdp);
         EXPECT_EQ(record, expected) << condition;
         EXPECT_EQ(Read(cursor, record).Kod, QString::fromUtf8(condition).section(QLatin1Char('\''), 1, 1));
+    }
+    // Whether a record is the first found, told by its keys alone: the
+    // server has the inserted row first among the smallest quantities.
+    const struct {
+        trecnum Record;
+        const char* Condition;
+        bool First;
+    } firsts[] = {{6, "kod = 'P007'", true}, {5, "kod = 'P007'", false}, {0, "mnozstvi < 3", false},
+                  {9, "mnozstvi < 3", true}, {9, "kod = 'Q1'", false}};
+    for (const auto& c : firsts) {
+        bool first = !c.First;
+        ASSERT_FALSE(cd_Is_first_found(Cdp, cursor, c.Record, QString::fromUtf8(c.Condition), first)) << cd_Sz_error(Cdp);
+        EXPECT_EQ(first, c.First) << c.Record << " " << c.Condition;
     }
     EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
 }
