@@ -155,34 +155,38 @@ bool ConditionQuery(cdp_t cdp, const QString& condition, const THostVariable* va
     return false;
 }
 
-// The position the server counts of the first row of a cursor that
-// satisfies a condition, with its base record numbers; -1 for none.
-bool FirstPosition(cdp_t cdp, tcursnum cursor, const QString& condition, TCursor*& found, int64_t& position,
-                   std::vector<qlonglong>& keys)
+// The first row of a cursor that satisfies a condition, as the server
+// counts it now: its position (-1 for none) and base record numbers.
+struct TFirstRow {
+    TCursor* Cursor = nullptr;
+    int64_t Position = -1;
+    std::vector<qlonglong> Keys;
+};
+
+bool FirstRow(cdp_t cdp, tcursnum cursor, const QString& condition, TFirstRow& first)
 {
-    position = -1;
     if (RequireCursorLogin(cdp))
         return true;
-    found = FindCursor(cdp, cursor);
-    if (!found)
+    first.Cursor = FindCursor(cdp, cursor);
+    if (!first.Cursor)
         return true;
     // Its query would run again outside the read-only transaction it was read in.
-    if (found->AsRead && !cdp->ReadOnlyTransaction)
+    if (first.Cursor->AsRead && !cdp->ReadOnlyTransaction)
         return Fail(cdp, KSE_TRANSACTION_STATE);
     if (condition.trimmed().isEmpty())
         return Fail(cdp, KSE_BAD_ARGUMENT);
-    TCursorParams params = found->Params;
+    TCursorParams params = first.Cursor->Params;
     TSqlStatementText translated;
     if (ConditionQuery(cdp, condition, nullptr, 0, params, translated))
         return true;
-    TPgResult result = CursorQueryExec(cdp, params, PositionQuery(*found, translated.sql.toUtf8()));
+    TPgResult result = CursorQueryExec(cdp, params, PositionQuery(*first.Cursor, translated.sql.toUtf8()));
     if (!result)
         return true;
     if (PQntuples(result.get()) == 0)
         return false;
     const TRowRef row{result.get(), 0, {}};
-    position = QByteArray(row.Value(0)).toLongLong();
-    keys = CarriedKeys(*found, row, 1);
+    first.Position = QByteArray(row.Value(0)).toLongLong();
+    first.Keys = CarriedKeys(*first.Cursor, row, 1);
     return false;
 }
 
@@ -332,32 +336,24 @@ bool cd_Super_recnum(cdp_t cdp, tcursnum subcursor, tcursnum super, trecnum subr
 bool cd_Find_record(cdp_t cdp, tcursnum cursor, const QString& condition, trecnum& record)
 {
     record = NORECNUM;
-    TCursor* found = nullptr;
-    int64_t position = -1;
-    std::vector<qlonglong> keys;
-    if (FirstPosition(cdp, cursor, condition, found, position, keys))
+    TFirstRow first;
+    if (FirstRow(cdp, cursor, condition, first))
         return true;
-    if (position < 0)
+    if (first.Position < 0)
         return Fail(cdp, KSE_NO_RECORD);
-    return RecordOfPosition(cdp, *found, position, keys, record);
+    return RecordOfPosition(cdp, *first.Cursor, first.Position, first.Keys, record);
 }
 
 bool cd_Is_first_found(cdp_t cdp, tcursnum cursor, trecnum record, const QString& condition, bool& first)
 {
     first = false;
-    TCursor* found = nullptr;
-    int64_t position = -1;
-    std::vector<qlonglong> keys;
-    if (FirstPosition(cdp, cursor, condition, found, position, keys))
+    TFirstRow row;
+    if (FirstRow(cdp, cursor, condition, row))
         return true;
-    if (found->Keys() == 0)
+    if (row.Cursor->Keys() == 0)
         return Fail(cdp, KSE_BAD_ARGUMENT);
-    if (position < 0)
-        return Ok(cdp);
-    bool same = false;
-    if (HasKeys(cdp, *found, record, keys, same))
+    if (row.Position >= 0 && HasKeys(cdp, *row.Cursor, record, row.Keys, first))
         return true;
-    first = same;
     return Ok(cdp);
 }
 
