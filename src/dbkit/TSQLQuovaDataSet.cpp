@@ -1398,6 +1398,15 @@ int TSQLQuovaDataSet::FindRecNo(const QString& condition)
 {
     if (condition.isEmpty() || FCursor == NoCursor)
         return -1;
+    // The server finds the position without computing the rows' columns.
+    if (!FCursorReadOnly) {
+        trecnum record = -1;
+        if (!cd_Find_record(Handle(), FCursor, condition, record))
+            return record;
+        if (cd_Sz_error(Handle()) == KSE_NO_RECORD)
+            return -1;
+        CallError(QStringLiteral("Find_record"));
+    }
     tcursnum subcursor = -1;
     if (cd_Open_subcursor(Handle(), FCursor, condition, subcursor))
         CallError(QStringLiteral("Open_subcursor"));
@@ -1625,13 +1634,25 @@ void TSQLQuovaDataSet::RefreshLocate(const QString& condition)
     CheckActive();
     CheckBrowseMode();
     const int active = ActiveRecordNumber();
-    const int before = FindRecNo(condition);
+    const bool stays = active >= 0 && IsFirstFound(active, condition);
     CloseKernelCursor();
     OpenCursor(BuildSelect());
     const int found = FindRecNo(condition);
     GotoRecordNumber(found);
-    if (before != active || found < 0 || active < 0)
+    if (!stays || found < 0)
         DoAfterScroll();
+}
+
+// Asked of the old cursor before a new one replaces it: by the record's
+// keys, so that the old cursor is not read up to a row it may not have.
+bool TSQLQuovaDataSet::IsFirstFound(int recNo, const QString& condition)
+{
+    if (FCursorReadOnly || FCursor == NoCursor || condition.isEmpty())
+        return FindRecNo(condition) == recNo;
+    bool first = false;
+    if (cd_Is_first_found(Handle(), FCursor, recNo, condition, first))
+        CallError(QStringLiteral("Is_first_found"));
+    return first;
 }
 
 bool TSQLQuovaDataSet::RefreshRecord()

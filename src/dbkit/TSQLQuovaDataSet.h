@@ -360,6 +360,8 @@ private:
     QString BookmarkKey(TRecordBuffer buffer) const;
     QString AllValuesKey(TRecordBuffer buffer) const;
     TBookmarkData DecodeBookmark(const TBookmark& bookmark) const;
+    // Whether the cursor record is the first that satisfies the condition.
+    bool IsFirstFound(int recNo, const QString& condition);
     int SubcursorRecNo(tcursnum subcursor, int row);
     int ReadOnlyRecNo(tcursnum subcursor, int row);
     QVariant ColumnValue(TRecordBuffer buffer, const TSQLQuovaColumn& column) const;

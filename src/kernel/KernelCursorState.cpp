@@ -4,6 +4,8 @@
 #include "kernel/TSqlSession.h"
 #include "kernel/sql/SqlText.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -1379,13 +1381,19 @@ TPgResult CursorQueryExec(cdp_t cdp, const TCursor& cursor, const QByteArray& sq
 {
     if (cursor.Params.Types.empty())
         return CursorExec(cdp, sql, params);
-    std::vector<unsigned> types = cursor.Params.Types;
-    THostValues values = cursor.Params.Values;
+    TCursorParams all = cursor.Params;
     for (const QVariant& value : params) {
-        types.push_back(0);
-        values.push_back(value.isNull() ? std::nullopt : std::optional<QByteArray>(value.toString().toUtf8()));
+        all.Types.push_back(0);
+        all.Values.push_back(value.isNull() ? std::nullopt : std::optional<QByteArray>(value.toString().toUtf8()));
     }
-    return CursorResult(cdp, TSqlSession::Of(cdp).Run(cdp, QString::fromUtf8(sql), types, values, true));
+    return CursorQueryExec(cdp, all, sql);
+}
+
+TPgResult CursorQueryExec(cdp_t cdp, const TCursorParams& params, const QByteArray& sql)
+{
+    if (params.Types.empty())
+        return CursorExec(cdp, sql);
+    return CursorResult(cdp, TSqlSession::Of(cdp).Run(cdp, QString::fromUtf8(sql), params.Types, params.Values, true));
 }
 
 TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const QByteArray& sql)
@@ -1427,6 +1435,26 @@ QByteArray RowQuery(const TCursor& cursor, bool wholeValues)
     // table, and the aliases name only as many as the shape had.
     return "SELECT " + (wholeValues ? cursor.ValueList : cursor.RowList) + " FROM (" + cursor.Keyed + ") s("
         + Aliases(cursor.KeyedWidth - cursor.Keys()) + ")";
+}
+
+QByteArray PositionedRows(const TCursor& cursor)
+{
+    QStringList names;
+    for (const TCursorColumn& column : cursor.Columns)
+        names << QString::fromUtf8(QuoteName(column.Name));
+    for (int i = 0; i < cursor.Keys(); ++i)
+        names << QStringLiteral("_k%1").arg(i);
+    return "SELECT r.*, row_number() OVER () - 1 AS _super_pos FROM (" + RowQuery(cursor, true) + ") r("
+        + names.join(QStringLiteral(", ")).toUtf8() + ")";
+}
+
+QByteArray PositionQuery(const TCursor& cursor, const QByteArray& condition)
+{
+    QByteArray keys;
+    for (int i = 0; i < cursor.Keys(); ++i)
+        keys += ", _k" + QByteArray::number(i);
+    return "SELECT _super_pos" + keys + " FROM (" + PositionedRows(cursor) + ") q WHERE (" + condition
+        + ") ORDER BY _super_pos LIMIT 1";
 }
 
 QByteArray QuoteName(const QString& name)

@@ -240,6 +240,8 @@ TPgResult CursorExec(cdp_t cdp, const QByteArray& sql, const QVariantList& param
 // Runs a query built on the cursor's text: its own parameters take $1...,
 // params follow them.
 TPgResult CursorQueryExec(cdp_t cdp, const TCursor& cursor, const QByteArray& sql, const QVariantList& params = {});
+// The same with the parameters given whole ($1... in their order).
+TPgResult CursorQueryExec(cdp_t cdp, const TCursorParams& params, const QByteArray& sql);
 // Runs a statement on the cursor's server cursor, on the connection that
 // holds it; a failure inside a reading transaction ends it.
 TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const QByteArray& sql);
@@ -249,6 +251,15 @@ TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const std::vector<QByteArray>& 
 // The query that gives a cursor's rows in their layout; with wholeValues
 // large values come whole instead of as their lengths.
 QByteArray RowQuery(const TCursor& cursor, bool wholeValues = false);
+// The cursor's rows in their layout, large values whole (so that a
+// condition can compare text), named by the cursor's columns and _k0...
+// for the base record numbers, each followed by its position _super_pos.
+QByteArray PositionedRows(const TCursor& cursor);
+// The query of the position among a cursor's rows (from 0, and the base
+// record numbers) of its first row satisfying condition (in PostgreSQL, over
+// the cursor's column names). It names only the columns it needs, so the
+// planner computes no others.
+QByteArray PositionQuery(const TCursor& cursor, const QByteArray& condition);
 // A column name quoted as an identifier without a connection.
 QByteArray QuoteName(const QString& name);
 

@@ -24,26 +24,19 @@ bool RecordFromCount(cdp_t cdp, int64_t value, trecnum& out)
 }
 
 // The subcursor's query: the rows of its cursor that satisfy the condition
-// (already in PostgreSQL), each with its position in the cursor. The
-// condition sees large values whole, so that text columns can be compared.
+// (already in PostgreSQL), each with its position in the cursor.
 QByteArray SubcursorQuery(const TCursor& cursor, const QByteArray& condition)
 {
-    QStringList names;
-    for (const TCursorColumn& column : cursor.Columns)
-        names << QString::fromUtf8(QuoteName(column.Name));
-    for (int i = 0; i < cursor.Keys(); ++i)
-        names << QStringLiteral("_k%1").arg(i);
-    return "SELECT * FROM (SELECT r.*, row_number() OVER () - 1 AS _super_pos FROM (" + RowQuery(cursor, true) + ") r("
-        + names.join(QStringLiteral(", ")).toUtf8() + ")) q WHERE (" + condition + ")";
+    return "SELECT * FROM (" + PositionedRows(cursor) + ") q WHERE (" + condition + ")";
 }
 
-// The base record numbers of the cursor that a subcursor row carries
-// after the cursor's columns.
-std::vector<qlonglong> CarriedKeys(const TCursor& parent, const TRowRef& row)
+// The base record numbers of the cursor that a row carries from its
+// column first on.
+std::vector<qlonglong> CarriedKeys(const TCursor& parent, const TRowRef& row, int first)
 {
     std::vector<qlonglong> keys;
     for (int i = 0; i < parent.Keys(); ++i)
-        keys.push_back(QByteArray(row.Value(KeyIndex(parent, i))).toLongLong());
+        keys.push_back(QByteArray(row.Value(first + i)).toLongLong());
     return keys;
 }
 
@@ -80,6 +73,26 @@ bool RecordOfKeys(cdp_t cdp, TCursor& cursor, const std::vector<qlonglong>& keys
             record = candidate;
     }
     return same ? false : Fail(cdp, KSE_NO_RECORD);
+}
+
+// The cursor record of a row the server counted at position among the
+// cursor's rows, carrying the base record numbers keys; 131 when it has
+// none. Freed records are skipped.
+bool RecordOfPosition(cdp_t cdp, TCursor& cursor, int64_t position, const std::vector<qlonglong>& keys,
+                      trecnum& record)
+{
+    int64_t found = position;
+    for (const int64_t freed : cursor.Freed) {
+        if (freed == position)
+            found = -1;
+        if (freed < position && found >= 0)
+            --found;
+    }
+    if (cursor.Keys() > 0 && RecordOfKeys(cdp, cursor, keys, found))
+        return true;
+    if (found < 0)
+        return Fail(cdp, KSE_NO_RECORD);
+    return RecordFromCount(cdp, found, record) || Ok(cdp);
 }
 
 // Cursors read the same bare names as statements do: the login's own
@@ -139,6 +152,41 @@ bool ConditionQuery(cdp_t cdp, const QString& condition, const THostVariable* va
         params.Types.push_back(ParamType(*var));
         params.Values.push_back(HostValueText(*var));
     }
+    return false;
+}
+
+// The first row of a cursor that satisfies a condition, as the server
+// counts it now: its position (-1 for none) and base record numbers.
+struct TFirstRow {
+    TCursor* Cursor = nullptr;
+    int64_t Position = -1;
+    std::vector<qlonglong> Keys;
+};
+
+bool FirstRow(cdp_t cdp, tcursnum cursor, const QString& condition, TFirstRow& first)
+{
+    if (RequireCursorLogin(cdp))
+        return true;
+    first.Cursor = FindCursor(cdp, cursor);
+    if (!first.Cursor)
+        return true;
+    // Its query would run again outside the read-only transaction it was read in.
+    if (first.Cursor->AsRead && !cdp->ReadOnlyTransaction)
+        return Fail(cdp, KSE_TRANSACTION_STATE);
+    if (condition.trimmed().isEmpty())
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    TCursorParams params = first.Cursor->Params;
+    TSqlStatementText translated;
+    if (ConditionQuery(cdp, condition, nullptr, 0, params, translated))
+        return true;
+    TPgResult result = CursorQueryExec(cdp, params, PositionQuery(*first.Cursor, translated.sql.toUtf8()));
+    if (!result)
+        return true;
+    if (PQntuples(result.get()) == 0)
+        return false;
+    const TRowRef row{result.get(), 0, {}};
+    first.Position = QByteArray(row.Value(0)).toLongLong();
+    first.Keys = CarriedKeys(*first.Cursor, row, 1);
     return false;
 }
 
@@ -280,21 +328,33 @@ bool cd_Super_recnum(cdp_t cdp, tcursnum subcursor, tcursnum super, trecnum subr
     TRowRef row;
     if (ReadRow(cdp, *sub, subrecord, row))
         return true;
-    // The position counts every row of the cursor; freed records are skipped.
-    const int64_t position = QByteArray(row.Value(RowIndex(*sub, int(sub->Columns.size())))).toLongLong();
     TCursor& parent = *FindCursor(cdp, super);
-    int64_t record = position;
-    for (const int64_t freed : parent.Freed) {
-        if (freed == position)
-            record = -1;
-        if (freed < position && record >= 0)
-            --record;
-    }
-    if (parent.Keys() > 0 && RecordOfKeys(cdp, parent, CarriedKeys(parent, row), record))
+    const int64_t position = QByteArray(row.Value(RowIndex(*sub, int(sub->Columns.size())))).toLongLong();
+    return RecordOfPosition(cdp, parent, position, CarriedKeys(parent, row, KeyIndex(parent, 0)), superrecord);
+}
+
+bool cd_Find_record(cdp_t cdp, tcursnum cursor, const QString& condition, trecnum& record)
+{
+    record = NORECNUM;
+    TFirstRow first;
+    if (FirstRow(cdp, cursor, condition, first))
         return true;
-    if (record < 0)
+    if (first.Position < 0)
         return Fail(cdp, KSE_NO_RECORD);
-    return RecordFromCount(cdp, record, superrecord) || Ok(cdp);
+    return RecordOfPosition(cdp, *first.Cursor, first.Position, first.Keys, record);
+}
+
+bool cd_Is_first_found(cdp_t cdp, tcursnum cursor, trecnum record, const QString& condition, bool& first)
+{
+    first = false;
+    TFirstRow row;
+    if (FirstRow(cdp, cursor, condition, row))
+        return true;
+    if (row.Cursor->Keys() == 0)
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    if (row.Position >= 0 && HasKeys(cdp, *row.Cursor, record, row.Keys, first))
+        return true;
+    return Ok(cdp);
 }
 
 bool cd_Translate(cdp_t cdp, tcursnum cursor, trecnum record, int table, trecnum& tablerecord)

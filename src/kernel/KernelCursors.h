@@ -73,6 +73,17 @@ bool cd_Open_subcursor(cdp_t cdp, tcursnum cursor, const QString& condition, tcu
 // parameters: values never stand in the condition's text.
 bool cd_Open_subcursor(cdp_t cdp, tcursnum cursor, const QString& condition, const THostVariable* vars, int count,
                        tcursnum& subcursor);
+// The first record of a cursor that satisfies a condition (as for a
+// subcursor), 131 when none does. The server counts the position over the
+// record numbers and the columns the condition and the order need: the
+// cursor's other columns are not computed (unless their expressions are
+// volatile).
+bool cd_Find_record(cdp_t cdp, tcursnum cursor, const QString& condition, trecnum& record);
+// Whether a record of a cursor over tables is the first row that satisfies
+// a condition as the server has the rows now (the query of
+// cd_Find_record), told by its base record numbers: no other record is
+// read. A cursor without records of tables gets 170.
+bool cd_Is_first_found(cdp_t cdp, tcursnum cursor, trecnum record, const QString& condition, bool& first);
 // The record of a subcursor in the cursor it was opened on, or the record
 // number in a table (super is the table's object number) of a record of any
 // cursor over that table; 131 when there is no such record.

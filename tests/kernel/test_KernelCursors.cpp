@@ -3,6 +3,7 @@
 #include "common/TestServer.h"
 #include "kernel/CursorTestSupport.h"
 #include "kernel/Kernel.h"
+#include "kernel/KernelCursorState.h"
 #include "kernel/KernelTestSql.h"
 
 #include <QDir>
@@ -777,6 +778,82 @@ TEST_F(KernelCursors, SubcursorMapsBack)
     ASSERT_FALSE(cd_Find_object(Cdp, QStringLiteral("zbozi"), CATEG_TABLE, zbozi));
     ASSERT_FALSE(cd_Super_recnum(Cdp, cursor, zbozi, 0, super));
     EXPECT_EQ(QString::number(super), test::SqlValue(Cdp, "SELECT _recnum FROM zbozi WHERE kod = 'B'"));
+}
+
+// The first record satisfying a condition: its position is counted over
+// the columns the condition and the order need, so a column that fails on a
+// row far on (vadna, on quantity 250) is computed only for the window read
+// at the record found. The position counts the rows as the server has them
+// now: a record inserted through the cursor, and one whose position that
+// moves, are found among the cursor's records; whether a record is the
+// first found is told by its keys, without reading others.
+TEST_F(KernelCursors, FindRecordCountsThePositionWithoutTheOtherColumns)
+{
+    ASSERT_FALSE(CreateTable("polozky", "kod varchar(10), mnozstvi integer",
+                             "(kod, mnozstvi) SELECT 'P' || lpad(g::text, 3, '0'), g FROM generate_series(1, 300) g"));
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE FUNCTION vadna(m integer) RETURNS integer LANGUAGE plpgsql STABLE AS "
+                                "$$ BEGIN RETURN 1000 / (m - 250); END $$"));
+    const char* const plain = "SELECT kod, mnozstvi, vadna(mnozstvi) AS podil FROM polozky ORDER BY mnozstvi";
+    const char* const reversed = "SELECT kod, mnozstvi, vadna(mnozstvi) AS podil, 201 - mnozstvi AS poradi "
+                                 "FROM polozky WHERE mnozstvi <= 200 ORDER BY poradi";
+    const struct {
+        const char* Select;
+        const char* Condition;
+        trecnum Record; // NORECNUM: none (131)
+    } cases[] = {
+        {plain, "kod = 'P120'", 119},
+        {plain, "mnozstvi > 120", 120},
+        {"SELECT kod, mnozstvi, vadna(mnozstvi) AS podil FROM polozky WHERE mnozstvi > 30 ORDER BY mnozstvi",
+         "kod = 'P150'", 119},
+        {reversed, "kod = 'P190'", 10},
+        {reversed, "poradi = 5", 4},
+        {plain, "kod = 'Q1'", NORECNUM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Select) + " / " + c.Condition);
+        const tcursnum cursor = Open(c.Select);
+        trecnum record = -7;
+        const bool failed = cd_Find_record(Cdp, cursor, QString::fromUtf8(c.Condition), record);
+        EXPECT_EQ(failed, c.Record == NORECNUM);
+        EXPECT_EQ(record, c.Record);
+        if (failed)
+            EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_RECORD);
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+
+    const tcursnum cursor = Open("SELECT kod, mnozstvi FROM polozky WHERE mnozstvi < 10 ORDER BY mnozstvi");
+    const kernel::TCursor* open = kernel::FindCursor(Cdp, cursor);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(kernel::PositionQuery(*open, "kod = 'P007'"), QByteArray("SELECT _super_pos, _k0 FROM (SELECT r.*, row_number() OVER () - 1 AS _super_pos FROM "
+                         "(SELECT a0, a1, _rk0 FROM (SELECT kod, mnozstvi, polozky._recnum AS _rk0 FROM polozky "
+                         "WHERE mnozstvi < 10 ORDER BY mnozstvi) s(a0, a1)) r(\"kod\", \"mnozstvi\", _k0)) q "
+                         "WHERE (kod = 'P007') ORDER BY _super_pos LIMIT 1"));
+    const std::vector<char> kod = test::Wide(QStringLiteral("N1"), 10);
+    const int32_t zero = 0;
+    const t_column_val_descr insert[] = {{1, kod.data(), int(kod.size())}, {2, &zero, 4}};
+    trecnum added = NORECNUM;
+    ASSERT_FALSE(cd_Insert_record_ex(Cdp, cursor, added, 2, insert)) << cd_Sz_error(Cdp);
+    ASSERT_EQ(added, 9);
+    for (const auto& [condition, expected] : {std::pair{"kod = 'N1'", 9}, std::pair{"kod = 'P007'", 6}}) {
+        trecnum record = NORECNUM;
+        ASSERT_FALSE(cd_Find_record(Cdp, cursor, QString::fromUtf8(condition), record)) << cd_Sz_error(Cdp);
+        EXPECT_EQ(record, expected) << condition;
+        EXPECT_EQ(Read(cursor, record).Kod, QString::fromUtf8(condition).section(QLatin1Char('\''), 1, 1));
+    }
+    // Whether a record is the first found, told by its keys alone: the
+    // server has the inserted row first among the smallest quantities.
+    const struct {
+        trecnum Record;
+        const char* Condition;
+        bool First;
+    } firsts[] = {{6, "kod = 'P007'", true}, {5, "kod = 'P007'", false}, {0, "mnozstvi < 3", false},
+                  {9, "mnozstvi < 3", true}, {9, "kod = 'Q1'", false}};
+    for (const auto& c : firsts) {
+        bool first = !c.First;
+        ASSERT_FALSE(cd_Is_first_found(Cdp, cursor, c.Record, QString::fromUtf8(c.Condition), first)) << cd_Sz_error(Cdp);
+        EXPECT_EQ(first, c.First) << c.Record << " " << c.Condition;
+    }
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
 }
 
 // Reading goes on after other calls of the handle, which end the kernel's
