@@ -325,6 +325,7 @@ const TCase ProgramTexts[] = {
      "WHERE id_subjc = $1"},
     {"SET :Result = (SELECT Count(*) from TDOKOV index IDX_ID_OBJED_STAV_UCEL_DOKOV where ID_OBJED_DOKOV = :<Id)", "SELECT (SELECT count(*) FROM tdokov WHERE id_objed_dokov = $1)"},
     {"SET :Result = U_Povol_Strom_Obs_Dokov (:<IdObjct);", "SELECT u_povol_strom_obs_dokov($1)"},
+    {"CALL Delete_Radek_Dokov(:<IdDokov, :<IdObjDeletor)", "CALL delete_radek_dokov($1, $2)"},
     {"SET :Result = (SELECT UKONCENA_SMLOU from TSMLOU where ID_SMLOU = :<IdObjct)", "SELECT (SELECT ukoncena_smlou FROM tsmlou WHERE id_smlou = $1)"},
     {"select * from \r\n   (select TRIDA_UDOTR, \r\n           (select user count(ID_DOKLA_DOKOB) from TDOKOB, TOBJCT where "
      "ID_DOKOV_DOKOB=:<IdDokov and ID_OBJCT=ID_DOKLA_DOKOB and TRIDA_OBJCT=TRIDA_UDOTR) as POCET_RADKU_UDOTR,\r\n"

@@ -2,7 +2,9 @@
 
 #include "app/documents/FrmRadekDokladuDokov.h"
 #include "app/documents/FrmVyrCisCreate.h"
+#include "app/documents/KActCinnostZapisDavka.h"
 #include "app/orders/FrmDialogPropojDokovProtiObjed.h"
+#include "app/orders/NahledRadkuDokov.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/orders/model/KOperaceRadku.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
@@ -10,7 +12,9 @@
 #include "nonvisual/queries/KRadekHlavicky.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
+#include "visual/actions/TKActCinnost.h"
 #include "visual/controls/KPageControl.h"
+#include "visual/forms/IMainWindow.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 
 #include "nonvisual/datasets/TKWQuery.h"
@@ -93,15 +97,6 @@ bool Drzi(Qt::KeyboardModifier klavesa)
     return QGuiApplication::queryKeyboardModifiers() & klavesa;
 }
 
-void SmazRadekNaServeru(const QString& idDokladu, const QString& idRadku)
-{
-    TKSQLQuovaStoredProc* proc = DejKSQLConnection()->StProcPomocny();
-    proc->SetProcName(QStringLiteral("Delete_Radek_Dokov"));
-    proc->ParamByName(QStringLiteral("IdObjDeletor"))->SetValue(IdNaCislo(idDokladu));
-    proc->ParamByName(QStringLiteral("IdDokov"))->SetValue(IdNaCislo(idRadku));
-    proc->Execute();
-}
-
 void Hlas(const QString& text, const QString& idObjct)
 {
     if (TKUserLumra* user = UzivatelObsahu())
@@ -144,7 +139,8 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
     hlavni->addWidget(FPnlFiltr);
 
     auto* delic = new QSplitter(Qt::Vertical, this);
-    FStranky = new QStackedWidget(delic);
+    FDelicNahledu = new QSplitter(Qt::Horizontal, delic);
+    FStranky = new QStackedWidget(FDelicNahledu);
     FGridRadky = new TKDBGrid(FStranky);
     FGridRadky->setObjectName(QStringLiteral("KDBGridRadky"));
     FGridRadky->SetDataSource(FDsRadky.get());
@@ -177,6 +173,7 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
     doleRozvrh->addWidget(seznamy, 1);
     hlavni->addWidget(delic, 1);
     FDelic = delic;
+    FDelicNahledu->setStretchFactor(0, 1);
     FSeznamy = seznamy;
     delic->setSizes({420, VychoziVyskaDole});
     seznamy->setSizes({600, VychoziSirkaRozpisu});
@@ -212,12 +209,37 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
     }
     connect(FBtnZrusFiltr, &QPushButton::clicked, this, [this] { ZrusFiltry(); });
     VytvorAkceRadku();
+    FActNahled = akce(QStringLiteral("KXItemPanelDetailVisible"), QStringLiteral("Rychlý náhled"),
+                      [this](bool viditelny) { KXItemPanelDetailVisibleClick(viditelny); });
+    FActNahled->setCheckable(true);
+    FActNahled->setChecked(true);
+    FActViewProdukt = akce(QStringLiteral("ActViewProdukt"), QStringLiteral("Prohlížeč produktu"),
+                           [this] { ActViewProduktExecute(); });
+    FActUlozSloupce = akce(QStringLiteral("ActUlozPoradiSloupcu"), QStringLiteral("Uložit pořadí a šířky sloupců"),
+                           [this] { ActUlozPoradiSloupcuExecute(); });
+    FActPlneni = akce(QStringLiteral("ActPlneniDokladu"), QStringLiteral("Plnění jiného dokladu z tohoto"),
+                      [this] { ActPlneniDokladuExecute(); });
+    FActPlneni->setEnabled(false);
+    connect(FGridDruhy, &QAbstractItemView::doubleClicked, this, [this] { ActPlneniDokladuExecute(); });
+    FNahled = new TNahledRadkuDokov(FDsRadky.get(), FActView, FActUkazProti, FDelicNahledu);
+    connect(FNahled, &QTabWidget::currentChanged, this, [this] { ObnovNahled(); });
+    FDelicNahledu->setSizes({800, 280});
+    // The two bottom lists print under the row's and the document's names.
+    FQueDruhy->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) {
+        text = TitulekTiskuDruhu(Radek("NAZEV_DOKOV"), FDoklad->Cislo());
+    };
+    FQueRozpis->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) {
+        text = TitulekTiskuRozpisu(Radek("NAZEV_DOKOV"), FDoklad->Cislo());
+    };
 
     // The toolbar above the rows: moving, the order, the tree and the filters.
     auto* lista = new QToolBar(this);
     lista->setObjectName(QStringLiteral("KToolBarObsah"));
     lista->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (QAction* a : {FActNahoru, FActDolu, FActUlozPoradi, FActStrom})
+        lista->addAction(a);
+    lista->addSeparator();
+    for (QAction* a : {FActViewProdukt, FActUlozSloupce, FActNahled})
         lista->addAction(a);
     auto* filtry = new QMenu(QStringLiteral("Filtry"), this);
     filtry->setObjectName(QStringLiteral("KXSubMnFiltry"));
@@ -241,7 +263,13 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
     };
     connect(FGridRadky, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         const TField* pole = FGridRadky->Model() ? FGridRadky->Model()->FieldOfColumn(index.column()) : nullptr;
-        ActGridDblClick(pole ? pole->FieldName() : QString());
+        const QString jmeno = pole ? pole->FieldName() : QString();
+        if (ActGridDblClick(jmeno))
+            return;
+        if (jmeno == QLatin1String("ID_DOLIS_DOKOV") && !Radek("ID_DOLIS_DOKOV").isEmpty())
+            OtevriObjekt(Radek("ID_DOLIS_DOKOV"));
+        else
+            FActView->trigger();
     });
     FQueObsDokov->AfterRefresh = [this](TDataSet* data) {
         if (!data->ControlsDisabled())
@@ -288,6 +316,8 @@ void TFrameObsahDokov::NactiFormProperty(TKIniFile* ini)
     if (!ini)
         return;
     FNahledViditelny = ini->ReadBool(Sekce, QStringLiteral("PanelNahledVisible"), true);
+    FActNahled->setChecked(FNahledViditelny);
+    FNahled->setVisible(FNahledViditelny);
     const int dole = ini->ReadInteger(Sekce, QStringLiteral("KPanelBottom.Height"), VychoziVyskaDole);
     FDelic->setSizes({qMax(1, FDelic->height() - dole), dole});
     const int rozpis = ini->ReadInteger(Sekce, QStringLiteral("KPanelRozpisRadku.Width"), VychoziSirkaRozpisu);
@@ -528,6 +558,7 @@ void TFrameObsahDokov::RefreshHlavni(bool vynutit)
         RefreshDruhyRadku();
         FLbSouvRadky->setText(QStringLiteral("Řádek \"%1\" souvisí s doklady/řádky").arg(Radek("NAZEV_DOKOV")));
         NastavTitulkyFiltru();
+        ObnovNahled();
     } catch (std::exception& e) {
         FObnovujeDruhy = false;
         ZpracujVyjimku(e, nullptr, QStringLiteral("RefreshHlavni"));
@@ -551,6 +582,7 @@ void TFrameObsahDokov::RefreshDruhyRadku()
             FGridRozpis->SetPopisSloupce(QStringLiteral("DAT_VZNIK_OBJCT"), QStringLiteral("Dat.uskut."));
         }
         FLbRozpis->setText(trida.isEmpty() ? QString() : QStringLiteral("Podrobný rozpis řádků pro ") + NazevDruhu(trida));
+        FActPlneni->setEnabled(JeDruhDokladu() && druh);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("RefreshDruhyRadku"));
     }
@@ -625,6 +657,10 @@ void TFrameObsahDokov::RefreshActRadky()
     for (QAction* a : {FActNahoru, FActDolu, FActUlozPoradi})
         a->setVisible(FAkce.PosunViditelne);
     FActView->setEnabled(FAkce.Zobrazit);
+    // The read right on the product is asked when the viewer is asked for:
+    // moving through the rows asks the server nothing for it.
+    const QString produkt = Radek("ID_PRODU_DOKOV");
+    FActViewProdukt->setEnabled(FAkce.Zobrazit && !produkt.isEmpty() && produkt != QLatin1String("0"));
     FActInsert->setEnabled(FAkce.Vlozit);
     FActEdit->setEnabled(FAkce.Upravit);
     FActDelete->setEnabled(FAkce.Smazat);
@@ -954,7 +990,7 @@ void TFrameObsahDokov::KActQueDeleteRadekExecute()
     try {
         {
             TPresypaciHodiny hodiny;
-            SmazRadekNaServeru(idDokladu, idRadku);
+            SmazRadky(*DejKSQLConnection(), idDokladu, {idRadku});
         }
         FPrestavitStrom = true;
         ObnovNaRadku(idRadku);
@@ -993,8 +1029,7 @@ void TFrameObsahDokov::SmazVsechnyRadky()
         TPresypaciHodiny hodiny;
         for (FQueObsDokov->First(); !FQueObsDokov->Eof(); FQueObsDokov->Next())
             radky.push_back(Radek("ID_DOKOV"));
-        for (const QString& radek : radky)
-            SmazRadekNaServeru(idDokladu, radek);
+        SmazRadky(*DejKSQLConnection(), idDokladu, radky);
     } catch (std::exception& e) {
         zamek.Odemkni(FMaster);
         FQueObsDokov->EnableControls();
@@ -1439,5 +1474,106 @@ void TFrameObsahDokov::ProduktDoSchranky(bool zadat)
             PrehrajZvukUdalosti(ZvukVychozi);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ProduktDoSchranky"));
+    }
+}
+
+// ---- Quick view and product ------------------------------------------------------------------
+
+void TFrameObsahDokov::ObnovNahled()
+{
+    if (!FNahledViditelny)
+        return;
+    TNahledDokladu doklad;
+    doklad.KodTridy = FDoklad->KodTridy();
+    doklad.IdSkladu = FMaster && FMaster->Active() ? FMaster->DejIdSkladu() : QString();
+    if (doklad.IdSkladu == QLatin1String("0"))
+        doklad.IdSkladu.clear();
+    if (TKGlobInfo* gi = FQueObsDokov->GlobInfo)
+        doklad.EvidencePredmetu = gi->DejPromennouBool(QStringLiteral("OBSU"), QStringLiteral("PODPORA_EVID_PREDM"), false);
+    const QString produkt = Radek("ID_PRODU_DOKOV");
+    try {
+        doklad.TridaProduktu = produkt.isEmpty() ? QString() : TridaProduktu(produkt);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("RefreshHlavni"));
+    }
+    FNahled->Obnov(doklad);
+}
+
+void TFrameObsahDokov::KXItemPanelDetailVisibleClick(bool viditelny)
+{
+    FNahledViditelny = viditelny;
+    FActNahled->setChecked(viditelny);
+    FNahled->setVisible(viditelny);
+    if (FQueObsDokov->Active())
+        NastavSloupce();
+    ObnovNahled();
+}
+
+void TFrameObsahDokov::OtevriObjekt(const QString& id)
+{
+    TKDatObjekt objekt;
+    try {
+        if (!objekt.Stabilizuj(id, QString(), true))
+            return;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActGridDblClick"));
+        return;
+    }
+    DejHlavniOkno().ProhlObjct(objekt, window());
+}
+
+void TFrameObsahDokov::ActViewProduktExecute()
+{
+    const QString produkt = Radek("ID_PRODU_DOKOV");
+    if (!JePlatneId(produkt) || produkt == QLatin1String("0"))
+        return;
+    try {
+        if (!DejKSQLConnection()->DejSQLBool(ObsahDokovSql::PravoCteni, false, {SQLArgId(QStringLiteral("IdObjct"), produkt)})) {
+            Hlas(QStringLiteral("Nemáte právo číst produkt tohoto řádku."), FDoklad->GetIdObjektu());
+            return;
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("RefreshActRadky"));
+        return;
+    }
+    OtevriObjekt(produkt);
+}
+
+void TFrameObsahDokov::ActUlozPoradiSloupcuExecute()
+{
+    if (FIni)
+        UlozColumnsCfg(*FGridRadky, FIni, SekceSloupcu, false);
+}
+
+// ---- Fulfilment ------------------------------------------------------------------------------
+
+void TFrameObsahDokov::ActPlneniDokladuExecute()
+{
+    if (!FActPlneni->isEnabled())
+        return;
+    const QString trida = FQueDruhy->FieldByName(QStringLiteral("TRIDA_UDOTR"))->AsString().trimmed();
+    try {
+        // The login's own activity brings its caption and rights.
+        std::unique_ptr<TKActCinnost> cinnost;
+        for (TKActCinnost* registrovana : DejSeznamCinnosti().Cinnosti())
+            if (registrovana->KodCinnosti() == QLatin1String("PLNENI_DO_DOKLADU")) {
+                cinnost.reset(registrovana->NovaInstance(nullptr));
+                break;
+            }
+        if (!cinnost)
+            cinnost = std::make_unique<TKActCinnostZapisDavka>(TKActCinnostZapisDavka::TDruh::PlneniDo);
+        cinnost->SetAktObjekt(FDoklad.get());
+        cinnost->SetAktProtiObj(nullptr);
+        if (!cinnost->GetEnabledPrava()) {
+            Varuj(QStringLiteral("Nemáte právo na činnost ") + cinnost->Caption(), FDoklad->GetIdObjektu());
+            return;
+        }
+        TKDatObjekt cil;
+        cil.SetKodTridy(trida);
+        cinnost->SetAktProtiObj(&cil);
+        if (cinnost->ExecuteCinnost())
+            ObnovNaRadku(Radek("ID_DOKOV"));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActPlneniDokladuExecute"));
     }
 }

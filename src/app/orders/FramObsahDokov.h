@@ -26,6 +26,7 @@ class TKWQueryObsDokov;
 class TKWQueryTrida;
 class TKWQueryTridaDodavka;
 class TFormVyrCisCreate;
+class TNahledRadkuDokov;
 
 // The content rows of one order, delivery note or job: the rows grid (or
 // their tree over the parent rows), the four row filters with their
@@ -80,6 +81,22 @@ public:
     QAction* ActRadekDolu() const { return FActDolu; }
     QAction* ActUlozPoradiZaznamu() const { return FActUlozPoradi; }
     QAction* KXItmFiltr(TFiltrObsahu filtr) const { return FItmFiltr[int(filtr)]; }
+
+    // The quick view beside the rows, shown or hidden by its menu item; the
+    // product code and stock columns show while it is hidden.
+    TNahledRadkuDokov* KPanelRadkyPravy() const { return FNahled; }
+    QAction* KXItemPanelDetailVisible() const { return FActNahled; }
+    void KXItemPanelDetailVisibleClick(bool viditelny);
+    // The row's product in its viewer, when the user may read it.
+    QAction* ActViewProdukt() const { return FActViewProdukt; }
+    void ActViewProduktExecute();
+    // The rows grid's column widths and order into the viewer's file.
+    QAction* ActUlozPoradiSloupcu() const { return FActUlozSloupce; }
+    void ActUlozPoradiSloupcuExecute();
+    // A delivery note's rows fill a document of the chosen related kind
+    // (the batch transfer of rows), when the user may run the activity.
+    QAction* ActPlneniDokladu() const { return FActPlneni; }
+    void ActPlneniDokladuExecute();
 
     // The row operations. The handlers of keys held with the action (Ctrl,
     // Shift) take them as arguments; the actions pass the keyboard's.
@@ -165,6 +182,8 @@ private:
     bool PravoZapisu() const;
     bool JeDruhDokladu() const;
     bool JeVystaven() const;
+    void ObnovNahled();
+    void OtevriObjekt(const QString& id);
 
     std::unique_ptr<TKDatObjekt> FDoklad;
     TKWQueryTrida* FMaster = nullptr;
@@ -190,6 +209,12 @@ private:
     QString FPripravenyProdukt;
 
     QSplitter* FDelic;
+    QSplitter* FDelicNahledu;
+    TNahledRadkuDokov* FNahled;
+    QAction* FActNahled;
+    QAction* FActViewProdukt;
+    QAction* FActUlozSloupce;
+    QAction* FActPlneni;
     QSplitter* FSeznamy;
     QStackedWidget* FStranky;
     TKDBGrid* FGridRadky;

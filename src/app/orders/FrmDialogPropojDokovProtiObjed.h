@@ -37,6 +37,9 @@ public:
     void KEdObjProtiObjednChangeOnExit();
     void KEdObjAkterChangeOnExit();
     void BtnNastavPrimDodavClick();
+    // A new counter order of the chosen actor in its viewer (modal); once
+    // saved it becomes the counter order.
+    void BtnObjVytvoritClick();
     // Writes the new row or the link; false (and the dialog stays) when
     // there is no counter order.
     bool BitBtnOkClick();
@@ -50,6 +53,7 @@ public:
     QLabel* LblMena() const { return FLblMena; }
     QComboBox* KCoBoxUcelDodavky() const { return FCoBoxUcel; }
     QPushButton* BtnNastavPrimDodav() const { return FBtnPrimDodav; }
+    QPushButton* BtnObjVytvorit() const { return FBtnObjVytvorit; }
     TKWQuery* QueRadky() const { return FQueRadky.get(); }
     TKDBGrid* KDBGridRadky() const { return FGridRadky; }
 
@@ -80,5 +84,6 @@ private:
     QLabel* FLblUcel;
     QComboBox* FCoBoxUcel;
     QPushButton* FBtnPrimDodav;
+    QPushButton* FBtnObjVytvorit;
     TKDBGrid* FGridRadky;
 };

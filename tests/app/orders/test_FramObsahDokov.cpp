@@ -7,10 +7,12 @@
 // row with its counter-order row.
 #include "app/orders/FramObsahDokov.h"
 #include "app/orders/FrmDialogPropojDokovProtiObjed.h"
+#include "app/orders/NahledRadkuDokov.h"
 #include "app/orders/FramDokovUcty.h"
 #include "app/orders/FramObjDlRekapitulace.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include <QTabWidget>
+#include "app/documents/FrmDoklZapisDavka.h"
 #include "app/documents/FrmVyrCisCreate.h"
 #include "app/orders/model/KOperaceRadku.h"
 
@@ -32,6 +34,7 @@
 #include "platform/data/TParams.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KLabely.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/trees/TKDBTreeView.h"
 
@@ -40,7 +43,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QMap>
 #include <QRadioButton>
 #include <QStyleOptionViewItem>
@@ -428,6 +433,71 @@ TEST_F(FramObsahDokovTest, DoubleClickingThePurposeTogglesItsFilterAndTheBreakdo
     EXPECT_TRUE(f.QueRozpis()->Active());
 }
 
+TEST_F(FramObsahDokovTest, TheQuickViewFollowsTheRowAndHidingItShowsTheProductColumns)
+{
+    const QString id = Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE CISLO_OBJCT = 'OBZ-2026-101'");
+    TKIniFile ini;
+    TFrameObsahDokov& f = Otevri(id);
+    f.NactiFormProperty(&ini);
+    TNahledRadkuDokov* nahled = f.KPanelRadkyPravy();
+    ASSERT_TRUE(nahled && !nahled->isHidden());
+    EXPECT_EQ(nahled->currentWidget(), nahled->TabShZaklUdaje());
+    // The paper is a stock product of the order's warehouse.
+    NaRadek(1);
+    EXPECT_EQ(nahled->KLbOdkazKodProdu()->text(), QStringLiteral("PAP-A4"));
+    EXPECT_EQ(nahled->LbDlObj()->text(), QStringLiteral("Dodací list"));
+    const double zustatek =
+        Hodnota("SELECT coalesce((SELECT ZUST_MNOZ_VASKL FROM TVAZBY, TVASKL, TSMLOU WHERE ID_ROLES_VAZBY = 178 AND "
+                "ID_A_VAZBY = (SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'PAP-A4') AND ID_B_VAZBY = ID_SKLAD_SMLOU AND "
+                "ID_SMLOU = $1 AND ID_VASKL = ID_VAZBY), 0)",
+                {id})
+            .toDouble();
+    bool cislo = false;
+    EXPECT_DOUBLE_EQ(QLocale(QLocale::Czech).toDouble(nahled->LbNaSklade()->text(), &cislo), zustatek);
+    EXPECT_TRUE(cislo) << nahled->LbNaSklade()->text().toStdString();
+    auto* nazev = nahled->findChild<QLabel*>(QStringLiteral("DBTextNAZEV_DOKOV"));
+    ASSERT_TRUE(nazev);
+    EXPECT_EQ(nazev->text(), QStringLiteral("Kancelářský papír A4, 500 listů"));
+    NaRadek(6);
+    EXPECT_EQ(nahled->LbNaSklade()->text(), QStringLiteral("<neskladovatelné>"));
+    EXPECT_EQ(nazev->text(), QStringLiteral("Instalace a servis (hodina)"));
+    // The toner is bought by the demo supplier order, not yet binding.
+    NaRadek(2);
+    nahled->setCurrentWidget(nahled->TabShDoplUdaje());
+    EXPECT_FALSE(nahled->GrBoxProtiObj()->isHidden());
+    EXPECT_EQ(nahled->KLbOdkazProtiObj()->text(), QStringLiteral("OBD-2026-015"));
+    EXPECT_EQ(nahled->LbStavProtiObj()->text(), QStringLiteral("Předběžná"));
+    EXPECT_TRUE(f.ActUkazRadekProtiObj()->isEnabled());
+    EXPECT_TRUE(nahled->GrBoxRealizator()->isHidden()) << "no commission on the row";
+    // The bottom lists print under the row's and the order's names.
+    EXPECT_EQ(f.QueDruhyRadky()->TiskSestNadpis(),
+              QStringLiteral("Rekapitulace řádku Toner do laserové tiskárny dokladu OBZ-2026-101 podle druhů"));
+    NaRadek(1);
+    EXPECT_TRUE(nahled->GrBoxProtiObj()->isHidden());
+    EXPECT_FALSE(f.ActUkazRadekProtiObj()->isEnabled());
+    EXPECT_EQ(f.QueRozpis()->TiskSestNadpis(),
+              QStringLiteral("Související řádky s řádkem Kancelářský papír A4, 500 listů dokladu OBZ-2026-101"));
+
+    // Hidden, the view gives the grid the product's code and stock; both
+    // come back hidden with the next frame of the viewer.
+    const auto skryty = [&](const char* pole) {
+        return f.KDBGridRadky()->isColumnHidden(f.KDBGridRadky()->ColumnByFieldName(QLatin1String(pole)));
+    };
+    EXPECT_TRUE(skryty("KOD_PRODU"));
+    f.KXItemPanelDetailVisible()->trigger();
+    EXPECT_TRUE(nahled->isHidden());
+    EXPECT_FALSE(skryty("KOD_PRODU"));
+    EXPECT_FALSE(skryty("MNOZ_SKLADEM_PRODU"));
+    f.ActUlozPoradiSloupcu()->trigger();
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("FrameObsahDokovKDBGridRadky"), QStringLiteral("NAZEV_DOKOV"), -1),
+              f.KDBGridRadky()->SirkaSloupce(QStringLiteral("NAZEV_DOKOV")));
+    f.UlozFormProperty(&ini);
+    TFrameObsahDokov& znovu = Otevri(id);
+    znovu.NactiFormProperty(&ini);
+    EXPECT_TRUE(znovu.KPanelRadkyPravy()->isHidden());
+    EXPECT_FALSE(znovu.KXItemPanelDetailVisible()->isChecked());
+}
+
 } // namespace
 
 namespace {
@@ -529,6 +599,51 @@ TEST_F(RadkyObsahuTest, DeletingAllRowsWaitsForTheDocumentAnotherSessionHolds)
     EXPECT_EQ(PocetRadku(id), 0) << Zpravy().join(u'|').toStdString();
     EXPECT_TRUE(f.QueObsDokov()->IsEmpty());
     EXPECT_EQ(interaction->WaitCursorDepth(), 0);
+
+    // A row the server refuses to delete (an invoice row came of it) keeps
+    // every row of the order, those deleted before it included.
+    const QString zamitnuta = Objednavka();
+    Pg(QStringLiteral("INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, MNOZ_DOKOB) SELECT (SELECT min(ID_DOKLA) FROM "
+                      "TDOKLA), ID_DOKOV, 1 FROM TDOKOV WHERE ID_OBJED_DOKOV = %1 AND PORADI_DOKOV = 3")
+           .arg(zamitnuta));
+    TFrameObsahDokov& g = Otevri(zamitnuta);
+    VymazZpravy();
+    dialog->Odpovedi.push_back(6);
+    g.KActQueDeleteVsechnyRadkyExecute();
+    EXPECT_EQ(PocetRadku(zamitnuta), 9);
+    EXPECT_EQ(g.QueObsDokov()->RecordCount(), 9);
+    EXPECT_TRUE(Zpravy().join(u'|').contains(QStringLiteral("nelze ji smazat"))) << Zpravy().join(u'|').toStdString();
+}
+
+TEST_F(RadkyObsahuTest, ANotesRelatedKindFillsADocumentOfThatKindFromTheNote)
+{
+    const QString dl = Hodnota("SELECT min(ID_DOLIS_DOKOV) FROM TDOKOV, TOBJCT WHERE ID_OBJCT = ID_DOLIS_DOKOV AND "
+                               "TRIDA_OBJCT = 'OBDODLVY' AND ID_MASTER_DOKOV IS NULL");
+    ASSERT_FALSE(dl.isEmpty());
+    const QString vystaven = Hodnota("SELECT coalesce(VYSTAVEN_DOKLA, false) FROM TDOKLA WHERE ID_DOKLA = $1", {dl});
+    Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = true WHERE ID_DOKLA = %1").arg(dl));
+    TFrameObsahDokov& f = Otevri(dl, QStringLiteral("OBDODLVY"));
+    ASSERT_TRUE(f.QueDruhyRadky()->Active() && !f.QueDruhyRadky()->IsEmpty()) << Zpravy().join(u'|').toStdString();
+    EXPECT_TRUE(f.ActPlneniDokladu()->isEnabled());
+    const QString trida = f.QueDruhyRadky()->FieldByName(QStringLiteral("TRIDA_UDOTR"))->AsString().trimmed();
+    QString zdroj, cil;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* davka = qobject_cast<TFormDoklZapisDavka*>(&okno)) {
+            zdroj = davka->ZdrojovyDoklad().Id();
+            cil = davka->CilovyDoklad().KodTridy();
+        }
+    };
+    runner->Odpovez(mrCancel);
+    f.ActPlneniDokladuExecute();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(zdroj, dl) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(cil, trida);
+    Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = %1 WHERE ID_DOKLA = %2").arg(vystaven, dl));
+    // An order's rows fill nothing from the frame: orders have their own ways.
+    TFrameObsahDokov& o = Otevri(Objednavka());
+    NaRadek(1);
+    ASSERT_FALSE(o.QueDruhyRadky()->IsEmpty());
+    EXPECT_FALSE(o.ActPlneniDokladu()->isEnabled());
 }
 
 TEST_F(RadkyObsahuTest, SplitAndCloneMakeRowsOnTheServerAndTheFrameShowsThemAtOnce)

@@ -5,6 +5,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 
 #include <QHash>
+#include <QLocale>
 #include <algorithm>
 
 // ---- Filters --------------------------------------------------------------------------------
@@ -290,6 +291,11 @@ const QString ProtiObjZakaznik =
     QStringLiteral("SET :Result = (SELECT BigInt2Str(ID_OBJED_DOKOV) from TDOKOV where ID_DOKOV = :<IdDokov )");
 const QString SerioveCislo = QStringLiteral("SET :Result = (SELECT SERIAL_NO_PREDM from TPREDM where ID_PREDM = :<IdPredm);");
 const QString PravoZapisu = QStringLiteral("SET :Result = Pravo_Objct_Uziv(:<IdObjct, \"W\")");
+const QString PravoCteni = QStringLiteral("SET :Result = Pravo_Objct_Uziv(:<IdObjct, \"R\")");
+const QString NaSklade = QStringLiteral(
+    "SELECT (SELECT ZUST_MNOZ_VASKL from TVAZBY, TVASKL where ID_ROLES_VAZBY = 178 and ID_A_VAZBY = ID_PRODU and "
+    "ID_B_VAZBY = :<IdSkladu and ID_VASKL = ID_VAZBY) as ZUST_MNOZ, DEC_MNOZ_PRODU from TPRODU where ID_PRODU = :<IdProdu");
+const QString Zavazna = QStringLiteral("SET :Result = (SELECT START_SMLOU from TSMLOU where ID_SMLOU = :<IdSmlou)");
 const QString BezSkladovychDokladu = QStringLiteral("not (TRIDA_UDOTR .= \"OBDOSK\")");
 
 } // namespace ObsahDokovSql
@@ -342,6 +348,50 @@ void UlozPoradi(TKSQLConnection& session, const QString& idDokladu, const std::v
         for (const TRadekPoradi& r : poradi)
             session.ProvedSQL(QStringLiteral("UPDATE TDOKOV SET PORADI_DOKOV=:<Poradi WHERE ID_DOKOV=:<IdDokov"),
                               {SQLArgInt(QStringLiteral("Poradi"), r.Poradi), SQLArgId(QStringLiteral("IdDokov"), r.IdDokov)});
+        session.Commit();
+    } catch (...) {
+        session.Rollback();
+        throw;
+    }
+}
+
+QString TextNaSklade(bool skladovy, const QString& idSkladu, double zustatek, int desMist)
+{
+    if (!skladovy)
+        return QStringLiteral("<neskladovatelné>");
+    if (idSkladu.isEmpty())
+        return QStringLiteral("<není určen sklad>");
+    return QLocale(QLocale::Czech).toString(zustatek, 'f', qBound(0, desMist, 14));
+}
+
+THledaniProtiObj HledaniProtiObjednavky(const QString& ucel, const QString& idDokov, const QString& idMaster)
+{
+    if (ucel == QLatin1String("EF") || ucel == QLatin1String("ER"))
+        return {ObsahDokovSql::ProtiObjDodavatel, idDokov,
+                QStringLiteral("Údaje o objednávce k dodavateli,\r\nkterou je tato položka objednána")};
+    if (ucel == QLatin1String("NS") && !idMaster.isEmpty())
+        return {ObsahDokovSql::ProtiObjZakaznik, idMaster,
+                QStringLiteral("Údaje o zákaznické objednávce,\r\npro kterou se tato položka objednává")};
+    return {};
+}
+
+QString TitulekTiskuDruhu(const QString& nazevRadku, const QString& cisloDokladu)
+{
+    return QStringLiteral("Rekapitulace řádku %1 dokladu %2 podle druhů").arg(nazevRadku, cisloDokladu);
+}
+
+QString TitulekTiskuRozpisu(const QString& nazevRadku, const QString& cisloDokladu)
+{
+    return QStringLiteral("Související řádky s řádkem %1 dokladu %2").arg(nazevRadku, cisloDokladu);
+}
+
+void SmazRadky(TKSQLConnection& session, const QString& idDokladu, const std::vector<QString>& radky)
+{
+    session.StartTransaction();
+    try {
+        for (const QString& radek : radky)
+            session.ProvedSQL(QStringLiteral("CALL Delete_Radek_Dokov(:<IdDokov, :<IdObjDeletor)"),
+                              {SQLArgId(QStringLiteral("IdDokov"), radek), SQLArgId(QStringLiteral("IdObjDeletor"), idDokladu)});
         session.Commit();
     } catch (...) {
         session.Rollback();

@@ -108,9 +108,37 @@ extern const QString ProtiObjDodavatel;
 extern const QString ProtiObjZakaznik;
 extern const QString SerioveCislo;
 extern const QString PravoZapisu;
+extern const QString PravoCteni;
+// The product's stock in the document's warehouse (ZUST_MNOZ, null without a
+// stock card) and its quantity decimals (DEC_MNOZ_PRODU); IdProdu, IdSkladu.
+extern const QString NaSklade;
+// Whether an order is binding (started); IdSmlou.
+extern const QString Zavazna;
 // The related kinds' filter of a row whose product is not a stock one.
 extern const QString BezSkladovychDokladu;
 } // namespace ObsahDokovSql
+
+// The quick view's stock label: what a product that is no stock one or a
+// document without a warehouse shows, else the quantity in the product's
+// decimals.
+QString TextNaSklade(bool skladovy, const QString& idSkladu, double zustatek, int desMist);
+
+// Where the quick view finds a row's counter order: an "EF"/"ER" row is
+// bought by the supplier order of its "NS" row, an "NS" row with a parent
+// is bought for the parent's customer order. The statement (one value, the
+// row bound as IdDokov) and the group's hint; an empty statement for rows
+// that have no counter order.
+struct THledaniProtiObj {
+    QString Sql;
+    QString IdRadku;
+    QString Napoveda;
+};
+THledaniProtiObj HledaniProtiObjednavky(const QString& ucel, const QString& idDokov, const QString& idMaster);
+
+// The print titles of the bottom lists: the related kinds and the breakdown
+// of the row in the document.
+QString TitulekTiskuDruhu(const QString& nazevRadku, const QString& cisloDokladu);
+QString TitulekTiskuRozpisu(const QString& nazevRadku, const QString& cisloDokladu);
 
 // The tree's filter of a document: its order or delivery-note column,
 // without the cancelled rows.
@@ -132,6 +160,10 @@ std::vector<TRadekPoradi> NovePoradi(const std::vector<TRadekPoradi>& zobrazene)
 // right on the document; a refusal changes nothing. Throws on failure.
 void UlozPoradi(TKSQLConnection& session, const QString& idDokladu, const std::vector<TRadekPoradi>& poradi);
 extern const QString TextBezPravaPosunu;
+// Deletes (or, as the server decides by the document's state, cancels) the
+// rows one call each, all in one transaction: on any failure every row is
+// back as it was. Throws on failure.
+void SmazRadky(TKSQLConnection& session, const QString& idDokladu, const std::vector<QString>& radky);
 // The first document of the class with rows under other rows (the
 // pictures of the program show its tree); empty when there is none.
 QString PrvniDokladSeStromem(TKSQLConnection& session, const QString& kodTridy);
