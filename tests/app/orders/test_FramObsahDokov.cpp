@@ -45,6 +45,7 @@
 #include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QLocale>
 #include <QMap>
 #include <QRadioButton>
@@ -617,11 +618,15 @@ TEST_F(RadkyObsahuTest, DeletingAllRowsWaitsForTheDocumentAnotherSessionHolds)
 
 TEST_F(RadkyObsahuTest, ANotesRelatedKindFillsADocumentOfThatKindFromTheNote)
 {
-    const QString dl = Hodnota("SELECT min(ID_DOLIS_DOKOV) FROM TDOKOV, TOBJCT WHERE ID_OBJCT = ID_DOLIS_DOKOV AND "
-                               "TRIDA_OBJCT = 'OBDODLVY' AND ID_MASTER_DOKOV IS NULL");
-    ASSERT_FALSE(dl.isEmpty());
-    const QString vystaven = Hodnota("SELECT coalesce(VYSTAVEN_DOKLA, false) FROM TDOKLA WHERE ID_DOKLA = $1", {dl});
-    Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = true WHERE ID_DOKLA = %1").arg(dl));
+    // An issued note of its own with a row of a purpose that needs a
+    // document beyond delivery notes.
+    const QString ucel = Hodnota("SELECT min(UCEL_DODAV_UDOTR) FROM TUDOTR WHERE NUTNY_UDOTR AND TRIDA_UDOTR NOT LIKE 'OBDODL%'");
+    ASSERT_FALSE(ucel.isEmpty());
+    const QString dl = NovyObjekt(QStringLiteral("OBDODLVY"), QStringLiteral("Dodací list plnění"));
+    Pg(QStringLiteral("INSERT INTO TDOKOV (ID_DOKLA_DOKOV, ID_DOLIS_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, MNOZ_DL_DOKOV, "
+                      "UCEL_DODAVKY_DOKOV) SELECT %1, %1, ID_PRODU, 'Řádek plnění', 2, '%2' FROM TPRODU WHERE KOD_PRODU = "
+                      "'PAP-A4'; UPDATE TDOKLA SET VYSTAVEN_DOKLA = true WHERE ID_DOKLA = %1")
+           .arg(dl, ucel));
     TFrameObsahDokov& f = Otevri(dl, QStringLiteral("OBDODLVY"));
     ASSERT_TRUE(f.QueDruhyRadky()->Active() && !f.QueDruhyRadky()->IsEmpty()) << Zpravy().join(u'|').toStdString();
     EXPECT_TRUE(f.ActPlneniDokladu()->isEnabled());
@@ -638,7 +643,6 @@ TEST_F(RadkyObsahuTest, ANotesRelatedKindFillsADocumentOfThatKindFromTheNote)
     runner->OnZobrazeno = nullptr;
     EXPECT_EQ(zdroj, dl) << Zpravy().join(u'|').toStdString();
     EXPECT_EQ(cil, trida);
-    Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = %1 WHERE ID_DOKLA = %2").arg(vystaven, dl));
     // An order's rows fill nothing from the frame: orders have their own ways.
     TFrameObsahDokov& o = Otevri(Objednavka());
     NaRadek(1);
@@ -1014,6 +1018,15 @@ TEST_F(ProtiObjednavkaTest, TheDialogPairsRowsBothWaysInTheCounterOrdersCurrency
     const QString nak = Nakup();
     auto d = Dialog(zak, toner);
     EXPECT_EQ(d->KCoBoxUcelDodavky()->count(), 1);
+    // A new counter order is offered only for a chosen actor, named in its hint.
+    d->KEdObjAkter()->SetIdObjektu(QString());
+    d->KEdObjAkterChangeOnExit();
+    EXPECT_FALSE(d->BtnObjVytvorit()->isEnabled());
+    d->KEdObjAkter()->SetIdObjektu(Hodnota("SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '14142139'"));
+    d->KEdObjAkterChangeOnExit();
+    EXPECT_TRUE(d->BtnObjVytvorit()->isEnabled());
+    EXPECT_EQ(d->BtnObjVytvorit()->toolTip(),
+              QStringLiteral("Vytvořit novou objednávku\r\n\r\nAktér nové objednávky:") + d->KEdObjAkter()->text());
     EXPECT_FALSE(d->BitBtnOkClick()) << "no counter order yet";
     EXPECT_TRUE(Zpravy().contains(QStringLiteral("Není zvolena objednávka, akci nelze provést")));
     ZvolProti(*d, nak);
