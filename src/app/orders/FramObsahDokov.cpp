@@ -19,6 +19,7 @@
 
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -393,9 +394,14 @@ void TFrameObsahDokov::SetMasterObj(bool force)
         if (JePlatneId(id)) {
             TKSQLConnection* session = DejKSQLConnection();
             const TKSQLArgs args{SQLArgId(QStringLiteral("IdObjct"), id)};
-            const QString strom = session->DejSQLStr(ObsahDokovSql::PovolStrom, QString(), args).trimmed();
-            FPovoleniStromu = strom.isEmpty() ? QLatin1Char('N') : strom.at(0).toUpper();
-            FUkoncena = !JeDruhDokladu() && session->DejSQLBool(ObsahDokovSql::Ukoncena, false, args);
+            {
+                TKCteni stav(session, ObsahDokovSql::StavDokladu, args);
+                TDataSet& d = stav.Data();
+                const QString strom = d.IsEmpty() ? QString() : d.FieldByName(QStringLiteral("POVOL_STROM"))->AsString().trimmed();
+                FPovoleniStromu = strom.isEmpty() ? QLatin1Char('N') : strom.at(0).toUpper();
+                const TField* ukoncena = d.IsEmpty() ? nullptr : d.FieldByName(QStringLiteral("UKONCENA_SMLOU"));
+                FUkoncena = !JeDruhDokladu() && ukoncena && !ukoncena->IsNull() && ukoncena->AsBoolean();
+            }
             FQueObsDokov->SetKodTridy(FDoklad->KodTridy());
             FQueObsDokov->SetIdObjektu(id);
             FQueObsDokov->Open();

@@ -497,6 +497,15 @@ TEST_F(FramObsahDokovTest, TheQuickViewFollowsTheRowAndHidingItShowsTheProductCo
     znovu.NactiFormProperty(&ini);
     EXPECT_TRUE(znovu.KPanelRadkyPravy()->isHidden());
     EXPECT_FALSE(znovu.KXItemPanelDetailVisible()->isChecked());
+
+    // The supplier order's "NS" row is bought for the started, so binding,
+    // customer order.
+    TFrameObsahDokov& nakup = Otevri(Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE CISLO_OBJCT = 'OBD-2026-015'"),
+                                     QStringLiteral("OBDMSMBD"));
+    NaRadek(1);
+    nakup.KPanelRadkyPravy()->setCurrentWidget(nakup.KPanelRadkyPravy()->TabShDoplUdaje());
+    EXPECT_EQ(nakup.KPanelRadkyPravy()->KLbOdkazProtiObj()->text(), QStringLiteral("OBZ-2026-101"));
+    EXPECT_EQ(nakup.KPanelRadkyPravy()->LbStavProtiObj()->text(), QStringLiteral("Závazná"));
 }
 
 } // namespace

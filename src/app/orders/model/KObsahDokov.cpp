@@ -257,8 +257,8 @@ bool JeZrusenyRadek(const QString& stav)
 
 namespace ObsahDokovSql {
 
-const QString PovolStrom = QStringLiteral("SET :Result = U_Povol_Strom_Obs_Dokov (:<IdObjct);");
-const QString Ukoncena = QStringLiteral("SET :Result = (SELECT UKONCENA_SMLOU from TSMLOU where ID_SMLOU = :<IdObjct)");
+const QString StavDokladu = QStringLiteral("SELECT U_Povol_Strom_Obs_Dokov(:<IdObjct) as POVOL_STROM, (SELECT UKONCENA_SMLOU "
+                                          "from TSMLOU where ID_SMLOU = :<IdObjct) as UKONCENA_SMLOU");
 const QString DruhyRadky = QStringLiteral(
     "select * from \r\n"
     "   (select TRIDA_UDOTR, \r\n"
@@ -295,7 +295,8 @@ const QString PravoCteni = QStringLiteral("SET :Result = Pravo_Objct_Uziv(:<IdOb
 const QString NaSklade = QStringLiteral(
     "SELECT (SELECT ZUST_MNOZ_VASKL from TVAZBY, TVASKL where ID_ROLES_VAZBY = 178 and ID_A_VAZBY = ID_PRODU and "
     "ID_B_VAZBY = :<IdSkladu and ID_VASKL = ID_VAZBY) as ZUST_MNOZ, DEC_MNOZ_PRODU from TPRODU where ID_PRODU = :<IdProdu");
-const QString Zavazna = QStringLiteral("SET :Result = (SELECT START_SMLOU from TSMLOU where ID_SMLOU = :<IdSmlou)");
+const QString Zavazna =
+    QStringLiteral("SET :Result = (SELECT START_SMLOU is not null from TSMLOU where ID_SMLOU = :<IdSmlou)");
 const QString BezSkladovychDokladu = QStringLiteral("not (TRIDA_UDOTR .= \"OBDOSK\")");
 
 } // namespace ObsahDokovSql

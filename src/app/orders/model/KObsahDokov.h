@@ -99,8 +99,9 @@ bool JeZrusenyRadek(const QString& stav);
 
 // The statements of the frame (object ids bound).
 namespace ObsahDokovSql {
-extern const QString PovolStrom;
-extern const QString Ukoncena;
+// The tree allowance (POVOL_STROM) and, for an order, whether it is
+// finished (UKONCENA_SMLOU), in one round trip; IdObjct.
+extern const QString StavDokladu;
 extern const QString DruhyRadky;
 extern const QString Rozpis;
 extern const QString DoplnUdaje;
