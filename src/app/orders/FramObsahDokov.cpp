@@ -30,6 +30,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
 #include "nonvisual/queries/TKWQueryTridaDodavka.h"
+#include "report/KWQueryTisk.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
@@ -667,6 +668,7 @@ void TFrameObsahDokov::RefreshActRadky()
     // moving through the rows asks the server nothing for it.
     const QString produkt = Radek("ID_PRODU_DOKOV");
     FActViewProdukt->setEnabled(FAkce.Zobrazit && !produkt.isEmpty() && produkt != QLatin1String("0"));
+    FActTiskPruvodky->setEnabled(!produkt.isEmpty());
     FActInsert->setEnabled(FAkce.Vlozit);
     FActEdit->setEnabled(FAkce.Upravit);
     FActDelete->setEnabled(FAkce.Smazat);
@@ -882,6 +884,10 @@ void TFrameObsahDokov::VytvorAkceRadku()
                               [this] { ActOdpojitPredmetExecute(); });
     FActTiskStitku = akce(QStringLiteral("ActTiskStitku"), QStringLiteral("Tisk produktových štítků"),
                           [this] { ActTiskStitkuExecute(); });
+    FActTiskPruvodky = akce(QStringLiteral("ActTiskExpedPruvodky"), QStringLiteral("Tisk expediční průvodky"), [this] {
+        TKWQueryTisk dotaz;
+        TiskExpedPruvodky(dotaz, true);
+    });
     FActGenProti = akce(QStringLiteral("ActGenRadekProtiObj"), QStringLiteral("Promítnout řádek do obj.dod."),
                         [this] { ActGenRadekProtiObjExecute(); });
     FActUkazProti = akce(QStringLiteral("ActUkazRadekProtiObj"), QStringLiteral("Zobrazit související řádek protější objednávky"),
@@ -901,6 +907,7 @@ void TFrameObsahDokov::VytvorAkceRadku()
     FPopMnRadky->addAction(FActOdpojitPredmet);
     FPopMnRadky->addSeparator();
     FPopMnRadky->addAction(FActTiskStitku);
+    FPopMnRadky->addAction(FActTiskPruvodky);
     connect(FPopMnRadky, &QMenu::aboutToShow, this, [this] { PopMnRadkyPopup(); });
     FGridRadky->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FGridRadky, &QWidget::customContextMenuRequested, this,
@@ -1581,5 +1588,26 @@ void TFrameObsahDokov::ActPlneniDokladuExecute()
             ObnovNaRadku(Radek("ID_DOKOV"));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActPlneniDokladuExecute"));
+    }
+}
+
+// ---- Expedition note -------------------------------------------------------------------------
+
+quint8 TFrameObsahDokov::TiskExpedPruvodky(TKWQueryTisk& dotaz, bool zobrazitDialog)
+{
+    const QString produkt = Radek("ID_PRODU_DOKOV");
+    if (produkt.isEmpty()) {
+        Hlas(QStringLiteral("Řádek nepředstavuje produkt, nelze tisknout průvodku"), FDoklad->GetIdObjektu());
+        return 0;
+    }
+    try {
+        dotaz.SetConnection(DejKSQLConnection());
+        dotaz.SetIdDefPrint(QStringLiteral("504538"));
+        dotaz.SetPrnID(produkt);
+        dotaz.SetPrn(QStringLiteral("PrnBigInt1"), FDoklad->GetIdObjektu().toLongLong());
+        return dotaz.Tiskni(nullptr, true, QString(), nullptr, zobrazitDialog);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActTiskExpedPruvodkyExecute"));
+        return 0;
     }
 }

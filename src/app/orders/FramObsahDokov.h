@@ -25,6 +25,7 @@ class TKWQuery;
 class TKWQueryObsDokov;
 class TKWQueryTrida;
 class TKWQueryTridaDodavka;
+class TKWQueryTisk;
 class TFormVyrCisCreate;
 class TNahledRadkuDokov;
 
@@ -129,6 +130,10 @@ public:
     // Labels of the row's product through the program's label printing, as
     // many as the row's quantity, of the partner's kind of the product.
     void ActTiskStitkuExecute();
+    // The expedition note of the row's product in this document (report
+    // 504538) through the report engine; 1 when printed.
+    QAction* ActTiskExpedPruvodky() const { return FActTiskPruvodky; }
+    quint8 TiskExpedPruvodky(TKWQueryTisk& dotaz, bool zobrazitDialog);
     // The popup's own enabling: split, clone and the counter-order row.
     void PopMnRadkyPopup();
 
@@ -246,6 +251,7 @@ private:
     QAction* FActGenProti;
     QAction* FActUkazProti;
     QAction* FActTiskStitku;
+    QAction* FActTiskPruvodky;
     QAction* FActOdpojitPredmet;
     QAction* FActVytvoritPredmety;
     std::unique_ptr<TFormVyrCisCreate> FVyrCis;

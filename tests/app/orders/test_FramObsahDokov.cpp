@@ -17,6 +17,7 @@
 #include "app/orders/model/KOperaceRadku.h"
 
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/PdfText.h"
 #include "common/QtPrint.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -32,6 +33,7 @@
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+#include "report/KWQueryTisk.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KLabely.h"
@@ -657,6 +659,30 @@ TEST_F(RadkyObsahuTest, ANotesRelatedKindFillsADocumentOfThatKindFromTheNote)
     NaRadek(1);
     ASSERT_FALSE(o.QueDruhyRadky()->IsEmpty());
     EXPECT_FALSE(o.ActPlneniDokladu()->isEnabled());
+}
+
+TEST_F(RadkyObsahuTest, TheExpeditionNoteOfARowsProductPrintsTheOrdersRowsOfIt)
+{
+    TFrameObsahDokov& f =
+        Otevri(Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE CISLO_OBJCT = 'VZ-2026-003'"), QStringLiteral("OBDMSMBV"));
+    NaRadek(1);
+    EXPECT_TRUE(f.ActTiskExpedPruvodky()->isEnabled());
+    QTemporaryDir slozka;
+    TKWQueryTisk dotaz;
+    dotaz.OnDialogDefinice = [](TKWQueryTisk&, bool, bool&) { return true; };
+    dotaz.SetExportPDF(true);
+    dotaz.PdfSoubor = slozka.filePath(QStringLiteral("pruvodka.pdf"));
+    ASSERT_EQ(f.TiskExpedPruvodky(dotaz, false), 1) << Zpravy().join(u'\n').toStdString();
+    const QString text = test::PdfText(dotaz.PdfSoubor);
+    for (const char* hledany : {"Poznámkové bloky A4", "50,00", "VZ-2026-003", "Papír do výroby"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(hledany))) << hledany << "\n" << text.toStdString();
+    // A row of no product prints nothing and says why.
+    NaRadek(3);
+    EXPECT_FALSE(f.ActTiskExpedPruvodky()->isEnabled());
+    VymazZpravy();
+    TKWQueryTisk nic;
+    EXPECT_EQ(f.TiskExpedPruvodky(nic, false), 0);
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Řádek nepředstavuje produkt, nelze tisknout průvodku")});
 }
 
 TEST_F(RadkyObsahuTest, SplitAndCloneMakeRowsOnTheServerAndTheFrameShowsThemAtOnce)
