@@ -11,6 +11,7 @@
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/queries/KRadekHlavicky.h"
 #include "platform/AppContext.h"
+#include "platform/Exception.h"
 #include "platform/UserInteraction.h"
 #include "visual/actions/TKActCinnost.h"
 #include "visual/controls/KPageControl.h"
@@ -219,6 +220,21 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
                            [this] { ActViewProduktExecute(); });
     FActUlozSloupce = akce(QStringLiteral("ActUlozPoradiSloupcu"), QStringLiteral("Uložit pořadí a šířky sloupců"),
                            [this] { ActUlozPoradiSloupcuExecute(); });
+    FActCenyGridu = akce(QStringLiteral("ActPrepniEditaciCenyGridu"), QStringLiteral("Přepnout editační tabulkový režim"),
+                         [this](bool zapnout) { PrepniEditaciCenyGridu(zapnout); });
+    FActCenyGridu->setCheckable(true);
+    FActCenyGridu->setVisible(false);
+    // In the price mode the grid neither inserts nor edits what the row
+    // does not allow; the refusal is silent.
+    FQueObsDokov->BeforeInsert = [this](TDataSet*) {
+        if (FActCenyGridu->isChecked())
+            Abort();
+    };
+    FQueObsDokov->BeforeEdit = [this](TDataSet*) {
+        if (FActCenyGridu->isChecked() &&
+            !LzeEditovatCenuVGridu(Radek("ID_DOLIS_DOKOV"), Radek("STAV_OBJED_DOKOV"), FActEdit->isEnabled()))
+            Abort();
+    };
     FActPlneni = akce(QStringLiteral("ActPlneniDokladu"), QStringLiteral("Plnění jiného dokladu z tohoto"),
                       [this] { ActPlneniDokladuExecute(); });
     FActPlneni->setEnabled(false);
@@ -241,7 +257,7 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
     for (QAction* a : {FActNahoru, FActDolu, FActUlozPoradi, FActStrom})
         lista->addAction(a);
     lista->addSeparator();
-    for (QAction* a : {FActViewProdukt, FActUlozSloupce, FActNahled})
+    for (QAction* a : {FActViewProdukt, FActUlozSloupce, FActNahled, FActCenyGridu})
         lista->addAction(a);
     auto* filtry = new QMenu(QStringLiteral("Filtry"), this);
     filtry->setObjectName(QStringLiteral("KXSubMnFiltry"));
@@ -279,6 +295,8 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
     };
     FQueObsDokov->AfterOpen = [this](TDataSet*) {
         NastavPole();
+        if (FActCenyGridu->isChecked())
+            PrepniEditaciCenyGridu(true);
         RefreshHlavni(true);
     };
     const auto zmenaStromu = [this](TDataSet*) {
@@ -669,6 +687,10 @@ void TFrameObsahDokov::RefreshActRadky()
     const QString produkt = Radek("ID_PRODU_DOKOV");
     FActViewProdukt->setEnabled(FAkce.Zobrazit && !produkt.isEmpty() && produkt != QLatin1String("0"));
     FActTiskPruvodky->setEnabled(!produkt.isEmpty());
+    const bool cenyGridu = s.Otevreno && FDoklad->KodTridy() == QLatin1String("OBDMSMBD") && s.Vystaven;
+    if (!cenyGridu && FActCenyGridu->isChecked())
+        PrepniEditaciCenyGridu(false);
+    FActCenyGridu->setVisible(cenyGridu);
     FActInsert->setEnabled(FAkce.Vlozit);
     FActEdit->setEnabled(FAkce.Upravit);
     FActDelete->setEnabled(FAkce.Smazat);
@@ -1610,4 +1632,27 @@ quint8 TFrameObsahDokov::TiskExpedPruvodky(TKWQueryTisk& dotaz, bool zobrazitDia
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActTiskExpedPruvodkyExecute"));
         return 0;
     }
+}
+
+// ---- Price mode ------------------------------------------------------------------------------
+
+void TFrameObsahDokov::PrepniEditaciCenyGridu(bool zapnout)
+{
+    FActCenyGridu->setChecked(zapnout);
+    // By name: reading the rows again makes their fields anew.
+    for (const QString& jmeno : std::as_const(FZamcenaPole))
+        if (TField* pole = FQueObsDokov->Active() ? FQueObsDokov->FindField(jmeno) : nullptr)
+            pole->SetReadOnly(false);
+    FZamcenaPole.clear();
+    if (zapnout && FQueObsDokov->Active())
+        for (TField* pole : FQueObsDokov->Fields())
+            if (!pole->ReadOnly() && pole->FieldName() != QLatin1String("CENA_OBJED_DOKOV")) {
+                pole->SetReadOnly(true);
+                FZamcenaPole << pole->FieldName();
+            }
+    FDsRadky->SetAutoEdit(zapnout);
+    FGridRadky->Model()->SetEditInPlace(zapnout);
+    FGridRadky->setEditTriggers(zapnout ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                              QAbstractItemView::AnyKeyPressed
+                                        : QAbstractItemView::NoEditTriggers);
 }

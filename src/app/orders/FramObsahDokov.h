@@ -133,6 +133,10 @@ public:
     // The expedition note of the row's product in this document (report
     // 504538) through the report engine; 1 when printed.
     QAction* ActTiskExpedPruvodky() const { return FActTiskPruvodky; }
+    // The grid's price mode of an issued supplier order: only the unit
+    // price is edited in the grid, where the row allows it; no inserts.
+    QAction* ActPrepniEditaciCenyGridu() const { return FActCenyGridu; }
+    void PrepniEditaciCenyGridu(bool zapnout);
     quint8 TiskExpedPruvodky(TKWQueryTisk& dotaz, bool zobrazitDialog);
     // The popup's own enabling: split, clone and the counter-order row.
     void PopMnRadkyPopup();
@@ -252,6 +256,8 @@ private:
     QAction* FActUkazProti;
     QAction* FActTiskStitku;
     QAction* FActTiskPruvodky;
+    QAction* FActCenyGridu;
+    QStringList FZamcenaPole; // made read-only by the price mode
     QAction* FActOdpojitPredmet;
     QAction* FActVytvoritPredmety;
     std::unique_ptr<TFormVyrCisCreate> FVyrCis;

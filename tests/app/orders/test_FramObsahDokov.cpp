@@ -30,6 +30,7 @@
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
 #include "nonvisual/queries/TKWQueryTridaDodavka.h"
+#include "platform/Exception.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
@@ -683,6 +684,49 @@ TEST_F(RadkyObsahuTest, TheExpeditionNoteOfARowsProductPrintsTheOrdersRowsOfIt)
     TKWQueryTisk nic;
     EXPECT_EQ(f.TiskExpedPruvodky(nic, false), 0);
     EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Řádek nepředstavuje produkt, nelze tisknout průvodku")});
+}
+
+TEST_F(RadkyObsahuTest, TheGridsPriceModeOfAnIssuedSupplierOrderEditsOnlyPricesRowsAllow)
+{
+    const QString id = Objednavka(QStringLiteral("OBDMSMBD"));
+    // The second row went into a delivery note already.
+    Pg(QStringLiteral("UPDATE TDOKOV SET ID_DOLIS_DOKOV = (SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = "
+                      "'OBDODLPR') WHERE ID_OBJED_DOKOV = %1 AND PORADI_DOKOV = 2")
+           .arg(id));
+    TFrameObsahDokov* f = &Otevri(id, QStringLiteral("OBDMSMBD"));
+    EXPECT_FALSE(f->ActPrepniEditaciCenyGridu()->isVisible()) << "offered for issued orders only";
+    Pg(QStringLiteral("UPDATE TSMLOU SET START_SMLOU = localtimestamp WHERE ID_SMLOU = %1").arg(id));
+    f = &Otevri(id, QStringLiteral("OBDMSMBD"));
+    ASSERT_TRUE(f->ActPrepniEditaciCenyGridu()->isVisible());
+    f->ActPrepniEditaciCenyGridu()->trigger();
+    ASSERT_TRUE(f->ActPrepniEditaciCenyGridu()->isChecked());
+    TDataSetModel* model = f->KDBGridRadky()->Model();
+    const int cena = f->KDBGridRadky()->ColumnByFieldName(QStringLiteral("CENA_OBJED_DOKOV"));
+    const int nazev = f->KDBGridRadky()->ColumnByFieldName(QStringLiteral("NAZEV_DOKOV"));
+    const auto cenaNaServeru = [&](int poradi) {
+        return Hodnota("SELECT trim_scale(CENA_OBJED_DOKOV)::text FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 AND "
+                       "PORADI_DOKOV = $2",
+                       {id, poradi});
+    };
+    const auto radekGridu = [&](int poradi) {
+        NaRadek(poradi);
+        return f->KDBGridRadky()->currentIndex().row() >= 0 ? f->KDBGridRadky()->currentIndex().row() : 0;
+    };
+    const struct {
+        int Poradi;
+        bool Prijme;
+    } pripady[] = {{1, true}, {2, false}, {4, false}, {5, false}, {3, true}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Poradi);
+        const QString pred = cenaNaServeru(p.Poradi);
+        const int radek = radekGridu(p.Poradi);
+        EXPECT_FALSE(model->flags(model->index(radek, nazev)) & Qt::ItemIsEditable);
+        EXPECT_EQ(model->setData(model->index(radek, cena), QStringLiteral("77")), p.Prijme);
+        EXPECT_EQ(cenaNaServeru(p.Poradi), p.Prijme ? QStringLiteral("77") : pred);
+    }
+    EXPECT_THROW(f->QueObsDokov()->Append(), EAbort);
+    f->ActPrepniEditaciCenyGridu()->trigger();
+    EXPECT_FALSE(model->flags(model->index(0, cena)) & Qt::ItemIsEditable);
 }
 
 TEST_F(RadkyObsahuTest, SplitAndCloneMakeRowsOnTheServerAndTheFrameShowsThemAtOnce)

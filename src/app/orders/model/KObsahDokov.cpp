@@ -356,6 +356,12 @@ void UlozPoradi(TKSQLConnection& session, const QString& idDokladu, const std::v
     }
 }
 
+bool LzeEditovatCenuVGridu(const QString& idDolis, const QString& stav, bool upravitPovoleno)
+{
+    const QString s = stav.trimmed().left(1).toUpper();
+    return upravitPovoleno && idDolis.trimmed().isEmpty() && s != QLatin1String("X") && s != QLatin1String("V");
+}
+
 QString TextNaSklade(bool skladovy, const QString& idSkladu, double zustatek, int desMist)
 {
     if (!skladovy)

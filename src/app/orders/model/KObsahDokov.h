@@ -119,6 +119,11 @@ extern const QString Zavazna;
 extern const QString BezSkladovychDokladu;
 } // namespace ObsahDokovSql
 
+// The grid's price mode (issued supplier orders): only the unit price of a
+// row without a delivery note, neither cancelled nor covered, while the
+// row may be edited at all.
+bool LzeEditovatCenuVGridu(const QString& idDolis, const QString& stav, bool upravitPovoleno);
+
 // The quick view's stock label: what a product that is no stock one or a
 // document without a warehouse shows, else the quantity in the product's
 // decimals.
