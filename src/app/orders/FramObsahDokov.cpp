@@ -687,6 +687,8 @@ void TFrameObsahDokov::RefreshActRadky()
     const QString produkt = Radek("ID_PRODU_DOKOV");
     FActViewProdukt->setEnabled(FAkce.Zobrazit && !produkt.isEmpty() && produkt != QLatin1String("0"));
     FActTiskPruvodky->setEnabled(!produkt.isEmpty());
+    FActGenSpotreba->setVisible(FAkce.GenVyrobSpotrebuViditelne);
+    FActGenSpotreba->setEnabled(s.Otevreno && FAkce.GenVyrobSpotrebu);
     const bool cenyGridu = s.Otevreno && FDoklad->KodTridy() == QLatin1String("OBDMSMBD") && s.Vystaven;
     if (!cenyGridu && FActCenyGridu->isChecked())
         PrepniEditaciCenyGridu(false);
@@ -910,6 +912,8 @@ void TFrameObsahDokov::VytvorAkceRadku()
         TKWQueryTisk dotaz;
         TiskExpedPruvodky(dotaz, true);
     });
+    FActGenSpotreba = akce(QStringLiteral("KActQueGenVyrobSpotrebu"), QStringLiteral("Generovat položky výrobní spotřeby"),
+                           [this] { KActQueGenVyrobSpotrebuExecute(); });
     FActGenProti = akce(QStringLiteral("ActGenRadekProtiObj"), QStringLiteral("Promítnout řádek do obj.dod."),
                         [this] { ActGenRadekProtiObjExecute(); });
     FActUkazProti = akce(QStringLiteral("ActUkazRadekProtiObj"), QStringLiteral("Zobrazit související řádek protější objednávky"),
@@ -927,6 +931,8 @@ void TFrameObsahDokov::VytvorAkceRadku()
     FPopMnRadky->addAction(FActUkazProti);
     FPopMnRadky->addAction(FActVytvoritPredmety);
     FPopMnRadky->addAction(FActOdpojitPredmet);
+    FPopMnRadky->addSeparator();
+    FPopMnRadky->addAction(FActGenSpotreba);
     FPopMnRadky->addSeparator();
     FPopMnRadky->addAction(FActTiskStitku);
     FPopMnRadky->addAction(FActTiskPruvodky);
@@ -1655,4 +1661,39 @@ void TFrameObsahDokov::PrepniEditaciCenyGridu(bool zapnout)
     FGridRadky->setEditTriggers(zapnout ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                               QAbstractItemView::AnyKeyPressed
                                         : QAbstractItemView::NoEditTriggers);
+}
+
+// ---- Production consumption ------------------------------------------------------------------
+
+void TFrameObsahDokov::KActQueGenVyrobSpotrebuExecute()
+{
+    const QString radek = Radek("ID_DOKOV");
+    const QString idDokladu = FDoklad->GetIdObjektu();
+    if (radek.isEmpty())
+        return;
+    if (Radek("UCEL_DODAVKY_DOKOV") != QLatin1String("VS")) {
+        Hlas(OperaceRadkuText::NeniVyrobaNaSklad(Radek("NAZEV_DOKOV")), idDokladu);
+        return;
+    }
+    if (Zeptej(OperaceRadkuText::DotazSpotreby(Radek("NAZEV_DOKOV")), idDokladu) != 6)
+        return;
+    try {
+        TKSQLQuovaStoredProc* proc = DejKSQLConnection()->StProcPomocny();
+        {
+            TPresypaciHodiny hodiny;
+            proc->SetProcName(QStringLiteral("Delej_Dokov_Spotrebu_Obj_vyr"));
+            proc->ParamByName(QStringLiteral("IdObjVyr"))->SetValue(IdNaCislo(idDokladu));
+            proc->ParamByName(QStringLiteral("IdDokov"))->SetValue(IdNaCislo(radek));
+            for (const char* jmeno : {"NumOfIns", "NumOfDel", "NumOfUpd"})
+                proc->ParamByName(QLatin1String(jmeno))->Clear();
+            proc->Execute();
+        }
+        const auto pocet = [proc](const char* jmeno) { return proc->ParamByName(QLatin1String(jmeno))->AsInteger(); };
+        FPrestavitStrom = true;
+        ObnovNaRadku(radek);
+        Hlas(OperaceRadkuText::VysledekSpotreby(pocet("NumOfIns"), pocet("NumOfDel"), pocet("NumOfUpd")), idDokladu);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KActQueGenVyrobSpotrebuExecute"));
+        ObnovNaRadku(radek);
+    }
 }

@@ -133,6 +133,10 @@ public:
     // The expedition note of the row's product in this document (report
     // 504538) through the report engine; 1 when printed.
     QAction* ActTiskExpedPruvodky() const { return FActTiskPruvodky; }
+    // A production order's "VS" row gets the consumption rows of its bill
+    // of material (after the question; the server says what it did).
+    QAction* KActQueGenVyrobSpotrebu() const { return FActGenSpotreba; }
+    void KActQueGenVyrobSpotrebuExecute();
     // The grid's price mode of an issued supplier order: only the unit
     // price is edited in the grid, where the row allows it; no inserts.
     QAction* ActPrepniEditaciCenyGridu() const { return FActCenyGridu; }
@@ -256,6 +260,7 @@ private:
     QAction* FActUkazProti;
     QAction* FActTiskStitku;
     QAction* FActTiskPruvodky;
+    QAction* FActGenSpotreba;
     QAction* FActCenyGridu;
     QStringList FZamcenaPole; // made read-only by the price mode
     QAction* FActOdpojitPredmet;

@@ -729,6 +729,63 @@ TEST_F(RadkyObsahuTest, TheGridsPriceModeOfAnIssuedSupplierOrderEditsOnlyPricesR
     EXPECT_FALSE(model->flags(model->index(0, cena)) & Qt::ItemIsEditable);
 }
 
+TEST_F(RadkyObsahuTest, AProductionRowGetsTheConsumptionOfItsBillOfMaterialOnTheServer)
+{
+    const QString vyrobek = NovyObjekt(QStringLiteral("OBPDSK"), QStringLiteral("Výrobek spotřeby"));
+    const QString polotovar = NovyObjekt(QStringLiteral("OBPDSK"), QStringLiteral("Polotovar spotřeby"));
+    const QString material = NovyObjekt(QStringLiteral("OBPDSK"), QStringLiteral("Materiál spotřeby"));
+    const QString zbytek = NovyObjekt(QStringLiteral("OBPDSK"), QStringLiteral("Vypuštěný materiál"));
+    // Two half-products a piece, three of the material for two pieces; the
+    // half-product is made from its own bill.
+    Pg(QStringLiteral("INSERT INTO TPRKUS (ID_PRODU_PRKUS, ID_POLOZ_PRODU_PRKUS, MNOZ_PRKUS, DAVKA_PRKUS, PORADI_PRKUS) "
+                      "VALUES (%1, %2, 2, NULL, 1), (%1, %3, 3, 2, 2), (%2, %3, 1, NULL, 1)")
+           .arg(vyrobek, polotovar, material));
+    const QString id = NovyObjekt(QStringLiteral("OBDMSMBV"), QStringLiteral("Výroba spotřeby"));
+    Pg(QStringLiteral("INSERT INTO TDOKOV (ID_OBJED_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, PORADI_DOKOV, MNOZ_DL_DOKOV, "
+                      "STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV) VALUES (%1, %2, 'Výrobek', 1, 4, 'N', 'VS'), "
+                      "(%1, %3, 'Materiál navíc', 2, 1, 'N', 'PS'); "
+                      "INSERT INTO TDOKOV (ID_OBJED_DOKOV, ID_MASTER_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, PORADI_DOKOV, "
+                      "MNOZ_DL_DOKOV, STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV) SELECT %1, ID_DOKOV, %4, 'Vypuštěný', 3, 9, "
+                      "'N', 'PS' FROM TDOKOV WHERE ID_OBJED_DOKOV = %1 AND PORADI_DOKOV = 1")
+           .arg(id, vyrobek, material, zbytek));
+    const auto spotreba = [&] {
+        return Hodnota("SELECT string_agg(o.NAZEV_OBJCT || ':' || trim_scale(d.MNOZ_DL_DOKOV) || ':' || "
+                       "d.UCEL_DODAVKY_DOKOV, ',' ORDER BY d.PORADI_DOKOV) FROM TDOKOV d JOIN TOBJCT o ON o.ID_OBJCT = "
+                       "d.ID_PRODU_DOKOV WHERE d.ID_MASTER_DOKOV = (SELECT ID_DOKOV FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 "
+                       "AND PORADI_DOKOV = 1)",
+                       {id});
+    };
+    TFrameObsahDokov& f = Otevri(id, QStringLiteral("OBDMSMBV"));
+    EXPECT_TRUE(f.KActQueGenVyrobSpotrebu()->isVisible());
+    // Only a row made for stock has a consumption.
+    NaRadek(2);
+    EXPECT_FALSE(f.KActQueGenVyrobSpotrebu()->isEnabled());
+    VymazZpravy();
+    f.KActQueGenVyrobSpotrebuExecute();
+    EXPECT_EQ(Zpravy(), QStringList{OperaceRadkuText::NeniVyrobaNaSklad(QStringLiteral("Materiál navíc"))});
+    NaRadek(1);
+    ASSERT_TRUE(f.KActQueGenVyrobSpotrebu()->isEnabled());
+    dialog->Odpovedi.push_back(6);
+    VymazZpravy();
+    f.KActQueGenVyrobSpotrebuExecute();
+    EXPECT_EQ(PosledniDotaz(), OperaceRadkuText::DotazSpotreby(QStringLiteral("Výrobek")));
+    EXPECT_EQ(Zpravy().value(1), OperaceRadkuText::VysledekSpotreby(2, 1, 0)) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(spotreba(), QStringLiteral("Polotovar spotřeby:8:PE,Materiál spotřeby:6:PS"));
+    EXPECT_EQ(f.QueObsDokov()->RecordCount(), 4) << "the frame shows the new rows";
+    // Half the quantity: the same rows, changed.
+    Pg(QStringLiteral("UPDATE TDOKOV SET MNOZ_DL_DOKOV = 2 WHERE ID_OBJED_DOKOV = %1 AND PORADI_DOKOV = 1").arg(id));
+    NaRadek(1);
+    dialog->Odpovedi.push_back(6);
+    VymazZpravy();
+    f.KActQueGenVyrobSpotrebuExecute();
+    EXPECT_EQ(Zpravy().value(1), OperaceRadkuText::VysledekSpotreby(0, 0, 2)) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(spotreba(), QStringLiteral("Polotovar spotřeby:4:PE,Materiál spotřeby:3:PS"));
+    // The server refuses a row that is not made for stock.
+    const QString navic = Hodnota("SELECT ID_DOKOV FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 AND PORADI_DOKOV = 2", {id});
+    EXPECT_THROW(Session().ProvedSQL(QStringLiteral("CALL Delej_Dokov_Spotrebu_Obj_vyr(%1, %2, null, null, null)").arg(id, navic)),
+                 std::exception);
+}
+
 TEST_F(RadkyObsahuTest, SplitAndCloneMakeRowsOnTheServerAndTheFrameShowsThemAtOnce)
 {
     const QString id = Objednavka();

@@ -122,6 +122,25 @@ const QString OdpojeniMimoDodavatele =
 const QString DotazOdpojeni =
     QStringLiteral("Chcete jako vrcholový administrátor\r\nodpojit tento řádek od řádku protější objednávky?");
 
+QString NeniVyrobaNaSklad(const QString& nazevRadku)
+{
+    return QStringLiteral("Řádek \"%1\"\r\nnemá účel dodávky \"Výroba na sklad\", nelze generovat spotřebu.").arg(nazevRadku);
+}
+
+QString DotazSpotreby(const QString& nazevRadku)
+{
+    return QStringLiteral("Opravdu pro výrobek \"%1\"\r\ngenerovat položky výrobní spotřeby, polotovarů, ... ?").arg(nazevRadku);
+}
+
+QString VysledekSpotreby(int doplneno, int smazano, int zmeneno)
+{
+    return QStringLiteral("OK, generování provedeno.\r\nDoplněných řádků     : %1\r\nSmazaných řádků      : %2\r\n"
+                          "Modifikovaných řádků : %3")
+        .arg(doplneno)
+        .arg(smazano)
+        .arg(zmeneno);
+}
+
 QString DotazZeSchranky(int pocet)
 {
     return QStringLiteral("Produktů ve schránce: %1. Vytvořit stejný počet odopvídajících řádků?").arg(pocet);

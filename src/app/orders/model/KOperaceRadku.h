@@ -69,6 +69,11 @@ extern const QString NeznamyDoklad;
 extern const QString ZadneVolneRadky;
 extern const QString ViceNezVolnych;
 QString DotazZeSchranky(int pocet);
+// Production consumption of a row: refused outside "VS", its question and
+// what the server did.
+QString NeniVyrobaNaSklad(const QString& nazevRadku);
+QString DotazSpotreby(const QString& nazevRadku);
+QString VysledekSpotreby(int doplneno, int smazano, int zmeneno);
 QString NeplatneCislo(const QString& text);
 } // namespace OperaceRadkuText
 
