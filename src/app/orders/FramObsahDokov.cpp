@@ -689,6 +689,8 @@ void TFrameObsahDokov::RefreshActRadky()
     FActTiskPruvodky->setEnabled(!produkt.isEmpty());
     FActGenSpotreba->setVisible(FAkce.GenVyrobSpotrebuViditelne);
     FActGenSpotreba->setEnabled(s.Otevreno && FAkce.GenVyrobSpotrebu);
+    FActResetStrom->setVisible(FAkce.ResetPodStromViditelne);
+    FActResetStrom->setEnabled(s.Otevreno && FAkce.ResetPodStrom);
     const bool cenyGridu = s.Otevreno && FDoklad->KodTridy() == QLatin1String("OBDMSMBD") && s.Vystaven;
     if (!cenyGridu && FActCenyGridu->isChecked())
         PrepniEditaciCenyGridu(false);
@@ -914,6 +916,8 @@ void TFrameObsahDokov::VytvorAkceRadku()
     });
     FActGenSpotreba = akce(QStringLiteral("KActQueGenVyrobSpotrebu"), QStringLiteral("Generovat položky výrobní spotřeby"),
                            [this] { KActQueGenVyrobSpotrebuExecute(); });
+    FActResetStrom = akce(QStringLiteral("KActQueResetPodStrom"), QStringLiteral("Reset položek v podstromě"),
+                          [this] { KActQueResetPodStromExecute(); });
     FActGenProti = akce(QStringLiteral("ActGenRadekProtiObj"), QStringLiteral("Promítnout řádek do obj.dod."),
                         [this] { ActGenRadekProtiObjExecute(); });
     FActUkazProti = akce(QStringLiteral("ActUkazRadekProtiObj"), QStringLiteral("Zobrazit související řádek protější objednávky"),
@@ -933,6 +937,7 @@ void TFrameObsahDokov::VytvorAkceRadku()
     FPopMnRadky->addAction(FActOdpojitPredmet);
     FPopMnRadky->addSeparator();
     FPopMnRadky->addAction(FActGenSpotreba);
+    FPopMnRadky->addAction(FActResetStrom);
     FPopMnRadky->addSeparator();
     FPopMnRadky->addAction(FActTiskStitku);
     FPopMnRadky->addAction(FActTiskPruvodky);
@@ -1696,4 +1701,58 @@ void TFrameObsahDokov::KActQueGenVyrobSpotrebuExecute()
         ZpracujVyjimku(e, nullptr, QStringLiteral("KActQueGenVyrobSpotrebuExecute"));
         ObnovNaRadku(radek);
     }
+}
+
+void TFrameObsahDokov::KActQueResetPodStromExecute()
+{
+    const QString radek = Radek("ID_DOKOV");
+    const QString idDokladu = FDoklad->GetIdObjektu();
+    if (radek.isEmpty())
+        return;
+    try {
+        TKSQLConnection* session = DejKSQLConnection();
+        if (Radek("ID_PRODU_DOKOV").isEmpty()) {
+            Hlas(OperaceRadkuText::ResetBezProduktu, idDokladu);
+            return;
+        }
+        if (!FRezimStromu) {
+            Hlas(OperaceRadkuText::ResetMimoStrom, idDokladu);
+            return;
+        }
+        if (session->DejSQLInt64(OperaceRadkuSql::PocetPodradku, 0,
+                                 {SQLArgId(QStringLiteral("IdObj"), idDokladu), SQLArgId(QStringLiteral("IdDokov"), radek)}) <= 0) {
+            Hlas(OperaceRadkuText::ResetBezVetveni, idDokladu);
+            return;
+        }
+        TKRadioButtonDialog volba;
+        volba.SetTitle(QStringLiteral("Volba rozsahu akce"));
+        volba.SetRadioGroupTitle(OperaceRadkuText::TextVolbyResetu(Radek("NAZEV_DOKOV")));
+        volba.SetItems(OperaceRadkuText::VolbyResetu());
+        volba.SetSelectedItem(QStringLiteral("U"));
+        volba.PozicujNadForm(window());
+        if (!volba.Execute())
+            return;
+        const bool pouzeUcel = volba.SelectedItem() != QLatin1String("P");
+        TKSQLQuovaStoredProc* proc = session->StProcPomocny();
+        {
+            TPresypaciHodiny hodiny;
+            proc->SetProcName(QStringLiteral("Delej_Dokov_Spotrebu_One_Level"));
+            proc->ParamByName(QStringLiteral("IdObjedVyrob"))->SetValue(IdNaCislo(idDokladu));
+            proc->ParamByName(QStringLiteral("IdDokov"))->SetValue(IdNaCislo(radek));
+            proc->ParamByName(QStringLiteral("IdVyrobku"))->SetValue(IdNaCislo(Radek("ID_PRODU_DOKOV")));
+            proc->ParamByName(QStringLiteral("UcelDodavMaster"))->SetAsString(Radek("UCEL_DODAVKY_DOKOV"));
+            proc->ParamByName(QStringLiteral("PouzeResetUcelDod"))->SetAsBoolean(pouzeUcel);
+            proc->ParamByName(QStringLiteral("MnozObjed"))->SetAsFloat(FQueObsDokov->FieldByName(QStringLiteral("MNOZ_DL_DOKOV"))->AsFloat());
+            for (const char* jmeno : {"NumOfUpd", "NumOfDel", "NumOfIns"})
+                proc->ParamByName(QLatin1String(jmeno))->SetAsInteger(0);
+            proc->Execute();
+        }
+        const auto pocet = [proc](const char* jmeno) { return proc->ParamByName(QLatin1String(jmeno))->AsInteger(); };
+        Hlas(OperaceRadkuText::VysledekResetu(pouzeUcel, pocet("NumOfUpd"), pocet("NumOfIns"), pocet("NumOfDel")),
+             idDokladu);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KActQueResetPodStrom"));
+    }
+    FPrestavitStrom = true;
+    ObnovNaRadku(radek);
 }

@@ -137,6 +137,10 @@ public:
     // of material (after the question; the server says what it did).
     QAction* KActQueGenVyrobSpotrebu() const { return FActGenSpotreba; }
     void KActQueGenVyrobSpotrebuExecute();
+    // In the tree of a production order: the purposes of the subtree under
+    // the row reset, or its consumption rebuilt (the user's choice).
+    QAction* KActQueResetPodStrom() const { return FActResetStrom; }
+    void KActQueResetPodStromExecute();
     // The grid's price mode of an issued supplier order: only the unit
     // price is edited in the grid, where the row allows it; no inserts.
     QAction* ActPrepniEditaciCenyGridu() const { return FActCenyGridu; }
@@ -261,6 +265,7 @@ private:
     QAction* FActTiskStitku;
     QAction* FActTiskPruvodky;
     QAction* FActGenSpotreba;
+    QAction* FActResetStrom;
     QAction* FActCenyGridu;
     QStringList FZamcenaPole; // made read-only by the price mode
     QAction* FActOdpojitPredmet;

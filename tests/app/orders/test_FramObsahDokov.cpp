@@ -780,6 +780,38 @@ TEST_F(RadkyObsahuTest, AProductionRowGetsTheConsumptionOfItsBillOfMaterialOnThe
     f.KActQueGenVyrobSpotrebuExecute();
     EXPECT_EQ(Zpravy().value(1), OperaceRadkuText::VysledekSpotreby(0, 0, 2)) << Zpravy().join(u'|').toStdString();
     EXPECT_EQ(spotreba(), QStringLiteral("Polotovar spotřeby:4:PE,Materiál spotřeby:3:PS"));
+
+    // The subtree reset works in the tree only, on a row with rows under it.
+    NaRadek(1);
+    VymazZpravy();
+    f.KActQueResetPodStromExecute();
+    EXPECT_EQ(Zpravy(), QStringList{OperaceRadkuText::ResetMimoStrom});
+    f.PrepniTabStrom();
+    ASSERT_TRUE(f.RezimStromu());
+    NaRadek(2);
+    VymazZpravy();
+    f.KActQueResetPodStromExecute();
+    EXPECT_EQ(Zpravy(), QStringList{OperaceRadkuText::ResetBezVetveni});
+    // "U" gives the subtree's rows their purposes back and nothing else.
+    Pg(QStringLiteral("UPDATE TDOKOV SET UCEL_DODAVKY_DOKOV = 'PS' WHERE ID_PRODU_DOKOV = %1 AND ID_OBJED_DOKOV = %2")
+           .arg(polotovar, id));
+    NaRadek(1);
+    EXPECT_TRUE(f.KActQueResetPodStrom()->isVisible());
+    ASSERT_TRUE(f.KActQueResetPodStrom()->isEnabled());
+    runner->PridejOdpoved({mrOk, 0});
+    VymazZpravy();
+    f.KActQueResetPodStromExecute();
+    EXPECT_EQ(Zpravy(), QStringList{OperaceRadkuText::VysledekResetu(true, 1, 0, 0)});
+    EXPECT_EQ(spotreba(), QStringLiteral("Polotovar spotřeby:4:PE,Materiál spotřeby:3:PS"));
+    // "P" rebuilds the level: a component gone from the bill goes.
+    Pg(QStringLiteral("DELETE FROM TPRKUS WHERE ID_PRODU_PRKUS = %1 AND ID_POLOZ_PRODU_PRKUS = %2").arg(vyrobek, material));
+    NaRadek(1);
+    runner->PridejOdpoved({mrOk, 1});
+    VymazZpravy();
+    f.KActQueResetPodStromExecute();
+    EXPECT_EQ(Zpravy(), QStringList{OperaceRadkuText::VysledekResetu(false, 0, 0, 1)});
+    EXPECT_EQ(spotreba(), QStringLiteral("Polotovar spotřeby:4:PE"));
+
     // The server refuses a row that is not made for stock.
     const QString navic = Hodnota("SELECT ID_DOKOV FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 AND PORADI_DOKOV = 2", {id});
     EXPECT_THROW(Session().ProvedSQL(QStringLiteral("CALL Delej_Dokov_Spotrebu_Obj_vyr(%1, %2, null, null, null)").arg(id, navic)),

@@ -141,6 +141,31 @@ QString VysledekSpotreby(int doplneno, int smazano, int zmeneno)
         .arg(zmeneno);
 }
 
+const QString ResetBezProduktu = QStringLiteral("Toto není řádek s odkazem na produkt.\r\nFunkci proto nelze použít.");
+const QString ResetMimoStrom = QStringLiteral("Tato funkce je dostupná pouze ve stromové formě zobrazení obsahu.");
+const QString ResetBezVetveni = QStringLiteral("Tato položka nemá další větvení, funkce nemá smysl.");
+
+QString TextVolbyResetu(const QString& nazevRadku)
+{
+    return QStringLiteral("Pro všechny položky v \"podstromě\",\r\npočínajícím položkou \"%1\"\r\nbude provedena činnost dle "
+                          "následující volby")
+        .arg(nazevRadku);
+}
+
+QStringList VolbyResetu()
+{
+    return {QStringLiteral("Pouze resetovat účel dodávky (nic nerušit, nedoplňovat ...)|U"),
+            QStringLiteral("Kompletně \"přebudovat\" dle aplikační logiky|P")};
+}
+
+QString VysledekResetu(bool pouzeUcel, int zmeneno, int doplneno, int smazano)
+{
+    QString text = QStringLiteral("OK, reset podstromu proveden.\r\nModifikovaných řádků : %1").arg(zmeneno);
+    if (!pouzeUcel)
+        text += QStringLiteral("\r\nDoplněných řádků : %1\r\nSmazaných řádků : %2").arg(doplneno).arg(smazano);
+    return text;
+}
+
 QString DotazZeSchranky(int pocet)
 {
     return QStringLiteral("Produktů ve schránce: %1. Vytvořit stejný počet odopvídajících řádků?").arg(pocet);
@@ -200,4 +225,6 @@ const QString NovyRadekZakaznika =
     QStringLiteral("CALL Gen_Proti_Radek_OZA(:<IdDokov, :<IdObj, CAST(:<Cena AS numeric), :<Mena, :<Ucel)");
 const QString Propoj = QStringLiteral("CALL Propoj_Radek_Proti_Obj(:<Nakup, :<Prodej)");
 const QString TypZaruky = QStringLiteral("SET :Result = (SELECT TYP_ZARUKY_PRODU from TPRODU where ID_PRODU = :<IdProdu)");
+const QString PocetPodradku = QStringLiteral("SET :Result = (SELECT Count(*) from TDOKOV index IDX_ID_MASTER_UCEL_STAV_DOKOV "
+                                             "where ID_OBJED_DOKOV = :<IdObj and ID_MASTER_DOKOV = :<IdDokov )");
 } // namespace OperaceRadkuSql

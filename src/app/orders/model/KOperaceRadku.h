@@ -74,6 +74,14 @@ QString DotazZeSchranky(int pocet);
 QString NeniVyrobaNaSklad(const QString& nazevRadku);
 QString DotazSpotreby(const QString& nazevRadku);
 QString VysledekSpotreby(int doplneno, int smazano, int zmeneno);
+// The subtree reset: its refusals, the choice box's text and items ("U"
+// only the purposes, "P" rebuilt) and what the server did.
+extern const QString ResetBezProduktu;
+extern const QString ResetMimoStrom;
+extern const QString ResetBezVetveni;
+QString TextVolbyResetu(const QString& nazevRadku);
+QStringList VolbyResetu();
+QString VysledekResetu(bool pouzeUcel, int zmeneno, int doplneno, int smazano);
 QString NeplatneCislo(const QString& text);
 } // namespace OperaceRadkuText
 
@@ -110,4 +118,5 @@ extern const QString NovyRadekDodavatele; // IdDokov, IdObj, Cena, Mena
 extern const QString NovyRadekZakaznika;  // ... and Ucel
 extern const QString Propoj;              // Nakup, Prodej
 extern const QString TypZaruky;           // IdProdu
+extern const QString PocetPodradku;       // IdObj, IdDokov: rows directly under the row
 } // namespace OperaceRadkuSql
