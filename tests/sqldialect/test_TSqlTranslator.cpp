@@ -328,7 +328,7 @@ const TCase ProgramTexts[] = {
      ":<IdObjct) as UKONCENA_SMLOU",
      "SELECT u_povol_strom_obs_dokov($1) AS povol_strom, (SELECT ukoncena_smlou FROM tsmlou WHERE id_smlou = $1) AS "
      "ukoncena_smlou"},
-    {"CALL Delete_Radek_Dokov(:<IdDokov, :<IdObjDeletor)", "CALL delete_radek_dokov($1, $2)"},
+    {"CALL Delete_Radky_Dokov(:<IdObjDeletor, :<Radky)", "CALL delete_radky_dokov($1, $2)"},
     {"select * from \r\n   (select TRIDA_UDOTR, \r\n           (select user count(ID_DOKLA_DOKOB) from TDOKOB, TOBJCT where "
      "ID_DOKOV_DOKOB=:<IdDokov and ID_OBJCT=ID_DOKLA_DOKOB and TRIDA_OBJCT=TRIDA_UDOTR) as POCET_RADKU_UDOTR,\r\n"
      "           Mnoz_Okolo_pro_Radek_Dokov(TRIDA_UDOTR, :<IdDokov, 'P', false) as MNOZ_POZAD_UDOTR,\r\n"

@@ -8,7 +8,6 @@
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
-#include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/KLabely.h"
 
 #include <QAction>
@@ -30,13 +29,17 @@ TNahledRadkuDokov::TNahledRadkuDokov(TDataSource* radky, QAction* detailRadku, Q
     setMinimumWidth(230);
 }
 
+QLabel* TNahledRadkuDokov::Hodnota(QWidget* rodic, const char* pole, const QString& jmeno)
+{
+    auto* text = new QLabel(rodic);
+    text->setObjectName(QStringLiteral("DBText") + (jmeno.isEmpty() ? QLatin1String(pole) : jmeno));
+    FHodnoty.push_back({text, QLatin1String(pole)});
+    return text;
+}
+
 QLabel* TNahledRadkuDokov::Text(QFormLayout* rozvrh, const QString& popis, const char* pole)
 {
-    auto* text = new TKDBText(rozvrh->parentWidget());
-    text->setObjectName(QStringLiteral("DBText") + QLatin1String(pole));
-    text->SetDataSource(FRadky);
-    text->SetDataField(QLatin1String(pole));
-    text->Loaded();
+    QLabel* text = Hodnota(rozvrh->parentWidget(), pole);
     text->setWordWrap(true);
     rozvrh->addRow(popis, text);
     return text;
@@ -58,28 +61,16 @@ QWidget* TNahledRadkuDokov::VytvorZaklUdaje(QAction* detailRadku)
     Text(rozvrh, QStringLiteral("Účel dodávky"), "UCEL_DODAVKY_DOKOV");
     Text(rozvrh, QStringLiteral("Název"), "NAZEV_DOKOV");
     auto* mnozstvi = new QHBoxLayout;
-    for (const char* pole : {"MNOZ_DL_DOKOV", "MER_JED_ZAKL_DOKOV"}) {
-        auto* text = new TKDBText(stranka);
-        text->setObjectName(QStringLiteral("DBText") + QLatin1String(pole));
-        text->SetDataSource(FRadky);
-        text->SetDataField(QLatin1String(pole));
-        text->Loaded();
-        mnozstvi->addWidget(text);
-    }
+    for (const char* pole : {"MNOZ_DL_DOKOV", "MER_JED_ZAKL_DOKOV"})
+        mnozstvi->addWidget(Hodnota(stranka, pole));
     mnozstvi->addStretch(1);
     rozvrh->addRow(QStringLiteral("Množství"), mnozstvi);
     // Both prices are in the order's currency, shown beside each.
     for (const auto& [popis, pole] : {std::pair{"Cena za jednotku", "CENA_OBJED_DOKOV"},
                                       std::pair{"Cena celkem", "CENA_OBJ_CELK_DOKOV"}}) {
         auto* radek = new QHBoxLayout;
-        for (const char* jmeno : {pole, "MENA_OBJED_DOKOV"}) {
-            auto* text = new TKDBText(stranka);
-            text->setObjectName(QStringLiteral("DBText") + QLatin1String(jmeno) + (jmeno == pole ? QString() : QLatin1String(pole)));
-            text->SetDataSource(FRadky);
-            text->SetDataField(QLatin1String(jmeno));
-            text->Loaded();
-            radek->addWidget(text);
-        }
+        radek->addWidget(Hodnota(stranka, pole));
+        radek->addWidget(Hodnota(stranka, "MENA_OBJED_DOKOV", QStringLiteral("MENA_OBJED_DOKOV") + QLatin1String(pole)));
         radek->addStretch(1);
         rozvrh->addRow(QString::fromUtf8(popis), radek);
     }
@@ -174,6 +165,14 @@ QString TNahledRadkuDokov::Pole(const char* pole) const
 
 void TNahledRadkuDokov::Obnov(const TNahledDokladu& doklad)
 {
+    // The plain values are set here, not followed through the data
+    // source: the rows scroll a page at a time without the view.
+    const TDataSet* radky = FRadky->DataSet();
+    const bool radek = radky && radky->Active() && !radky->IsEmpty();
+    for (const auto& [text, pole] : FHodnoty) {
+        const TField* field = radek ? radky->FindField(pole) : nullptr;
+        text->setText(field ? field->DisplayText() : QString());
+    }
     if (currentWidget() == FZakl)
         ObnovZaklUdaje(doklad);
     else

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QTabWidget>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QFormLayout;
@@ -23,9 +25,9 @@ struct TNahledDokladu {
 // The quick view beside the rows of a trade document: the row's main values
 // with links to its product, its delivery note or order and its item, the
 // product's stock in the document's warehouse ("Základní údaje"), and its
-// commissions and counter order ("Doplňkové údaje"). The plain values
-// follow the rows' data source; Obnov reads what the row points to, for
-// the page shown only (the frame does not call it while the view is hidden).
+// commissions and counter order ("Doplňkové údaje"). Obnov shows the row's
+// values and reads what the row points to, for the page shown only (the
+// frame does not call it while the view is hidden).
 class TNahledRadkuDokov : public QTabWidget {
     Q_OBJECT
 public:
@@ -58,6 +60,8 @@ private:
     };
     QWidget* VytvorZaklUdaje(QAction* detailRadku);
     QWidget* VytvorDoplUdaje(QAction* radekProtiObj);
+    // A label of the row's field, filled by Obnov.
+    QLabel* Hodnota(QWidget* rodic, const char* pole, const QString& jmeno = QString());
     QLabel* Text(QFormLayout* rozvrh, const QString& popis, const char* pole);
     TKLabelOdkazNaObjekt* Odkaz(QWidget* rodic, const char* jmeno);
     TSkupinaProvize Provize(const QString& titulek, const char* jmeno);
@@ -67,6 +71,7 @@ private:
     void ObnovProtiObj(const QString& ucel, const QString& idDokov);
 
     TDataSource* FRadky;
+    std::vector<std::pair<QLabel*, QString>> FHodnoty;
     QAction* FRadekProtiObj;
     QWidget* FZakl;
     QWidget* FDopl;

@@ -205,6 +205,9 @@ TEST(KObsahDokov, TheQuickViewsStockLabelAndWhereItLooksForTheCounterOrder)
         EXPECT_EQ(h.IdRadku, QLatin1String(p.Radek));
         EXPECT_EQ(h.Napoveda.isEmpty(), !p.Sql);
     }
+    // The rows to delete travel as digits only.
+    EXPECT_EQ(SeznamRadku({QStringLiteral("12"), QStringLiteral("7")}), QStringLiteral("12,7"));
+    EXPECT_EQ(SeznamRadku({}), QString());
     // A name holding a place mark stays as typed.
     EXPECT_EQ(TitulekTiskuDruhu(QStringLiteral("Řez %2"), QStringLiteral("OBZ-1")),
               QStringLiteral("Rekapitulace řádku Řez %2 dokladu OBZ-1 podle druhů"));

@@ -2,9 +2,11 @@
 
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 
 #include <QHash>
+#include <QStringList>
 #include <QLocale>
 #include <algorithm>
 
@@ -392,18 +394,18 @@ QString TitulekTiskuRozpisu(const QString& nazevRadku, const QString& cisloDokla
     return QStringLiteral("Související řádky s řádkem %1 dokladu %2").arg(nazevRadku, cisloDokladu);
 }
 
+QString SeznamRadku(const std::vector<QString>& radky)
+{
+    QStringList cisla;
+    for (const QString& radek : radky)
+        cisla << QString::number(IdNaCislo(radek));
+    return cisla.join(u',');
+}
+
 void SmazRadky(TKSQLConnection& session, const QString& idDokladu, const std::vector<QString>& radky)
 {
-    session.StartTransaction();
-    try {
-        for (const QString& radek : radky)
-            session.ProvedSQL(QStringLiteral("CALL Delete_Radek_Dokov(:<IdDokov, :<IdObjDeletor)"),
-                              {SQLArgId(QStringLiteral("IdDokov"), radek), SQLArgId(QStringLiteral("IdObjDeletor"), idDokladu)});
-        session.Commit();
-    } catch (...) {
-        session.Rollback();
-        throw;
-    }
+    session.ProvedSQL(QStringLiteral("CALL Delete_Radky_Dokov(:<IdObjDeletor, :<Radky)"),
+                      {SQLArgId(QStringLiteral("IdObjDeletor"), idDokladu), SQLArgText(QStringLiteral("Radky"), SeznamRadku(radky))});
 }
 
 QString PrvniDokladSeStromem(TKSQLConnection& session, const QString& kodTridy)

@@ -167,8 +167,9 @@ std::vector<TRadekPoradi> NovePoradi(const std::vector<TRadekPoradi>& zobrazene)
 void UlozPoradi(TKSQLConnection& session, const QString& idDokladu, const std::vector<TRadekPoradi>& poradi);
 extern const QString TextBezPravaPosunu;
 // Deletes (or, as the server decides by the document's state, cancels) the
-// rows one call each, all in one transaction: on any failure every row is
-// back as it was. Throws on failure.
+// rows in one server call: on any failure every row stays as it was. The
+// ids travel as digits joined by commas (SeznamRadku). Throws on failure.
+QString SeznamRadku(const std::vector<QString>& radky);
 void SmazRadky(TKSQLConnection& session, const QString& idDokladu, const std::vector<QString>& radky);
 // The first document of the class with rows under other rows (the
 // pictures of the program show its tree); empty when there is none.
