@@ -249,6 +249,17 @@ BEGIN
     NumOfIns := NumOfIns + n;
 END $$;
 
+-- A production order whose rows the caller may change, locked; anything
+-- else is refused.
+CREATE PROCEDURE Zamkni_Objednavku_Vyroby(IdObj bigint)
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdObj AND TRIDA_OBJCT = 'OBDMSMBV') THEN
+        PERFORM Odmitni(format('Doklad %s není objednávkou výroby.', IdObj));
+    END IF;
+    CALL Lock_Doklad_Obsah_Ins_Del(IdObj);
+END $$;
+
 -- The production consumption of a production order's "VS" rows (one row,
 -- or every open one when IdDokov is null): under each row its bill of
 -- material one level deep (Obnov_Spotrebu_Radku_Dokov). Needs the write
@@ -263,10 +274,7 @@ BEGIN
     NumOfIns := 0;
     NumOfDel := 0;
     NumOfUpd := 0;
-    IF NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdObjVyr AND TRIDA_OBJCT = 'OBDMSMBV') THEN
-        PERFORM Odmitni(format('Doklad %s není objednávkou výroby.', IdObjVyr));
-    END IF;
-    CALL Lock_Doklad_Obsah_Ins_Del(IdObjVyr);
+    CALL Zamkni_Objednavku_Vyroby(IdObjVyr);
     IF IdDokov IS NOT NULL AND NOT EXISTS (SELECT 1 FROM TDOKOV WHERE ID_DOKOV = IdDokov AND ID_OBJED_DOKOV = IdObjVyr
                                            AND UCEL_DODAVKY_DOKOV = 'VS') THEN
         PERFORM Odmitni(format('Řádek %s není řádkem výroby na sklad této objednávky.', IdDokov));
@@ -299,10 +307,7 @@ BEGIN
     NumOfUpd := 0;
     NumOfDel := 0;
     NumOfIns := 0;
-    IF NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdObjedVyrob AND TRIDA_OBJCT = 'OBDMSMBV') THEN
-        PERFORM Odmitni(format('Doklad %s není objednávkou výroby.', IdObjedVyrob));
-    END IF;
-    CALL Lock_Doklad_Obsah_Ins_Del(IdObjedVyrob);
+    CALL Zamkni_Objednavku_Vyroby(IdObjedVyrob);
     SELECT ID_PRODU_DOKOV, coalesce(MNOZ_DL_DOKOV, 0) AS mnoz, MENA_OBJED_DOKOV INTO radek FROM TDOKOV
     WHERE ID_DOKOV = IdDokov AND ID_OBJED_DOKOV = IdObjedVyrob AND ID_PRODU_DOKOV IS NOT NULL FOR UPDATE;
     IF NOT FOUND THEN
