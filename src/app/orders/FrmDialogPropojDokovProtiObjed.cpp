@@ -11,6 +11,8 @@
 #include "dbkit/SQLQuovaValues.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKIniFile.h"
+#include "nonvisual/model/TKSetFilterParams.h"
+#include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
@@ -115,6 +117,10 @@ TFormDialogPropojDokovProtiObjed::TFormDialogPropojDokovProtiObjed(QWidget* owne
 
     FLblMena->setText(DomaciMena());
     FEdProtiObj->OnChangeOnExit = [this](QWidget*) { KEdObjProtiObjednChangeOnExit(); };
+    FEdProtiObj->OnUpresniZadost = [this](TObject*, TKZadostOVyhledavac* zadost) {
+        if (zadost)
+            KEdObjProtiObjednUpresniZadost(*zadost);
+    };
     FEdAkter->OnChangeOnExit = [this](QWidget*) { KEdObjAkterChangeOnExit(); };
     connect(FBtnPrimDodav, &QPushButton::clicked, this, [this] { BtnNastavPrimDodavClick(); });
     connect(FBtnObjVytvorit, &QPushButton::clicked, this, [this] { BtnObjVytvoritClick(); });
@@ -306,6 +312,13 @@ void TFormDialogPropojDokovProtiObjed::KEdObjAkterChangeOnExit()
     FEdProtiObj->setEnabled(true);
     FBtnObjVytvorit->setEnabled(JePlatneId(FEdAkter->IdObjektu()));
     FBtnObjVytvorit->setToolTip(QStringLiteral("Vytvořit novou objednávku\r\n\r\nAktér nové objednávky:") + FEdAkter->text());
+}
+
+void TFormDialogPropojDokovProtiObjed::KEdObjProtiObjednUpresniZadost(TKZadostOVyhledavac& zadost)
+{
+    TKSetFilterParams* parametry = zadost.DejFilterParams();
+    parametry->NastavParam(kfs_Standard, QStringLiteral("ID_AKTER"), true, 0, IdNaCislo(FEdAkter->IdObjektu()));
+    parametry->NastavParam(kfs_Trida, QStringLiteral("VYKRYTA"), true, 2, 0);
 }
 
 void TFormDialogPropojDokovProtiObjed::BtnObjVytvoritClick()

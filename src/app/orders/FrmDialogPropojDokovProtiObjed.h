@@ -12,6 +12,7 @@ class QRadioButton;
 class TDataSource;
 class TKDBGrid;
 class TKDatObjekt;
+class TKZadostOVyhledavac;
 class TKEdit;
 class TKEditObjekt;
 class TKWQuery;
@@ -40,6 +41,9 @@ public:
     // A new counter order of the chosen actor in its viewer (modal); once
     // saved it becomes the counter order.
     void BtnObjVytvoritClick();
+    // The counter-order search starts at the chosen actor's orders that
+    // are not covered.
+    void KEdObjProtiObjednUpresniZadost(TKZadostOVyhledavac& zadost);
     // Writes the new row or the link; false (and the dialog stays) when
     // there is no counter order.
     bool BitBtnOkClick();

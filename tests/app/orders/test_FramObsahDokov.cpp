@@ -27,7 +27,10 @@
 #include "nonvisual/model/KExportStitku.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/support/PrihlaseniVetve.h"
+#include "nonvisual/model/TKFilterParams.h"
 #include "nonvisual/model/TKIniFile.h"
+#include "nonvisual/model/TKSetFilterParams.h"
+#include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
 #include "nonvisual/queries/TKWQueryTridaDodavka.h"
 #include "platform/Exception.h"
@@ -1195,6 +1198,18 @@ TEST_F(ProtiObjednavkaTest, TheDialogPairsRowsBothWaysInTheCounterOrdersCurrency
     EXPECT_TRUE(d->BtnObjVytvorit()->isEnabled());
     EXPECT_EQ(d->BtnObjVytvorit()->toolTip(),
               QStringLiteral("Vytvořit novou objednávku\r\n\r\nAktér nové objednávky:") + d->KEdObjAkter()->text());
+    // The search for a counter order starts at that actor's uncovered orders.
+    {
+        TKZadostOVyhledavac zadost;
+        d->KEdObjProtiObjednUpresniZadost(zadost);
+        const TKFilterParam* akter = zadost.DejFilterParams()->Sekce(kfs_Standard)->DejParam(QStringLiteral("ID_AKTER"));
+        const TKFilterParam* vykryta = zadost.DejFilterParams()->Sekce(kfs_Trida)->DejParam(QStringLiteral("VYKRYTA"));
+        ASSERT_TRUE(akter && vykryta);
+        EXPECT_EQ(akter->Value().toString(), d->KEdObjAkter()->IdObjektu());
+        EXPECT_EQ(akter->ValueStart().toInt(), 0);
+        EXPECT_EQ(vykryta->Value().toInt(), 0);
+        EXPECT_EQ(vykryta->ValueStart().toInt(), 2);
+    }
     EXPECT_FALSE(d->BitBtnOkClick()) << "no counter order yet";
     EXPECT_TRUE(Zpravy().contains(QStringLiteral("Není zvolena objednávka, akci nelze provést")));
     ZvolProti(*d, nak);
