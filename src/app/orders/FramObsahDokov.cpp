@@ -26,6 +26,10 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/TKSetFilterParams.h"
+#include "nonvisual/model/TKZadostOVyhledavac.h"
+#include "visual/actions/TKFormBaseSearch.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -906,6 +910,10 @@ void TFrameObsahDokov::VytvorAkceRadku()
     FActVytvoritPredmety = akce(QStringLiteral("ActVytvoritPredmety"),
                                 QStringLiteral("Vytvořit předměty k \"volným\" řádkům"),
                                 [this] { ActVytvoritPredmetyExecute(); });
+    FActPripojitPredmety = akce(QStringLiteral("ActPripojitPredmety"),
+                                QStringLiteral("Připojit předměty ze skladu k \"volným\" řádkům"),
+                                [this] { ActPripojitPredmetyExecute(Drzi(Qt::ShiftModifier)); });
+    VyberPredmety = [](TKZadostOVyhledavac& zadost) { return OtevriVyhledavac(zadost, true) && zadost.Vysledek(); };
     FActOdpojitPredmet = akce(QStringLiteral("ActOdpojitPredmet"), QStringLiteral("Odpojit předmět od tohoto řádku"),
                               [this] { ActOdpojitPredmetExecute(); });
     FActTiskStitku = akce(QStringLiteral("ActTiskStitku"), QStringLiteral("Tisk produktových štítků"),
@@ -934,6 +942,7 @@ void TFrameObsahDokov::VytvorAkceRadku()
     FPopMnRadky->addAction(FActGenProti);
     FPopMnRadky->addAction(FActUkazProti);
     FPopMnRadky->addAction(FActVytvoritPredmety);
+    FPopMnRadky->addAction(FActPripojitPredmety);
     FPopMnRadky->addAction(FActOdpojitPredmet);
     FPopMnRadky->addSeparator();
     FPopMnRadky->addAction(FActGenSpotreba);
@@ -1132,6 +1141,8 @@ void TFrameObsahDokov::PopMnRadkyPopup()
     const QString kod = FDoklad->KodTridy();
     FActVytvoritPredmety->setVisible(kod == QLatin1String("OBDODLPR") || kod == QLatin1String("OBDMSMBD"));
     FActVytvoritPredmety->setEnabled(individualni && Radek("ID_PREDM_DOKOV").isEmpty());
+    FActPripojitPredmety->setVisible((kod == QLatin1String("OBDODLVY") && !JeVystaven()) || kod == QLatin1String("OBDMSMBZ"));
+    FActPripojitPredmety->setEnabled(individualni && Radek("ID_PREDM_DOKOV").isEmpty());
 
     const TKGlobInfo* gi = FQueObsDokov->GlobInfo;
     FActTiskStitku->setVisible(gi && !gi->BarCodePrintExpPath.isEmpty());
@@ -1167,6 +1178,93 @@ void TFrameObsahDokov::PopMnRadkyPopup()
     FActGenProti->setVisible(viditelny && !JeZrusenyRadek(Radek("STAV_OBJED_DOKOV")));
 }
 
+std::optional<int> TFrameObsahDokov::PocetPredmetuKZadani(const QString& idProduktu)
+{
+    const QString idDokladu = FDoklad->GetIdObjektu();
+    const QString veta = SqlPocetVolnychRadku(FDoklad->KodTridy());
+    if (veta.isEmpty()) {
+        Hlas(OperaceRadkuText::NeznamyDoklad, idDokladu);
+        return std::nullopt;
+    }
+    const int volnych = DejKSQLConnection()->DejSQLInt(
+        veta, 0, {SQLArgId(QStringLiteral("IdDokladu"), idDokladu), SQLArgId(QStringLiteral("IdProdu"), idProduktu)});
+    if (volnych <= 0) {
+        Hlas(OperaceRadkuText::ZadneVolneRadky, idDokladu);
+        return std::nullopt;
+    }
+    QString text = QString::number(volnych);
+    if (!Zadej(QStringLiteral("Určení počtu"), QStringLiteral("Počet výrobních čísel"), text))
+        return std::nullopt;
+    const std::optional<int> pocet = CtiPocetKopii(text);
+    if (!pocet || *pocet <= 0) {
+        Varuj(OperaceRadkuText::NeniCislo, idDokladu);
+        return std::nullopt;
+    }
+    if (*pocet > volnych) {
+        Varuj(OperaceRadkuText::ViceNezVolnych, idDokladu);
+        return std::nullopt;
+    }
+    return pocet;
+}
+
+void TFrameObsahDokov::ActPripojitPredmetyExecute(bool vsechny)
+{
+    const QString idProduktu = Radek("ID_PRODU_DOKOV");
+    const QString idDokladu = FDoklad->GetIdObjektu();
+    if (idProduktu.isEmpty() || !FMaster)
+        return;
+    try {
+        if (!PocetPredmetuKZadani(idProduktu))
+            return;
+        TKZadostOVyhledavac zadost(1, 0, QStringLiteral("OBPR"), 1, kzv_VyberObjektu);
+        TKSetFilterParams* parametry = zadost.DejFilterParams();
+        const qint64 produkt = IdNaCislo(idProduktu);
+        parametry->NastavParam(kfs_Trida, QStringLiteral("ID_VZOR_PRODUKT"), true, produkt, produkt);
+        parametry->NastavParam(kfs_Trida, QStringLiteral("TYP_UMISTENI"), true, QStringLiteral("XX"), QStringLiteral("SK"));
+        const QString sklad = FMaster->DejIdSkladu();
+        if (JePlatneId(sklad) && sklad != QLatin1String("0"))
+            parametry->NastavParam(kfs_Trida, QStringLiteral("ID_UMISTENI"), true, IdNaCislo(sklad), IdNaCislo(sklad));
+        if (!vsechny) {
+            TKFilter volne;
+            volne.SetVyraz(PodminkaVolnychPredmetu(idProduktu, FMaster->GetUcelDodavky()));
+            volne.SetPopis(OperaceRadkuText::PopisVolnychPredmetu);
+            zadost.SetFilter(&volne);
+        }
+        if (!VyberPredmety || !VyberPredmety(zadost))
+            return;
+        TKDatObjList* vybrane = zadost.DejNalezene();
+        if (!vybrane || vybrane->Count() == 0) {
+            Hlas(OperaceRadkuText::NicNevybrano, idDokladu);
+            return;
+        }
+        std::vector<QString> volneRadky;
+        {
+            TKCteni radky(DejKSQLConnection(), SqlVolneRadky(FDoklad->KodTridy()),
+                          {SQLArgId(QStringLiteral("IdDokladu"), idDokladu), SQLArgId(QStringLiteral("IdProdu"), idProduktu)});
+            for (TDataSet& d = radky.Data(); !d.Eof(); d.Next())
+                volneRadky.push_back(d.FieldByName(QStringLiteral("ID_DOKOV"))->AsString());
+        }
+        for (int i = 0; i < vybrane->Count(); ++i) {
+            if (size_t(i) >= volneRadky.size()) {
+                Hlas(OperaceRadkuText::VycerpaneRadky(i + 1), idDokladu);
+                break;
+            }
+            const QString predmet = vybrane->Objekt(i)->Id();
+            const bool zapsano = ZapisRadky(volneRadky[size_t(i)], QStringLiteral("ActPripojitPredmetyExecute"),
+                                            [&predmet](TKWQueryRadekDokov& radek) {
+                                                radek.Edit();
+                                                radek.FieldByName(QStringLiteral("ID_PREDM_DOKOV"))->SetAsString(predmet);
+                                                radek.PostWithoutAsking();
+                                            });
+            if (!zapsano)
+                break;
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActPripojitPredmetyExecute"));
+    }
+    ObnovNaRadku(Radek("ID_DOKOV"));
+}
+
 void TFrameObsahDokov::ActVytvoritPredmetyExecute()
 {
     const QString idProduktu = Radek("ID_PRODU_DOKOV");
@@ -1174,29 +1272,9 @@ void TFrameObsahDokov::ActVytvoritPredmetyExecute()
     if (idProduktu.isEmpty() || !FMaster)
         return;
     try {
-        const QString veta = SqlPocetVolnychRadku(FDoklad->KodTridy());
-        if (veta.isEmpty()) {
-            Hlas(OperaceRadkuText::NeznamyDoklad, idDokladu);
+        const std::optional<int> pocet = PocetPredmetuKZadani(idProduktu);
+        if (!pocet)
             return;
-        }
-        const int volnych = DejKSQLConnection()->DejSQLInt(
-            veta, 0, {SQLArgId(QStringLiteral("IdDokladu"), idDokladu), SQLArgId(QStringLiteral("IdProdu"), idProduktu)});
-        if (volnych <= 0) {
-            Hlas(OperaceRadkuText::ZadneVolneRadky, idDokladu);
-            return;
-        }
-        QString text = QString::number(volnych);
-        if (!Zadej(QStringLiteral("Určení počtu"), QStringLiteral("Počet výrobních čísel"), text))
-            return;
-        const std::optional<int> pocet = CtiPocetKopii(text);
-        if (!pocet || *pocet <= 0) {
-            Varuj(OperaceRadkuText::NeniCislo, idDokladu);
-            return;
-        }
-        if (*pocet > volnych) {
-            Varuj(OperaceRadkuText::ViceNezVolnych, idDokladu);
-            return;
-        }
         // Kept for the frame: the numbers typed for a product stay for it.
         if (!FVyrCis) {
             FVyrCis = std::make_unique<TFormVyrCisCreate>(window());
@@ -1413,12 +1491,13 @@ std::optional<double> ZadejMnozstviProSchranku(double vychozi)
 
 } // namespace
 
-void TFrameObsahDokov::ZapisRadky(const QString& idRadku, const QString& rutina,
+bool TFrameObsahDokov::ZapisRadky(const QString& idRadku, const QString& rutina,
                                   const std::function<void(TKWQueryRadekDokov&)>& zapis)
 {
     TDataSource zdroj;
     zdroj.SetDataSet(FMaster);
     TKWQueryRadekDokov radek;
+    bool zapsano = true;
     try {
         radek.SetConnection(DejKSQLConnection());
         radek.SetDsMasterObj(&zdroj);
@@ -1430,8 +1509,10 @@ void TFrameObsahDokov::ZapisRadky(const QString& idRadku, const QString& rutina,
         if (radek.Active() && radek.State() != TDataSetState::dsBrowse)
             radek.Cancel();
         ZpracujVyjimku(e, nullptr, rutina);
+        zapsano = false;
     }
     radek.Close();
+    return zapsano;
 }
 
 void TFrameObsahDokov::ActRadkyZeSchrankyExecute()

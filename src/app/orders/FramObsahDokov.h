@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -28,6 +29,7 @@ class TKWQueryTridaDodavka;
 class TKWQueryTisk;
 class TFormVyrCisCreate;
 class TNahledRadkuDokov;
+class TKZadostOVyhledavac;
 
 // The content rows of one order, delivery note or job: the rows grid (or
 // their tree over the parent rows), the four row filters with their
@@ -125,6 +127,14 @@ public:
     // Items with serial numbers for the rows of the product that have none
     // (a received delivery note, a supplier order).
     void ActVytvoritPredmetyExecute();
+    // Items of the product in the document's warehouse onto the free rows
+    // (a dispatch note not yet issued, a customer order), chosen in
+    // the search;
+    // without vsechny (Shift) only items on no open row of the purpose.
+    void ActPripojitPredmetyExecute(bool vsechny);
+    QAction* ActPripojitPredmety() const { return FActPripojitPredmety; }
+    // The search of items, modal; true when the user confirmed it.
+    std::function<bool(TKZadostOVyhledavac&)> VyberPredmety;
     // The item (serial number) off the row, after a question.
     void ActOdpojitPredmetExecute();
     // Labels of the row's product through the program's label printing, as
@@ -180,8 +190,11 @@ private:
     TKKontrolaLimitu LimitDoplneni() const;
     // Writes through a one-row query over the master (on the row, or for
     // new rows); a failure cancels the row being written and is reported.
-    void ZapisRadky(const QString& idRadku, const QString& rutina,
+    bool ZapisRadky(const QString& idRadku, const QString& rutina,
                     const std::function<void(TKWQueryRadekDokov&)>& zapis);
+    // The free rows' count asked for items of the product; nothing when
+    // there are none, the class has none or the user cancelled.
+    std::optional<int> PocetPredmetuKZadani(const QString& idProduktu);
 
     // What hangs on the current row; without vynutit only for another row.
     void RefreshHlavni(bool vynutit = false);
@@ -270,6 +283,7 @@ private:
     QStringList FZamcenaPole; // made read-only by the price mode
     QAction* FActOdpojitPredmet;
     QAction* FActVytvoritPredmety;
+    QAction* FActPripojitPredmety;
     std::unique_ptr<TFormVyrCisCreate> FVyrCis;
     std::unique_ptr<TDataSource> FDsMaster;
     std::unique_ptr<TKWQueryTridaDodavka> FQueProtiObj;

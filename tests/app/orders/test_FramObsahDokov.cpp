@@ -27,6 +27,7 @@
 #include "nonvisual/model/KExportStitku.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/support/PrihlaseniVetve.h"
+#include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKFilterParams.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKSetFilterParams.h"
@@ -819,6 +820,76 @@ TEST_F(RadkyObsahuTest, AProductionRowGetsTheConsumptionOfItsBillOfMaterialOnThe
     const QString navic = Hodnota("SELECT ID_DOKOV FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 AND PORADI_DOKOV = 2", {id});
     EXPECT_THROW(Session().ProvedSQL(QStringLiteral("CALL Delej_Dokov_Spotrebu_Obj_vyr(%1, %2, null, null, null)").arg(id, navic)),
                  std::exception);
+}
+
+TEST_F(RadkyObsahuTest, ItemsFromStockGoOntoTheFreeRowsInTheirOrderAndNoFurther)
+{
+    const QString produkt = NovyObjekt(QStringLiteral("OBPDSK"), QStringLiteral("Sledovaný produkt"));
+    Pg(QStringLiteral("UPDATE TPRODU SET TYP_ZARUKY_PRODU = 'I' WHERE ID_PRODU = %1").arg(produkt));
+    const QString id = NovyObjekt(QStringLiteral("OBDMSMBZ"), QStringLiteral("Objednávka předmětů"));
+    Pg(QStringLiteral("UPDATE TSMLOU SET UCEL_DODAV_SMLOU = 'PZ' WHERE ID_SMLOU = %1; "
+                      "INSERT INTO TDOKOV (ID_OBJED_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, PORADI_DOKOV, MNOZ_DL_DOKOV, "
+                      "STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV) VALUES (%1, %2, 'Druhý', 2, 1, 'N', 'PZ'), "
+                      "(%1, %2, 'První', 1, 1, 'N', 'PZ')")
+           .arg(id, produkt));
+    QStringList predmety;
+    for (int i = 0; i < 3; ++i) {
+        predmety << Hodnota("SELECT nextval('seq_id_objct')");
+        Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (%1, 'OBPR', 'Předmět %2'); "
+                          "INSERT INTO TPREDM (ID_PREDM, ID_PRODU_PREDM, SERIAL_NO_PREDM, TYP_UMISTENI_PREDM) VALUES "
+                          "(%1, %3, 'SN-%2', 'SK')")
+               .arg(predmety.last())
+               .arg(i + 1)
+               .arg(produkt));
+    }
+    TFrameObsahDokov& f = Otevri(id);
+    NaRadek(1);
+    f.PopMnRadkyPopup();
+    EXPECT_TRUE(f.ActPripojitPredmety()->isVisible());
+    EXPECT_TRUE(f.ActPripojitPredmety()->isEnabled());
+    // With Shift the search takes every item of the product; nothing chosen
+    // is told.
+    QString filtr, typUmisteni, vzor;
+    int vybrat = 0;
+    f.VyberPredmety = [&](TKZadostOVyhledavac& zadost) {
+        filtr = zadost.Filter() ? zadost.Filter()->Vyraz() : QString();
+        typUmisteni = zadost.DejFilterParams()->Sekce(kfs_Trida)->DejParam(QStringLiteral("TYP_UMISTENI"))->Value().toString();
+        vzor = zadost.DejFilterParams()->Sekce(kfs_Trida)->DejParam(QStringLiteral("ID_VZOR_PRODUKT"))->Value().toString();
+        for (int i = 0; i < vybrat; ++i) {
+            TKDatObjekt predmet;
+            predmet.Stabilizuj(predmety[i], QString(), false);
+            zadost.DejNalezene()->PridejObjekt(predmet, false);
+        }
+        return true;
+    };
+    interaction->AnswerInput(true, QStringLiteral("2"));
+    VymazZpravy();
+    f.ActPripojitPredmetyExecute(true);
+    EXPECT_TRUE(filtr.isEmpty()) << filtr.toStdString();
+    EXPECT_EQ(typUmisteni, QStringLiteral("SK"));
+    EXPECT_EQ(vzor, produkt);
+    EXPECT_TRUE(Zpravy().contains(OperaceRadkuText::NicNevybrano)) << Zpravy().join(u'|').toStdString();
+    // Without Shift only items on no open row of the order's purpose; three
+    // chosen for two free rows: the rows in their order get the first two.
+    vybrat = 3;
+    QString vyraz;
+    f.VyberPredmety = [&, puvodni = f.VyberPredmety](TKZadostOVyhledavac& zadost) {
+        vyraz = zadost.Filter() ? zadost.Filter()->Vyraz() : QString();
+        return puvodni(zadost);
+    };
+    interaction->AnswerInput(true, QStringLiteral("2"));
+    VymazZpravy();
+    f.ActPripojitPredmetyExecute(false);
+    EXPECT_EQ(vyraz, PodminkaVolnychPredmetu(produkt, QStringLiteral("PZ")));
+    EXPECT_EQ(Hodnota("SELECT string_agg(NAZEV_DOKOV || '=' || coalesce(ID_PREDM_DOKOV::text, '-'), ',' ORDER BY "
+                      "PORADI_DOKOV) FROM TDOKOV WHERE ID_OBJED_DOKOV = $1",
+                      {id}),
+              QStringLiteral("První=%1,Druhý=%2").arg(predmety[0], predmety[1]));
+    EXPECT_TRUE(Zpravy().contains(OperaceRadkuText::VycerpaneRadky(3))) << Zpravy().join(u'|').toStdString();
+    // No free row is left.
+    VymazZpravy();
+    f.ActPripojitPredmetyExecute(false);
+    EXPECT_TRUE(Zpravy().contains(OperaceRadkuText::ZadneVolneRadky)) << Zpravy().join(u'|').toStdString();
 }
 
 TEST_F(RadkyObsahuTest, SplitAndCloneMakeRowsOnTheServerAndTheFrameShowsThemAtOnce)

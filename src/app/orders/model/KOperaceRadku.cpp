@@ -1,6 +1,10 @@
 #include "app/orders/model/KOperaceRadku.h"
 
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+
 #include <QLocale>
+#include <utility>
 
 std::optional<double> CtiMnozstvi(const QString& text)
 {
@@ -91,18 +95,47 @@ const QString SqlMaProtiRadek = QStringLiteral(
     "SET :Result = Exists(SELECT * from TDOKOV index IDX_ID_MASTER_UCEL_STAV_DOKOV where UCEL_DODAVKY_DOKOV = \"NS\" "
     "and ID_MASTER_DOKOV = :<IdDokov )");
 
+namespace {
+
+// The rows' column of the document and its index, by the class.
+std::optional<std::pair<QLatin1String, QLatin1String>> SloupecVolnychRadku(const QString& kodTridy)
+{
+    if (kodTridy == QLatin1String("OBDODLPR") || kodTridy == QLatin1String("OBDODLVY"))
+        return std::pair{QLatin1String("IDX_ID_DOLIS_STAV_UCEL_DOKOV"), QLatin1String("ID_DOLIS_DOKOV")};
+    if (kodTridy == QLatin1String("OBDMSMBD") || kodTridy == QLatin1String("OBDMSMBZ"))
+        return std::pair{QLatin1String("IDX_ID_OBJED_STAV_UCEL_DOKOV"), QLatin1String("ID_OBJED_DOKOV")};
+    return std::nullopt;
+}
+
+} // namespace
+
 QString SqlPocetVolnychRadku(const QString& kodTridy)
 {
-    const auto veta = [](const char* index, const char* sloupec) {
-        return QStringLiteral("SET :Result = (SELECT Count(*) from TDOKOV index %1 where %2 = :<IdDokladu and "
-                              "ID_PRODU_DOKOV = :<IdProdu and ID_PREDM_DOKOV = null )")
-            .arg(QLatin1String(index), QLatin1String(sloupec));
-    };
-    if (kodTridy == QLatin1String("OBDODLPR"))
-        return veta("IDX_ID_DOLIS_STAV_UCEL_DOKOV", "ID_DOLIS_DOKOV");
-    if (kodTridy == QLatin1String("OBDMSMBD"))
-        return veta("IDX_ID_OBJED_STAV_UCEL_DOKOV", "ID_OBJED_DOKOV");
-    return {};
+    const auto sloupec = SloupecVolnychRadku(kodTridy);
+    if (!sloupec)
+        return {};
+    return QStringLiteral("SET :Result = (SELECT Count(*) from TDOKOV index %1 where %2 = :<IdDokladu and "
+                          "ID_PRODU_DOKOV = :<IdProdu and ID_PREDM_DOKOV = null )")
+        .arg(sloupec->first, sloupec->second);
+}
+
+QString SqlVolneRadky(const QString& kodTridy)
+{
+    const auto sloupec = SloupecVolnychRadku(kodTridy);
+    if (!sloupec)
+        return {};
+    // A product without a stock card still has its rows.
+    return QStringLiteral("SELECT USER ID_DOKOV, ID_PREDM_DOKOV from TDOKOV left join TPRSKA on ID_PRSKA = ID_PRODU_DOKOV "
+                          "where %1 = :<IdDokladu and ID_PRODU_DOKOV = :<IdProdu and ID_PREDM_DOKOV = null order by "
+                          "DRUH_PRSKA, PORADI_DOKOV")
+        .arg(sloupec->second);
+}
+
+QString PodminkaVolnychPredmetu(const QString& idProdu, const QString& ucel)
+{
+    return QStringLiteral("not Exists(SELECT * from TDOKOV where ID_PRODU_DOKOV = %1 and ID_PREDM_DOKOV = ID_PREDM and "
+                          "\"NO\" .=. STAV_OBJED_DOKOV and UCEL_DODAVKY_DOKOV = %2 )")
+        .arg(QString::number(IdNaCislo(idProdu)), QuotedSQLStr(ucel));
 }
 
 namespace OperaceRadkuText {
@@ -164,6 +197,15 @@ QString VysledekResetu(bool pouzeUcel, int zmeneno, int doplneno, int smazano)
     if (!pouzeUcel)
         text += QStringLiteral("\r\nDoplněných řádků : %1\r\nSmazaných řádků : %2").arg(doplneno).arg(smazano);
     return text;
+}
+
+const QString PopisVolnychPredmetu = QStringLiteral("Předmět není v žádném rozpracovaném dokladu");
+const QString NicNevybrano = QStringLiteral("Není nic vybráno, není co připojovat");
+
+QString VycerpaneRadky(int poradiPredmetu)
+{
+    return QStringLiteral("Všechny \"volné řádky\" vyčerpané při počtu %1\r\nNelze pokračovat v tvorbě předmětů")
+        .arg(poradiPredmetu);
 }
 
 QString DotazZeSchranky(int pocet)

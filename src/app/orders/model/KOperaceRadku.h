@@ -50,9 +50,15 @@ extern const QString SqlProtiRadekZakaznika;
 extern const QString SqlMaProtiRadek;
 
 // The number of free rows (rows of the product without an item) of a
-// received delivery note or a supplier order, binding IdDokladu and
-// IdProdu; empty for another class.
+// delivery note or an order of a supplier or a customer, binding
+// IdDokladu and IdProdu; empty for another class.
 QString SqlPocetVolnychRadku(const QString& kodTridy);
+// The free rows themselves (ID_DOKOV) in the rows' order, the same binding.
+QString SqlVolneRadky(const QString& kodTridy);
+// The search filter of items of the product on no open row ("N", "O") of
+// the purpose in any document; the product's id as digits, the purpose a
+// quoted literal.
+QString PodminkaVolnychPredmetu(const QString& idProdu, const QString& ucel);
 
 // The texts of the row operations' messages.
 namespace OperaceRadkuText {
@@ -69,6 +75,10 @@ extern const QString NeznamyDoklad;
 extern const QString ZadneVolneRadky;
 extern const QString ViceNezVolnych;
 QString DotazZeSchranky(int pocet);
+// Attaching items from stock.
+extern const QString PopisVolnychPredmetu;
+extern const QString NicNevybrano;
+QString VycerpaneRadky(int poradiPredmetu);
 // Production consumption of a row: refused outside "VS", its question and
 // what the server did.
 QString NeniVyrobaNaSklad(const QString& nazevRadku);
