@@ -1178,11 +1178,11 @@ void TFrameObsahDokov::PopMnRadkyPopup()
     FActGenProti->setVisible(viditelny && !JeZrusenyRadek(Radek("STAV_OBJED_DOKOV")));
 }
 
-std::optional<int> TFrameObsahDokov::PocetPredmetuKZadani(const QString& idProduktu)
+std::optional<int> TFrameObsahDokov::PocetPredmetuKZadani(const QString& idProduktu, bool zeSkladu)
 {
     const QString idDokladu = FDoklad->GetIdObjektu();
     const QString veta = SqlPocetVolnychRadku(FDoklad->KodTridy());
-    if (veta.isEmpty()) {
+    if (veta.isEmpty() || !JeTridaPredmetu(FDoklad->KodTridy(), zeSkladu)) {
         Hlas(OperaceRadkuText::NeznamyDoklad, idDokladu);
         return std::nullopt;
     }
@@ -1214,7 +1214,7 @@ void TFrameObsahDokov::ActPripojitPredmetyExecute(bool vsechny)
     if (idProduktu.isEmpty() || !FMaster)
         return;
     try {
-        if (!PocetPredmetuKZadani(idProduktu))
+        if (!PocetPredmetuKZadani(idProduktu, true))
             return;
         TKZadostOVyhledavac zadost(1, 0, QStringLiteral("OBPR"), 1, kzv_VyberObjektu);
         TKSetFilterParams* parametry = zadost.DejFilterParams();
@@ -1272,7 +1272,7 @@ void TFrameObsahDokov::ActVytvoritPredmetyExecute()
     if (idProduktu.isEmpty() || !FMaster)
         return;
     try {
-        const std::optional<int> pocet = PocetPredmetuKZadani(idProduktu);
+        const std::optional<int> pocet = PocetPredmetuKZadani(idProduktu, false);
         if (!pocet)
             return;
         // Kept for the frame: the numbers typed for a product stay for it.

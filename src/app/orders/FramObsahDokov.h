@@ -192,9 +192,10 @@ private:
     // new rows); a failure cancels the row being written and is reported.
     bool ZapisRadky(const QString& idRadku, const QString& rutina,
                     const std::function<void(TKWQueryRadekDokov&)>& zapis);
-    // The free rows' count asked for items of the product; nothing when
-    // there are none, the class has none or the user cancelled.
-    std::optional<int> PocetPredmetuKZadani(const QString& idProduktu);
+    // The free rows' count asked for items of the product, made here or
+    // taken from stock; nothing when there are none, the class takes no
+    // such items or the user cancelled.
+    std::optional<int> PocetPredmetuKZadani(const QString& idProduktu, bool zeSkladu);
 
     // What hangs on the current row; without vynutit only for another row.
     void RefreshHlavni(bool vynutit = false);

@@ -119,6 +119,13 @@ QString SqlPocetVolnychRadku(const QString& kodTridy)
         .arg(sloupec->first, sloupec->second);
 }
 
+bool JeTridaPredmetu(const QString& kodTridy, bool zeSkladu)
+{
+    if (zeSkladu)
+        return kodTridy == QLatin1String("OBDODLVY") || kodTridy == QLatin1String("OBDMSMBZ");
+    return kodTridy == QLatin1String("OBDODLPR") || kodTridy == QLatin1String("OBDMSMBD");
+}
+
 QString SqlVolneRadky(const QString& kodTridy)
 {
     const auto sloupec = SloupecVolnychRadku(kodTridy);

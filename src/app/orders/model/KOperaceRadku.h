@@ -53,6 +53,9 @@ extern const QString SqlMaProtiRadek;
 // delivery note or an order of a supplier or a customer, binding
 // IdDokladu and IdProdu; empty for another class.
 QString SqlPocetVolnychRadku(const QString& kodTridy);
+// Whose rows get items: made here for a received delivery note and a
+// supplier order, from stock for a dispatch note and a customer order.
+bool JeTridaPredmetu(const QString& kodTridy, bool zeSkladu);
 // The free rows themselves (ID_DOKOV) in the rows' order, the same binding.
 QString SqlVolneRadky(const QString& kodTridy);
 // The search filter of items of the product on no open row ("N", "O") of
