@@ -272,6 +272,19 @@ BEGIN
     END IF;
 END $$;
 
+-- Deletes, cancels or restores the rows (ids joined by commas, in that
+-- order) as Delete_Radek_Dokov does each: one call, so a row the server
+-- refuses leaves every row as it was.
+CREATE PROCEDURE Delete_Radky_Dokov(IdObjDeletor bigint, Radky text)
+LANGUAGE plpgsql AS $$
+DECLARE
+    radek bigint;
+BEGIN
+    FOREACH radek IN ARRAY coalesce(string_to_array(nullif(Radky, ''), ',')::bigint[], '{}') LOOP
+        CALL Delete_Radek_Dokov(radek, IdObjDeletor);
+    END LOOP;
+END $$;
+
 -- Whether the sale price of an order item keeps the firm's minimal margin
 -- (OBPD/MIN_MARZE_OBJEDNAVKY, in per cent of the price) over the
 -- product's expected purchase price; without the setting or a product

@@ -324,8 +324,11 @@ const TCase ProgramTexts[] = {
      "SELECT mena_subjc, poc_dni_splat_subjc, forma_uhr_subjc, zpus_dopr_subjc, dod_pod_ic_kod_subjc FROM tsubjc "
      "WHERE id_subjc = $1"},
     {"SET :Result = (SELECT Count(*) from TDOKOV index IDX_ID_OBJED_STAV_UCEL_DOKOV where ID_OBJED_DOKOV = :<Id)", "SELECT (SELECT count(*) FROM tdokov WHERE id_objed_dokov = $1)"},
-    {"SET :Result = U_Povol_Strom_Obs_Dokov (:<IdObjct);", "SELECT u_povol_strom_obs_dokov($1)"},
-    {"SET :Result = (SELECT UKONCENA_SMLOU from TSMLOU where ID_SMLOU = :<IdObjct)", "SELECT (SELECT ukoncena_smlou FROM tsmlou WHERE id_smlou = $1)"},
+    {"SELECT U_Povol_Strom_Obs_Dokov(:<IdObjct) as POVOL_STROM, (SELECT UKONCENA_SMLOU from TSMLOU where ID_SMLOU = "
+     ":<IdObjct) as UKONCENA_SMLOU",
+     "SELECT u_povol_strom_obs_dokov($1) AS povol_strom, (SELECT ukoncena_smlou FROM tsmlou WHERE id_smlou = $1) AS "
+     "ukoncena_smlou"},
+    {"CALL Delete_Radky_Dokov(:<IdObjDeletor, :<Radky)", "CALL delete_radky_dokov($1, $2)"},
     {"select * from \r\n   (select TRIDA_UDOTR, \r\n           (select user count(ID_DOKLA_DOKOB) from TDOKOB, TOBJCT where "
      "ID_DOKOV_DOKOB=:<IdDokov and ID_OBJCT=ID_DOKLA_DOKOB and TRIDA_OBJCT=TRIDA_UDOTR) as POCET_RADKU_UDOTR,\r\n"
      "           Mnoz_Okolo_pro_Radek_Dokov(TRIDA_UDOTR, :<IdDokov, 'P', false) as MNOZ_POZAD_UDOTR,\r\n"
@@ -350,6 +353,13 @@ const TCase ProgramTexts[] = {
      "AND id_master_dokov = $1 LIMIT 1)"},
     {"SET :Result = (SELECT BigInt2Str(ID_OBJED_DOKOV) from TDOKOV where ID_DOKOV = :<IdDokov )", "SELECT (SELECT _lumra_sys.bigint2str(id_objed_dokov) FROM tdokov WHERE id_dokov = $1)"},
     {"SET :Result = Pravo_Objct_Uziv(:<IdObjct, \"W\")", "SELECT pravo_objct_uziv($1, 'W')"},
+    {"SET :Result = Pravo_Objct_Uziv(:<IdObjct, \"R\")", "SELECT pravo_objct_uziv($1, 'R')"},
+    {"SET :Result = (SELECT START_SMLOU is not null from TSMLOU where ID_SMLOU = :<IdSmlou)",
+     "SELECT (SELECT start_smlou IS NOT NULL FROM tsmlou WHERE id_smlou = $1)"},
+    {"SELECT (SELECT ZUST_MNOZ_VASKL from TVAZBY, TVASKL where ID_ROLES_VAZBY = 178 and ID_A_VAZBY = ID_PRODU and "
+     "ID_B_VAZBY = :<IdSkladu and ID_VASKL = ID_VAZBY) as ZUST_MNOZ, DEC_MNOZ_PRODU from TPRODU where ID_PRODU = :<IdProdu",
+     "SELECT (SELECT zust_mnoz_vaskl FROM tvazby, tvaskl WHERE id_roles_vazby = 178 AND id_a_vazby = id_produ AND "
+     "id_b_vazby = $1 AND id_vaskl = id_vazby) AS zust_mnoz, dec_mnoz_produ FROM tprodu WHERE id_produ = $2"},
     {"UPDATE TDOKOV SET PORADI_DOKOV=:<Poradi WHERE ID_DOKOV=:<IdDokov", "UPDATE tdokov SET poradi_dokov = $1 WHERE id_dokov = $2"},
     {"SELECT * FROM TDOKOV WHERE DOPORUCENI_DOKOV = \"SKL\" and not ( STAV_OBJED_DOKOV in (\"X\",\"V\") ) and "
      "(ID_DOLIS_DOKOV = null  and STAV_OBJED_DOKOV <> \"X\") and UCEL_DODAVKY_DOKOV = \"A\"\"B'C\"",

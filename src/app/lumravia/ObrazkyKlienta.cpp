@@ -1845,7 +1845,7 @@ QStringList UlozObrazkyProhlizeceObjednavky(TGlobAkce& globAkce, TKSQLConnection
 }
 
 // The viewers of the demo firm's first received and issued delivery notes
-// on their header.
+// on their header, their rows and their postings.
 QStringList UlozObrazkyDodacichListu(TGlobAkce& globAkce, TKSQLConnection& session, const QString& slozka)
 {
     QStringList soubory;
@@ -1861,6 +1861,12 @@ QStringList UlozObrazkyDodacichListu(TGlobAkce& globAkce, TKSQLConnection& sessi
         prohlizec->resize(1100, 700);
         prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDetail());
         soubory << UlozObrazek(*prohlizec, slozka, QLatin1String(soubor));
+        // Its rows with the quick view, and their postings.
+        const QString zaklad = QString::fromLatin1(soubor).chopped(4);
+        prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShObsah());
+        soubory << UlozObrazek(*prohlizec, slozka, zaklad + QStringLiteral("-obsah.png"));
+        prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShUcty());
+        soubory << UlozObrazek(*prohlizec, slozka, zaklad + QStringLiteral("-ucty.png"));
         prohlizec->close();
     }
     return soubory;

@@ -1,5 +1,8 @@
 #include "app/orders/FramDokovUcty.h"
 
+#include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/frame/SluzbyObjektu.h"
+
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KSystemUtils.h"
@@ -14,6 +17,7 @@
 #include "visual/controls/KEditObjekt.h"
 #include "visual/grid/TKDBGrid.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <algorithm>
 #include <QComboBox>
@@ -121,6 +125,29 @@ TFrameDokovUcty::TFrameDokovUcty(QWidget* owner)
     rozvrh->addWidget(FPnlDetail, 1);
     connect(FChRozpis, &QCheckBox::toggled, this, [this](bool zapnuto) { ZobrazDetail(zapnuto); });
     FQueMaster->AfterScroll = [this](TDataSet*) { PoPosunuUctu(); };
+    FActViewUcet = new QAction(QStringLiteral("Podrobnosti účtu"), this);
+    FActViewUcet->setObjectName(QStringLiteral("ActViewUcet"));
+    connect(FActViewUcet, &QAction::triggered, this, [this] { ActViewUcetExecute(); });
+    FActViewDokla = new QAction(QStringLiteral("Prohlížeč dokladu"), this);
+    FActViewDokla->setObjectName(QStringLiteral("ActViewDokla"));
+    connect(FActViewDokla, &QAction::triggered, this, [this] { ActViewDoklaExecute(); });
+    addActions({FActViewUcet, FActViewDokla});
+    connect(FGridMaster, &QAbstractItemView::doubleClicked, FActViewUcet, &QAction::trigger);
+    connect(FGridDetail, &QAbstractItemView::doubleClicked, FActViewDokla, &QAction::trigger);
+    // The listings print under the document's and the account's names.
+    FQueMaster->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) {
+        text = TitulekTiskuUctu(DejKSQLConnection()->DejNazevTridy(FDoklad->KodTridy(), 4), FDoklad->Cislo(),
+                                FDoklad->Nazev());
+    };
+    FQueMaster->OnGetTiskSestFiltPopis = [this](TKWQuery*, QString& text) {
+        text = PopisFiltruUctu(TextObdobi(), FChVystaveno->checkState(), FChZauctovano->checkState());
+    };
+    FQueDetail->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) {
+        const QString ucet = FQueMaster->Active() && !FQueMaster->IsEmpty()
+                                 ? FQueMaster->FieldByName(QStringLiteral("UCET_UROZA"))->AsString().trimmed()
+                                 : QString();
+        text = TitulekTiskuDetailuUctu(ucet, FDoklad->Cislo());
+    };
 
     NactiObdobi();
     const auto zmenaKomba = [this] {
@@ -378,4 +405,38 @@ void TFrameDokovUcty::UlozFormProperty(TKIniFile* ini)
     ini->WriteInteger(SekceUcty, QStringLiteral("RBFiltrIndex"), VolbaObdobiUcty(VybranaVolba(), JeSlozkaRadku(FDoklad->KodTridy())));
     ini->WriteInteger(SekceUcty, QStringLiteral("ChBStavVystaveno"), HodnotaBoxu(FChVystaveno->checkState()));
     ini->WriteInteger(SekceUcty, QStringLiteral("ChBStavZauctovano"), HodnotaBoxu(FChZauctovano->checkState()));
+}
+
+QString TFrameDokovUcty::TextObdobi() const
+{
+    switch (VybranaVolba()) {
+    case vouLetos:
+        return FRb[vouLetos]->text();
+    case vouMinulyMesic:
+        return FComboOd->currentText();
+    case vouOdDo:
+        return FComboOd->currentText() + QStringLiteral(" - ") + FComboDo->currentText();
+    default:
+        return {};
+    }
+}
+
+void TFrameDokovUcty::ActViewUcetExecute()
+{
+    if (!FQueMaster->Active() || FQueMaster->IsEmpty())
+        return;
+    const int od = IndexObdobi(FOd);
+    const int obdobi = od >= 0 ? FObdobi[size_t(od)].Ucobd : 0;
+    TSluzbyObjektu::Current().OtevriProhlizecUctu(FQueMaster->FieldByName(QStringLiteral("UCET_UROZA"))->AsString(),
+                                                   window(), obdobi, FOd, FDo);
+}
+
+void TFrameDokovUcty::ActViewDoklaExecute()
+{
+    if (!FQueDetail->Active() || FQueDetail->IsEmpty())
+        return;
+    const TField* doklad = FQueDetail->FindField(QStringLiteral("ID_DOKLA"));
+    const QString id = doklad ? doklad->AsString().trimmed() : QString();
+    if (JePlatneId(id))
+        TGlobAkce::Current().OtevriProhlizecId(id, this, true);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -37,6 +38,13 @@ public:
     void VyberObdobi(int volba);
     void NastavRozsah(int od, int dO);
     void ZobrazDetail(bool zobrazit);
+    // The current account's detail over the chosen part periods (a double
+    // click on an account), and the viewer of the posting's accounting
+    // document (a double click on a posting; own work opens nothing).
+    void ActViewUcetExecute();
+    void ActViewDoklaExecute();
+    // The period's text of the filter line: empty without a limit.
+    QString TextObdobi() const;
 
     const TKDatObjekt* Doklad() const { return FDoklad.get(); }
     int Od() const { return FOd; }
@@ -53,6 +61,8 @@ public:
     QLabel* LblNaklady() const { return FLblNaklady; }
     QLabel* LblZisk() const { return FLblZisk; }
     QLabel* LblMarze() const { return FLblMarze; }
+    QAction* ActViewUcet() const { return FActViewUcet; }
+    QAction* ActViewDokla() const { return FActViewDokla; }
 
 private:
     struct TDilciObdobi {
@@ -86,6 +96,8 @@ private:
     QCheckBox* FChZauctovano;
     TKEditObjekt* FEdAkter;
     TKDBGrid* FGridMaster;
+    QAction* FActViewUcet;
+    QAction* FActViewDokla;
     TKDBGrid* FGridDetail;
     QCheckBox* FChRozpis;
     QWidget* FPnlDetail;

@@ -2,29 +2,40 @@
 
 #include "app/documents/FrmRadekDokladuDokov.h"
 #include "app/documents/FrmVyrCisCreate.h"
+#include "app/documents/KActCinnostZapisDavka.h"
 #include "app/orders/FrmDialogPropojDokovProtiObjed.h"
+#include "app/orders/NahledRadkuDokov.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/orders/model/KOperaceRadku.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/queries/KRadekHlavicky.h"
 #include "platform/AppContext.h"
+#include "platform/Exception.h"
 #include "platform/UserInteraction.h"
+#include "visual/actions/TKActCinnost.h"
 #include "visual/controls/KPageControl.h"
+#include "visual/forms/IMainWindow.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/TKSetFilterParams.h"
+#include "nonvisual/model/TKZadostOVyhledavac.h"
+#include "visual/actions/TKFormBaseSearch.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
 #include "nonvisual/queries/TKWQueryTridaDodavka.h"
+#include "report/KWQueryTisk.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
@@ -93,15 +104,6 @@ bool Drzi(Qt::KeyboardModifier klavesa)
     return QGuiApplication::queryKeyboardModifiers() & klavesa;
 }
 
-void SmazRadekNaServeru(const QString& idDokladu, const QString& idRadku)
-{
-    TKSQLQuovaStoredProc* proc = DejKSQLConnection()->StProcPomocny();
-    proc->SetProcName(QStringLiteral("Delete_Radek_Dokov"));
-    proc->ParamByName(QStringLiteral("IdObjDeletor"))->SetValue(IdNaCislo(idDokladu));
-    proc->ParamByName(QStringLiteral("IdDokov"))->SetValue(IdNaCislo(idRadku));
-    proc->Execute();
-}
-
 void Hlas(const QString& text, const QString& idObjct)
 {
     if (TKUserLumra* user = UzivatelObsahu())
@@ -144,7 +146,8 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
     hlavni->addWidget(FPnlFiltr);
 
     auto* delic = new QSplitter(Qt::Vertical, this);
-    FStranky = new QStackedWidget(delic);
+    FDelicNahledu = new QSplitter(Qt::Horizontal, delic);
+    FStranky = new QStackedWidget(FDelicNahledu);
     FGridRadky = new TKDBGrid(FStranky);
     FGridRadky->setObjectName(QStringLiteral("KDBGridRadky"));
     FGridRadky->SetDataSource(FDsRadky.get());
@@ -177,6 +180,7 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
     doleRozvrh->addWidget(seznamy, 1);
     hlavni->addWidget(delic, 1);
     FDelic = delic;
+    FDelicNahledu->setStretchFactor(0, 1);
     FSeznamy = seznamy;
     delic->setSizes({420, VychoziVyskaDole});
     seznamy->setSizes({600, VychoziSirkaRozpisu});
@@ -212,12 +216,52 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
     }
     connect(FBtnZrusFiltr, &QPushButton::clicked, this, [this] { ZrusFiltry(); });
     VytvorAkceRadku();
+    FActNahled = akce(QStringLiteral("KXItemPanelDetailVisible"), QStringLiteral("Rychlý náhled"),
+                      [this](bool viditelny) { KXItemPanelDetailVisibleClick(viditelny); });
+    FActNahled->setCheckable(true);
+    FActNahled->setChecked(true);
+    FActViewProdukt = akce(QStringLiteral("ActViewProdukt"), QStringLiteral("Prohlížeč produktu"),
+                           [this] { ActViewProduktExecute(); });
+    FActUlozSloupce = akce(QStringLiteral("ActUlozPoradiSloupcu"), QStringLiteral("Uložit pořadí a šířky sloupců"),
+                           [this] { ActUlozPoradiSloupcuExecute(); });
+    FActCenyGridu = akce(QStringLiteral("ActPrepniEditaciCenyGridu"), QStringLiteral("Přepnout editační tabulkový režim"),
+                         [this](bool zapnout) { PrepniEditaciCenyGridu(zapnout); });
+    FActCenyGridu->setCheckable(true);
+    FActCenyGridu->setVisible(false);
+    // In the price mode the grid neither inserts nor edits what the row
+    // does not allow; the refusal is silent.
+    FQueObsDokov->BeforeInsert = [this](TDataSet*) {
+        if (FActCenyGridu->isChecked())
+            Abort();
+    };
+    FQueObsDokov->BeforeEdit = [this](TDataSet*) {
+        if (FActCenyGridu->isChecked() &&
+            !LzeEditovatCenuVGridu(Radek("ID_DOLIS_DOKOV"), Radek("STAV_OBJED_DOKOV"), FActEdit->isEnabled()))
+            Abort();
+    };
+    FActPlneni = akce(QStringLiteral("ActPlneniDokladu"), QStringLiteral("Plnění jiného dokladu z tohoto"),
+                      [this] { ActPlneniDokladuExecute(); });
+    FActPlneni->setEnabled(false);
+    connect(FGridDruhy, &QAbstractItemView::doubleClicked, this, [this] { ActPlneniDokladuExecute(); });
+    FNahled = new TNahledRadkuDokov(FDsRadky.get(), FActView, FActUkazProti, FDelicNahledu);
+    connect(FNahled, &QTabWidget::currentChanged, this, [this] { ObnovNahled(); });
+    FDelicNahledu->setSizes({800, 280});
+    // The two bottom lists print under the row's and the document's names.
+    FQueDruhy->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) {
+        text = TitulekTiskuDruhu(Radek("NAZEV_DOKOV"), FDoklad->Cislo());
+    };
+    FQueRozpis->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) {
+        text = TitulekTiskuRozpisu(Radek("NAZEV_DOKOV"), FDoklad->Cislo());
+    };
 
     // The toolbar above the rows: moving, the order, the tree and the filters.
     auto* lista = new QToolBar(this);
     lista->setObjectName(QStringLiteral("KToolBarObsah"));
     lista->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (QAction* a : {FActNahoru, FActDolu, FActUlozPoradi, FActStrom})
+        lista->addAction(a);
+    lista->addSeparator();
+    for (QAction* a : {FActViewProdukt, FActUlozSloupce, FActNahled, FActCenyGridu})
         lista->addAction(a);
     auto* filtry = new QMenu(QStringLiteral("Filtry"), this);
     filtry->setObjectName(QStringLiteral("KXSubMnFiltry"));
@@ -241,7 +285,13 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
     };
     connect(FGridRadky, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         const TField* pole = FGridRadky->Model() ? FGridRadky->Model()->FieldOfColumn(index.column()) : nullptr;
-        ActGridDblClick(pole ? pole->FieldName() : QString());
+        const QString jmeno = pole ? pole->FieldName() : QString();
+        if (ActGridDblClick(jmeno))
+            return;
+        if (jmeno == QLatin1String("ID_DOLIS_DOKOV") && !Radek("ID_DOLIS_DOKOV").isEmpty())
+            OtevriObjekt(Radek("ID_DOLIS_DOKOV"));
+        else
+            FActView->trigger();
     });
     FQueObsDokov->AfterRefresh = [this](TDataSet* data) {
         if (!data->ControlsDisabled())
@@ -249,6 +299,8 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
     };
     FQueObsDokov->AfterOpen = [this](TDataSet*) {
         NastavPole();
+        if (FActCenyGridu->isChecked())
+            PrepniEditaciCenyGridu(true);
         RefreshHlavni(true);
     };
     const auto zmenaStromu = [this](TDataSet*) {
@@ -288,6 +340,8 @@ void TFrameObsahDokov::NactiFormProperty(TKIniFile* ini)
     if (!ini)
         return;
     FNahledViditelny = ini->ReadBool(Sekce, QStringLiteral("PanelNahledVisible"), true);
+    FActNahled->setChecked(FNahledViditelny);
+    FNahled->setVisible(FNahledViditelny);
     const int dole = ini->ReadInteger(Sekce, QStringLiteral("KPanelBottom.Height"), VychoziVyskaDole);
     FDelic->setSizes({qMax(1, FDelic->height() - dole), dole});
     const int rozpis = ini->ReadInteger(Sekce, QStringLiteral("KPanelRozpisRadku.Width"), VychoziSirkaRozpisu);
@@ -363,9 +417,14 @@ void TFrameObsahDokov::SetMasterObj(bool force)
         if (JePlatneId(id)) {
             TKSQLConnection* session = DejKSQLConnection();
             const TKSQLArgs args{SQLArgId(QStringLiteral("IdObjct"), id)};
-            const QString strom = session->DejSQLStr(ObsahDokovSql::PovolStrom, QString(), args).trimmed();
-            FPovoleniStromu = strom.isEmpty() ? QLatin1Char('N') : strom.at(0).toUpper();
-            FUkoncena = !JeDruhDokladu() && session->DejSQLBool(ObsahDokovSql::Ukoncena, false, args);
+            {
+                TKCteni stav(session, ObsahDokovSql::StavDokladu, args);
+                TDataSet& d = stav.Data();
+                const QString strom = d.IsEmpty() ? QString() : d.FieldByName(QStringLiteral("POVOL_STROM"))->AsString().trimmed();
+                FPovoleniStromu = strom.isEmpty() ? QLatin1Char('N') : strom.at(0).toUpper();
+                const TField* ukoncena = d.IsEmpty() ? nullptr : d.FieldByName(QStringLiteral("UKONCENA_SMLOU"));
+                FUkoncena = !JeDruhDokladu() && ukoncena && !ukoncena->IsNull() && ukoncena->AsBoolean();
+            }
             FQueObsDokov->SetKodTridy(FDoklad->KodTridy());
             FQueObsDokov->SetIdObjektu(id);
             FQueObsDokov->Open();
@@ -528,6 +587,7 @@ void TFrameObsahDokov::RefreshHlavni(bool vynutit)
         RefreshDruhyRadku();
         FLbSouvRadky->setText(QStringLiteral("Řádek \"%1\" souvisí s doklady/řádky").arg(Radek("NAZEV_DOKOV")));
         NastavTitulkyFiltru();
+        ObnovNahled();
     } catch (std::exception& e) {
         FObnovujeDruhy = false;
         ZpracujVyjimku(e, nullptr, QStringLiteral("RefreshHlavni"));
@@ -551,6 +611,7 @@ void TFrameObsahDokov::RefreshDruhyRadku()
             FGridRozpis->SetPopisSloupce(QStringLiteral("DAT_VZNIK_OBJCT"), QStringLiteral("Dat.uskut."));
         }
         FLbRozpis->setText(trida.isEmpty() ? QString() : QStringLiteral("Podrobný rozpis řádků pro ") + NazevDruhu(trida));
+        FActPlneni->setEnabled(JeDruhDokladu() && druh);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("RefreshDruhyRadku"));
     }
@@ -625,6 +686,19 @@ void TFrameObsahDokov::RefreshActRadky()
     for (QAction* a : {FActNahoru, FActDolu, FActUlozPoradi})
         a->setVisible(FAkce.PosunViditelne);
     FActView->setEnabled(FAkce.Zobrazit);
+    // The read right on the product is asked when the viewer is asked for:
+    // moving through the rows asks the server nothing for it.
+    const QString produkt = Radek("ID_PRODU_DOKOV");
+    FActViewProdukt->setEnabled(FAkce.Zobrazit && !produkt.isEmpty() && produkt != QLatin1String("0"));
+    FActTiskPruvodky->setEnabled(!produkt.isEmpty());
+    FActGenSpotreba->setVisible(FAkce.GenVyrobSpotrebuViditelne);
+    FActGenSpotreba->setEnabled(s.Otevreno && FAkce.GenVyrobSpotrebu);
+    FActResetStrom->setVisible(FAkce.ResetPodStromViditelne);
+    FActResetStrom->setEnabled(s.Otevreno && FAkce.ResetPodStrom);
+    const bool cenyGridu = s.Otevreno && FDoklad->KodTridy() == QLatin1String("OBDMSMBD") && s.Vystaven;
+    if (!cenyGridu && FActCenyGridu->isChecked())
+        PrepniEditaciCenyGridu(false);
+    FActCenyGridu->setVisible(cenyGridu);
     FActInsert->setEnabled(FAkce.Vlozit);
     FActEdit->setEnabled(FAkce.Upravit);
     FActDelete->setEnabled(FAkce.Smazat);
@@ -836,10 +910,22 @@ void TFrameObsahDokov::VytvorAkceRadku()
     FActVytvoritPredmety = akce(QStringLiteral("ActVytvoritPredmety"),
                                 QStringLiteral("Vytvořit předměty k \"volným\" řádkům"),
                                 [this] { ActVytvoritPredmetyExecute(); });
+    FActPripojitPredmety = akce(QStringLiteral("ActPripojitPredmety"),
+                                QStringLiteral("Připojit předměty ze skladu k \"volným\" řádkům"),
+                                [this] { ActPripojitPredmetyExecute(Drzi(Qt::ShiftModifier)); });
+    VyberPredmety = [](TKZadostOVyhledavac& zadost) { return OtevriVyhledavac(zadost, true) && zadost.Vysledek(); };
     FActOdpojitPredmet = akce(QStringLiteral("ActOdpojitPredmet"), QStringLiteral("Odpojit předmět od tohoto řádku"),
                               [this] { ActOdpojitPredmetExecute(); });
     FActTiskStitku = akce(QStringLiteral("ActTiskStitku"), QStringLiteral("Tisk produktových štítků"),
                           [this] { ActTiskStitkuExecute(); });
+    FActTiskPruvodky = akce(QStringLiteral("ActTiskExpedPruvodky"), QStringLiteral("Tisk expediční průvodky"), [this] {
+        TKWQueryTisk dotaz;
+        TiskExpedPruvodky(dotaz, true);
+    });
+    FActGenSpotreba = akce(QStringLiteral("KActQueGenVyrobSpotrebu"), QStringLiteral("Generovat položky výrobní spotřeby"),
+                           [this] { KActQueGenVyrobSpotrebuExecute(); });
+    FActResetStrom = akce(QStringLiteral("KActQueResetPodStrom"), QStringLiteral("Reset položek v podstromě"),
+                          [this] { KActQueResetPodStromExecute(); });
     FActGenProti = akce(QStringLiteral("ActGenRadekProtiObj"), QStringLiteral("Promítnout řádek do obj.dod."),
                         [this] { ActGenRadekProtiObjExecute(); });
     FActUkazProti = akce(QStringLiteral("ActUkazRadekProtiObj"), QStringLiteral("Zobrazit související řádek protější objednávky"),
@@ -856,9 +942,14 @@ void TFrameObsahDokov::VytvorAkceRadku()
     FPopMnRadky->addAction(FActGenProti);
     FPopMnRadky->addAction(FActUkazProti);
     FPopMnRadky->addAction(FActVytvoritPredmety);
+    FPopMnRadky->addAction(FActPripojitPredmety);
     FPopMnRadky->addAction(FActOdpojitPredmet);
     FPopMnRadky->addSeparator();
+    FPopMnRadky->addAction(FActGenSpotreba);
+    FPopMnRadky->addAction(FActResetStrom);
+    FPopMnRadky->addSeparator();
     FPopMnRadky->addAction(FActTiskStitku);
+    FPopMnRadky->addAction(FActTiskPruvodky);
     connect(FPopMnRadky, &QMenu::aboutToShow, this, [this] { PopMnRadkyPopup(); });
     FGridRadky->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FGridRadky, &QWidget::customContextMenuRequested, this,
@@ -954,7 +1045,7 @@ void TFrameObsahDokov::KActQueDeleteRadekExecute()
     try {
         {
             TPresypaciHodiny hodiny;
-            SmazRadekNaServeru(idDokladu, idRadku);
+            SmazRadky(*DejKSQLConnection(), idDokladu, {idRadku});
         }
         FPrestavitStrom = true;
         ObnovNaRadku(idRadku);
@@ -993,8 +1084,7 @@ void TFrameObsahDokov::SmazVsechnyRadky()
         TPresypaciHodiny hodiny;
         for (FQueObsDokov->First(); !FQueObsDokov->Eof(); FQueObsDokov->Next())
             radky.push_back(Radek("ID_DOKOV"));
-        for (const QString& radek : radky)
-            SmazRadekNaServeru(idDokladu, radek);
+        SmazRadky(*DejKSQLConnection(), idDokladu, radky);
     } catch (std::exception& e) {
         zamek.Odemkni(FMaster);
         FQueObsDokov->EnableControls();
@@ -1051,6 +1141,8 @@ void TFrameObsahDokov::PopMnRadkyPopup()
     const QString kod = FDoklad->KodTridy();
     FActVytvoritPredmety->setVisible(kod == QLatin1String("OBDODLPR") || kod == QLatin1String("OBDMSMBD"));
     FActVytvoritPredmety->setEnabled(individualni && Radek("ID_PREDM_DOKOV").isEmpty());
+    FActPripojitPredmety->setVisible((kod == QLatin1String("OBDODLVY") && !JeVystaven()) || kod == QLatin1String("OBDMSMBZ"));
+    FActPripojitPredmety->setEnabled(individualni && Radek("ID_PREDM_DOKOV").isEmpty());
 
     const TKGlobInfo* gi = FQueObsDokov->GlobInfo;
     FActTiskStitku->setVisible(gi && !gi->BarCodePrintExpPath.isEmpty());
@@ -1086,6 +1178,93 @@ void TFrameObsahDokov::PopMnRadkyPopup()
     FActGenProti->setVisible(viditelny && !JeZrusenyRadek(Radek("STAV_OBJED_DOKOV")));
 }
 
+std::optional<int> TFrameObsahDokov::PocetPredmetuKZadani(const QString& idProduktu, bool zeSkladu)
+{
+    const QString idDokladu = FDoklad->GetIdObjektu();
+    const QString veta = SqlPocetVolnychRadku(FDoklad->KodTridy());
+    if (veta.isEmpty() || !JeTridaPredmetu(FDoklad->KodTridy(), zeSkladu)) {
+        Hlas(OperaceRadkuText::NeznamyDoklad, idDokladu);
+        return std::nullopt;
+    }
+    const int volnych = DejKSQLConnection()->DejSQLInt(
+        veta, 0, {SQLArgId(QStringLiteral("IdDokladu"), idDokladu), SQLArgId(QStringLiteral("IdProdu"), idProduktu)});
+    if (volnych <= 0) {
+        Hlas(OperaceRadkuText::ZadneVolneRadky, idDokladu);
+        return std::nullopt;
+    }
+    QString text = QString::number(volnych);
+    if (!Zadej(QStringLiteral("Určení počtu"), QStringLiteral("Počet výrobních čísel"), text))
+        return std::nullopt;
+    const std::optional<int> pocet = CtiPocetKopii(text);
+    if (!pocet || *pocet <= 0) {
+        Varuj(OperaceRadkuText::NeniCislo, idDokladu);
+        return std::nullopt;
+    }
+    if (*pocet > volnych) {
+        Varuj(OperaceRadkuText::ViceNezVolnych, idDokladu);
+        return std::nullopt;
+    }
+    return pocet;
+}
+
+void TFrameObsahDokov::ActPripojitPredmetyExecute(bool vsechny)
+{
+    const QString idProduktu = Radek("ID_PRODU_DOKOV");
+    const QString idDokladu = FDoklad->GetIdObjektu();
+    if (idProduktu.isEmpty() || !FMaster)
+        return;
+    try {
+        if (!PocetPredmetuKZadani(idProduktu, true))
+            return;
+        TKZadostOVyhledavac zadost(1, 0, QStringLiteral("OBPR"), 1, kzv_VyberObjektu);
+        TKSetFilterParams* parametry = zadost.DejFilterParams();
+        const qint64 produkt = IdNaCislo(idProduktu);
+        parametry->NastavParam(kfs_Trida, QStringLiteral("ID_VZOR_PRODUKT"), true, produkt, produkt);
+        parametry->NastavParam(kfs_Trida, QStringLiteral("TYP_UMISTENI"), true, QStringLiteral("XX"), QStringLiteral("SK"));
+        const QString sklad = FMaster->DejIdSkladu();
+        if (JePlatneId(sklad) && sklad != QLatin1String("0"))
+            parametry->NastavParam(kfs_Trida, QStringLiteral("ID_UMISTENI"), true, IdNaCislo(sklad), IdNaCislo(sklad));
+        if (!vsechny) {
+            TKFilter volne;
+            volne.SetVyraz(PodminkaVolnychPredmetu(idProduktu, FMaster->GetUcelDodavky()));
+            volne.SetPopis(OperaceRadkuText::PopisVolnychPredmetu);
+            zadost.SetFilter(&volne);
+        }
+        if (!VyberPredmety || !VyberPredmety(zadost))
+            return;
+        TKDatObjList* vybrane = zadost.DejNalezene();
+        if (!vybrane || vybrane->Count() == 0) {
+            Hlas(OperaceRadkuText::NicNevybrano, idDokladu);
+            return;
+        }
+        std::vector<QString> volneRadky;
+        {
+            TKCteni radky(DejKSQLConnection(), SqlVolneRadky(FDoklad->KodTridy()),
+                          {SQLArgId(QStringLiteral("IdDokladu"), idDokladu), SQLArgId(QStringLiteral("IdProdu"), idProduktu)});
+            for (TDataSet& d = radky.Data(); !d.Eof(); d.Next())
+                volneRadky.push_back(d.FieldByName(QStringLiteral("ID_DOKOV"))->AsString());
+        }
+        for (int i = 0; i < vybrane->Count(); ++i) {
+            if (size_t(i) >= volneRadky.size()) {
+                Hlas(OperaceRadkuText::VycerpaneRadky(i + 1), idDokladu);
+                break;
+            }
+            const QString predmet = vybrane->Objekt(i)->Id();
+            const bool zapsano = ZapisRadky(volneRadky[size_t(i)], QStringLiteral("ActPripojitPredmetyExecute"),
+                                            [&predmet](TKWQueryRadekDokov& radek) {
+                                                radek.Edit();
+                                                radek.FieldByName(QStringLiteral("ID_PREDM_DOKOV"))->SetAsString(predmet);
+                                                radek.PostWithoutAsking();
+                                            });
+            if (!zapsano)
+                break;
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActPripojitPredmetyExecute"));
+    }
+    ObnovNaRadku(Radek("ID_DOKOV"));
+}
+
 void TFrameObsahDokov::ActVytvoritPredmetyExecute()
 {
     const QString idProduktu = Radek("ID_PRODU_DOKOV");
@@ -1093,29 +1272,9 @@ void TFrameObsahDokov::ActVytvoritPredmetyExecute()
     if (idProduktu.isEmpty() || !FMaster)
         return;
     try {
-        const QString veta = SqlPocetVolnychRadku(FDoklad->KodTridy());
-        if (veta.isEmpty()) {
-            Hlas(OperaceRadkuText::NeznamyDoklad, idDokladu);
+        const std::optional<int> pocet = PocetPredmetuKZadani(idProduktu, false);
+        if (!pocet)
             return;
-        }
-        const int volnych = DejKSQLConnection()->DejSQLInt(
-            veta, 0, {SQLArgId(QStringLiteral("IdDokladu"), idDokladu), SQLArgId(QStringLiteral("IdProdu"), idProduktu)});
-        if (volnych <= 0) {
-            Hlas(OperaceRadkuText::ZadneVolneRadky, idDokladu);
-            return;
-        }
-        QString text = QString::number(volnych);
-        if (!Zadej(QStringLiteral("Určení počtu"), QStringLiteral("Počet výrobních čísel"), text))
-            return;
-        const std::optional<int> pocet = CtiPocetKopii(text);
-        if (!pocet || *pocet <= 0) {
-            Varuj(OperaceRadkuText::NeniCislo, idDokladu);
-            return;
-        }
-        if (*pocet > volnych) {
-            Varuj(OperaceRadkuText::ViceNezVolnych, idDokladu);
-            return;
-        }
         // Kept for the frame: the numbers typed for a product stay for it.
         if (!FVyrCis) {
             FVyrCis = std::make_unique<TFormVyrCisCreate>(window());
@@ -1332,12 +1491,13 @@ std::optional<double> ZadejMnozstviProSchranku(double vychozi)
 
 } // namespace
 
-void TFrameObsahDokov::ZapisRadky(const QString& idRadku, const QString& rutina,
+bool TFrameObsahDokov::ZapisRadky(const QString& idRadku, const QString& rutina,
                                   const std::function<void(TKWQueryRadekDokov&)>& zapis)
 {
     TDataSource zdroj;
     zdroj.SetDataSet(FMaster);
     TKWQueryRadekDokov radek;
+    bool zapsano = true;
     try {
         radek.SetConnection(DejKSQLConnection());
         radek.SetDsMasterObj(&zdroj);
@@ -1349,8 +1509,10 @@ void TFrameObsahDokov::ZapisRadky(const QString& idRadku, const QString& rutina,
         if (radek.Active() && radek.State() != TDataSetState::dsBrowse)
             radek.Cancel();
         ZpracujVyjimku(e, nullptr, rutina);
+        zapsano = false;
     }
     radek.Close();
+    return zapsano;
 }
 
 void TFrameObsahDokov::ActRadkyZeSchrankyExecute()
@@ -1440,4 +1602,238 @@ void TFrameObsahDokov::ProduktDoSchranky(bool zadat)
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ProduktDoSchranky"));
     }
+}
+
+// ---- Quick view and product ------------------------------------------------------------------
+
+void TFrameObsahDokov::ObnovNahled()
+{
+    if (!FNahledViditelny)
+        return;
+    TNahledDokladu doklad;
+    doklad.KodTridy = FDoklad->KodTridy();
+    doklad.IdSkladu = FMaster && FMaster->Active() ? FMaster->DejIdSkladu() : QString();
+    if (doklad.IdSkladu == QLatin1String("0"))
+        doklad.IdSkladu.clear();
+    if (TKGlobInfo* gi = FQueObsDokov->GlobInfo)
+        doklad.EvidencePredmetu = gi->DejPromennouBool(QStringLiteral("OBSU"), QStringLiteral("PODPORA_EVID_PREDM"), false);
+    const QString produkt = Radek("ID_PRODU_DOKOV");
+    try {
+        doklad.TridaProduktu = produkt.isEmpty() ? QString() : TridaProduktu(produkt);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("RefreshHlavni"));
+    }
+    FNahled->Obnov(doklad);
+}
+
+void TFrameObsahDokov::KXItemPanelDetailVisibleClick(bool viditelny)
+{
+    FNahledViditelny = viditelny;
+    FActNahled->setChecked(viditelny);
+    FNahled->setVisible(viditelny);
+    if (FQueObsDokov->Active())
+        NastavSloupce();
+    ObnovNahled();
+}
+
+void TFrameObsahDokov::OtevriObjekt(const QString& id)
+{
+    TKDatObjekt objekt;
+    try {
+        if (!objekt.Stabilizuj(id, QString(), true))
+            return;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActGridDblClick"));
+        return;
+    }
+    DejHlavniOkno().ProhlObjct(objekt, window());
+}
+
+void TFrameObsahDokov::ActViewProduktExecute()
+{
+    const QString produkt = Radek("ID_PRODU_DOKOV");
+    if (!JePlatneId(produkt) || produkt == QLatin1String("0"))
+        return;
+    try {
+        if (!DejKSQLConnection()->DejSQLBool(ObsahDokovSql::PravoCteni, false, {SQLArgId(QStringLiteral("IdObjct"), produkt)})) {
+            Hlas(QStringLiteral("Nemáte právo číst produkt tohoto řádku."), FDoklad->GetIdObjektu());
+            return;
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("RefreshActRadky"));
+        return;
+    }
+    OtevriObjekt(produkt);
+}
+
+void TFrameObsahDokov::ActUlozPoradiSloupcuExecute()
+{
+    if (FIni)
+        UlozColumnsCfg(*FGridRadky, FIni, SekceSloupcu, false);
+}
+
+// ---- Fulfilment ------------------------------------------------------------------------------
+
+void TFrameObsahDokov::ActPlneniDokladuExecute()
+{
+    if (!FActPlneni->isEnabled())
+        return;
+    const QString trida = FQueDruhy->FieldByName(QStringLiteral("TRIDA_UDOTR"))->AsString().trimmed();
+    try {
+        // The login's own activity brings its caption and rights.
+        std::unique_ptr<TKActCinnost> cinnost;
+        for (TKActCinnost* registrovana : DejSeznamCinnosti().Cinnosti())
+            if (registrovana->KodCinnosti() == QLatin1String("PLNENI_DO_DOKLADU")) {
+                cinnost.reset(registrovana->NovaInstance(nullptr));
+                break;
+            }
+        if (!cinnost)
+            cinnost = std::make_unique<TKActCinnostZapisDavka>(TKActCinnostZapisDavka::TDruh::PlneniDo);
+        cinnost->SetAktObjekt(FDoklad.get());
+        cinnost->SetAktProtiObj(nullptr);
+        if (!cinnost->GetEnabledPrava()) {
+            Varuj(QStringLiteral("Nemáte právo na činnost ") + cinnost->Caption(), FDoklad->GetIdObjektu());
+            return;
+        }
+        TKDatObjekt cil;
+        cil.SetKodTridy(trida);
+        cinnost->SetAktProtiObj(&cil);
+        if (cinnost->ExecuteCinnost())
+            ObnovNaRadku(Radek("ID_DOKOV"));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActPlneniDokladuExecute"));
+    }
+}
+
+// ---- Expedition note -------------------------------------------------------------------------
+
+quint8 TFrameObsahDokov::TiskExpedPruvodky(TKWQueryTisk& dotaz, bool zobrazitDialog)
+{
+    const QString produkt = Radek("ID_PRODU_DOKOV");
+    if (produkt.isEmpty()) {
+        Hlas(QStringLiteral("Řádek nepředstavuje produkt, nelze tisknout průvodku"), FDoklad->GetIdObjektu());
+        return 0;
+    }
+    try {
+        dotaz.SetConnection(DejKSQLConnection());
+        dotaz.SetIdDefPrint(QStringLiteral("504538"));
+        dotaz.SetPrnID(produkt);
+        dotaz.SetPrn(QStringLiteral("PrnBigInt1"), FDoklad->GetIdObjektu().toLongLong());
+        return dotaz.Tiskni(nullptr, true, QString(), nullptr, zobrazitDialog);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActTiskExpedPruvodkyExecute"));
+        return 0;
+    }
+}
+
+// ---- Price mode ------------------------------------------------------------------------------
+
+void TFrameObsahDokov::PrepniEditaciCenyGridu(bool zapnout)
+{
+    FActCenyGridu->setChecked(zapnout);
+    // By name: reading the rows again makes their fields anew.
+    for (const QString& jmeno : std::as_const(FZamcenaPole))
+        if (TField* pole = FQueObsDokov->Active() ? FQueObsDokov->FindField(jmeno) : nullptr)
+            pole->SetReadOnly(false);
+    FZamcenaPole.clear();
+    if (zapnout && FQueObsDokov->Active())
+        for (TField* pole : FQueObsDokov->Fields())
+            if (!pole->ReadOnly() && pole->FieldName() != QLatin1String("CENA_OBJED_DOKOV")) {
+                pole->SetReadOnly(true);
+                FZamcenaPole << pole->FieldName();
+            }
+    FDsRadky->SetAutoEdit(zapnout);
+    FGridRadky->Model()->SetEditInPlace(zapnout);
+    FGridRadky->setEditTriggers(zapnout ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                              QAbstractItemView::AnyKeyPressed
+                                        : QAbstractItemView::NoEditTriggers);
+}
+
+// ---- Production consumption ------------------------------------------------------------------
+
+void TFrameObsahDokov::KActQueGenVyrobSpotrebuExecute()
+{
+    const QString radek = Radek("ID_DOKOV");
+    const QString idDokladu = FDoklad->GetIdObjektu();
+    if (radek.isEmpty())
+        return;
+    if (Radek("UCEL_DODAVKY_DOKOV") != QLatin1String("VS")) {
+        Hlas(OperaceRadkuText::NeniVyrobaNaSklad(Radek("NAZEV_DOKOV")), idDokladu);
+        return;
+    }
+    if (Zeptej(OperaceRadkuText::DotazSpotreby(Radek("NAZEV_DOKOV")), idDokladu) != 6)
+        return;
+    try {
+        TKSQLQuovaStoredProc* proc = DejKSQLConnection()->StProcPomocny();
+        {
+            TPresypaciHodiny hodiny;
+            proc->SetProcName(QStringLiteral("Delej_Dokov_Spotrebu_Obj_vyr"));
+            proc->ParamByName(QStringLiteral("IdObjVyr"))->SetValue(IdNaCislo(idDokladu));
+            proc->ParamByName(QStringLiteral("IdDokov"))->SetValue(IdNaCislo(radek));
+            for (const char* jmeno : {"NumOfIns", "NumOfDel", "NumOfUpd"})
+                proc->ParamByName(QLatin1String(jmeno))->Clear();
+            proc->Execute();
+        }
+        const auto pocet = [proc](const char* jmeno) { return proc->ParamByName(QLatin1String(jmeno))->AsInteger(); };
+        FPrestavitStrom = true;
+        ObnovNaRadku(radek);
+        Hlas(OperaceRadkuText::VysledekSpotreby(pocet("NumOfIns"), pocet("NumOfDel"), pocet("NumOfUpd")), idDokladu);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KActQueGenVyrobSpotrebuExecute"));
+        ObnovNaRadku(radek);
+    }
+}
+
+void TFrameObsahDokov::KActQueResetPodStromExecute()
+{
+    const QString radek = Radek("ID_DOKOV");
+    const QString idDokladu = FDoklad->GetIdObjektu();
+    if (radek.isEmpty())
+        return;
+    try {
+        TKSQLConnection* session = DejKSQLConnection();
+        if (Radek("ID_PRODU_DOKOV").isEmpty()) {
+            Hlas(OperaceRadkuText::ResetBezProduktu, idDokladu);
+            return;
+        }
+        if (!FRezimStromu) {
+            Hlas(OperaceRadkuText::ResetMimoStrom, idDokladu);
+            return;
+        }
+        if (session->DejSQLInt64(OperaceRadkuSql::PocetPodradku, 0,
+                                 {SQLArgId(QStringLiteral("IdObj"), idDokladu), SQLArgId(QStringLiteral("IdDokov"), radek)}) <= 0) {
+            Hlas(OperaceRadkuText::ResetBezVetveni, idDokladu);
+            return;
+        }
+        TKRadioButtonDialog volba;
+        volba.SetTitle(QStringLiteral("Volba rozsahu akce"));
+        volba.SetRadioGroupTitle(OperaceRadkuText::TextVolbyResetu(Radek("NAZEV_DOKOV")));
+        volba.SetItems(OperaceRadkuText::VolbyResetu());
+        volba.SetSelectedItem(QStringLiteral("U"));
+        volba.PozicujNadForm(window());
+        if (!volba.Execute())
+            return;
+        const bool pouzeUcel = volba.SelectedItem() != QLatin1String("P");
+        TKSQLQuovaStoredProc* proc = session->StProcPomocny();
+        {
+            TPresypaciHodiny hodiny;
+            proc->SetProcName(QStringLiteral("Delej_Dokov_Spotrebu_One_Level"));
+            proc->ParamByName(QStringLiteral("IdObjedVyrob"))->SetValue(IdNaCislo(idDokladu));
+            proc->ParamByName(QStringLiteral("IdDokov"))->SetValue(IdNaCislo(radek));
+            proc->ParamByName(QStringLiteral("IdVyrobku"))->SetValue(IdNaCislo(Radek("ID_PRODU_DOKOV")));
+            proc->ParamByName(QStringLiteral("UcelDodavMaster"))->SetAsString(Radek("UCEL_DODAVKY_DOKOV"));
+            proc->ParamByName(QStringLiteral("PouzeResetUcelDod"))->SetAsBoolean(pouzeUcel);
+            proc->ParamByName(QStringLiteral("MnozObjed"))->SetAsFloat(FQueObsDokov->FieldByName(QStringLiteral("MNOZ_DL_DOKOV"))->AsFloat());
+            for (const char* jmeno : {"NumOfUpd", "NumOfDel", "NumOfIns"})
+                proc->ParamByName(QLatin1String(jmeno))->SetAsInteger(0);
+            proc->Execute();
+        }
+        const auto pocet = [proc](const char* jmeno) { return proc->ParamByName(QLatin1String(jmeno))->AsInteger(); };
+        Hlas(OperaceRadkuText::VysledekResetu(pouzeUcel, pocet("NumOfUpd"), pocet("NumOfIns"), pocet("NumOfDel")),
+             idDokladu);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KActQueResetPodStrom"));
+    }
+    FPrestavitStrom = true;
+    ObnovNaRadku(radek);
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -25,7 +26,10 @@ class TKWQuery;
 class TKWQueryObsDokov;
 class TKWQueryTrida;
 class TKWQueryTridaDodavka;
+class TKWQueryTisk;
 class TFormVyrCisCreate;
+class TNahledRadkuDokov;
+class TKZadostOVyhledavac;
 
 // The content rows of one order, delivery note or job: the rows grid (or
 // their tree over the parent rows), the four row filters with their
@@ -81,6 +85,22 @@ public:
     QAction* ActUlozPoradiZaznamu() const { return FActUlozPoradi; }
     QAction* KXItmFiltr(TFiltrObsahu filtr) const { return FItmFiltr[int(filtr)]; }
 
+    // The quick view beside the rows, shown or hidden by its menu item; the
+    // product code and stock columns show while it is hidden.
+    TNahledRadkuDokov* KPanelRadkyPravy() const { return FNahled; }
+    QAction* KXItemPanelDetailVisible() const { return FActNahled; }
+    void KXItemPanelDetailVisibleClick(bool viditelny);
+    // The row's product in its viewer, when the user may read it.
+    QAction* ActViewProdukt() const { return FActViewProdukt; }
+    void ActViewProduktExecute();
+    // The rows grid's column widths and order into the viewer's file.
+    QAction* ActUlozPoradiSloupcu() const { return FActUlozSloupce; }
+    void ActUlozPoradiSloupcuExecute();
+    // A delivery note's rows fill a document of the chosen related kind
+    // (the batch transfer of rows), when the user may run the activity.
+    QAction* ActPlneniDokladu() const { return FActPlneni; }
+    void ActPlneniDokladuExecute();
+
     // The row operations. The handlers of keys held with the action (Ctrl,
     // Shift) take them as arguments; the actions pass the keyboard's.
     // View (1), edit (3) or insert (4) the current row in the row editor.
@@ -107,11 +127,35 @@ public:
     // Items with serial numbers for the rows of the product that have none
     // (a received delivery note, a supplier order).
     void ActVytvoritPredmetyExecute();
+    // Items of the product in the document's warehouse onto the free rows
+    // (a dispatch note not yet issued, a customer order), chosen in
+    // the search;
+    // without vsechny (Shift) only items on no open row of the purpose.
+    void ActPripojitPredmetyExecute(bool vsechny);
+    QAction* ActPripojitPredmety() const { return FActPripojitPredmety; }
+    // The search of items, modal; true when the user confirmed it.
+    std::function<bool(TKZadostOVyhledavac&)> VyberPredmety;
     // The item (serial number) off the row, after a question.
     void ActOdpojitPredmetExecute();
     // Labels of the row's product through the program's label printing, as
     // many as the row's quantity, of the partner's kind of the product.
     void ActTiskStitkuExecute();
+    // The expedition note of the row's product in this document (report
+    // 504538) through the report engine; 1 when printed.
+    QAction* ActTiskExpedPruvodky() const { return FActTiskPruvodky; }
+    // A production order's "VS" row gets the consumption rows of its bill
+    // of material (after the question; the server says what it did).
+    QAction* KActQueGenVyrobSpotrebu() const { return FActGenSpotreba; }
+    void KActQueGenVyrobSpotrebuExecute();
+    // In the tree of a production order: the purposes of the subtree under
+    // the row reset, or its consumption rebuilt (the user's choice).
+    QAction* KActQueResetPodStrom() const { return FActResetStrom; }
+    void KActQueResetPodStromExecute();
+    // The grid's price mode of an issued supplier order: only the unit
+    // price is edited in the grid, where the row allows it; no inserts.
+    QAction* ActPrepniEditaciCenyGridu() const { return FActCenyGridu; }
+    void PrepniEditaciCenyGridu(bool zapnout);
+    quint8 TiskExpedPruvodky(TKWQueryTisk& dotaz, bool zobrazitDialog);
     // The popup's own enabling: split, clone and the counter-order row.
     void PopMnRadkyPopup();
 
@@ -146,8 +190,12 @@ private:
     TKKontrolaLimitu LimitDoplneni() const;
     // Writes through a one-row query over the master (on the row, or for
     // new rows); a failure cancels the row being written and is reported.
-    void ZapisRadky(const QString& idRadku, const QString& rutina,
+    bool ZapisRadky(const QString& idRadku, const QString& rutina,
                     const std::function<void(TKWQueryRadekDokov&)>& zapis);
+    // The free rows' count asked for items of the product, made here or
+    // taken from stock; nothing when there are none, the class takes no
+    // such items or the user cancelled.
+    std::optional<int> PocetPredmetuKZadani(const QString& idProduktu, bool zeSkladu);
 
     // What hangs on the current row; without vynutit only for another row.
     void RefreshHlavni(bool vynutit = false);
@@ -165,6 +213,8 @@ private:
     bool PravoZapisu() const;
     bool JeDruhDokladu() const;
     bool JeVystaven() const;
+    void ObnovNahled();
+    void OtevriObjekt(const QString& id);
 
     std::unique_ptr<TKDatObjekt> FDoklad;
     TKWQueryTrida* FMaster = nullptr;
@@ -190,6 +240,12 @@ private:
     QString FPripravenyProdukt;
 
     QSplitter* FDelic;
+    QSplitter* FDelicNahledu;
+    TNahledRadkuDokov* FNahled;
+    QAction* FActNahled;
+    QAction* FActViewProdukt;
+    QAction* FActUlozSloupce;
+    QAction* FActPlneni;
     QSplitter* FSeznamy;
     QStackedWidget* FStranky;
     TKDBGrid* FGridRadky;
@@ -221,8 +277,14 @@ private:
     QAction* FActGenProti;
     QAction* FActUkazProti;
     QAction* FActTiskStitku;
+    QAction* FActTiskPruvodky;
+    QAction* FActGenSpotreba;
+    QAction* FActResetStrom;
+    QAction* FActCenyGridu;
+    QStringList FZamcenaPole; // made read-only by the price mode
     QAction* FActOdpojitPredmet;
     QAction* FActVytvoritPredmety;
+    QAction* FActPripojitPredmety;
     std::unique_ptr<TFormVyrCisCreate> FVyrCis;
     std::unique_ptr<TDataSource> FDsMaster;
     std::unique_ptr<TKWQueryTridaDodavka> FQueProtiObj;

@@ -1,5 +1,7 @@
 #include "app/orders/FrmDialogPropojDokovProtiObjed.h"
 
+#include "app/viewers/base/KOtviracProhlizecu.h"
+
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KSystemUtils.h"
@@ -9,12 +11,16 @@
 #include "dbkit/SQLQuovaValues.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKIniFile.h"
+#include "nonvisual/model/TKSetFilterParams.h"
+#include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "visual/controls/KEdit.h"
+#include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/forms/IViewObjct.h"
 #include "visual/grid/TKDBGrid.h"
 
 #include <QComboBox>
@@ -62,7 +68,11 @@ TFormDialogPropojDokovProtiObjed::TFormDialogPropojDokovProtiObjed(QWidget* owne
     hlava->addWidget(new QLabel(QStringLiteral("Protější objednávka"), this), 1, 0);
     FEdProtiObj = new TKEditObjekt(this);
     FEdProtiObj->setObjectName(QStringLiteral("KEdObjProtiObjedn"));
-    hlava->addWidget(FEdProtiObj, 1, 1, 1, 2);
+    hlava->addWidget(FEdProtiObj, 1, 1);
+    FBtnObjVytvorit = new QPushButton(QStringLiteral("Vytvořit obj."), this);
+    FBtnObjVytvorit->setObjectName(QStringLiteral("BtnObjVytvorit"));
+    FBtnObjVytvorit->setEnabled(false);
+    hlava->addWidget(FBtnObjVytvorit, 1, 2);
     rozvrh->addLayout(hlava);
 
     FRBtnNovy = new QRadioButton(QStringLiteral("Vytvořit v protější objednávce nový řádek s cenou za m.j."), this);
@@ -107,8 +117,13 @@ TFormDialogPropojDokovProtiObjed::TFormDialogPropojDokovProtiObjed(QWidget* owne
 
     FLblMena->setText(DomaciMena());
     FEdProtiObj->OnChangeOnExit = [this](QWidget*) { KEdObjProtiObjednChangeOnExit(); };
+    FEdProtiObj->OnUpresniZadost = [this](TObject*, TKZadostOVyhledavac* zadost) {
+        if (zadost)
+            KEdObjProtiObjednUpresniZadost(*zadost);
+    };
     FEdAkter->OnChangeOnExit = [this](QWidget*) { KEdObjAkterChangeOnExit(); };
     connect(FBtnPrimDodav, &QPushButton::clicked, this, [this] { BtnNastavPrimDodavClick(); });
+    connect(FBtnObjVytvorit, &QPushButton::clicked, this, [this] { BtnObjVytvoritClick(); });
     connect(FRBtnNovy, &QRadioButton::toggled, this, [this](bool zapnuto) { VyberPropojeni(!zapnuto); });
     // A refusal of the server is told and the dialog stays for another choice.
     connect(ok, &QPushButton::clicked, this, [this] {
@@ -295,6 +310,46 @@ void TFormDialogPropojDokovProtiObjed::VyberPropojeni(bool propojit)
 void TFormDialogPropojDokovProtiObjed::KEdObjAkterChangeOnExit()
 {
     FEdProtiObj->setEnabled(true);
+    FBtnObjVytvorit->setEnabled(JePlatneId(FEdAkter->IdObjektu()));
+    FBtnObjVytvorit->setToolTip(QStringLiteral("Vytvořit novou objednávku\r\n\r\nAktér nové objednávky:") + FEdAkter->text());
+}
+
+void TFormDialogPropojDokovProtiObjed::KEdObjProtiObjednUpresniZadost(TKZadostOVyhledavac& zadost)
+{
+    TKSetFilterParams* parametry = zadost.DejFilterParams();
+    parametry->NastavParam(kfs_Standard, QStringLiteral("ID_AKTER"), true, 0, IdNaCislo(FEdAkter->IdObjektu()));
+    parametry->NastavParam(kfs_Trida, QStringLiteral("VYKRYTA"), true, 2, 0);
+}
+
+void TFormDialogPropojDokovProtiObjed::BtnObjVytvoritClick()
+{
+    const QString idAktera = FEdAkter->IdObjektu();
+    if (FParovani.ProtiTrida.isEmpty() || !JePlatneId(idAktera))
+        return;
+    try {
+        TKDatObjekt akter;
+        akter.Stabilizuj(idAktera, QString(), false);
+        TKDatObjekt nova;
+        nova.SetKodTridy(FParovani.ProtiTrida);
+        TKZadostOprohlizec zadost;
+        zadost.SetObjekt(&nova);
+        zadost.SetRezim(kzp_Novy);
+        zadost.SetMasterObjekt(&akter);
+        zadost.SetZavritPoUlozeni(true);
+        // The viewer hands the saved order back in this very request.
+        zadost.SetPredatZadost(1);
+        IViewObjct* prohlizec = CreateProhlizec(this, zadost);
+        if (!prohlizec)
+            return;
+        prohlizec->ShowProhlizec(true);
+        const TKDatObjekt* ulozena = zadost.Objekt();
+        if (!ulozena || !JePlatneId(ulozena->Id()))
+            return;
+        FEdProtiObj->SetIdObjektu(ulozena->Id());
+        KEdObjProtiObjednChangeOnExit();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("BtnObjVytvoritClick"));
+    }
 }
 
 void TFormDialogPropojDokovProtiObjed::BtnNastavPrimDodavClick()

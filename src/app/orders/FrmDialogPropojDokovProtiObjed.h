@@ -12,6 +12,7 @@ class QRadioButton;
 class TDataSource;
 class TKDBGrid;
 class TKDatObjekt;
+class TKZadostOVyhledavac;
 class TKEdit;
 class TKEditObjekt;
 class TKWQuery;
@@ -37,6 +38,12 @@ public:
     void KEdObjProtiObjednChangeOnExit();
     void KEdObjAkterChangeOnExit();
     void BtnNastavPrimDodavClick();
+    // A new counter order of the chosen actor in its viewer (modal); once
+    // saved it becomes the counter order.
+    void BtnObjVytvoritClick();
+    // The counter-order search starts at the chosen actor's orders that
+    // are not covered.
+    void KEdObjProtiObjednUpresniZadost(TKZadostOVyhledavac& zadost);
     // Writes the new row or the link; false (and the dialog stays) when
     // there is no counter order.
     bool BitBtnOkClick();
@@ -50,6 +57,7 @@ public:
     QLabel* LblMena() const { return FLblMena; }
     QComboBox* KCoBoxUcelDodavky() const { return FCoBoxUcel; }
     QPushButton* BtnNastavPrimDodav() const { return FBtnPrimDodav; }
+    QPushButton* BtnObjVytvorit() const { return FBtnObjVytvorit; }
     TKWQuery* QueRadky() const { return FQueRadky.get(); }
     TKDBGrid* KDBGridRadky() const { return FGridRadky; }
 
@@ -80,5 +88,6 @@ private:
     QLabel* FLblUcel;
     QComboBox* FCoBoxUcel;
     QPushButton* FBtnPrimDodav;
+    QPushButton* FBtnObjVytvorit;
     TKDBGrid* FGridRadky;
 };

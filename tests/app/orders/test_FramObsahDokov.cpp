@@ -7,14 +7,17 @@
 // row with its counter-order row.
 #include "app/orders/FramObsahDokov.h"
 #include "app/orders/FrmDialogPropojDokovProtiObjed.h"
+#include "app/orders/NahledRadkuDokov.h"
 #include "app/orders/FramDokovUcty.h"
 #include "app/orders/FramObjDlRekapitulace.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include <QTabWidget>
+#include "app/documents/FrmDoklZapisDavka.h"
 #include "app/documents/FrmVyrCisCreate.h"
 #include "app/orders/model/KOperaceRadku.h"
 
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/PdfText.h"
 #include "common/QtPrint.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -24,14 +27,21 @@
 #include "nonvisual/model/KExportStitku.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/support/PrihlaseniVetve.h"
+#include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/TKFilterParams.h"
 #include "nonvisual/model/TKIniFile.h"
+#include "nonvisual/model/TKSetFilterParams.h"
+#include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
 #include "nonvisual/queries/TKWQueryTridaDodavka.h"
+#include "platform/Exception.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+#include "report/KWQueryTisk.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KLabely.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/trees/TKDBTreeView.h"
 
@@ -40,7 +50,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QLocale>
 #include <QMap>
 #include <QRadioButton>
 #include <QStyleOptionViewItem>
@@ -428,6 +441,80 @@ TEST_F(FramObsahDokovTest, DoubleClickingThePurposeTogglesItsFilterAndTheBreakdo
     EXPECT_TRUE(f.QueRozpis()->Active());
 }
 
+TEST_F(FramObsahDokovTest, TheQuickViewFollowsTheRowAndHidingItShowsTheProductColumns)
+{
+    const QString id = Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE CISLO_OBJCT = 'OBZ-2026-101'");
+    TKIniFile ini;
+    TFrameObsahDokov& f = Otevri(id);
+    f.NactiFormProperty(&ini);
+    TNahledRadkuDokov* nahled = f.KPanelRadkyPravy();
+    ASSERT_TRUE(nahled && !nahled->isHidden());
+    EXPECT_EQ(nahled->currentWidget(), nahled->TabShZaklUdaje());
+    // The paper is a stock product of the order's warehouse.
+    NaRadek(1);
+    EXPECT_EQ(nahled->KLbOdkazKodProdu()->text(), QStringLiteral("PAP-A4"));
+    EXPECT_EQ(nahled->LbDlObj()->text(), QStringLiteral("Dodací list"));
+    const double zustatek =
+        Hodnota("SELECT coalesce((SELECT ZUST_MNOZ_VASKL FROM TVAZBY, TVASKL, TSMLOU WHERE ID_ROLES_VAZBY = 178 AND "
+                "ID_A_VAZBY = (SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'PAP-A4') AND ID_B_VAZBY = ID_SKLAD_SMLOU AND "
+                "ID_SMLOU = $1 AND ID_VASKL = ID_VAZBY), 0)",
+                {id})
+            .toDouble();
+    bool cislo = false;
+    EXPECT_DOUBLE_EQ(QLocale(QLocale::Czech).toDouble(nahled->LbNaSklade()->text(), &cislo), zustatek);
+    EXPECT_TRUE(cislo) << nahled->LbNaSklade()->text().toStdString();
+    auto* nazev = nahled->findChild<QLabel*>(QStringLiteral("DBTextNAZEV_DOKOV"));
+    ASSERT_TRUE(nazev);
+    EXPECT_EQ(nazev->text(), QStringLiteral("Kancelářský papír A4, 500 listů"));
+    NaRadek(6);
+    EXPECT_EQ(nahled->LbNaSklade()->text(), QStringLiteral("<neskladovatelné>"));
+    EXPECT_EQ(nazev->text(), QStringLiteral("Instalace a servis (hodina)"));
+    // The toner is bought by the demo supplier order, not yet binding.
+    NaRadek(2);
+    nahled->setCurrentWidget(nahled->TabShDoplUdaje());
+    EXPECT_FALSE(nahled->GrBoxProtiObj()->isHidden());
+    EXPECT_EQ(nahled->KLbOdkazProtiObj()->text(), QStringLiteral("OBD-2026-015"));
+    EXPECT_EQ(nahled->LbStavProtiObj()->text(), QStringLiteral("Předběžná"));
+    EXPECT_TRUE(f.ActUkazRadekProtiObj()->isEnabled());
+    EXPECT_TRUE(nahled->GrBoxRealizator()->isHidden()) << "no commission on the row";
+    // The bottom lists print under the row's and the order's names.
+    EXPECT_EQ(f.QueDruhyRadky()->TiskSestNadpis(),
+              QStringLiteral("Rekapitulace řádku Toner do laserové tiskárny dokladu OBZ-2026-101 podle druhů"));
+    NaRadek(1);
+    EXPECT_TRUE(nahled->GrBoxProtiObj()->isHidden());
+    EXPECT_FALSE(f.ActUkazRadekProtiObj()->isEnabled());
+    EXPECT_EQ(f.QueRozpis()->TiskSestNadpis(),
+              QStringLiteral("Související řádky s řádkem Kancelářský papír A4, 500 listů dokladu OBZ-2026-101"));
+
+    // Hidden, the view gives the grid the product's code and stock; both
+    // come back hidden with the next frame of the viewer.
+    const auto skryty = [&](const char* pole) {
+        return f.KDBGridRadky()->isColumnHidden(f.KDBGridRadky()->ColumnByFieldName(QLatin1String(pole)));
+    };
+    EXPECT_TRUE(skryty("KOD_PRODU"));
+    f.KXItemPanelDetailVisible()->trigger();
+    EXPECT_TRUE(nahled->isHidden());
+    EXPECT_FALSE(skryty("KOD_PRODU"));
+    EXPECT_FALSE(skryty("MNOZ_SKLADEM_PRODU"));
+    f.ActUlozPoradiSloupcu()->trigger();
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("FrameObsahDokovKDBGridRadky"), QStringLiteral("NAZEV_DOKOV"), -1),
+              f.KDBGridRadky()->SirkaSloupce(QStringLiteral("NAZEV_DOKOV")));
+    f.UlozFormProperty(&ini);
+    TFrameObsahDokov& znovu = Otevri(id);
+    znovu.NactiFormProperty(&ini);
+    EXPECT_TRUE(znovu.KPanelRadkyPravy()->isHidden());
+    EXPECT_FALSE(znovu.KXItemPanelDetailVisible()->isChecked());
+
+    // The supplier order's "NS" row is bought for the started, so binding,
+    // customer order.
+    TFrameObsahDokov& nakup = Otevri(Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE CISLO_OBJCT = 'OBD-2026-015'"),
+                                     QStringLiteral("OBDMSMBD"));
+    NaRadek(1);
+    nakup.KPanelRadkyPravy()->setCurrentWidget(nakup.KPanelRadkyPravy()->TabShDoplUdaje());
+    EXPECT_EQ(nakup.KPanelRadkyPravy()->KLbOdkazProtiObj()->text(), QStringLiteral("OBZ-2026-101"));
+    EXPECT_EQ(nakup.KPanelRadkyPravy()->LbStavProtiObj()->text(), QStringLiteral("Závazná"));
+}
+
 } // namespace
 
 namespace {
@@ -529,6 +616,280 @@ TEST_F(RadkyObsahuTest, DeletingAllRowsWaitsForTheDocumentAnotherSessionHolds)
     EXPECT_EQ(PocetRadku(id), 0) << Zpravy().join(u'|').toStdString();
     EXPECT_TRUE(f.QueObsDokov()->IsEmpty());
     EXPECT_EQ(interaction->WaitCursorDepth(), 0);
+
+    // A row the server refuses to delete (an invoice row came of it) keeps
+    // every row of the order, those deleted before it included.
+    const QString zamitnuta = Objednavka();
+    Pg(QStringLiteral("INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, MNOZ_DOKOB) SELECT (SELECT min(ID_DOKLA) FROM "
+                      "TDOKLA), ID_DOKOV, 1 FROM TDOKOV WHERE ID_OBJED_DOKOV = %1 AND PORADI_DOKOV = 3")
+           .arg(zamitnuta));
+    TFrameObsahDokov& g = Otevri(zamitnuta);
+    VymazZpravy();
+    dialog->Odpovedi.push_back(6);
+    g.KActQueDeleteVsechnyRadkyExecute();
+    EXPECT_EQ(PocetRadku(zamitnuta), 9);
+    EXPECT_EQ(g.QueObsDokov()->RecordCount(), 9);
+    EXPECT_TRUE(Zpravy().join(u'|').contains(QStringLiteral("nelze ji smazat"))) << Zpravy().join(u'|').toStdString();
+}
+
+TEST_F(RadkyObsahuTest, ANotesRelatedKindFillsADocumentOfThatKindFromTheNote)
+{
+    // An issued note of its own with a row of a purpose that needs a
+    // document beyond delivery notes.
+    const QString ucel = Hodnota("SELECT min(UCEL_DODAV_UDOTR) FROM TUDOTR WHERE NUTNY_UDOTR AND TRIDA_UDOTR NOT LIKE 'OBDODL%'");
+    ASSERT_FALSE(ucel.isEmpty());
+    const QString dl = NovyObjekt(QStringLiteral("OBDODLVY"), QStringLiteral("Dodací list plnění"));
+    Pg(QStringLiteral("INSERT INTO TDOKOV (ID_DOKLA_DOKOV, ID_DOLIS_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, MNOZ_DL_DOKOV, "
+                      "UCEL_DODAVKY_DOKOV) SELECT %1, %1, ID_PRODU, 'Řádek plnění', 2, '%2' FROM TPRODU WHERE KOD_PRODU = "
+                      "'PAP-A4'; UPDATE TDOKLA SET VYSTAVEN_DOKLA = true WHERE ID_DOKLA = %1")
+           .arg(dl, ucel));
+    TFrameObsahDokov& f = Otevri(dl, QStringLiteral("OBDODLVY"));
+    ASSERT_TRUE(f.QueDruhyRadky()->Active() && !f.QueDruhyRadky()->IsEmpty()) << Zpravy().join(u'|').toStdString();
+    EXPECT_TRUE(f.ActPlneniDokladu()->isEnabled());
+    const QString trida = f.QueDruhyRadky()->FieldByName(QStringLiteral("TRIDA_UDOTR"))->AsString().trimmed();
+    QString zdroj, cil;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* davka = qobject_cast<TFormDoklZapisDavka*>(&okno)) {
+            zdroj = davka->ZdrojovyDoklad().Id();
+            cil = davka->CilovyDoklad().KodTridy();
+        }
+    };
+    runner->Odpovez(mrCancel);
+    f.ActPlneniDokladuExecute();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(zdroj, dl) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(cil, trida);
+    // An order's rows fill nothing from the frame: orders have their own ways.
+    TFrameObsahDokov& o = Otevri(Objednavka());
+    NaRadek(1);
+    ASSERT_FALSE(o.QueDruhyRadky()->IsEmpty());
+    EXPECT_FALSE(o.ActPlneniDokladu()->isEnabled());
+}
+
+TEST_F(RadkyObsahuTest, TheExpeditionNoteOfARowsProductPrintsTheOrdersRowsOfIt)
+{
+    TFrameObsahDokov& f =
+        Otevri(Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE CISLO_OBJCT = 'VZ-2026-003'"), QStringLiteral("OBDMSMBV"));
+    NaRadek(1);
+    EXPECT_TRUE(f.ActTiskExpedPruvodky()->isEnabled());
+    QTemporaryDir slozka;
+    TKWQueryTisk dotaz;
+    dotaz.OnDialogDefinice = [](TKWQueryTisk&, bool, bool&) { return true; };
+    dotaz.SetExportPDF(true);
+    dotaz.PdfSoubor = slozka.filePath(QStringLiteral("pruvodka.pdf"));
+    ASSERT_EQ(f.TiskExpedPruvodky(dotaz, false), 1) << Zpravy().join(u'\n').toStdString();
+    const QString text = test::PdfText(dotaz.PdfSoubor);
+    for (const char* hledany : {"Poznámkové bloky A4", "50,00", "VZ-2026-003", "Papír do výroby"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(hledany))) << hledany << "\n" << text.toStdString();
+    // A row of no product prints nothing and says why.
+    NaRadek(3);
+    EXPECT_FALSE(f.ActTiskExpedPruvodky()->isEnabled());
+    VymazZpravy();
+    TKWQueryTisk nic;
+    EXPECT_EQ(f.TiskExpedPruvodky(nic, false), 0);
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Řádek nepředstavuje produkt, nelze tisknout průvodku")});
+}
+
+TEST_F(RadkyObsahuTest, TheGridsPriceModeOfAnIssuedSupplierOrderEditsOnlyPricesRowsAllow)
+{
+    const QString id = Objednavka(QStringLiteral("OBDMSMBD"));
+    // The second row went into a delivery note already.
+    Pg(QStringLiteral("UPDATE TDOKOV SET ID_DOLIS_DOKOV = (SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = "
+                      "'OBDODLPR') WHERE ID_OBJED_DOKOV = %1 AND PORADI_DOKOV = 2")
+           .arg(id));
+    TFrameObsahDokov* f = &Otevri(id, QStringLiteral("OBDMSMBD"));
+    EXPECT_FALSE(f->ActPrepniEditaciCenyGridu()->isVisible()) << "offered for issued orders only";
+    Pg(QStringLiteral("UPDATE TSMLOU SET START_SMLOU = localtimestamp WHERE ID_SMLOU = %1").arg(id));
+    f = &Otevri(id, QStringLiteral("OBDMSMBD"));
+    ASSERT_TRUE(f->ActPrepniEditaciCenyGridu()->isVisible());
+    f->ActPrepniEditaciCenyGridu()->trigger();
+    ASSERT_TRUE(f->ActPrepniEditaciCenyGridu()->isChecked());
+    TDataSetModel* model = f->KDBGridRadky()->Model();
+    const int cena = f->KDBGridRadky()->ColumnByFieldName(QStringLiteral("CENA_OBJED_DOKOV"));
+    const int nazev = f->KDBGridRadky()->ColumnByFieldName(QStringLiteral("NAZEV_DOKOV"));
+    const auto cenaNaServeru = [&](int poradi) {
+        return Hodnota("SELECT trim_scale(CENA_OBJED_DOKOV)::text FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 AND "
+                       "PORADI_DOKOV = $2",
+                       {id, poradi});
+    };
+    const auto radekGridu = [&](int poradi) {
+        NaRadek(poradi);
+        return f->KDBGridRadky()->currentIndex().row() >= 0 ? f->KDBGridRadky()->currentIndex().row() : 0;
+    };
+    const struct {
+        int Poradi;
+        bool Prijme;
+    } pripady[] = {{1, true}, {2, false}, {4, false}, {5, false}, {3, true}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Poradi);
+        const QString pred = cenaNaServeru(p.Poradi);
+        const int radek = radekGridu(p.Poradi);
+        EXPECT_FALSE(model->flags(model->index(radek, nazev)) & Qt::ItemIsEditable);
+        EXPECT_EQ(model->setData(model->index(radek, cena), QStringLiteral("77")), p.Prijme);
+        EXPECT_EQ(cenaNaServeru(p.Poradi), p.Prijme ? QStringLiteral("77") : pred);
+    }
+    EXPECT_THROW(f->QueObsDokov()->Append(), EAbort);
+    f->ActPrepniEditaciCenyGridu()->trigger();
+    EXPECT_FALSE(model->flags(model->index(0, cena)) & Qt::ItemIsEditable);
+}
+
+TEST_F(RadkyObsahuTest, AProductionRowGetsTheConsumptionOfItsBillOfMaterialOnTheServer)
+{
+    const QString vyrobek = NovyObjekt(QStringLiteral("OBPDSK"), QStringLiteral("Výrobek spotřeby"));
+    const QString polotovar = NovyObjekt(QStringLiteral("OBPDSK"), QStringLiteral("Polotovar spotřeby"));
+    const QString material = NovyObjekt(QStringLiteral("OBPDSK"), QStringLiteral("Materiál spotřeby"));
+    const QString zbytek = NovyObjekt(QStringLiteral("OBPDSK"), QStringLiteral("Vypuštěný materiál"));
+    // Two half-products a piece, three of the material for two pieces; the
+    // half-product is made from its own bill.
+    Pg(QStringLiteral("INSERT INTO TPRKUS (ID_PRODU_PRKUS, ID_POLOZ_PRODU_PRKUS, MNOZ_PRKUS, DAVKA_PRKUS, PORADI_PRKUS) "
+                      "VALUES (%1, %2, 2, NULL, 1), (%1, %3, 3, 2, 2), (%2, %3, 1, NULL, 1)")
+           .arg(vyrobek, polotovar, material));
+    const QString id = NovyObjekt(QStringLiteral("OBDMSMBV"), QStringLiteral("Výroba spotřeby"));
+    Pg(QStringLiteral("INSERT INTO TDOKOV (ID_OBJED_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, PORADI_DOKOV, MNOZ_DL_DOKOV, "
+                      "STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV) VALUES (%1, %2, 'Výrobek', 1, 4, 'N', 'VS'), "
+                      "(%1, %3, 'Materiál navíc', 2, 1, 'N', 'PS'); "
+                      "INSERT INTO TDOKOV (ID_OBJED_DOKOV, ID_MASTER_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, PORADI_DOKOV, "
+                      "MNOZ_DL_DOKOV, STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV) SELECT %1, ID_DOKOV, %4, 'Vypuštěný', 3, 9, "
+                      "'N', 'PS' FROM TDOKOV WHERE ID_OBJED_DOKOV = %1 AND PORADI_DOKOV = 1")
+           .arg(id, vyrobek, material, zbytek));
+    const auto spotreba = [&] {
+        return Hodnota("SELECT string_agg(o.NAZEV_OBJCT || ':' || trim_scale(d.MNOZ_DL_DOKOV) || ':' || "
+                       "d.UCEL_DODAVKY_DOKOV, ',' ORDER BY d.PORADI_DOKOV) FROM TDOKOV d JOIN TOBJCT o ON o.ID_OBJCT = "
+                       "d.ID_PRODU_DOKOV WHERE d.ID_MASTER_DOKOV = (SELECT ID_DOKOV FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 "
+                       "AND PORADI_DOKOV = 1)",
+                       {id});
+    };
+    TFrameObsahDokov& f = Otevri(id, QStringLiteral("OBDMSMBV"));
+    EXPECT_TRUE(f.KActQueGenVyrobSpotrebu()->isVisible());
+    // Only a row made for stock has a consumption.
+    NaRadek(2);
+    EXPECT_FALSE(f.KActQueGenVyrobSpotrebu()->isEnabled());
+    VymazZpravy();
+    f.KActQueGenVyrobSpotrebuExecute();
+    EXPECT_EQ(Zpravy(), QStringList{OperaceRadkuText::NeniVyrobaNaSklad(QStringLiteral("Materiál navíc"))});
+    NaRadek(1);
+    ASSERT_TRUE(f.KActQueGenVyrobSpotrebu()->isEnabled());
+    dialog->Odpovedi.push_back(6);
+    VymazZpravy();
+    f.KActQueGenVyrobSpotrebuExecute();
+    EXPECT_EQ(PosledniDotaz(), OperaceRadkuText::DotazSpotreby(QStringLiteral("Výrobek")));
+    EXPECT_EQ(Zpravy().value(1), OperaceRadkuText::VysledekSpotreby(2, 1, 0)) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(spotreba(), QStringLiteral("Polotovar spotřeby:8:PE,Materiál spotřeby:6:PS"));
+    EXPECT_EQ(f.QueObsDokov()->RecordCount(), 4) << "the frame shows the new rows";
+    // Half the quantity: the same rows, changed.
+    Pg(QStringLiteral("UPDATE TDOKOV SET MNOZ_DL_DOKOV = 2 WHERE ID_OBJED_DOKOV = %1 AND PORADI_DOKOV = 1").arg(id));
+    NaRadek(1);
+    dialog->Odpovedi.push_back(6);
+    VymazZpravy();
+    f.KActQueGenVyrobSpotrebuExecute();
+    EXPECT_EQ(Zpravy().value(1), OperaceRadkuText::VysledekSpotreby(0, 0, 2)) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(spotreba(), QStringLiteral("Polotovar spotřeby:4:PE,Materiál spotřeby:3:PS"));
+
+    // The subtree reset works in the tree only, on a row with rows under it.
+    NaRadek(1);
+    VymazZpravy();
+    f.KActQueResetPodStromExecute();
+    EXPECT_EQ(Zpravy(), QStringList{OperaceRadkuText::ResetMimoStrom});
+    f.PrepniTabStrom();
+    ASSERT_TRUE(f.RezimStromu());
+    NaRadek(2);
+    VymazZpravy();
+    f.KActQueResetPodStromExecute();
+    EXPECT_EQ(Zpravy(), QStringList{OperaceRadkuText::ResetBezVetveni});
+    // "U" gives the subtree's rows their purposes back and nothing else.
+    Pg(QStringLiteral("UPDATE TDOKOV SET UCEL_DODAVKY_DOKOV = 'PS' WHERE ID_PRODU_DOKOV = %1 AND ID_OBJED_DOKOV = %2")
+           .arg(polotovar, id));
+    NaRadek(1);
+    EXPECT_TRUE(f.KActQueResetPodStrom()->isVisible());
+    ASSERT_TRUE(f.KActQueResetPodStrom()->isEnabled());
+    runner->PridejOdpoved({mrOk, 0});
+    VymazZpravy();
+    f.KActQueResetPodStromExecute();
+    EXPECT_EQ(Zpravy(), QStringList{OperaceRadkuText::VysledekResetu(true, 1, 0, 0)});
+    EXPECT_EQ(spotreba(), QStringLiteral("Polotovar spotřeby:4:PE,Materiál spotřeby:3:PS"));
+    // "P" rebuilds the level: a component gone from the bill goes.
+    Pg(QStringLiteral("DELETE FROM TPRKUS WHERE ID_PRODU_PRKUS = %1 AND ID_POLOZ_PRODU_PRKUS = %2").arg(vyrobek, material));
+    NaRadek(1);
+    runner->PridejOdpoved({mrOk, 1});
+    VymazZpravy();
+    f.KActQueResetPodStromExecute();
+    EXPECT_EQ(Zpravy(), QStringList{OperaceRadkuText::VysledekResetu(false, 0, 0, 1)});
+    EXPECT_EQ(spotreba(), QStringLiteral("Polotovar spotřeby:4:PE"));
+
+    // The server refuses a row that is not made for stock.
+    const QString navic = Hodnota("SELECT ID_DOKOV FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 AND PORADI_DOKOV = 2", {id});
+    EXPECT_THROW(Session().ProvedSQL(QStringLiteral("CALL Delej_Dokov_Spotrebu_Obj_vyr(%1, %2, null, null, null)").arg(id, navic)),
+                 std::exception);
+}
+
+TEST_F(RadkyObsahuTest, ItemsFromStockGoOntoTheFreeRowsInTheirOrderAndNoFurther)
+{
+    const QString produkt = NovyObjekt(QStringLiteral("OBPDSK"), QStringLiteral("Sledovaný produkt"));
+    Pg(QStringLiteral("UPDATE TPRODU SET TYP_ZARUKY_PRODU = 'I' WHERE ID_PRODU = %1").arg(produkt));
+    const QString id = NovyObjekt(QStringLiteral("OBDMSMBZ"), QStringLiteral("Objednávka předmětů"));
+    Pg(QStringLiteral("UPDATE TSMLOU SET UCEL_DODAV_SMLOU = 'PZ' WHERE ID_SMLOU = %1; "
+                      "INSERT INTO TDOKOV (ID_OBJED_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, PORADI_DOKOV, MNOZ_DL_DOKOV, "
+                      "STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV) VALUES (%1, %2, 'Druhý', 2, 1, 'N', 'PZ'), "
+                      "(%1, %2, 'První', 1, 1, 'N', 'PZ')")
+           .arg(id, produkt));
+    QStringList predmety;
+    for (int i = 0; i < 3; ++i) {
+        predmety << Hodnota("SELECT nextval('seq_id_objct')");
+        Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (%1, 'OBPR', 'Předmět %2'); "
+                          "INSERT INTO TPREDM (ID_PREDM, ID_PRODU_PREDM, SERIAL_NO_PREDM, TYP_UMISTENI_PREDM) VALUES "
+                          "(%1, %3, 'SN-%2', 'SK')")
+               .arg(predmety.last())
+               .arg(i + 1)
+               .arg(produkt));
+    }
+    TFrameObsahDokov& f = Otevri(id);
+    NaRadek(1);
+    f.PopMnRadkyPopup();
+    EXPECT_TRUE(f.ActPripojitPredmety()->isVisible());
+    EXPECT_TRUE(f.ActPripojitPredmety()->isEnabled());
+    // With Shift the search takes every item of the product; nothing chosen
+    // is told.
+    QString filtr, typUmisteni, vzor;
+    int vybrat = 0;
+    f.VyberPredmety = [&](TKZadostOVyhledavac& zadost) {
+        filtr = zadost.Filter() ? zadost.Filter()->Vyraz() : QString();
+        typUmisteni = zadost.DejFilterParams()->Sekce(kfs_Trida)->DejParam(QStringLiteral("TYP_UMISTENI"))->Value().toString();
+        vzor = zadost.DejFilterParams()->Sekce(kfs_Trida)->DejParam(QStringLiteral("ID_VZOR_PRODUKT"))->Value().toString();
+        for (int i = 0; i < vybrat; ++i) {
+            TKDatObjekt predmet;
+            predmet.Stabilizuj(predmety[i], QString(), false);
+            zadost.DejNalezene()->PridejObjekt(predmet, false);
+        }
+        return true;
+    };
+    interaction->AnswerInput(true, QStringLiteral("2"));
+    VymazZpravy();
+    f.ActPripojitPredmetyExecute(true);
+    EXPECT_TRUE(filtr.isEmpty()) << filtr.toStdString();
+    EXPECT_EQ(typUmisteni, QStringLiteral("SK"));
+    EXPECT_EQ(vzor, produkt);
+    EXPECT_TRUE(Zpravy().contains(OperaceRadkuText::NicNevybrano)) << Zpravy().join(u'|').toStdString();
+    // Without Shift only items on no open row of the order's purpose; three
+    // chosen for two free rows: the rows in their order get the first two.
+    vybrat = 3;
+    QString vyraz;
+    f.VyberPredmety = [&, puvodni = f.VyberPredmety](TKZadostOVyhledavac& zadost) {
+        vyraz = zadost.Filter() ? zadost.Filter()->Vyraz() : QString();
+        return puvodni(zadost);
+    };
+    interaction->AnswerInput(true, QStringLiteral("2"));
+    VymazZpravy();
+    f.ActPripojitPredmetyExecute(false);
+    EXPECT_EQ(vyraz, PodminkaVolnychPredmetu(produkt, QStringLiteral("PZ")));
+    EXPECT_EQ(Hodnota("SELECT string_agg(NAZEV_DOKOV || '=' || coalesce(ID_PREDM_DOKOV::text, '-'), ',' ORDER BY "
+                      "PORADI_DOKOV) FROM TDOKOV WHERE ID_OBJED_DOKOV = $1",
+                      {id}),
+              QStringLiteral("První=%1,Druhý=%2").arg(predmety[0], predmety[1]));
+    EXPECT_TRUE(Zpravy().contains(OperaceRadkuText::VycerpaneRadky(3))) << Zpravy().join(u'|').toStdString();
+    // No free row is left.
+    VymazZpravy();
+    f.ActPripojitPredmetyExecute(false);
+    EXPECT_TRUE(Zpravy().contains(OperaceRadkuText::ZadneVolneRadky)) << Zpravy().join(u'|').toStdString();
 }
 
 TEST_F(RadkyObsahuTest, SplitAndCloneMakeRowsOnTheServerAndTheFrameShowsThemAtOnce)
@@ -899,6 +1260,27 @@ TEST_F(ProtiObjednavkaTest, TheDialogPairsRowsBothWaysInTheCounterOrdersCurrency
     const QString nak = Nakup();
     auto d = Dialog(zak, toner);
     EXPECT_EQ(d->KCoBoxUcelDodavky()->count(), 1);
+    // A new counter order is offered only for a chosen actor, named in its hint.
+    d->KEdObjAkter()->SetIdObjektu(QString());
+    d->KEdObjAkterChangeOnExit();
+    EXPECT_FALSE(d->BtnObjVytvorit()->isEnabled());
+    d->KEdObjAkter()->SetIdObjektu(Hodnota("SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '14142139'"));
+    d->KEdObjAkterChangeOnExit();
+    EXPECT_TRUE(d->BtnObjVytvorit()->isEnabled());
+    EXPECT_EQ(d->BtnObjVytvorit()->toolTip(),
+              QStringLiteral("Vytvořit novou objednávku\r\n\r\nAktér nové objednávky:") + d->KEdObjAkter()->text());
+    // The search for a counter order starts at that actor's uncovered orders.
+    {
+        TKZadostOVyhledavac zadost;
+        d->KEdObjProtiObjednUpresniZadost(zadost);
+        const TKFilterParam* akter = zadost.DejFilterParams()->Sekce(kfs_Standard)->DejParam(QStringLiteral("ID_AKTER"));
+        const TKFilterParam* vykryta = zadost.DejFilterParams()->Sekce(kfs_Trida)->DejParam(QStringLiteral("VYKRYTA"));
+        ASSERT_TRUE(akter && vykryta);
+        EXPECT_EQ(akter->Value().toString(), d->KEdObjAkter()->IdObjektu());
+        EXPECT_EQ(akter->ValueStart().toInt(), 0);
+        EXPECT_EQ(vykryta->Value().toInt(), 0);
+        EXPECT_EQ(vykryta->ValueStart().toInt(), 2);
+    }
     EXPECT_FALSE(d->BitBtnOkClick()) << "no counter order yet";
     EXPECT_TRUE(Zpravy().contains(QStringLiteral("Není zvolena objednávka, akci nelze provést")));
     ZvolProti(*d, nak);

@@ -84,6 +84,32 @@ TEST(KDokovUcty, ProfitAndMarkupWithAndWithoutCosts)
     }
 }
 
+TEST(KDokovUcty, TheListingsFilterLineJoinsThePeriodAndTheStates)
+{
+    const auto P = Qt::PartiallyChecked;
+    const auto A = Qt::Checked;
+    const auto N = Qt::Unchecked;
+    const struct {
+        const char* Obdobi;
+        Qt::CheckState Vystaveno, Zauctovano;
+        const char* Popis;
+    } pripady[] = {
+        {"", P, P, ""},
+        {"Letos (v tomto účetním období)", P, P, "Za období Letos (v tomto účetním období)"},
+        {"", A, N, "Z dokladů vystavených, nezaúčtovaných."},
+        {"", P, A, "Z dokladů zaúčtovaných."},
+        {"", N, P, "Z dokladů nevystavených"},
+        {"01/2027 - 03/2027", A, A, "Za období 01/2027 - 03/2027\r\na zároveň\r\nZ dokladů vystavených, zaúčtovaných."},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(PopisFiltruUctu(QString::fromUtf8(p.Obdobi), p.Vystaveno, p.Zauctovano), QString::fromUtf8(p.Popis))
+            << p.Obdobi << p.Vystaveno << p.Zauctovano;
+    EXPECT_EQ(TitulekTiskuUctu(QStringLiteral("dodací list"), QStringLiteral("DLV-7"), QStringLiteral("Dodávka papíru")),
+              QStringLiteral("Obraty na účtech pro dodací list DLV-7\r\nDodávka papíru"));
+    EXPECT_EQ(TitulekTiskuDetailuUctu(QStringLiteral("604000"), QStringLiteral("DLV-7")),
+              QStringLiteral("Detailní výpis účtu 604000 pro Dodací list DLV-7"));
+}
+
 } // namespace
 
 namespace {

@@ -178,4 +178,41 @@ TEST(KObsahDokov, MovingAndSavingTheOrderWriteTheseStatements)
     EXPECT_TRUE(NovePoradi({{QStringLiteral("1"), 1}, {QStringLiteral("2"), 2}}).empty());
 }
 
+
+TEST(KObsahDokov, TheQuickViewsStockLabelAndWhereItLooksForTheCounterOrder)
+{
+    EXPECT_EQ(TextNaSklade(false, QStringLiteral("12"), 5, 2), QStringLiteral("<neskladovatelné>"));
+    EXPECT_EQ(TextNaSklade(true, QString(), 5, 2), QStringLiteral("<není určen sklad>"));
+    EXPECT_EQ(TextNaSklade(true, QStringLiteral("12"), 1234.5, 2), QStringLiteral("1\u00a0234,50"));
+    EXPECT_EQ(TextNaSklade(true, QStringLiteral("12"), -3, 0), QStringLiteral("-3"));
+
+    const struct {
+        const char* Ucel;
+        const char* Master;
+        const QString* Sql;
+        const char* Radek;
+    } pripady[] = {
+        {"EF", "", &ObsahDokovSql::ProtiObjDodavatel, "7"},
+        {"ER", "3", &ObsahDokovSql::ProtiObjDodavatel, "7"},
+        {"NS", "3", &ObsahDokovSql::ProtiObjZakaznik, "3"},
+        {"NS", "", nullptr, ""},
+        {"PZ", "3", nullptr, ""},
+    };
+    for (const auto& p : pripady) {
+        const THledaniProtiObj h = HledaniProtiObjednavky(QLatin1String(p.Ucel), QStringLiteral("7"), QLatin1String(p.Master));
+        SCOPED_TRACE(std::string(p.Ucel) + "/" + p.Master);
+        EXPECT_EQ(h.Sql, p.Sql ? *p.Sql : QString());
+        EXPECT_EQ(h.IdRadku, QLatin1String(p.Radek));
+        EXPECT_EQ(h.Napoveda.isEmpty(), !p.Sql);
+    }
+    // The rows to delete travel as digits only.
+    EXPECT_EQ(SeznamRadku({QStringLiteral("12"), QStringLiteral("7")}), QStringLiteral("12,7"));
+    EXPECT_EQ(SeznamRadku({}), QString());
+    // A name holding a place mark stays as typed.
+    EXPECT_EQ(TitulekTiskuDruhu(QStringLiteral("Řez %2"), QStringLiteral("OBZ-1")),
+              QStringLiteral("Rekapitulace řádku Řez %2 dokladu OBZ-1 podle druhů"));
+    EXPECT_EQ(TitulekTiskuRozpisu(QStringLiteral("Toner"), QStringLiteral("OBZ-1")),
+              QStringLiteral("Související řádky s řádkem Toner dokladu OBZ-1"));
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The row operations' decisions without a window: typed numbers, the split
 // quantity, the clone's question and the object basket's choices.
 #include "app/orders/model/KOperaceRadku.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 
 #include "common/QtPrint.h"
 
@@ -94,6 +95,25 @@ TEST(KOperaceRadku, ThePairingByTheRowsOrderAndTheCounterRowsStatement)
     EXPECT_EQ(SqlRadkyProtiObjednavky(false),
               spolecna + QStringLiteral("not Exists ( SELECT * from TDOKOV index IDX_ID_MASTER_UCEL_STAV_DOKOV as DX where "
                                         "DX.ID_MASTER_DOKOV = ObsahObjed.ID_DOKOV and DX.UCEL_DODAVKY_DOKOV = \"NS\")"));
+}
+
+TEST(KOperaceRadku, ItemsAreMadeOrTakenFromStockByTheDocumentsClass)
+{
+    const struct {
+        const char* Trida;
+        bool Vyrobit, ZeSkladu;
+    } tridy[] = {{"OBDODLPR", true, false}, {"OBDMSMBD", true, false}, {"OBDODLVY", false, true},
+                 {"OBDMSMBZ", false, true}, {"OBDMSMBV", false, false}};
+    for (const auto& t : tridy) {
+        EXPECT_EQ(JeTridaPredmetu(QLatin1String(t.Trida), false), t.Vyrobit) << t.Trida;
+        EXPECT_EQ(JeTridaPredmetu(QLatin1String(t.Trida), true), t.ZeSkladu) << t.Trida;
+        EXPECT_EQ(SqlVolneRadky(QLatin1String(t.Trida)).isEmpty(), !t.Vyrobit && !t.ZeSkladu) << t.Trida;
+    }
+    // The purpose enters as a literal with its quotes doubled, the product
+    // as digits.
+    const QString podminka = PodminkaVolnychPredmetu(QStringLiteral("42"), QStringLiteral("P\"Z"));
+    EXPECT_TRUE(podminka.contains(QStringLiteral("ID_PRODU_DOKOV = 42 "))) << podminka.toStdString();
+    EXPECT_TRUE(podminka.endsWith(QuotedSQLStr(QStringLiteral("P\"Z")) + QStringLiteral(" )"))) << podminka.toStdString();
 }
 
 } // namespace

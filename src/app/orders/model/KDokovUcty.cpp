@@ -214,3 +214,31 @@ QString SqlDokladuRealizace(const QString& kodTridy, const QString& idDokladu, c
            QStringLiteral(" and \r\n  ID_DOKOV_DOKOB = ID_DOKOV and \r\n  ID_OBJCT = ID_DOKLA_DOKOB and \r\n  TRIDA_OBJCT .= ") +
            QuotedSQLStr(trida) + QStringLiteral(" \r\nGROUP BY\r\n  ID_OBJCT");
 }
+
+QString TitulekTiskuUctu(const QString& trida4Pad, const QString& cislo, const QString& nazev)
+{
+    return QStringLiteral("Obraty na účtech pro ") + trida4Pad + u' ' + cislo + QStringLiteral("\r\n") + nazev;
+}
+
+QString TitulekTiskuDetailuUctu(const QString& ucet, const QString& cislo)
+{
+    return QStringLiteral("Detailní výpis účtu ") + ucet + QStringLiteral(" pro Dodací list ") + cislo;
+}
+
+QString PopisFiltruUctu(const QString& obdobi, Qt::CheckState vystaveno, Qt::CheckState zauctovano)
+{
+    QString stav;
+    if (vystaveno != Qt::PartiallyChecked)
+        stav = vystaveno == Qt::Checked ? QStringLiteral(" vystavených") : QStringLiteral(" nevystavených");
+    if (zauctovano != Qt::PartiallyChecked) {
+        if (!stav.isEmpty())
+            stav += QStringLiteral(",");
+        stav += zauctovano == Qt::Checked ? QStringLiteral(" zaúčtovaných.") : QStringLiteral(" nezaúčtovaných.");
+    }
+    if (!stav.isEmpty())
+        stav.prepend(QStringLiteral("Z dokladů"));
+    const QString za = obdobi.isEmpty() ? QString() : QStringLiteral("Za období ") + obdobi;
+    if (za.isEmpty() || stav.isEmpty())
+        return za + stav;
+    return za + QStringLiteral("\r\na zároveň\r\n") + stav;
+}

@@ -52,6 +52,14 @@ enum TVolbaObdobiUcty : int { vouZadna = 0, vouVse = 1, vouLetos = 2, vouMinulyM
 int VolbaObdobiUcty(int volba, bool slozka);
 bool JeSlozkaRadku(const QString& kodTridy);
 
+// The listing titles: the accounts of the document (its class named in the
+// fourth case) and one account's postings.
+QString TitulekTiskuUctu(const QString& trida4Pad, const QString& cislo, const QString& nazev);
+QString TitulekTiskuDetailuUctu(const QString& ucet, const QString& cislo);
+// The accounts listing's filter line: the period's text (empty without a
+// limit), then the documents' states; a greyed box adds nothing.
+QString PopisFiltruUctu(const QString& obdobi, Qt::CheckState vystaveno, Qt::CheckState zauctovano);
+
 // The documents that hold rows realising the rows of an order, a delivery
 // note or a folder of rows (by the class's family), of the class and its
 // subclasses, each once: the first subselect of a documents list.

@@ -2,9 +2,12 @@
 
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 
 #include <QHash>
+#include <QStringList>
+#include <QLocale>
 #include <algorithm>
 
 // ---- Filters --------------------------------------------------------------------------------
@@ -256,8 +259,8 @@ bool JeZrusenyRadek(const QString& stav)
 
 namespace ObsahDokovSql {
 
-const QString PovolStrom = QStringLiteral("SET :Result = U_Povol_Strom_Obs_Dokov (:<IdObjct);");
-const QString Ukoncena = QStringLiteral("SET :Result = (SELECT UKONCENA_SMLOU from TSMLOU where ID_SMLOU = :<IdObjct)");
+const QString StavDokladu = QStringLiteral("SELECT U_Povol_Strom_Obs_Dokov(:<IdObjct) as POVOL_STROM, (SELECT UKONCENA_SMLOU "
+                                          "from TSMLOU where ID_SMLOU = :<IdObjct) as UKONCENA_SMLOU");
 const QString DruhyRadky = QStringLiteral(
     "select * from \r\n"
     "   (select TRIDA_UDOTR, \r\n"
@@ -290,6 +293,12 @@ const QString ProtiObjZakaznik =
     QStringLiteral("SET :Result = (SELECT BigInt2Str(ID_OBJED_DOKOV) from TDOKOV where ID_DOKOV = :<IdDokov )");
 const QString SerioveCislo = QStringLiteral("SET :Result = (SELECT SERIAL_NO_PREDM from TPREDM where ID_PREDM = :<IdPredm);");
 const QString PravoZapisu = QStringLiteral("SET :Result = Pravo_Objct_Uziv(:<IdObjct, \"W\")");
+const QString PravoCteni = QStringLiteral("SET :Result = Pravo_Objct_Uziv(:<IdObjct, \"R\")");
+const QString NaSklade = QStringLiteral(
+    "SELECT (SELECT ZUST_MNOZ_VASKL from TVAZBY, TVASKL where ID_ROLES_VAZBY = 178 and ID_A_VAZBY = ID_PRODU and "
+    "ID_B_VAZBY = :<IdSkladu and ID_VASKL = ID_VAZBY) as ZUST_MNOZ, DEC_MNOZ_PRODU from TPRODU where ID_PRODU = :<IdProdu");
+const QString Zavazna =
+    QStringLiteral("SET :Result = (SELECT START_SMLOU is not null from TSMLOU where ID_SMLOU = :<IdSmlou)");
 const QString BezSkladovychDokladu = QStringLiteral("not (TRIDA_UDOTR .= \"OBDOSK\")");
 
 } // namespace ObsahDokovSql
@@ -347,6 +356,56 @@ void UlozPoradi(TKSQLConnection& session, const QString& idDokladu, const std::v
         session.Rollback();
         throw;
     }
+}
+
+bool LzeEditovatCenuVGridu(const QString& idDolis, const QString& stav, bool upravitPovoleno)
+{
+    const QString s = stav.trimmed().left(1).toUpper();
+    return upravitPovoleno && idDolis.trimmed().isEmpty() && s != QLatin1String("X") && s != QLatin1String("V");
+}
+
+QString TextNaSklade(bool skladovy, const QString& idSkladu, double zustatek, int desMist)
+{
+    if (!skladovy)
+        return QStringLiteral("<neskladovatelné>");
+    if (idSkladu.isEmpty())
+        return QStringLiteral("<není určen sklad>");
+    return QLocale(QLocale::Czech).toString(zustatek, 'f', qBound(0, desMist, 14));
+}
+
+THledaniProtiObj HledaniProtiObjednavky(const QString& ucel, const QString& idDokov, const QString& idMaster)
+{
+    if (ucel == QLatin1String("EF") || ucel == QLatin1String("ER"))
+        return {ObsahDokovSql::ProtiObjDodavatel, idDokov,
+                QStringLiteral("Údaje o objednávce k dodavateli,\r\nkterou je tato položka objednána")};
+    if (ucel == QLatin1String("NS") && !idMaster.isEmpty())
+        return {ObsahDokovSql::ProtiObjZakaznik, idMaster,
+                QStringLiteral("Údaje o zákaznické objednávce,\r\npro kterou se tato položka objednává")};
+    return {};
+}
+
+QString TitulekTiskuDruhu(const QString& nazevRadku, const QString& cisloDokladu)
+{
+    return QStringLiteral("Rekapitulace řádku %1 dokladu %2 podle druhů").arg(nazevRadku, cisloDokladu);
+}
+
+QString TitulekTiskuRozpisu(const QString& nazevRadku, const QString& cisloDokladu)
+{
+    return QStringLiteral("Související řádky s řádkem %1 dokladu %2").arg(nazevRadku, cisloDokladu);
+}
+
+QString SeznamRadku(const std::vector<QString>& radky)
+{
+    QStringList cisla;
+    for (const QString& radek : radky)
+        cisla << QString::number(IdNaCislo(radek));
+    return cisla.join(u',');
+}
+
+void SmazRadky(TKSQLConnection& session, const QString& idDokladu, const std::vector<QString>& radky)
+{
+    session.ProvedSQL(QStringLiteral("CALL Delete_Radky_Dokov(:<IdObjDeletor, :<Radky)"),
+                      {SQLArgId(QStringLiteral("IdObjDeletor"), idDokladu), SQLArgText(QStringLiteral("Radky"), SeznamRadku(radky))});
 }
 
 QString PrvniDokladSeStromem(TKSQLConnection& session, const QString& kodTridy)

@@ -99,8 +99,9 @@ bool JeZrusenyRadek(const QString& stav);
 
 // The statements of the frame (object ids bound).
 namespace ObsahDokovSql {
-extern const QString PovolStrom;
-extern const QString Ukoncena;
+// The tree allowance (POVOL_STROM) and, for an order, whether it is
+// finished (UKONCENA_SMLOU), in one round trip; IdObjct.
+extern const QString StavDokladu;
 extern const QString DruhyRadky;
 extern const QString Rozpis;
 extern const QString DoplnUdaje;
@@ -108,9 +109,42 @@ extern const QString ProtiObjDodavatel;
 extern const QString ProtiObjZakaznik;
 extern const QString SerioveCislo;
 extern const QString PravoZapisu;
+extern const QString PravoCteni;
+// The product's stock in the document's warehouse (ZUST_MNOZ, null without a
+// stock card) and its quantity decimals (DEC_MNOZ_PRODU); IdProdu, IdSkladu.
+extern const QString NaSklade;
+// Whether an order is binding (started); IdSmlou.
+extern const QString Zavazna;
 // The related kinds' filter of a row whose product is not a stock one.
 extern const QString BezSkladovychDokladu;
 } // namespace ObsahDokovSql
+
+// The grid's price mode (issued supplier orders): only the unit price of a
+// row without a delivery note, neither cancelled nor covered, while the
+// row may be edited at all.
+bool LzeEditovatCenuVGridu(const QString& idDolis, const QString& stav, bool upravitPovoleno);
+
+// The quick view's stock label: what a product that is no stock one or a
+// document without a warehouse shows, else the quantity in the product's
+// decimals.
+QString TextNaSklade(bool skladovy, const QString& idSkladu, double zustatek, int desMist);
+
+// Where the quick view finds a row's counter order: an "EF"/"ER" row is
+// bought by the supplier order of its "NS" row, an "NS" row with a parent
+// is bought for the parent's customer order. The statement (one value, the
+// row bound as IdDokov) and the group's hint; an empty statement for rows
+// that have no counter order.
+struct THledaniProtiObj {
+    QString Sql;
+    QString IdRadku;
+    QString Napoveda;
+};
+THledaniProtiObj HledaniProtiObjednavky(const QString& ucel, const QString& idDokov, const QString& idMaster);
+
+// The print titles of the bottom lists: the related kinds and the breakdown
+// of the row in the document.
+QString TitulekTiskuDruhu(const QString& nazevRadku, const QString& cisloDokladu);
+QString TitulekTiskuRozpisu(const QString& nazevRadku, const QString& cisloDokladu);
 
 // The tree's filter of a document: its order or delivery-note column,
 // without the cancelled rows.
@@ -132,6 +166,11 @@ std::vector<TRadekPoradi> NovePoradi(const std::vector<TRadekPoradi>& zobrazene)
 // right on the document; a refusal changes nothing. Throws on failure.
 void UlozPoradi(TKSQLConnection& session, const QString& idDokladu, const std::vector<TRadekPoradi>& poradi);
 extern const QString TextBezPravaPosunu;
+// Deletes (or, as the server decides by the document's state, cancels) the
+// rows in one server call: on any failure every row stays as it was. The
+// ids travel as digits joined by commas (SeznamRadku). Throws on failure.
+QString SeznamRadku(const std::vector<QString>& radky);
+void SmazRadky(TKSQLConnection& session, const QString& idDokladu, const std::vector<QString>& radky);
 // The first document of the class with rows under other rows (the
 // pictures of the program show its tree); empty when there is none.
 QString PrvniDokladSeStromem(TKSQLConnection& session, const QString& kodTridy);

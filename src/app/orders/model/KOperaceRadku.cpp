@@ -1,6 +1,10 @@
 #include "app/orders/model/KOperaceRadku.h"
 
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+
 #include <QLocale>
+#include <utility>
 
 std::optional<double> CtiMnozstvi(const QString& text)
 {
@@ -91,18 +95,54 @@ const QString SqlMaProtiRadek = QStringLiteral(
     "SET :Result = Exists(SELECT * from TDOKOV index IDX_ID_MASTER_UCEL_STAV_DOKOV where UCEL_DODAVKY_DOKOV = \"NS\" "
     "and ID_MASTER_DOKOV = :<IdDokov )");
 
+namespace {
+
+// The rows' column of the document and its index, by the class.
+std::optional<std::pair<QLatin1String, QLatin1String>> SloupecVolnychRadku(const QString& kodTridy)
+{
+    if (kodTridy == QLatin1String("OBDODLPR") || kodTridy == QLatin1String("OBDODLVY"))
+        return std::pair{QLatin1String("IDX_ID_DOLIS_STAV_UCEL_DOKOV"), QLatin1String("ID_DOLIS_DOKOV")};
+    if (kodTridy == QLatin1String("OBDMSMBD") || kodTridy == QLatin1String("OBDMSMBZ"))
+        return std::pair{QLatin1String("IDX_ID_OBJED_STAV_UCEL_DOKOV"), QLatin1String("ID_OBJED_DOKOV")};
+    return std::nullopt;
+}
+
+} // namespace
+
 QString SqlPocetVolnychRadku(const QString& kodTridy)
 {
-    const auto veta = [](const char* index, const char* sloupec) {
-        return QStringLiteral("SET :Result = (SELECT Count(*) from TDOKOV index %1 where %2 = :<IdDokladu and "
-                              "ID_PRODU_DOKOV = :<IdProdu and ID_PREDM_DOKOV = null )")
-            .arg(QLatin1String(index), QLatin1String(sloupec));
-    };
-    if (kodTridy == QLatin1String("OBDODLPR"))
-        return veta("IDX_ID_DOLIS_STAV_UCEL_DOKOV", "ID_DOLIS_DOKOV");
-    if (kodTridy == QLatin1String("OBDMSMBD"))
-        return veta("IDX_ID_OBJED_STAV_UCEL_DOKOV", "ID_OBJED_DOKOV");
-    return {};
+    const auto sloupec = SloupecVolnychRadku(kodTridy);
+    if (!sloupec)
+        return {};
+    return QStringLiteral("SET :Result = (SELECT Count(*) from TDOKOV index %1 where %2 = :<IdDokladu and "
+                          "ID_PRODU_DOKOV = :<IdProdu and ID_PREDM_DOKOV = null )")
+        .arg(sloupec->first, sloupec->second);
+}
+
+bool JeTridaPredmetu(const QString& kodTridy, bool zeSkladu)
+{
+    if (zeSkladu)
+        return kodTridy == QLatin1String("OBDODLVY") || kodTridy == QLatin1String("OBDMSMBZ");
+    return kodTridy == QLatin1String("OBDODLPR") || kodTridy == QLatin1String("OBDMSMBD");
+}
+
+QString SqlVolneRadky(const QString& kodTridy)
+{
+    const auto sloupec = SloupecVolnychRadku(kodTridy);
+    if (!sloupec)
+        return {};
+    // A product without a stock card still has its rows.
+    return QStringLiteral("SELECT USER ID_DOKOV, ID_PREDM_DOKOV from TDOKOV left join TPRSKA on ID_PRSKA = ID_PRODU_DOKOV "
+                          "where %1 = :<IdDokladu and ID_PRODU_DOKOV = :<IdProdu and ID_PREDM_DOKOV = null order by "
+                          "DRUH_PRSKA, PORADI_DOKOV")
+        .arg(sloupec->second);
+}
+
+QString PodminkaVolnychPredmetu(const QString& idProdu, const QString& ucel)
+{
+    return QStringLiteral("not Exists(SELECT * from TDOKOV where ID_PRODU_DOKOV = %1 and ID_PREDM_DOKOV = ID_PREDM and "
+                          "\"NO\" .=. STAV_OBJED_DOKOV and UCEL_DODAVKY_DOKOV = %2 )")
+        .arg(QString::number(IdNaCislo(idProdu)), QuotedSQLStr(ucel));
 }
 
 namespace OperaceRadkuText {
@@ -121,6 +161,59 @@ const QString OdpojeniMimoDodavatele =
     QStringLiteral("! Odpojení (z moci administrátora) NELZE PROVÉST !\r\nNejsme v dodavatelské objednávce");
 const QString DotazOdpojeni =
     QStringLiteral("Chcete jako vrcholový administrátor\r\nodpojit tento řádek od řádku protější objednávky?");
+
+QString NeniVyrobaNaSklad(const QString& nazevRadku)
+{
+    return QStringLiteral("Řádek \"%1\"\r\nnemá účel dodávky \"Výroba na sklad\", nelze generovat spotřebu.").arg(nazevRadku);
+}
+
+QString DotazSpotreby(const QString& nazevRadku)
+{
+    return QStringLiteral("Opravdu pro výrobek \"%1\"\r\ngenerovat položky výrobní spotřeby, polotovarů, ... ?").arg(nazevRadku);
+}
+
+QString VysledekSpotreby(int doplneno, int smazano, int zmeneno)
+{
+    return QStringLiteral("OK, generování provedeno.\r\nDoplněných řádků     : %1\r\nSmazaných řádků      : %2\r\n"
+                          "Modifikovaných řádků : %3")
+        .arg(doplneno)
+        .arg(smazano)
+        .arg(zmeneno);
+}
+
+const QString ResetBezProduktu = QStringLiteral("Toto není řádek s odkazem na produkt.\r\nFunkci proto nelze použít.");
+const QString ResetMimoStrom = QStringLiteral("Tato funkce je dostupná pouze ve stromové formě zobrazení obsahu.");
+const QString ResetBezVetveni = QStringLiteral("Tato položka nemá další větvení, funkce nemá smysl.");
+
+QString TextVolbyResetu(const QString& nazevRadku)
+{
+    return QStringLiteral("Pro všechny položky v \"podstromě\",\r\npočínajícím položkou \"%1\"\r\nbude provedena činnost dle "
+                          "následující volby")
+        .arg(nazevRadku);
+}
+
+QStringList VolbyResetu()
+{
+    return {QStringLiteral("Pouze resetovat účel dodávky (nic nerušit, nedoplňovat ...)|U"),
+            QStringLiteral("Kompletně \"přebudovat\" dle aplikační logiky|P")};
+}
+
+QString VysledekResetu(bool pouzeUcel, int zmeneno, int doplneno, int smazano)
+{
+    QString text = QStringLiteral("OK, reset podstromu proveden.\r\nModifikovaných řádků : %1").arg(zmeneno);
+    if (!pouzeUcel)
+        text += QStringLiteral("\r\nDoplněných řádků : %1\r\nSmazaných řádků : %2").arg(doplneno).arg(smazano);
+    return text;
+}
+
+const QString PopisVolnychPredmetu = QStringLiteral("Předmět není v žádném rozpracovaném dokladu");
+const QString NicNevybrano = QStringLiteral("Není nic vybráno, není co připojovat");
+
+QString VycerpaneRadky(int poradiPredmetu)
+{
+    return QStringLiteral("Všechny \"volné řádky\" vyčerpané při počtu %1\r\nNelze pokračovat v tvorbě předmětů")
+        .arg(poradiPredmetu);
+}
 
 QString DotazZeSchranky(int pocet)
 {
@@ -181,4 +274,6 @@ const QString NovyRadekZakaznika =
     QStringLiteral("CALL Gen_Proti_Radek_OZA(:<IdDokov, :<IdObj, CAST(:<Cena AS numeric), :<Mena, :<Ucel)");
 const QString Propoj = QStringLiteral("CALL Propoj_Radek_Proti_Obj(:<Nakup, :<Prodej)");
 const QString TypZaruky = QStringLiteral("SET :Result = (SELECT TYP_ZARUKY_PRODU from TPRODU where ID_PRODU = :<IdProdu)");
+const QString PocetPodradku = QStringLiteral("SET :Result = (SELECT Count(*) from TDOKOV index IDX_ID_MASTER_UCEL_STAV_DOKOV "
+                                             "where ID_OBJED_DOKOV = :<IdObj and ID_MASTER_DOKOV = :<IdDokov )");
 } // namespace OperaceRadkuSql

@@ -50,9 +50,18 @@ extern const QString SqlProtiRadekZakaznika;
 extern const QString SqlMaProtiRadek;
 
 // The number of free rows (rows of the product without an item) of a
-// received delivery note or a supplier order, binding IdDokladu and
-// IdProdu; empty for another class.
+// delivery note or an order of a supplier or a customer, binding
+// IdDokladu and IdProdu; empty for another class.
 QString SqlPocetVolnychRadku(const QString& kodTridy);
+// Whose rows get items: made here for a received delivery note and a
+// supplier order, from stock for a dispatch note and a customer order.
+bool JeTridaPredmetu(const QString& kodTridy, bool zeSkladu);
+// The free rows themselves (ID_DOKOV) in the rows' order, the same binding.
+QString SqlVolneRadky(const QString& kodTridy);
+// The search filter of items of the product on no open row ("N", "O") of
+// the purpose in any document; the product's id as digits, the purpose a
+// quoted literal.
+QString PodminkaVolnychPredmetu(const QString& idProdu, const QString& ucel);
 
 // The texts of the row operations' messages.
 namespace OperaceRadkuText {
@@ -69,6 +78,23 @@ extern const QString NeznamyDoklad;
 extern const QString ZadneVolneRadky;
 extern const QString ViceNezVolnych;
 QString DotazZeSchranky(int pocet);
+// Attaching items from stock.
+extern const QString PopisVolnychPredmetu;
+extern const QString NicNevybrano;
+QString VycerpaneRadky(int poradiPredmetu);
+// Production consumption of a row: refused outside "VS", its question and
+// what the server did.
+QString NeniVyrobaNaSklad(const QString& nazevRadku);
+QString DotazSpotreby(const QString& nazevRadku);
+QString VysledekSpotreby(int doplneno, int smazano, int zmeneno);
+// The subtree reset: its refusals, the choice box's text and items ("U"
+// only the purposes, "P" rebuilt) and what the server did.
+extern const QString ResetBezProduktu;
+extern const QString ResetMimoStrom;
+extern const QString ResetBezVetveni;
+QString TextVolbyResetu(const QString& nazevRadku);
+QStringList VolbyResetu();
+QString VysledekResetu(bool pouzeUcel, int zmeneno, int doplneno, int smazano);
 QString NeplatneCislo(const QString& text);
 } // namespace OperaceRadkuText
 
@@ -105,4 +131,5 @@ extern const QString NovyRadekDodavatele; // IdDokov, IdObj, Cena, Mena
 extern const QString NovyRadekZakaznika;  // ... and Ucel
 extern const QString Propoj;              // Nakup, Prodej
 extern const QString TypZaruky;           // IdProdu
+extern const QString PocetPodradku;       // IdObj, IdDokov: rows directly under the row
 } // namespace OperaceRadkuSql
