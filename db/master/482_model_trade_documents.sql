@@ -86,6 +86,13 @@ SELECT x.* FROM (VALUES
     ('OBDMSMBV', 'STORNO_OBDMSMBV', 'Storno objednávky', false, 0)) AS x(t, k, n, p, o)
 WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);
 
+-- The expedition and receipt of orders, granted per activity too.
+INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN)
+SELECT x.* FROM (VALUES
+    ('OBDMSMBZ', 'ZPRACOVANI_EXPEDICE', 'Zpracování expedice', false, 2),
+    ('OBDMSMBD', 'ZPRACOVANI_PRIJMU', 'Zpracování příjmu', false, 1)) AS x(t, k, n, p, o)
+WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);
+
 -- The job ticket of a production order's product (report 504538): the
 -- rows of the product PrnID in the order PrnBigInt1.
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Sko_obpdskhmvy', 27,

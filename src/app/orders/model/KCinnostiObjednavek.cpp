@@ -106,6 +106,13 @@ TKDotaz PrikazStorna(const QString& idObjednavky, bool stornovana)
                    {SQLArgId(QStringLiteral("IdObjed"), idObjednavky), SQLArgBool(QStringLiteral("Storno"), !stornovana)});
 }
 
+bool JePrijata(TKSQLConnection& session, const QString& idObjednavky)
+{
+    return session.DejSQLBool(
+        QStringLiteral("SET :Result = (SELECT START_SMLOU <> null from TSMLOU where ID_SMLOU = :<IdObjed)"), false,
+        {SQLArgId(QStringLiteral("IdObjed"), idObjednavky)});
+}
+
 bool JeStornovana(TKSQLConnection& session, const QString& idObjednavky)
 {
     return session.DejSQLBool(
