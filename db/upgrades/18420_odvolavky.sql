@@ -74,7 +74,8 @@ CREATE OR REPLACE PROCEDURE Odvolavka_Tmp_Table_Napln(IdSmlbz bigint, IdOdvol bi
 LANGUAGE plpgsql AS $$
 BEGIN
     PERFORM Over_Odvolavku(IdSmlbz, IdOdvol);
-    DELETE FROM TODVOL WHERE CLIENT_NUMBER_ODVOL = _lumra_sys.client_number();
+    PERFORM _lumra_sys.delete_rows('todvol', ARRAY(SELECT ctid FROM TODVOL
+                                                   WHERE CLIENT_NUMBER_ODVOL = _lumra_sys.client_number()));
     INSERT INTO TODVOL (ID_SMLBZ_ODVOL, ID_DOKOV_ODVOL, ID_PRODU_ODVOL, OPERACE_ODVOL, OPER_ORIG_ODVOL,
                         TS_OLD_ODVOL, MNOZ_OLD_ODVOL, MNOZ_NEW_ODVOL, TS_NEW_ODVOL)
     WITH radky AS (
@@ -97,7 +98,8 @@ END $$;
 
 -- Carries the connection's chosen operations for the product into the
 -- order's rows in one transaction, notes the order and the transfer at the
--- call-off and clears the work rows. A new row copies the order's row of
+-- call-off and clears the work rows. A row to delete goes as the rows
+-- frame deletes it (an accepted order's row is cancelled). A new row copies the order's row of
 -- the product when there is one (purpose, price, unit), else it is a plain
 -- row of the product for sale.
 CREATE OR REPLACE PROCEDURE Odvolavka_Tmp_Table_Zpracuj(IdSmlbz bigint, IdOdvol bigint, IdProdu bigint)
@@ -117,7 +119,7 @@ BEGIN
             UPDATE TDOKOV SET MNOZ_DL_DOKOV = w.MNOZ_NEW_ODVOL, TS_DODAT_DO_DOKOV = w.TS_NEW_ODVOL
             WHERE ID_DOKOV = w.ID_DOKOV_ODVOL AND ID_OBJED_DOKOV = IdSmlbz;
         ELSIF w.OPERACE_ODVOL = 'D' AND w.ID_DOKOV_ODVOL IS NOT NULL THEN
-            DELETE FROM TDOKOV WHERE ID_DOKOV = w.ID_DOKOV_ODVOL AND ID_OBJED_DOKOV = IdSmlbz;
+            CALL Delete_Radek_Dokov(w.ID_DOKOV_ODVOL, IdSmlbz);
         ELSIF w.OPERACE_ODVOL = 'I' THEN
             IF vzor IS NOT NULL THEN
                 nove := Kopie_Radku_Dokov(vzor, w.MNOZ_NEW_ODVOL);
@@ -135,7 +137,9 @@ BEGIN
     END LOOP;
     INSERT INTO TSMLOD AS s (ID_SMLOD, ID_SMLBZ_SMLOD, IMPORT_COUNT_SMLOD) VALUES (IdOdvol, IdSmlbz, 1)
     ON CONFLICT (ID_SMLOD) DO UPDATE SET ID_SMLBZ_SMLOD = IdSmlbz, IMPORT_COUNT_SMLOD = s.IMPORT_COUNT_SMLOD + 1;
-    DELETE FROM TODVOL WHERE CLIENT_NUMBER_ODVOL = _lumra_sys.client_number() AND ID_SMLBZ_ODVOL = IdSmlbz;
+    PERFORM _lumra_sys.delete_rows('todvol', ARRAY(SELECT ctid FROM TODVOL
+                                                   WHERE CLIENT_NUMBER_ODVOL = _lumra_sys.client_number()
+                                                     AND ID_SMLBZ_ODVOL = IdSmlbz));
     CALL InvokeUpdObjct(IdSmlbz);
 END $$;
 
@@ -145,3 +149,30 @@ SELECT x.* FROM (VALUES
     ('OBDMSMBZ', 'ZPRACOVANI_EXPEDICE', 'Zpracování expedice', false, 2),
     ('OBDMSMBD', 'ZPRACOVANI_PRIJMU', 'Zpracování příjmu', false, 1)) AS x(t, k, n, p, o)
 WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);
+
+-- The call-offs: their own header part, their lines and the work rows of
+-- their comparison with a customer order.
+SELECT Model_Entita(tabulka, nazev) FROM (VALUES
+    ('TSMLOD', 'Odvolávky'),
+    ('TDODVO', 'Řádky odvolávek'),
+    ('TODVOL', 'Porovnání odvolávky s objednávkou')) AS x(tabulka, nazev);
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TSMLOD', 'ID_SMLOD', 'Odvolávka'),
+    ('TSMLOD', 'ID_SMLBZ_SMLOD', 'Promítnuto do zákaznické objednávky'),
+    ('TSMLOD', 'IMPORT_COUNT_SMLOD', 'Počet přenosů do zákaz. objednávky'),
+    ('TDODVO', 'ID_DODVO', 'Řádek odvolávky'),
+    ('TDODVO', 'ID_HLAVA_DODVO', 'Odvolávka'),
+    ('TDODVO', 'ID_PRODU_DODVO', 'Produkt'),
+    ('TDODVO', 'MNOZSTVI_DODVO', 'Množství'),
+    ('TDODVO', 'TS_POZAD_TERMIN_DODVO', 'Požadovaný termín'),
+    ('TODVOL', 'ID_ODVOL', 'Řádek porovnání'),
+    ('TODVOL', 'CLIENT_NUMBER_ODVOL', 'Číslo klienta'),
+    ('TODVOL', 'ID_SMLBZ_ODVOL', 'Objednávka'),
+    ('TODVOL', 'ID_DOKOV_ODVOL', 'Řádek objednávky'),
+    ('TODVOL', 'ID_PRODU_ODVOL', 'Produkt'),
+    ('TODVOL', 'OPERACE_ODVOL', 'Operace'),
+    ('TODVOL', 'OPER_ORIG_ODVOL', 'Navržená operace'),
+    ('TODVOL', 'TS_OLD_ODVOL', 'Dosavadní termín'),
+    ('TODVOL', 'MNOZ_OLD_ODVOL', 'Dosavadní množství'),
+    ('TODVOL', 'MNOZ_NEW_ODVOL', 'Nové množství'),
+    ('TODVOL', 'TS_NEW_ODVOL', 'Nový termín')) AS x(tabulka, sloupec, nazev);

@@ -126,7 +126,7 @@ TFrameCilDokl::~TFrameCilDokl()
 
 void TFrameCilDokl::NastavZdrojovyObjekt(const TKDatObjekt& zdroj)
 {
-    FZdroj.Assign(&zdroj);
+    FZdroj.Stabilizuj(zdroj.Id(), zdroj.KodTridy(), false);
 }
 
 bool TFrameCilDokl::JeDodaciList() const

@@ -168,7 +168,7 @@ void TFormObjedZapisDavka::NastavZdroj(const TKDatObjekt* zdroj)
         FZdroj.Vymaz();
         return;
     }
-    FZdroj.Assign(zdroj);
+    FZdroj.Stabilizuj(zdroj->Id(), zdroj->KodTridy(), true);
     FSmer = KObjedZapisDavka::UrciSmer(FSmer, FZdroj.KodTridy());
     FDruhZdroje = KObjedZapisDavka::DruhZdroje(FZdroj.KodTridy());
     FChBoxFiltr->setText(KObjedZapisDavka::TextFiltru(FSmer));

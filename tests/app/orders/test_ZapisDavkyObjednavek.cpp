@@ -149,7 +149,7 @@ protected:
         const QString id = NovyObjekt(QStringLiteral("OBDMSMBZ"), QStringLiteral("Objednávka dávky"));
         Pg(QStringLiteral("UPDATE TSMLOU SET ID_SML_PARTNER_SMLOU = %2, START_SMLOU = localtimestamp WHERE ID_SMLOU = %1")
                .arg(id, zakaznik));
-        Pg(QStringLiteral("UPDATE TDOKLA SET ID_ACTOR_DOKLA = %2 WHERE ID_DOKLA = %1").arg(id, zakaznik));
+        Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %2 WHERE ID_OBJCT = %1").arg(id, zakaznik));
         return id;
     }
 
@@ -168,7 +168,8 @@ protected:
     QString DodaciList(const char* nazev)
     {
         const QString id = NovyObjekt(QStringLiteral("OBDODLVY"), QString::fromUtf8(nazev));
-        Pg(QStringLiteral("UPDATE TDOKLA SET ID_ACTOR_DOKLA = %2 WHERE ID_DOKLA = %1").arg(id, zakaznik));
+        Pg(QStringLiteral("UPDATE TDOKLA SET ID_ACTOR_DOKLA = %2, VYSTAVEN_DOKLA = false WHERE ID_DOKLA = %1")
+               .arg(id, zakaznik));
         return id;
     }
 
@@ -231,7 +232,9 @@ TEST_F(ZapisDavkyObjednavekTest, ACallOffIsComparedPerConnectionAndAppliedToTheO
 
     // A second connection compares the same order: each sees and replaces
     // only its own work rows.
-    std::unique_ptr<TKSQLConnection> druha = test::NoveSpojeni(Db->ServerName());
+    // The same user again, not the superuser, whom row security does not bind.
+    std::unique_ptr<TKSQLConnection> druha =
+        test::NoveSpojeni(Db->ServerName(), QStringLiteral("DEMOSPRAVCE"), test::DemoPassword);
     druha->SetApplication(Demo->Application());
     druha->SetConnected(true);
     ASSERT_TRUE(druha->Connected());
@@ -275,7 +278,7 @@ TEST_F(ZapisDavkyObjednavekTest, ACallOffIsComparedPerConnectionAndAppliedToTheO
               QStringLiteral("(ID_PRIJEMCE_SMLOU = null) or (ID_PRIJEMCE_SMLOU = %1)").arg(zakaznik));
     EXPECT_TRUE(dialogOdv.KEdObjOdvolavka()->FilterKontext()->Popis().startsWith("Příjemcem je "));
 
-    // Another user's order that the user may not change is refused.
+    // Anything but a customer order is refused by the server.
     EXPECT_THROW(KOdvolavka::Napln(Session(), odvolavka, odvolavka, zbozi), std::exception);
 }
 
@@ -309,7 +312,7 @@ TEST_F(ZapisDavkyObjednavekTest, TheBatchFormCarriesChosenRowsIntoItsTargetsInOn
     EXPECT_TRUE(formular->BtnPrenesJeden()->isEnabled());
     formular->PridejTridu(QStringLiteral("OBDODLVY"));
     EXPECT_EQ(formular->Cile().size(), 3u);
-    EXPECT_EQ(dialog->Varovani(), QStringList{"TFormObjedZapisDavka.PridejTridu - třída OBDODLVY už tam je!"});
+    EXPECT_EQ(dialog->Chyby(), QStringList{"TFormObjedZapisDavka.PridejTridu - třída OBDODLVY už tam je!"});
     dialog->Zpravy.clear();
 
     // Prepared quantities: 4 of the goods' 10, nothing of "Nic".
@@ -331,30 +334,28 @@ TEST_F(ZapisDavkyObjednavekTest, TheBatchFormCarriesChosenRowsIntoItsTargetsInOn
     // An issued target stops the transfer.
     Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = true WHERE ID_DOKLA = %1").arg(dl));
     formular->BtnPrenesVseClick();
-    EXPECT_EQ(dialog->Varovani().value(0), "Cílový doklad je vystaven - expedici nelze provést");
+    EXPECT_EQ(dialog->Chyby().value(0), "Cílový doklad je vystaven - expedici nelze provést");
     Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = false WHERE ID_DOKLA = %1").arg(dl));
     // A price mode that differs from the price lists' stops it too.
     Pg(QStringLiteral("UPDATE TDOKLA SET DPH_AGENDA_DOKLA = true, CDPH_DOKLA = 'V' WHERE ID_DOKLA = %1").arg(dl));
     dialog->Zpravy.clear();
     formular->BtnPrenesVseClick();
-    EXPECT_TRUE(dialog->Varovani().value(0).startsWith("Produkty lze vkládat pouze do dokladu,"))
-        << dialog->Varovani().join(u'|').toStdString();
+    EXPECT_TRUE(dialog->Chyby().value(0).startsWith("Produkty lze vkládat pouze do dokladu,"))
+        << dialog->Chyby().join(u'|').toStdString();
     EXPECT_EQ(Radky(id), "Zboží:10:- Služba:2:- Bez ceny:3:- Nic:1:-");
     Pg(QStringLiteral("UPDATE TDOKLA SET DPH_AGENDA_DOKLA = false, CDPH_DOKLA = NULL WHERE ID_DOKLA = %1").arg(dl));
 
     // A failure in the middle of the batch leaves no half-written target.
-    Pg(QStringLiteral("CREATE FUNCTION pg_temp.v148_chyba() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                      "IF NEW.NAZEV_DOKOV = 'Služba' AND NEW.ID_DOLIS_DOKOV IS NOT NULL THEN "
-                      "RAISE EXCEPTION 'Zkušební chyba řádku'; END IF; RETURN NEW; END $$"));
-    Pg(QStringLiteral("CREATE TRIGGER v148_chyba BEFORE UPDATE ON TDOKOV FOR EACH ROW EXECUTE FUNCTION "
-                      "pg_temp.v148_chyba()"));
+    // The server refuses the second row's assignment.
+    Pg(QStringLiteral("ALTER TABLE TDOKOV ADD CONSTRAINT zkusebni_chyba CHECK (NAZEV_DOKOV <> 'Služba' OR "
+                      "ID_DOLIS_DOKOV IS NULL) NOT VALID"));
     dialog->Zpravy.clear();
     dialog->Odpovedi = {mrYes};
     formular->BtnPrenesVseClick();
-    Pg(QStringLiteral("DROP TRIGGER v148_chyba ON TDOKOV"));
+    Pg(QStringLiteral("ALTER TABLE TDOKOV DROP CONSTRAINT zkusebni_chyba"));
     EXPECT_EQ(Radky(id), "Zboží:10:- Služba:2:- Bez ceny:3:- Nic:1:-");
-    EXPECT_TRUE(dialog->Varovani().contains("Přenos řádků se nezdařil, žádný cílový doklad nebyl změněn."))
-        << dialog->Varovani().join(u'|').toStdString();
+    EXPECT_TRUE(dialog->Chyby().contains("Přenos řádků se nezdařil, žádný cílový doklad nebyl změněn."))
+        << dialog->Chyby().join(u'|').toStdString();
 
     // Now the whole run: the goods split (asked first) and 4 assigned, the
     // service whole, the row without a price refused, "Nic" left.
@@ -363,7 +364,7 @@ TEST_F(ZapisDavkyObjednavekTest, TheBatchFormCarriesChosenRowsIntoItsTargetsInOn
     formular->BtnPrenesVseClick();
     EXPECT_EQ(dialog->Texty(test::TRecordingDialog::dDotaz),
               QStringList{KObjedZapisDavka::DotazRozdeleni(QStringLiteral("Zboží"), 4, 10)});
-    EXPECT_EQ(dialog->Varovani(), QStringList{KObjedZapisDavka::ZpravaBezCeny(QStringLiteral("Bez ceny"))});
+    EXPECT_EQ(dialog->Chyby(), QStringList{KObjedZapisDavka::ZpravaBezCeny(QStringLiteral("Bez ceny"))});
     EXPECT_EQ(Radky(id), QStringLiteral("Zboží:4:%1 Zboží:6:- Služba:2:%1 Bez ceny:3:- Nic:1:-").arg(dl));
     // Transferred rows leave the list of rows to transfer.
     int zbyva = 0;
@@ -392,7 +393,8 @@ TEST_F(ZapisDavkyObjednavekTest, ADeclineOfTheSplitShipsNothingAndAStockTargetTa
     ASSERT_TRUE(objednavka.Stabilizuj(id));
     auto formular = std::make_unique<TFormObjedZapisDavka>();
     formular->NastavZdroj(&objednavka);
-    ASSERT_EQ(formular->Cil(QStringLiteral("OBDODLVY"))->IdDokladu(), dl);
+    // The earlier notes of the customer are unissued too: this one is chosen.
+    formular->Cil(QStringLiteral("OBDODLVY"))->NastavDoklad(dl);
     formular->Cil(QStringLiteral("OBDOSKVY"))->NastavDoklad(vydejka);
     KZapisDavka::ZapisMnozstvi(Session(), id,
                                Hodnota("SELECT ID_DOKOV::text FROM TDOKOV WHERE ID_OBJED_DOKOV = $1 AND NAZEV_DOKOV = 'Zboží'",
@@ -403,7 +405,7 @@ TEST_F(ZapisDavkyObjednavekTest, ADeclineOfTheSplitShipsNothingAndAStockTargetTa
     dialog->Odpovedi = {mrNo};
     formular->BtnPrenesVseClick();
     EXPECT_EQ(Radky(id), QStringLiteral("Zboží:10:- Služba:2:%1").arg(dl)) << dialog->Zpravy.size();
-    // The stock issue got the service? No: stock items only.
+    // The stock issue takes stock items only: never the service.
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOB JOIN TDOKOV ON ID_DOKOV = ID_DOKOV_DOKOB WHERE ID_DOKLA_DOKOB = $1 "
                       "AND NAZEV_DOKOV = 'Služba'",
                       {vydejka.toLongLong()}),
