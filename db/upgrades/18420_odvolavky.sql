@@ -176,3 +176,25 @@ SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
     ('TODVOL', 'MNOZ_OLD_ODVOL', 'Dosavadní množství'),
     ('TODVOL', 'MNOZ_NEW_ODVOL', 'Nové množství'),
     ('TODVOL', 'TS_NEW_ODVOL', 'Nový termín')) AS x(tabulka, sloupec, nazev);
+
+-- The new tables' references in the model, as a fresh install declares them.
+INSERT INTO TSMREI (ID_ENT_SMREI, NAZEV_SMREI, MISTNI_SMREI, DOTABULKY_SMREI, VZDALENY_SMREI, AKCE_ZMENA_SMREI,
+                    AKCE_RUSENI_SMREI, SQL_SELECT_SMREI)
+SELECT e.ID_SMENT, upper(c.conname::text),
+       string_agg('`' || upper(a.attname::text) || '`', ',' ORDER BY k.i),
+       upper(t.relname::text),
+       string_agg('`' || upper(b.attname::text) || '`', ',' ORDER BY k.i),
+       upper(c.confupdtype::text), upper(c.confdeltype::text),
+       CASE WHEN count(*) = 1 THEN 'SELECT * FROM ' || upper(s.relname::text) || ' WHERE '
+                                   || upper(min(a.attname::text)) || ' = #Value' END
+FROM pg_catalog.pg_constraint c
+JOIN pg_catalog.pg_class s ON s.oid = c.conrelid
+JOIN pg_catalog.pg_class t ON t.oid = c.confrelid
+CROSS JOIN LATERAL unnest(c.conkey, c.confkey) WITH ORDINALITY AS k(mistni, vzdaleny, i)
+JOIN pg_catalog.pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.mistni
+JOIN pg_catalog.pg_attribute b ON b.attrelid = c.confrelid AND b.attnum = k.vzdaleny
+JOIN TSMKOM m ON m.NAZEV_TECH_SMKOM = upper(s.relname::text)
+JOIN TSMENT e ON e.ID_SMENT = m.ID_SMKOM
+WHERE c.contype = 'f' AND s.relnamespace = current_schema()::regnamespace AND s.relname IN ('tsmlod', 'tdodvo', 'todvol')
+GROUP BY e.ID_SMENT, c.conname, t.relname, s.relname, c.confupdtype, c.confdeltype
+ON CONFLICT (NAZEV_SMREI) DO NOTHING;

@@ -9,8 +9,8 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatoveTridy.h"
-#include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKSetFilterParams.h"
 #include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "visual/actions/TKPopiskaOkna.h"
@@ -18,6 +18,7 @@
 #include "nonvisual/queries/TKWQueryObsah.h"
 #include "nonvisual/queries/TKWQueryRadekObsahu.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
+#include "platform/data/TDataSet.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KEditObjekt.h"
@@ -26,6 +27,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
@@ -33,12 +35,38 @@
 
 namespace {
 
+// The program's session (the client's, or a tool's that shows the window).
 TKSQLConnection& SessionCile()
 {
-    return TDbZakl::Current().WDbLumravia();
+    return *DejKSQLConnection();
 }
 
 } // namespace
+
+void UkazSloupce(TKDBGrid& grid, std::initializer_list<TSloupec> sloupce)
+{
+    TDataSet* data = grid.DataSet();
+    if (!data)
+        return;
+    QStringList jmena;
+    for (const TSloupec& s : sloupce) {
+        const QString jmeno = QString::fromLatin1(s.Pole);
+        TField* pole = data->FindField(jmeno);
+        if (!pole)
+            continue;
+        jmena << jmeno;
+        if (pole->DisplayLabel() == pole->FieldName())
+            pole->SetDisplayLabel(QString::fromUtf8(s.Popis));
+    }
+    for (const QString& jmeno : grid.VsechnySloupce())
+        grid.SetColumnVisible(jmeno, jmena.contains(jmeno));
+    QHeaderView* hlavicka = grid.horizontalHeader();
+    for (int i = 0; i < jmena.size(); ++i) {
+        const int sloupec = grid.ColumnByFieldName(jmena[i]);
+        if (sloupec >= 0)
+            hlavicka->moveSection(hlavicka->visualIndex(sloupec), i);
+    }
+}
 
 TFrameCilDokl::TFrameCilDokl(QWidget* owner)
     : QWidget(owner),
@@ -95,17 +123,23 @@ TFrameCilDokl::TFrameCilDokl(QWidget* owner)
         Reload();
     });
 
+    FEdDoklCis->setMinimumWidth(160);
     auto* nastroje = new QToolBar(this);
+    nastroje->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     nastroje->addAction(FActNovyObj);
     nastroje->addAction(FActClear);
     nastroje->addAction(FActViewObj);
     nastroje->addSeparator();
     nastroje->addWidget(FBtnVystavit);
+    QFont tucne = FLblTrida->font();
+    tucne.setBold(true);
+    FLblTrida->setFont(tucne);
     auto* hlava = new QHBoxLayout;
     hlava->addWidget(FLblTrida);
-    hlava->addWidget(FEdDoklCis, 1);
+    hlava->addStretch();
     hlava->addWidget(nastroje);
     auto* udaje = new QHBoxLayout;
+    udaje->addWidget(FEdDoklCis, 1);
     udaje->addWidget(new QLabel(QStringLiteral("Aktér:"), this));
     udaje->addWidget(FLblAkter, 1);
     udaje->addWidget(new QLabel(QStringLiteral("Dat. uskut.:"), this));
@@ -147,7 +181,7 @@ void TFrameCilDokl::NastavTridu(const QString& kodTridy)
     FCil.Vymaz();
     FTrida = kodTridy;
     // A class missing from the dictionary is the dictionary's error.
-    TKDatovaTrida* trida = TKDatoveTridy::DejTriduPodleKodu(TDbZakl::Current().UserLumra().DatoveTridy(), kodTridy, true);
+    TKDatovaTrida* trida = TKDatoveTridy::DejTriduPodleKodu(DejDatoveTridy(), kodTridy, true);
     FLblTrida->setText(trida ? trida->Nazev() : kodTridy);
     FEdDoklCis->SetKodTridy(kodTridy);
     QueObsah()->SetKodTridy(kodTridy);
@@ -189,6 +223,18 @@ void TFrameCilDokl::Reload()
                                              QString(), args));
         obsah->SetIdObjektu(FCil.Id());
         obsah->Open();
+        // Amounts of content rows for an invoice or a stock document, the
+        // ordered total for a delivery note.
+        if (JeDodaciList())
+            UkazSloupce(*FGrid, {{"NAZEV_DOKOV", "Název"}, {"MNOZ_DL_DOKOV", "Množství"}, {"MER_JED_DOKOV", "MJ"},
+                                 {"CENA_OBJED_DOKOV", "Cena"}, {"CENA_OBJ_CELK_DOKOV", "Cena celkem"},
+                                 {"UCEL_DODAVKY_DOKOV", "Účel dodávky"}, {"OK_DODAV_DOKOV", "Potvrzeno"},
+                                 {"ID_OBJED_DOKOV", "Objednávka"}});
+        else
+            UkazSloupce(*FGrid, {{"NAZEV_DOKOV", "Název"}, {"MNOZ_DOKOB", "Množství"},
+                                 {"CASTKA_ZAKL_DOKOB", "Základ"}, {"CASTKA_DPH_DOKOB", "DPH"},
+                                 {"MER_JED_DOKOV", "MJ"}, {"CENA_OBJED_DOKOV", "Cena"},
+                                 {"UCEL_DODAVKY_DOKOV", "Účel dodávky"}, {"ID_OBJED_DOKOV", "Objednávka"}});
     } else {
         FEdDoklCis->SetIdObjektu(QString());
         FLblAkter->clear();

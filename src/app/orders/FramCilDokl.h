@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QAction;
@@ -20,6 +21,14 @@ class TKWQueryObsah;
 class TKWQueryRadekObsahu;
 class TKWQuerySeznamObsahu;
 class TKWQueryTridaDokla;
+
+// Shows only the listed columns of the grid's open dataset, in the list's
+// order, each with its caption where the field has none of its own.
+struct TSloupec {
+    const char* Pole;
+    const char* Popis;
+};
+void UkazSloupce(TKDBGrid& grid, std::initializer_list<TSloupec> sloupce);
 
 // One target document of the order batch form: its class, the document the
 // user picks, creates or clears, its content and its issue. A delivery

@@ -5,6 +5,9 @@
 #include "app/orders/model/KObjedZapisDavka.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
@@ -26,9 +29,10 @@
 
 namespace {
 
+// The program's session (the client's, or a tool's that shows the window).
 TKSQLConnection& SessionDavky()
 {
-    return TDbZakl::Current().WDbLumravia();
+    return *DejKSQLConnection();
 }
 
 QString TextPole(const TDataSet* data, const char* jmeno)
@@ -89,7 +93,6 @@ TFormObjedZapisDavka::TFormObjedZapisDavka(QWidget* owner)
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->hide();
     }
-    FGridDokov->Model()->SetDoplnkovaPole({QStringLiteral("MNOZ_USER_DOKXX")});
     FGridDokov->OnCustomDrawCell = [this](const QModelIndex& index, QStyleOptionViewItem& volby) {
         const TField* pole = FGridDokov->Model()->FieldOfColumn(index.column());
         if (!pole || pole->DataType() == TFieldType::ftBoolean)
@@ -133,6 +136,7 @@ TFormObjedZapisDavka::TFormObjedZapisDavka(QWidget* owner)
     delic->addWidget(cile);
     delic->setStretchFactor(0, 3);
     delic->setStretchFactor(2, 2);
+    delic->setSizes({560, 60, 480});
     auto* hlavni = new QVBoxLayout(this);
     hlavni->addWidget(delic, 1);
     auto* zavrit = new QPushButton(QStringLiteral("Zavřít"), this);
@@ -173,7 +177,9 @@ void TFormObjedZapisDavka::NastavZdroj(const TKDatObjekt* zdroj)
     FDruhZdroje = KObjedZapisDavka::DruhZdroje(FZdroj.KodTridy());
     FChBoxFiltr->setText(KObjedZapisDavka::TextFiltru(FSmer));
     setWindowTitle(KObjedZapisDavka::Titulek(FSmer));
-    FLblZdroj->setText(QStringLiteral("%1: %2 %3").arg(FZdroj.KodTridy(), FZdroj.Cislo(), FZdroj.Nazev()));
+    const TKDatovaTrida* trida = TKDatoveTridy::DejTriduPodleKodu(DejDatoveTridy(), FZdroj.KodTridy(), false);
+    FLblZdroj->setText(QStringLiteral("%1: %2 %3").arg(trida ? trida->Nazev() : FZdroj.KodTridy(), FZdroj.Cislo(),
+                                                          FZdroj.Nazev()));
     if (FDruhZdroje == 2) {
         FQueObsDokob->SetKodTridy(FZdroj.KodTridy());
         FQueObsDokob->SetIdObjektu(FZdroj.Id());
@@ -182,6 +188,8 @@ void TFormObjedZapisDavka::NastavZdroj(const TKDatObjekt* zdroj)
         FGridDokob->show();
         FChBoxFiltr->hide();
         FQueObsDokob->Open();
+        UkazSloupce(*FGridDokob, {{"NAZEV_DOKOV", "Název"}, {"MNOZ_DOKOB", "Množství"},
+                                  {"CASTKA_ZAKL_DOKOB", "Základ"}, {"CASTKA_DPH_DOKOB", "DPH"}});
     } else {
         FQueObsDokov->SetKodTridy(FZdroj.KodTridy());
         FQueObsDokov->SetTridaCilDokl(KObjedZapisDavka::TridaDodacichListu(FSmer));
@@ -192,8 +200,18 @@ void TFormObjedZapisDavka::NastavZdroj(const TKDatObjekt* zdroj)
         FQueObsDokov->RefreshDokXX(true, true);
         FDsObsah->SetDataSet(FQueObsDokov.get());
         FGridDokov->SetDataSource(FDsObsah.get());
+        FGridDokov->Model()->SetDoplnkovaPole({QStringLiteral("MNOZ_USER_DOKXX")});
         FGridDokov->show();
         FQueObsDokov->Open();
+        UkazSloupce(*FGridDokov,
+                    {{"VYPORADAN_DOKOV", "Vypořádáno"}, {"KOD_PRODU", "Kód"}, {"NAZEV_DOKOV", "Název"},
+                     {"MNOZ_USER_DOKXX", "K přenosu"}, {"MNOZ_DOPOR_DOKXX", "Doporučeno"},
+                     {"MNOZ_SKLADEM_PRODU", "Skladem"}, {"DOPORUCENI_DOKOV", "Doporučení"},
+                     {"CENA_OBJED_DOKOV", "Cena"}, {"MENA_OBJED_DOKOV", "Měna"}, {"TS_DODAT_DO_DOKOV", "Dodat do"},
+                     {"SPEC_PROD_PRODU", "Specifikace"}, {"DRUH_PRSKA", "Druh"}, {"ID_DOLIS_DOKOV", "Dodací list"},
+                     {"ID_OBJED_DOKOV", "Objednávka"}, {"UCEL_DODAVKY_DOKOV", "Účel dodávky"},
+                     {"MER_JED_DOKOV", "MJ"}, {"STAV_OBJED_DOKOV", "Stav"}, {"OK_DODAV_DOKOV", "Potvrzeno"},
+                     {"PROD_CENA_DOKOV", "Prodejní cena"}});
         const bool zakaznik = FZdroj.KodTridy() == QLatin1String("OBDMSMBZ");
         FGridDokov->SetColumnVisible(QStringLiteral("MNOZ_SKLADEM_PRODU"), zakaznik);
         FGridDokov->SetColumnVisible(QStringLiteral("DOPORUCENI_DOKOV"), zakaznik);

@@ -47,9 +47,10 @@ QColor BarvaOdvolavky(KOdvolavka::TBarva barva)
     return QColor(192, 192, 192);
 }
 
+// The program's session (the client's, or a tool's that shows the window).
 TKSQLConnection& SessionOdvolavky()
 {
-    return TDbZakl::Current().WDbLumravia();
+    return *DejKSQLConnection();
 }
 
 } // namespace
