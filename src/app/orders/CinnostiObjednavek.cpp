@@ -404,6 +404,32 @@ bool TKActCinnImportFromObjZakaz::ExecuteCinnost()
     return false;
 }
 
+// ---- Consumption of a production order --------------------------------------------------
+
+TKActCinnDelejDokovSpotrebu::TKActCinnDelejDokovSpotrebu(TComponent* owner) : TKActCinnost(owner)
+{
+    Nastav(*this, KodVyroba, QStringLiteral("DELEJ_SPOTREBU"),
+           QStringLiteral("Generovat položky pro výr.spotř., polotovary, ..."), false, mpcCinnosti);
+}
+
+TKActCinnost* TKActCinnDelejDokovSpotrebu::NovaInstance(TComponent* owner) const
+{
+    auto* kopie = new TKActCinnDelejDokovSpotrebu(owner);
+    kopie->PrevezmiNastaveni(*this);
+    return kopie;
+}
+
+bool TKActCinnDelejDokovSpotrebu::ExecuteCinnost()
+{
+    TDbZakl& zakl = TDbZakl::Current();
+    const QString id = AktObjekt()->Id();
+    const QString nazev = AktObjekt()->Nazev();
+    if (zakl.DotazAnoNe(DotazSpotreby, id, nazev) != 6)
+        return false;
+    zakl.ZpravaInfo(TextSpotreby(GenerujSpotrebu(SessionObjednavek(), id)), id, nazev);
+    return false;
+}
+
 // ---- Call-offs and the batch transfer --------------------------------------------------
 
 TKActCinnostZpracOdvolavku::TKActCinnostZpracOdvolavku(TComponent* owner) : TKActCinnost(owner)
@@ -505,6 +531,7 @@ void RegistrujCinnostiObjednavek()
                                                          QStringLiteral("Zpracování příjmu"), u'P', true));
     RegistrujCinnostAgendy(new TKActCinnostStornoObjDod());
     RegistrujCinnostAgendy(new ObjednavkaVyroby::TKActCinnPotvrPolozOd());
+    RegistrujCinnostAgendy(new TKActCinnDelejDokovSpotrebu());
     RegistrujCinnostAgendy(new TKActCinnImportFromObjZakaz());
     RegistrujCinnostAgendy(new TKActCinnostStornoObjVyr());
     RegistrujCinnostAgendy(new TKActCinnostZapisDavkyObj(nullptr, KodVyroba, QStringLiteral("ZAPIS_DAV_PRIJEM"),

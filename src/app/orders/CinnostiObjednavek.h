@@ -133,6 +133,16 @@ public:
     bool ExecuteCinnost() override;
 };
 
+// "Generovat položky pro výr.spotř., polotovary, ...": the consumption rows
+// of a production order by its products' bills of material.
+class TKActCinnDelejDokovSpotrebu : public TKActCinnost {
+    Q_OBJECT
+public:
+    explicit TKActCinnDelejDokovSpotrebu(TComponent* owner = nullptr);
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool ExecuteCinnost() override;
+};
+
 // "Zpracování odvolávky": a call-off compared with the customer order.
 class TKActCinnostZpracOdvolavku : public TKActCinnost {
     Q_OBJECT

@@ -6,7 +6,6 @@
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/KObjektovyModel.h"
@@ -212,15 +211,9 @@ void TFrameCilDokl::Reload()
     obsah->Close();
     if (MaDoklad()) {
         FEdDoklCis->SetIdObjektu(FCil.Id());
-        TKSQLConnection& session = SessionCile();
-        const TKSQLArgs args = {SQLArgId(QStringLiteral("IdDokla"), FCil.Id())};
-        FLblAkter->setText(session.DejSQLStr(QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT from TOBJCT, TDOKLA "
-                                                            "where ID_DOKLA = :<IdDokla and ID_OBJCT = ID_ACTOR_DOKLA)"),
-                                             QString(), args));
-        FLblDatum->setText(session.DejSQLStr(QStringLiteral("SET :Result = (SELECT to_char(DAT_CREATE_OBJCT, "
-                                                            "'DD.MM.YYYY HH24:MI') from TOBJCT where ID_OBJCT = "
-                                                            ":<IdDokla)"),
-                                             QString(), args));
+        const KObjedZapisDavka::TUdajeCile udaje = KObjedZapisDavka::UdajeCile(SessionCile(), FCil.Id());
+        FLblAkter->setText(udaje.Akter);
+        FLblDatum->setText(udaje.Vytvoren);
         obsah->SetIdObjektu(FCil.Id());
         obsah->Open();
         // Amounts of content rows for an invoice or a stock document, the

@@ -84,6 +84,17 @@ struct TLikvidacePolozek {
 TLikvidacePolozek LikvidujNevykryte(TKSQLConnection& session, const QString& idObjednavky);
 QString TextLikvidace(const TLikvidacePolozek& vysledek);
 
+// The consumption rows of a production order by its products' bills of
+// material, and what the server did.
+struct TSpotrebaVyroby {
+    int Doplnene = 0;
+    int Smazane = 0;
+    int Upravene = 0;
+};
+extern const QString DotazSpotreby;
+TSpotrebaVyroby GenerujSpotrebu(TKSQLConnection& session, const QString& idObjednavky);
+QString TextSpotreby(const TSpotrebaVyroby& vysledek);
+
 // The rows of a customer order filled into a production order: the copy,
 // then the relation of role 239 (customer order A, production order B)
 // unless the two have it already.

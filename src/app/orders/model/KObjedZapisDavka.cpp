@@ -145,6 +145,17 @@ QString JedinyNevystavenyDodaciList(TKSQLConnection& session, const QString& idA
                              QString(), args);
 }
 
+TUdajeCile UdajeCile(TKSQLConnection& session, const QString& idCile)
+{
+    const TKSQLArgs args = {SQLArgId(QStringLiteral("IdDokla"), idCile)};
+    return {session.DejSQLStr(QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT from TOBJCT, TDOKLA where ID_DOKLA = "
+                                             ":<IdDokla and ID_OBJCT = ID_ACTOR_DOKLA)"),
+                              QString(), args),
+            session.DejSQLStr(QStringLiteral("SET :Result = (SELECT to_char(DAT_CREATE_OBJCT, 'DD.MM.YYYY HH24:MI') "
+                                             "from TOBJCT where ID_OBJCT = :<IdDokla)"),
+                              QString(), args)};
+}
+
 QString ChybaRezimuCil(TKSQLConnection& session, const QString& idCile, bool cenyVcetneDph)
 {
     const TKSQLArgs args = {SQLArgId(QStringLiteral("IdDokla"), idCile)};

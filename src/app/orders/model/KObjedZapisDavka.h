@@ -60,6 +60,13 @@ inline const QString ZpravaNeniKPrenosu = QStringLiteral("Napozicovaný řádek 
 // The single unissued delivery note of the class for the actor; empty when
 // there is none or more than one.
 QString JedinyNevystavenyDodaciList(TKSQLConnection& session, const QString& idAktera, const QString& trida);
+// The target's actor's name and its creation time as the frame shows them.
+struct TUdajeCile {
+    QString Akter;
+    QString Vytvoren;
+};
+TUdajeCile UdajeCile(TKSQLConnection& session, const QString& idCile);
+
 // The price mode of a target in the VAT agenda: its error, empty when it
 // fits the price-list setting.
 QString ChybaRezimuCil(TKSQLConnection& session, const QString& idCile, bool cenyVcetneDph);
