@@ -47,6 +47,13 @@ double CisloPole(const TDataSet* data, const char* jmeno)
     return pole && !pole->IsNull() ? pole->AsFloat() : 0;
 }
 
+// A quantity of the grid's model: an amount column holds a Currency.
+double CisloHodnoty(const QVariant& hodnota)
+{
+    return hodnota.metaType() == QMetaType::fromType<Currency>() ? hodnota.value<Currency>().ToDouble()
+                                                                 : hodnota.toDouble();
+}
+
 } // namespace
 
 // What every row of one transfer looks at: the needed pairs of purpose and
@@ -97,7 +104,7 @@ TFormObjedZapisDavka::TFormObjedZapisDavka(QWidget* owner)
         const TField* pole = FGridDokov->Model()->FieldOfColumn(index.column());
         if (!pole || pole->DataType() == TFieldType::ftBoolean)
             return;
-        if (FGridDokov->Model()->DoplnkovaHodnota(index.row(), 0).toDouble() == 0)
+        if (CisloHodnoty(FGridDokov->Model()->DoplnkovaHodnota(index.row(), 0)) == 0)
             volby.palette.setColor(QPalette::Text, QColor(192, 192, 192));
     };
     FGridDokov->installEventFilter(this);

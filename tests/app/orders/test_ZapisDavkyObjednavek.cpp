@@ -22,6 +22,7 @@
 #include "visual/grid/TKDBGrid.h"
 
 #include <QComboBox>
+#include <QStyleOptionViewItem>
 #include <QPushButton>
 
 namespace {
@@ -325,6 +326,17 @@ TEST_F(ZapisDavkyObjednavekTest, TheBatchFormCarriesChosenRowsIntoItsTargetsInOn
     KZapisDavka::ZapisMnozstvi(Session(), id, idRadku("Nic"), 0);
     radky->Close();
     radky->Open();
+    // A row with nothing prepared is drawn silver, the others as usual.
+    const auto barva = [&](int radek) {
+        TKDBGrid* grid = formular->GridObsahDokov();
+        QStyleOptionViewItem volby;
+        volby.palette.setColor(QPalette::Text, Qt::black);
+        grid->OnCustomDrawCell(grid->Model()->index(radek, grid->ColumnByFieldName(QStringLiteral("NAZEV_DOKOV"))),
+                               volby);
+        return volby.palette.color(QPalette::Text);
+    };
+    EXPECT_EQ(barva(3), QColor(192, 192, 192));
+    EXPECT_EQ(barva(1), QColor(Qt::black));
 
     // ">" on a row with nothing prepared transfers nothing.
     radky->SetIdRadku(idRadku("Nic"));
