@@ -3,6 +3,7 @@
 // stock documents and other targets: the rules as tables, then runs over
 // orders of the demonstration branch.
 #include "app/orders/CinnostiObjednavek.h"
+#include "app/orders/FmeViewOdvolavka.h"
 #include "app/orders/FramCilDokl.h"
 #include "app/orders/FrmObjedZapisDavka.h"
 #include "app/orders/FrmZpracOdvolavku.h"
@@ -11,7 +12,11 @@
 #include "app/orders/model/KOdvolavka.h"
 
 #include "app/documents/model/KZapisDavka.h"
+#include "app/viewers/base/KOtviracProhlizecu.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/WaitUntil.h"
+#include "visual/actions/TKPopiskaOkna.h"
+#include "visual/forms/IViewObjct.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKFilter.h"
@@ -22,6 +27,9 @@
 #include "visual/grid/TKDBGrid.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTabWidget>
 #include <QStyleOptionViewItem>
 #include <QPushButton>
 
@@ -281,6 +289,37 @@ TEST_F(ZapisDavkyObjednavekTest, ACallOffIsComparedPerConnectionAndAppliedToTheO
 
     // Anything but a customer order is refused by the server.
     EXPECT_THROW(KOdvolavka::Napln(Session(), odvolavka, odvolavka, zbozi), std::exception);
+
+    // The call-off's viewer shows the transfer, its lines and its text.
+    Pg(QStringLiteral("INSERT INTO TDOKUM (ID_DOKUM, OBSAH_DOKUM, VASE_CISLO_DOKUM) VALUES (%1, "
+                      "convert_to('Šroub, 10, 10.1.2027', 'UTF8'), 'ZAK-7') ON CONFLICT (ID_DOKUM) DO UPDATE SET "
+                      "OBSAH_DOKUM = excluded.OBSAH_DOKUM, VASE_CISLO_DOKUM = excluded.VASE_CISLO_DOKUM")
+           .arg(odvolavka));
+    TKZadostOprohlizec zadost;
+    TKDatObjekt objekt;
+    ASSERT_TRUE(objekt.Stabilizuj(odvolavka));
+    zadost.SetObjekt(&objekt);
+    zadost.SetRezim(kzp_Zobrazit);
+    IViewObjct* okno = CreateProhlizec(nullptr, zadost);
+    ASSERT_TRUE(okno);
+    okno->ShowProhlizec(false);
+    QPointer<TFmViewOdvolavka> prohlizec = dynamic_cast<TFmViewOdvolavka*>(okno);
+    ASSERT_TRUE(prohlizec);
+    test::WaitUntil([&] { return !prohlizec || prohlizec->QueObjekt()->Active(); });
+    ASSERT_TRUE(prohlizec);
+    EXPECT_EQ(prohlizec->Udaj("EdCisloZakaznika")->text(), "ZAK-7");
+    EXPECT_EQ(prohlizec->Udaj("EdNazev")->text(), "Odvolávka leden");
+    EXPECT_TRUE(prohlizec->Udaj("EdObjednavka")->text().endsWith("Objednávka dávky"));
+    EXPECT_EQ(prohlizec->Udaj("EdPocetPrenosu")->text(), "1");
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShTabulka());
+    ASSERT_TRUE(prohlizec->QueDodvo()->Active());
+    int radku = 0;
+    for (prohlizec->QueDodvo()->First(); !prohlizec->QueDodvo()->Eof(); prohlizec->QueDodvo()->Next())
+        ++radku;
+    EXPECT_EQ(radku, 3);
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShOriginal());
+    EXPECT_EQ(prohlizec->MemoOriginal()->toPlainText(), "Šroub, 10, 10.1.2027");
+    ZavriProhlizece();
 }
 
 TEST_F(ZapisDavkyObjednavekTest, TheBatchFormCarriesChosenRowsIntoItsTargetsInOneTransaction)

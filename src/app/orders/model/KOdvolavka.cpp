@@ -83,6 +83,46 @@ std::vector<TProdukt> Produkty(TKSQLConnection& session, const QString& idOdvola
     return produkty;
 }
 
+THlavicka Hlavicka(TKSQLConnection& session, const QString& idOdvolavky)
+{
+    THlavicka h;
+    TKCteni cteni(*session.QuePomocny(),
+                  QStringLiteral("SELECT d.VASE_CISLO_DOKUM, o.NAZEV_OBJCT, o.NAZEV_EXT_OBJCT, o.CISLO_OBJCT, "
+                                 "(SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = o.ID_OWNUSR_OBJCT) AS ZODPOVIDA, "
+                                 "to_char(o.DAT_CREATE_OBJCT, 'DD.MM.YYYY HH24:MI') AS VYTVORENO, "
+                                 "(SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = o.ID_AUTOR_OBJCT) AS AUTOR, "
+                                 "(SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = o.ID_ACTOR_OBJCT) AS ZAKAZNIK, "
+                                 "(SELECT concat_ws(' ', CISLO_OBJCT, NAZEV_OBJCT) from TOBJCT where ID_OBJCT = "
+                                 "s.ID_SMLBZ_SMLOD) AS OBJEDNAVKA, coalesce(s.IMPORT_COUNT_SMLOD, 0) AS PRENOSU, "
+                                 "encode(d.OBSAH_DOKUM, 'base64') AS OBSAH "
+                                 "from TOBJCT o left join TDOKUM d on d.ID_DOKUM = o.ID_OBJCT left join TSMLOD s on "
+                                 "s.ID_SMLOD = o.ID_OBJCT where o.ID_OBJCT = :<IdOdvol"),
+                  {SQLArgId(QStringLiteral("IdOdvol"), idOdvolavky)});
+    TDataSet& data = cteni.Data();
+    if (data.Eof())
+        return h;
+    const auto text = [&data](const char* pole) { return data.FieldByName(QString::fromLatin1(pole))->AsString(); };
+    h.CisloZakaznika = text("VASE_CISLO_DOKUM");
+    h.Nazev = text("NAZEV_OBJCT");
+    h.NazevExt = text("NAZEV_EXT_OBJCT");
+    h.Cislo = text("CISLO_OBJCT");
+    h.Zodpovida = text("ZODPOVIDA");
+    h.Vytvoreno = text("VYTVORENO");
+    h.Autor = text("AUTOR");
+    h.Zakaznik = text("ZAKAZNIK");
+    h.Objednavka = text("OBJEDNAVKA");
+    h.PocetPrenosu = data.FieldByName(QStringLiteral("PRENOSU"))->AsInteger();
+    h.Obsah = QString::fromUtf8(QByteArray::fromBase64(text("OBSAH").toLatin1()));
+    return h;
+}
+
+QString TextRadku()
+{
+    return QStringLiteral("SELECT ID_DODVO, (SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = ID_PRODU_DODVO) AS "
+                          "NAZEV_PRODU, MNOZSTVI_DODVO, TS_POZAD_TERMIN_DODVO from TDODVO where ID_HLAVA_DODVO = "
+                          ":IdHlava order by TS_POZAD_TERMIN_DODVO, ID_DODVO");
+}
+
 void Napln(TKSQLConnection& session, const QString& idObjednavky, const QString& idOdvolavky,
            const QString& idProduktu)
 {

@@ -43,6 +43,25 @@ void Napln(TKSQLConnection& session, const QString& idObjednavky, const QString&
 void Zpracuj(TKSQLConnection& session, const QString& idObjednavky, const QString& idOdvolavky,
              const QString& idProduktu);
 
+// The call-off as its viewer shows it: read, never written by the client.
+struct THlavicka {
+    QString CisloZakaznika;
+    QString Nazev;
+    QString NazevExt;
+    QString Cislo;
+    QString Zodpovida;
+    QString Vytvoreno;
+    QString Autor;
+    QString Zakaznik;
+    QString Objednavka;
+    int PocetPrenosu = 0;
+    // The imported text as it came (UTF-8).
+    QString Obsah;
+};
+THlavicka Hlavicka(TKSQLConnection& session, const QString& idOdvolavky);
+// The call-off's lines in the order of their dates (parameter IdHlava).
+QString TextRadku();
+
 inline const QString DotazAplikace = QStringLiteral("Opravdu odvolávku aplikovat na objednávku?");
 inline const QString ZpravaAplikovano = QStringLiteral("OK - odvolávka byla aplikována.");
 
