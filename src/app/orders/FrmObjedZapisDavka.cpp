@@ -25,7 +25,6 @@
 #include <QSet>
 #include <QSplitter>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 namespace {
 
@@ -53,6 +52,8 @@ double CisloHodnoty(const QVariant& hodnota)
     return hodnota.metaType() == QMetaType::fromType<Currency>() ? hodnota.value<Currency>().ToDouble()
                                                                  : hodnota.toDouble();
 }
+
+const QString ZpravaNezdaru = QStringLiteral("Přenos řádků se nezdařil, žádný cílový doklad nebyl změněn.");
 
 } // namespace
 
@@ -375,21 +376,25 @@ void TFormObjedZapisDavka::Proved(const std::vector<TPrenos>& plan)
     if (plan.empty())
         return;
     TKSQLConnection& session = SessionDavky();
+    // A content row the row query could not post was reported by it already.
+    struct TRadekNevlozen {};
+    QString duvod;
     session.StartTransaction();
     try {
         for (const TPrenos& p : plan)
             if (!p.Cil->PrenesRadek(p.IdDokov, p.Mena, p.Rezim, p.Dph, p.Cena, p.Mnozstvi, p.MnozRadku)
                 && !p.Cil->JeDodaciList())
-                throw std::runtime_error("row");
+                throw TRadekNevlozen();
         session.Commit();
-    } catch (...) {
-        session.Rollback();
-        for (TFrameCilDokl* ramec : FCile)
-            ramec->UkonciPrenos();
-        TDbZakl::Current().ZpravaVarovani(
-            QStringLiteral("Přenos řádků se nezdařil, žádný cílový doklad nebyl změněn."));
         return;
+    } catch (const TRadekNevlozen&) {
+    } catch (const std::exception& e) {
+        duvod = QStringLiteral("\n") + QString::fromUtf8(e.what());
     }
+    session.Rollback();
+    for (TFrameCilDokl* ramec : FCile)
+        ramec->UkonciPrenos();
+    TDbZakl::Current().ZpravaVarovani(ZpravaNezdaru + duvod);
 }
 
 void TFormObjedZapisDavka::Prenes(bool vsechny)

@@ -405,8 +405,12 @@ TEST_F(ZapisDavkyObjednavekTest, TheBatchFormCarriesChosenRowsIntoItsTargetsInOn
     formular->BtnPrenesVseClick();
     Pg(QStringLiteral("ALTER TABLE TDOKOV DROP CONSTRAINT zkusebni_chyba"));
     EXPECT_EQ(Radky(id), "Zboží:10:- Služba:2:- Bez ceny:3:- Nic:1:-");
-    EXPECT_TRUE(dialog->Chyby().contains("Přenos řádků se nezdařil, žádný cílový doklad nebyl změněn."))
-        << dialog->Chyby().join(u'|').toStdString();
+    // The row without a price was told while planning; the server's reason
+    // follows the failure's message.
+    ASSERT_EQ(dialog->Chyby().size(), 2) << dialog->Chyby().join(u'|').toStdString();
+    EXPECT_EQ(dialog->Chyby().front(), KObjedZapisDavka::ZpravaBezCeny(QStringLiteral("Bez ceny")));
+    EXPECT_TRUE(dialog->Chyby().back().startsWith("Přenos řádků se nezdařil, žádný cílový doklad nebyl změněn.\n"));
+    EXPECT_TRUE(dialog->Chyby().back().contains("zkusebni_chyba")) << dialog->Chyby().back().toStdString();
 
     // Now the whole run: the goods split (asked first) and 4 assigned, the
     // service whole, the row without a price refused, "Nic" left.
