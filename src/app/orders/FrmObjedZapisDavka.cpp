@@ -284,22 +284,22 @@ void TFormObjedZapisDavka::ActPreklopPrenosExecute(bool vsechny)
 
 bool TFormObjedZapisDavka::KontrolaCilu()
 {
-    TDbZakl& db = TDbZakl::Current();
     bool vystaven = false;
     for (TFrameCilDokl* ramec : FCile)
         if (ramec->JeVystaven()) {
-            db.ZpravaVarovani(KObjedZapisDavka::ZpravaVystaveneho, ramec->IdDokladu());
+            TDbZakl::Current().ZpravaVarovani(KObjedZapisDavka::ZpravaVystaveneho, ramec->IdDokladu());
             vystaven = true;
         }
     if (vystaven)
         return false;
+    const auto* glob = dynamic_cast<const TKGlobInfo*>(DejGlobInfo());
+    const bool cenyVcetneDph = glob && glob->CenikCenyVcetneDph;
     for (TFrameCilDokl* ramec : FCile) {
         if (!ramec->MaDoklad())
             continue;
-        const QString chyba = KObjedZapisDavka::ChybaRezimuCil(SessionDavky(), ramec->IdDokladu(),
-                                                               db.GlobInfo().CenikCenyVcetneDph);
+        const QString chyba = KObjedZapisDavka::ChybaRezimuCil(SessionDavky(), ramec->IdDokladu(), cenyVcetneDph);
         if (!chyba.isEmpty()) {
-            db.ZpravaVarovani(chyba, ramec->IdDokladu());
+            TDbZakl::Current().ZpravaVarovani(chyba, ramec->IdDokladu());
             return false;
         }
     }
@@ -318,7 +318,6 @@ void TFormObjedZapisDavka::BtnPrenesJedenClick()
 
 bool TFormObjedZapisDavka::NaplanujRadek(bool vsechny, const TPodklady& podklady, std::vector<TPrenos>& plan)
 {
-    TDbZakl& db = TDbZakl::Current();
     TKWQueryObsDokov* radky = FQueObsDokov.get();
     const double user = CisloPole(radky, "MNOZ_USER_DOKXX");
     const double mnozRadku = CisloPole(radky, "MNOZ_DL_DOKOV");
@@ -354,14 +353,14 @@ bool TFormObjedZapisDavka::NaplanujRadek(bool vsechny, const TPodklady& podklady
     switch (KObjedZapisDavka::VolbaRadku(user, mnozRadku, maCenu, doDodacihoListu)) {
     case KObjedZapisDavka::TVolbaRadku::Preskocit:
         if (!vsechny)
-            db.ZpravaInfo(KObjedZapisDavka::ZpravaNeniKPrenosu);
+            TDbZakl::Current().ZpravaInfo(KObjedZapisDavka::ZpravaNeniKPrenosu);
         return false;
     case KObjedZapisDavka::TVolbaRadku::BezCeny:
-        db.ZpravaVarovani(KObjedZapisDavka::ZpravaBezCeny(nazev));
+        TDbZakl::Current().ZpravaVarovani(KObjedZapisDavka::ZpravaBezCeny(nazev));
         return false;
     case KObjedZapisDavka::TVolbaRadku::Rozdelit:
         // Nothing ships that the user did not choose: the rest stays open.
-        if (db.DotazAnoNe(KObjedZapisDavka::DotazRozdeleni(nazev, user, mnozRadku)) != 6)
+        if (TDbZakl::Current().DotazAnoNe(KObjedZapisDavka::DotazRozdeleni(nazev, user, mnozRadku)) != 6)
             return false;
         break;
     case KObjedZapisDavka::TVolbaRadku::Prenest:
