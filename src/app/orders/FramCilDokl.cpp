@@ -310,13 +310,17 @@ void TFrameCilDokl::OtevriDoklad()
     FQueRadek->Open();
 }
 
-bool TFrameCilDokl::PrenesRadek(const QString& idDokov, const QString& mena, int rezim, Currency dph, Currency cena,
-                                double mnozstvi, double mnozRadku)
+void TFrameCilDokl::PriradRadky(const QStringList& idDokov)
 {
-    if (!MaDoklad())
+    if (MaDoklad() && JeDodaciList() && !idDokov.isEmpty())
+        KObjedZapisDavka::PrirazKDodacimuListu(SessionCile(), FCil.Id(), idDokov);
+}
+
+bool TFrameCilDokl::PrenesRadek(const QString& idDokov, const QString& mena, int rezim, Currency dph, Currency cena,
+                                double mnozstvi)
+{
+    if (!MaDoklad() || JeDodaciList())
         return false;
-    if (JeDodaciList())
-        return KObjedZapisDavka::PrirazKDodacimuListu(SessionCile(), FCil.Id(), idDokov, mnozstvi, mnozRadku);
     OtevriDoklad();
     return FQueRadek->InsertByJoin(idDokov, mena, mnozstvi, cena, dph,
                                    FTrida == QLatin1String("OBDOSKVY") ? 0 : rezim);

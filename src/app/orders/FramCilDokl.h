@@ -53,12 +53,12 @@ public:
     bool JeDodaciList() const;
     // Whether the target is issued, as the server has it now.
     bool JeVystaven() const;
-    // The row into the target, inside the caller's transaction: a delivery
-    // note gets the order row (split first for a smaller prepared
-    // quantity), another target a new content row. False when nothing was
-    // written (a failed insert, a row already on a note).
+    // Inside the caller's transaction: a target other than a delivery note
+    // gets a new content row joined to the order row (false when the row
+    // query could not post it); a delivery note the order rows themselves.
     bool PrenesRadek(const QString& idDokov, const QString& mena, int rezim, Currency dph, Currency cena,
-                     double mnozstvi, double mnozRadku);
+                     double mnozstvi);
+    void PriradRadky(const QStringList& idDokov);
     // Closes the target's document and row queries after a transfer.
     void UkonciPrenos();
     // The content read again.

@@ -25,6 +25,7 @@
 #include <QSet>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <map>
 
 namespace {
 
@@ -380,10 +381,19 @@ void TFormObjedZapisDavka::Proved(const std::vector<TPrenos>& plan)
     QString duvod;
     session.StartTransaction();
     try {
-        for (const TPrenos& p : plan)
-            if (!p.Cil->PrenesRadek(p.IdDokov, p.Mena, p.Rezim, p.Dph, p.Cena, p.Mnozstvi, p.MnozRadku)
-                && !p.Cil->JeDodaciList())
+        // A delivery note takes its rows in one statement, after the splits.
+        std::map<TFrameCilDokl*, QStringList> naListy;
+        for (const TPrenos& p : plan) {
+            if (p.Cil->JeDodaciList()) {
+                if (p.Mnozstvi > 0 && p.Mnozstvi < p.MnozRadku)
+                    KObjedZapisDavka::OddelNepripravene(session, p.IdDokov, p.Mnozstvi, p.MnozRadku);
+                naListy[p.Cil] << p.IdDokov;
+            } else if (!p.Cil->PrenesRadek(p.IdDokov, p.Mena, p.Rezim, p.Dph, p.Cena, p.Mnozstvi)) {
                 throw TRadekNevlozen();
+            }
+        }
+        for (const auto& [cil, radky] : naListy)
+            cil->PriradRadky(radky);
         session.Commit();
         return;
     } catch (const TRadekNevlozen&) {

@@ -3,9 +3,11 @@
 #include "app/documents/model/KZapisDavka.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
+#include "platform/data/TParams.h"
 
 namespace KObjedZapisDavka {
 
@@ -168,18 +170,26 @@ QString ChybaRezimuCil(TKSQLConnection& session, const QString& idCile, bool cen
     return KZapisDavka::ChybaRezimuCen(agenda, cdph.trimmed(), cenyVcetneDph);
 }
 
-bool PrirazKDodacimuListu(TKSQLConnection& session, const QString& idDolis, const QString& idDokov, double mnozUser,
-                          double mnozRadku)
+void OddelNepripravene(TKSQLConnection& session, const QString& idDokov, double mnozUser, double mnozRadku)
 {
-    if (mnozUser > 0 && mnozUser < mnozRadku)
-        session.ProvedSQL(QStringLiteral("Call Rozdel_Radek_DOKOV(:<IdDokov, :<Mnoz)"),
-                          {SQLArgId(QStringLiteral("IdDokov"), idDokov),
-                           TKSQLArg{QStringLiteral("Mnoz"), QVariant(mnozRadku - mnozUser), KT_FLOAT}});
-    return session.ProvedSQL(QStringLiteral("UPDATE TDOKOV SET ID_DOLIS_DOKOV = :<IdDolis WHERE ID_DOKOV = :<IdDokov "
-                                            "and ID_DOLIS_DOKOV = null"),
-                             {SQLArgId(QStringLiteral("IdDolis"), idDolis),
-                              SQLArgId(QStringLiteral("IdDokov"), idDokov)})
-           > 0;
+    session.ProvedSQL(QStringLiteral("Call Rozdel_Radek_DOKOV(:<IdDokov, :<Mnoz)"),
+                      {SQLArgId(QStringLiteral("IdDokov"), idDokov),
+                       TKSQLArg{QStringLiteral("Mnoz"), QVariant(mnozRadku - mnozUser), KT_FLOAT}});
+}
+
+int PrirazKDodacimuListu(TKSQLConnection& session, const QString& idDolis, const QStringList& idDokov)
+{
+    // Every id goes through as a number before the list is bound.
+    QStringList cisla;
+    for (const QString& id : idDokov)
+        cisla << QString::number(IdNaCislo(id));
+    TKSQLQuovaStoredProc* proc = session.StProcPomocny();
+    proc->SetProcName(QStringLiteral("Prirad_Radky_Dolis"));
+    proc->ParamByName(QStringLiteral("IdDolis"))->SetValue(IdNaCislo(idDolis));
+    proc->ParamByName(QStringLiteral("Radky"))->SetAsString(cisla.join(u','));
+    proc->ParamByName(QStringLiteral("Pocet"))->Clear();
+    proc->Execute();
+    return proc->ParamByName(QStringLiteral("Pocet"))->AsInteger();
 }
 
 } // namespace KObjedZapisDavka

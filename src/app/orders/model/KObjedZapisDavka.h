@@ -71,10 +71,11 @@ TUdajeCile UdajeCile(TKSQLConnection& session, const QString& idCile);
 // fits the price-list setting.
 QString ChybaRezimuCil(TKSQLConnection& session, const QString& idCile, bool cenyVcetneDph);
 
-// Assigns an open row to the delivery note (a row that has one already
-// stays). With mnozUser below the row's quantity the rest is split off into
-// a new open row first. Whether the row was assigned.
-bool PrirazKDodacimuListu(TKSQLConnection& session, const QString& idDolis, const QString& idDokov, double mnozUser,
-                          double mnozRadku);
+// Splits the part not prepared (mnozRadku - mnozUser) off a row into a new
+// open row, so that the row keeps what goes on the delivery note.
+void OddelNepripravene(TKSQLConnection& session, const QString& idDokov, double mnozUser, double mnozRadku);
+// Assigns the open rows to the delivery note in one statement (a row that
+// has a note already stays); how many were assigned.
+int PrirazKDodacimuListu(TKSQLConnection& session, const QString& idDolis, const QStringList& idDokov);
 
 } // namespace KObjedZapisDavka
