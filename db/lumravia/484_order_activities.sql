@@ -259,3 +259,160 @@ LANGUAGE sql STABLE AS $$
                     AND coalesce(d.TS_DODAT_DO_DOKOV, d.TS_DODAT_OD_DOKOV, localtimestamp)
                         < p.zacatek + p.krok * (Posun + 1) END
 $$;
+
+-- Call-offs: a customer's schedule of quantities and dates per product
+-- (TSMLOD the header's own part with the order it was carried into and how
+-- many times, TDODVO its lines), compared with the rows of a customer
+-- order in the work table TODVOL. Each client connection fills, edits and
+-- applies only its own work rows (the column's default and the policy),
+-- so two users comparing the same order never meet.
+CREATE TABLE TSMLOD (
+    ID_SMLOD bigint PRIMARY KEY REFERENCES TOBJCT ON DELETE CASCADE,
+    ID_SMLBZ_SMLOD bigint REFERENCES TOBJCT ON DELETE SET NULL,
+    IMPORT_COUNT_SMLOD integer NOT NULL DEFAULT 0,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+SELECT Chran_Objektovou_Tabulku('tsmlod', 'id_smlod');
+
+CREATE TABLE TDODVO (
+    ID_DODVO bigint PRIMARY KEY DEFAULT nextval('seq_id_radek'),
+    ID_HLAVA_DODVO bigint NOT NULL REFERENCES TOBJCT ON DELETE CASCADE,
+    ID_PRODU_DODVO bigint NOT NULL REFERENCES TPRODU,
+    MNOZSTVI_DODVO numeric(18, 4) NOT NULL,
+    TS_POZAD_TERMIN_DODVO timestamp,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_ID_HLAVA_DODVO ON TDODVO (ID_HLAVA_DODVO, ID_PRODU_DODVO);
+SELECT Chran_Objektovou_Tabulku('tdodvo', 'id_hlava_dodvo');
+
+-- OPERACE_ODVOL: "B" leave the row, "U" write the new values, "D" delete
+-- the row, "I" insert a new one (proposed for a line the order lacks).
+CREATE TABLE TODVOL (
+    ID_ODVOL bigint PRIMARY KEY DEFAULT nextval('seq_id_radek'),
+    CLIENT_NUMBER_ODVOL integer NOT NULL DEFAULT _lumra_sys.client_number(),
+    ID_SMLBZ_ODVOL bigint NOT NULL REFERENCES TOBJCT ON DELETE CASCADE,
+    ID_DOKOV_ODVOL bigint REFERENCES TDOKOV ON DELETE CASCADE,
+    ID_PRODU_ODVOL bigint NOT NULL,
+    OPERACE_ODVOL char(1) NOT NULL CHECK (OPERACE_ODVOL IN ('B', 'U', 'D', 'I')),
+    OPER_ORIG_ODVOL char(1) NOT NULL,
+    TS_OLD_ODVOL timestamp,
+    MNOZ_OLD_ODVOL numeric(18, 4),
+    MNOZ_NEW_ODVOL numeric(18, 4),
+    TS_NEW_ODVOL timestamp,
+    _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
+);
+CREATE INDEX IDX_CLIENT_NUMBER_ODVOL ON TODVOL (CLIENT_NUMBER_ODVOL, ID_SMLBZ_ODVOL);
+ALTER TABLE TODVOL ENABLE ROW LEVEL SECURITY;
+CREATE POLICY vlastni ON TODVOL FOR ALL USING (CLIENT_NUMBER_ODVOL = _lumra_sys.client_number())
+    WITH CHECK (CLIENT_NUMBER_ODVOL = _lumra_sys.client_number());
+
+-- The customer order and the call-off of a comparison: the order the user
+-- may change (locked), the call-off one he may read.
+CREATE FUNCTION Over_Odvolavku(IdSmlbz bigint, IdOdvol bigint) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF Over_Objednavku_Cinnosti(IdSmlbz) <> 'OBDMSMBZ' THEN
+        PERFORM Odmitni(format('Objekt %s není objednávkou od zákazníka.', IdSmlbz));
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdOdvol AND TRIDA_OBJCT = 'OBDMSMOD') THEN
+        PERFORM Odmitni(format('Objekt %s není odvolávkou.', IdOdvol));
+    END IF;
+    IF NOT Pravo_Objct_Uziv(IdOdvol, 'R') THEN
+        PERFORM Odmitni(format('Nemáte právo číst odvolávku %s.', IdOdvol));
+    END IF;
+END $$;
+
+-- Replaces the connection's work rows (stale ones of an earlier login with
+-- the same client number too) by the proposals for the order's open rows
+-- of the product: a row and a line of the same requested day pair ("B"
+-- equal quantity, else "U"), a row without a line is to be deleted ("D"),
+-- a line without a row inserted ("I").
+CREATE PROCEDURE Odvolavka_Tmp_Table_Napln(IdSmlbz bigint, IdOdvol bigint, IdProdu bigint)
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM Over_Odvolavku(IdSmlbz, IdOdvol);
+    PERFORM _lumra_sys.delete_rows('todvol', ARRAY(SELECT ctid FROM TODVOL
+                                                   WHERE CLIENT_NUMBER_ODVOL = _lumra_sys.client_number()));
+    INSERT INTO TODVOL (ID_SMLBZ_ODVOL, ID_DOKOV_ODVOL, ID_PRODU_ODVOL, OPERACE_ODVOL, OPER_ORIG_ODVOL,
+                        TS_OLD_ODVOL, MNOZ_OLD_ODVOL, MNOZ_NEW_ODVOL, TS_NEW_ODVOL)
+    WITH radky AS (
+        SELECT d.ID_DOKOV AS id, d.TS_DODAT_DO_DOKOV AS ts, d.MNOZ_DL_DOKOV AS mnoz,
+               row_number() OVER (PARTITION BY d.TS_DODAT_DO_DOKOV::date ORDER BY d.ID_DOKOV) AS poradi
+        FROM TDOKOV d
+        WHERE d.ID_OBJED_DOKOV = IdSmlbz AND d.ID_PRODU_DOKOV = IdProdu AND d.ID_DOLIS_DOKOV IS NULL
+          AND Je_Dokov_Otevreny(d.STAV_OBJED_DOKOV)),
+    linky AS (
+        SELECT l.TS_POZAD_TERMIN_DODVO AS ts, l.MNOZSTVI_DODVO AS mnoz,
+               row_number() OVER (PARTITION BY l.TS_POZAD_TERMIN_DODVO::date ORDER BY l.ID_DODVO) AS poradi
+        FROM TDODVO l
+        WHERE l.ID_HLAVA_DODVO = IdOdvol AND l.ID_PRODU_DODVO = IdProdu)
+    SELECT IdSmlbz, r.id, IdProdu, o.kod, CASE WHEN r.id IS NULL THEN 'I' ELSE o.kod END,
+           r.ts, r.mnoz, coalesce(l.mnoz, r.mnoz), coalesce(l.ts, r.ts)
+    FROM radky r FULL JOIN linky l ON l.ts::date = r.ts::date AND l.poradi = r.poradi,
+         LATERAL (SELECT CASE WHEN r.id IS NULL THEN 'I' WHEN l.mnoz IS NULL THEN 'D'
+                              WHEN l.mnoz = r.mnoz THEN 'B' ELSE 'U' END AS kod) o;
+END $$;
+
+-- Carries the connection's chosen operations for the product into the
+-- order's rows in one transaction, notes the order and the transfer at the
+-- call-off and clears the work rows. A row to delete goes as the rows
+-- frame deletes it (an accepted order's row is cancelled). A new row copies the order's row of
+-- the product when there is one (purpose, price, unit), else it is a plain
+-- row of the product for sale.
+CREATE PROCEDURE Odvolavka_Tmp_Table_Zpracuj(IdSmlbz bigint, IdOdvol bigint, IdProdu bigint)
+LANGUAGE plpgsql AS $$
+DECLARE
+    w record;
+    vzor bigint;
+    nove bigint;
+BEGIN
+    PERFORM Over_Odvolavku(IdSmlbz, IdOdvol);
+    SELECT min(ID_DOKOV) INTO vzor FROM TDOKOV WHERE ID_OBJED_DOKOV = IdSmlbz AND ID_PRODU_DOKOV = IdProdu;
+    FOR w IN SELECT * FROM TODVOL
+             WHERE CLIENT_NUMBER_ODVOL = _lumra_sys.client_number() AND ID_SMLBZ_ODVOL = IdSmlbz
+               AND ID_PRODU_ODVOL = IdProdu AND OPERACE_ODVOL <> 'B'
+             ORDER BY ID_ODVOL LOOP
+        IF w.OPERACE_ODVOL = 'U' AND w.ID_DOKOV_ODVOL IS NOT NULL THEN
+            UPDATE TDOKOV SET MNOZ_DL_DOKOV = w.MNOZ_NEW_ODVOL, TS_DODAT_DO_DOKOV = w.TS_NEW_ODVOL
+            WHERE ID_DOKOV = w.ID_DOKOV_ODVOL AND ID_OBJED_DOKOV = IdSmlbz;
+        ELSIF w.OPERACE_ODVOL = 'D' AND w.ID_DOKOV_ODVOL IS NOT NULL THEN
+            CALL Delete_Radek_Dokov(w.ID_DOKOV_ODVOL, IdSmlbz);
+        ELSIF w.OPERACE_ODVOL = 'I' THEN
+            IF vzor IS NOT NULL THEN
+                nove := Kopie_Radku_Dokov(vzor, w.MNOZ_NEW_ODVOL);
+                UPDATE TDOKOV SET TS_DODAT_DO_DOKOV = w.TS_NEW_ODVOL, STAV_OBJED_DOKOV = 'N', ID_DOLIS_DOKOV = NULL,
+                                  DAT_POTVR_DOD_DOKOV = NULL
+                WHERE ID_DOKOV = nove;
+            ELSE
+                INSERT INTO TDOKOV (ID_OBJED_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, MNOZ_DL_DOKOV, TS_DODAT_DO_DOKOV,
+                                    STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV, PORADI_DOKOV)
+                SELECT IdSmlbz, IdProdu, (SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = IdProdu),
+                       w.MNOZ_NEW_ODVOL, w.TS_NEW_ODVOL, 'N', 'PZ',
+                       (SELECT coalesce(max(PORADI_DOKOV), 0) + 1 FROM TDOKOV WHERE ID_OBJED_DOKOV = IdSmlbz);
+            END IF;
+        END IF;
+    END LOOP;
+    INSERT INTO TSMLOD AS s (ID_SMLOD, ID_SMLBZ_SMLOD, IMPORT_COUNT_SMLOD) VALUES (IdOdvol, IdSmlbz, 1)
+    ON CONFLICT (ID_SMLOD) DO UPDATE SET ID_SMLBZ_SMLOD = IdSmlbz, IMPORT_COUNT_SMLOD = s.IMPORT_COUNT_SMLOD + 1;
+    PERFORM _lumra_sys.delete_rows('todvol', ARRAY(SELECT ctid FROM TODVOL
+                                                   WHERE CLIENT_NUMBER_ODVOL = _lumra_sys.client_number()
+                                                     AND ID_SMLBZ_ODVOL = IdSmlbz));
+    CALL InvokeUpdObjct(IdSmlbz);
+END $$;
+
+-- Assigns the open rows (their ids separated by commas) to a delivery note
+-- the user may change, in one statement; a row that has a note already
+-- stays. The row table's policy stands behind. How many were assigned.
+CREATE PROCEDURE Prirad_Radky_Dolis(IdDolis bigint, Radky text, INOUT Pocet integer DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdDolis AND TRIDA_OBJCT LIKE 'OBDODL%') THEN
+        PERFORM Odmitni(format('Objekt %s není dodacím listem.', IdDolis));
+    END IF;
+    IF NOT Pravo_Objct_Uziv(IdDolis, 'W') THEN
+        PERFORM Odmitni(format('Nemáte právo měnit dodací list %s.', IdDolis));
+    END IF;
+    UPDATE TDOKOV SET ID_DOLIS_DOKOV = IdDolis
+    WHERE ID_DOKOV = ANY (string_to_array(Radky, ',')::bigint[]) AND ID_DOLIS_DOKOV IS NULL;
+    GET DIAGNOSTICS Pocet = ROW_COUNT;
+END $$;

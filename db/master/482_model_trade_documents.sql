@@ -86,6 +86,40 @@ SELECT x.* FROM (VALUES
     ('OBDMSMBV', 'STORNO_OBDMSMBV', 'Storno objednávky', false, 0)) AS x(t, k, n, p, o)
 WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);
 
+-- The expedition and receipt of orders, granted per activity too.
+INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN)
+SELECT x.* FROM (VALUES
+    ('OBDMSMBZ', 'ZPRACOVANI_EXPEDICE', 'Zpracování expedice', false, 2),
+    ('OBDMSMBD', 'ZPRACOVANI_PRIJMU', 'Zpracování příjmu', false, 1)) AS x(t, k, n, p, o)
+WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);
+
+-- The call-offs: their own header part, their lines and the work rows of
+-- their comparison with a customer order.
+SELECT Model_Entita(tabulka, nazev) FROM (VALUES
+    ('TSMLOD', 'Odvolávky'),
+    ('TDODVO', 'Řádky odvolávek'),
+    ('TODVOL', 'Porovnání odvolávky s objednávkou')) AS x(tabulka, nazev);
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TSMLOD', 'ID_SMLOD', 'Odvolávka'),
+    ('TSMLOD', 'ID_SMLBZ_SMLOD', 'Promítnuto do zákaznické objednávky'),
+    ('TSMLOD', 'IMPORT_COUNT_SMLOD', 'Počet přenosů do zákaz. objednávky'),
+    ('TDODVO', 'ID_DODVO', 'Řádek odvolávky'),
+    ('TDODVO', 'ID_HLAVA_DODVO', 'Odvolávka'),
+    ('TDODVO', 'ID_PRODU_DODVO', 'Produkt'),
+    ('TDODVO', 'MNOZSTVI_DODVO', 'Množství'),
+    ('TDODVO', 'TS_POZAD_TERMIN_DODVO', 'Požadovaný termín'),
+    ('TODVOL', 'ID_ODVOL', 'Řádek porovnání'),
+    ('TODVOL', 'CLIENT_NUMBER_ODVOL', 'Číslo klienta'),
+    ('TODVOL', 'ID_SMLBZ_ODVOL', 'Objednávka'),
+    ('TODVOL', 'ID_DOKOV_ODVOL', 'Řádek objednávky'),
+    ('TODVOL', 'ID_PRODU_ODVOL', 'Produkt'),
+    ('TODVOL', 'OPERACE_ODVOL', 'Operace'),
+    ('TODVOL', 'OPER_ORIG_ODVOL', 'Navržená operace'),
+    ('TODVOL', 'TS_OLD_ODVOL', 'Dosavadní termín'),
+    ('TODVOL', 'MNOZ_OLD_ODVOL', 'Dosavadní množství'),
+    ('TODVOL', 'MNOZ_NEW_ODVOL', 'Nové množství'),
+    ('TODVOL', 'TS_NEW_ODVOL', 'Nový termín')) AS x(tabulka, sloupec, nazev);
+
 -- The job ticket of a production order's product (report 504538): the
 -- rows of the product PrnID in the order PrnBigInt1.
 SELECT _lumra_sys.create_front_object(current_schema()::text, 'Sko_obpdskhmvy', 27,

@@ -144,6 +144,8 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("obsah-objednavky-potvrzeni-terminu.png"),
                                   QStringLiteral("obsah-objednavky-rozpis-plateb.png"),
                                   QStringLiteral("obsah-objednavky-volba-procedury.png"),
+                                  QStringLiteral("obsah-objednavky-zpracovani-odvolavky.png"),
+                                  QStringLiteral("obsah-objednavky-zpracovani-expedice.png"),
                                   QStringLiteral("nakupni-cenik.png"), QStringLiteral("nakupni-cenik-vlozeni.png"),
                                   QStringLiteral("nakupni-cenik-externi.png"),
                                   QStringLiteral("prodejni-cenik.png"), QStringLiteral("prodejni-cenik-vlozeni.png"),

@@ -1,6 +1,8 @@
 #include "app/orders/CinnostiObjednavek.h"
 
 #include "app/orders/FrmDialogObjedTermin.h"
+#include "app/orders/FrmObjedZapisDavka.h"
+#include "app/orders/FrmZpracOdvolavku.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -16,6 +18,7 @@
 #include "platform/UserInteraction.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
+#include "visual/forms/KModalRunner.h"
 
 #include <QApplication>
 
@@ -401,6 +404,96 @@ bool TKActCinnImportFromObjZakaz::ExecuteCinnost()
     return false;
 }
 
+// ---- Consumption of a production order --------------------------------------------------
+
+TKActCinnDelejDokovSpotrebu::TKActCinnDelejDokovSpotrebu(TComponent* owner) : TKActCinnost(owner)
+{
+    Nastav(*this, KodVyroba, QStringLiteral("DELEJ_SPOTREBU"),
+           QStringLiteral("Generovat položky pro výr.spotř., polotovary, ..."), false, mpcCinnosti);
+}
+
+TKActCinnost* TKActCinnDelejDokovSpotrebu::NovaInstance(TComponent* owner) const
+{
+    auto* kopie = new TKActCinnDelejDokovSpotrebu(owner);
+    kopie->PrevezmiNastaveni(*this);
+    return kopie;
+}
+
+bool TKActCinnDelejDokovSpotrebu::ExecuteCinnost()
+{
+    TDbZakl& zakl = TDbZakl::Current();
+    const QString id = AktObjekt()->Id();
+    const QString nazev = AktObjekt()->Nazev();
+    if (zakl.DotazAnoNe(DotazSpotreby, id, nazev) != 6)
+        return false;
+    zakl.ZpravaInfo(TextSpotreby(GenerujSpotrebu(SessionObjednavek(), id)), id, nazev);
+    return false;
+}
+
+// ---- Call-offs and the batch transfer --------------------------------------------------
+
+TKActCinnostZpracOdvolavku::TKActCinnostZpracOdvolavku(TComponent* owner) : TKActCinnost(owner)
+{
+    Nastav(*this, KodZakaznik, QStringLiteral("ZPRAC_ODVOLAVKU"), QStringLiteral("Zpracování odvolávky"), false,
+           mpcCinnosti);
+}
+
+TKActCinnost* TKActCinnostZpracOdvolavku::NovaInstance(TComponent* owner) const
+{
+    auto* kopie = new TKActCinnostZpracOdvolavku(owner);
+    kopie->PrevezmiNastaveni(*this);
+    return kopie;
+}
+
+bool TKActCinnostZpracOdvolavku::ExecuteCinnost()
+{
+    TFormZpracOdvolavku dialog(QApplication::activeWindow());
+    dialog.NastavObjednavku(AktObjekt());
+    TKModalRunner::Current().Spust(dialog);
+    return false;
+}
+
+TKActCinnostZapisDavkyObj::TKActCinnostZapisDavkyObj(TComponent* owner, const QString& kodTridy, const QString& kod,
+                                                     const QString& caption, QChar smer, bool prava)
+    : TKActCinnost(owner), FSmer(smer)
+{
+    Nastav(*this, kodTridy, kod, caption, prava, mpcObjekt);
+}
+
+TKActCinnost* TKActCinnostZapisDavkyObj::NovaInstance(TComponent* owner) const
+{
+    auto* kopie = new TKActCinnostZapisDavkyObj(owner, KodTridy(), KodCinnosti(), Caption(), FSmer, AkceptovatPrava());
+    kopie->PrevezmiNastaveni(*this);
+    return kopie;
+}
+
+void TKActCinnostZapisDavkyObj::ZmenaStavuObjektu(TDataSet* dataSet)
+{
+    TKActCinnost::ZmenaStavuObjektu(dataSet);
+    if (const std::optional<TStavObjednavky> stav = StavZDatasetu(dataSet))
+        SetPovoleno(KodTridy() == KodZakaznik ? PravidlaCinnosti::Expedice(*stav)
+                                              : (KodTridy() == KodVyroba ? stav->Prijata
+                                                                         : PravidlaCinnosti::Potvrzeni(*stav)));
+}
+
+bool TKActCinnostZapisDavkyObj::ExecuteCinnost()
+{
+    TDbZakl& zakl = TDbZakl::Current();
+    const TKDatObjekt* objednavka = AktObjekt();
+    if (!objednavka || objednavka->Id().isEmpty())
+        return false;
+    if (!JePrijata(SessionObjednavek(), objednavka->Id())) {
+        zakl.ZpravaVarovani(QStringLiteral("Objednávka ještě nebyla přijata, nelze expedovat."), objednavka->Id(),
+                            objednavka->Nazev());
+        return false;
+    }
+    TFormObjedZapisDavka formular(QApplication::activeWindow());
+    formular.SetSmer(FSmer);
+    formular.NastavZdroj(objednavka);
+    TKModalRunner::Current().Spust(formular);
+    return false;
+}
+
 void NabidniCenikoveCeny(const QString& idDokladu, int pocetRadku)
 {
     if (idDokladu.isEmpty() || pocetRadku == 0)
@@ -430,9 +523,19 @@ void RegistrujCinnostiObjednavek()
     RegistrujCinnostAgendy(new TKActCinnostStornoObjZak());
     RegistrujCinnostAgendy(new TKActCinnostLikvPolozObjZak());
     RegistrujCinnostAgendy(new TKActCinnExportToObjVyrob());
+    RegistrujCinnostAgendy(new TKActCinnostZapisDavkyObj(nullptr, KodZakaznik, QStringLiteral("ZPRACOVANI_EXPEDICE"),
+                                                         QStringLiteral("Zpracování expedice"), u'V', true));
+    RegistrujCinnostAgendy(new TKActCinnostZpracOdvolavku());
     RegistrujCinnostAgendy(new ObjednavkaDodavateli::TKActCinnPotvrPolozOd());
+    RegistrujCinnostAgendy(new TKActCinnostZapisDavkyObj(nullptr, KodDodavatel, QStringLiteral("ZPRACOVANI_PRIJMU"),
+                                                         QStringLiteral("Zpracování příjmu"), u'P', true));
     RegistrujCinnostAgendy(new TKActCinnostStornoObjDod());
     RegistrujCinnostAgendy(new ObjednavkaVyroby::TKActCinnPotvrPolozOd());
+    RegistrujCinnostAgendy(new TKActCinnDelejDokovSpotrebu());
     RegistrujCinnostAgendy(new TKActCinnImportFromObjZakaz());
     RegistrujCinnostAgendy(new TKActCinnostStornoObjVyr());
+    RegistrujCinnostAgendy(new TKActCinnostZapisDavkyObj(nullptr, KodVyroba, QStringLiteral("ZAPIS_DAV_PRIJEM"),
+                                                         QStringLiteral("Zpracování příjmu"), u'P', false));
+    RegistrujCinnostAgendy(new TKActCinnostZapisDavkyObj(nullptr, KodVyroba, QStringLiteral("ZAPIS_DAV_VYDEJ"),
+                                                         QStringLiteral("Zpracování výdeje"), u'V', false));
 }

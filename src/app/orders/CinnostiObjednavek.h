@@ -133,6 +133,42 @@ public:
     bool ExecuteCinnost() override;
 };
 
+// "Generovat položky pro výr.spotř., polotovary, ...": the consumption rows
+// of a production order by its products' bills of material.
+class TKActCinnDelejDokovSpotrebu : public TKActCinnost {
+    Q_OBJECT
+public:
+    explicit TKActCinnDelejDokovSpotrebu(TComponent* owner = nullptr);
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool ExecuteCinnost() override;
+};
+
+// "Zpracování odvolávky": a call-off compared with the customer order.
+class TKActCinnostZpracOdvolavku : public TKActCinnost {
+    Q_OBJECT
+public:
+    explicit TKActCinnostZpracOdvolavku(TComponent* owner = nullptr);
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool ExecuteCinnost() override;
+};
+
+// The rows of an order into its delivery notes and other targets through
+// the batch form: "Zpracování expedice" of a customer order, "Zpracování
+// příjmu" of a supplier order, receipt and issue of a production order.
+// Offered by the order's state; an order not accepted yet is refused.
+class TKActCinnostZapisDavkyObj : public TKActCinnost {
+    Q_OBJECT
+public:
+    TKActCinnostZapisDavkyObj(TComponent* owner, const QString& kodTridy, const QString& kod, const QString& caption,
+                              QChar smer, bool prava);
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    void ZmenaStavuObjektu(TDataSet* dataSet) override;
+    bool ExecuteCinnost() override;
+
+private:
+    QChar FSmer;
+};
+
 // Registers every order activity with the application.
 // After the first save of a new document with rows: its prices rewritten
 // by the price lists as the setting OBPD/RESET_CEN_NOVY_DOKL says ('A'

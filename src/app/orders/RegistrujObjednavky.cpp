@@ -10,6 +10,7 @@
 #include "app/orders/FmeViewObjZakaz.h"
 #include "app/orders/FmeViewPlatPrikaz.h"
 #include "app/orders/FmeViewSmlouva.h"
+#include "app/orders/FmeViewOdvolavka.h"
 #include "app/orders/FmeViewZakazka.h"
 #include "app/orders/FramRP_OBDMSM.h"
 #include "app/orders/FramRP_OBDMSMBD.h"
@@ -71,6 +72,7 @@ void RegistrujObjednavky()
     TFmViewPlatPrikaz::Registruj();
     TFmViewSmlouva::Registruj();
     TFmViewZakazka::Registruj();
+    TFmViewOdvolavka::Registruj();
     TFmFolderViewProdukty::Registruj();
     TFmFolderViewProduVyrob::Registruj();
     RegistrujRekapitulaciDataboxu();

@@ -4,6 +4,8 @@
 #include "app/orders/FramObsahDokov.h"
 #include "app/orders/FrmDialogObjedTermin.h"
 #include "app/orders/FrmDialogPropojDokovProtiObjed.h"
+#include "app/orders/FrmObjedZapisDavka.h"
+#include "app/orders/FrmZpracOdvolavku.h"
 #include "app/orders/FrmRozpisPlatebPrij.h"
 #include "app/accounting/model/KBanUcetFirmy.h"
 #include "app/orders/model/KObsahDokov.h"
@@ -56,6 +58,14 @@ public:
 private:
     TKWQueryTridaDodavka FObjednavka;
 };
+
+// The object of the number (the demo's numbers are unique).
+QString IdCislem(TKSQLConnection& session, const char* cislo)
+{
+    return session.DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT BigInt2Str(min(ID_OBJCT)) from TOBJCT where CISLO_OBJCT = :<Cislo)"),
+        QString(), {SQLArgText(QStringLiteral("Cislo"), QLatin1String(cislo))});
+}
 
 // The supplier order's "NS" row paired with a row of the customer order
 // it was bought for: that order's free rows offered for the link.
@@ -113,6 +123,30 @@ void DialogVolbyProcedury(TGalerie& g)
     form.Execute();
 }
 
+// The demo call-off compared with the bakery's January order.
+void DialogOdvolavky(TGalerie& g)
+{
+    TKSQLConnection& session = g.Session();
+    TKDatObjekt objednavka;
+    objednavka.Stabilizuj(IdCislem(session, "OBZ-2026-101"), QString(), false);
+    TFormZpracOdvolavku form;
+    form.NastavObjednavku(&objednavka);
+    form.KEdObjOdvolavka()->SetIdObjektu(IdCislem(session, "ODV-2026-001"));
+    form.KEdObjOdvolavkaChangeOnExit();
+    TKModalRunner::Current().Spust(form);
+}
+
+// The expedition of the bakery's January order: its open rows, the
+// delivery-note, stock-issue and invoice targets.
+void DialogExpedice(TGalerie& g)
+{
+    TKDatObjekt objednavka;
+    objednavka.Stabilizuj(IdCislem(g.Session(), "OBZ-2026-101"), QString(), false);
+    TFormObjedZapisDavka form;
+    form.NastavZdroj(&objednavka);
+    TKModalRunner::Current().Spust(form);
+}
+
 } // namespace
 
 TStrankaGalerie StrankaObsahuDokov()
@@ -124,5 +158,7 @@ TStrankaGalerie StrankaObsahuDokov()
              {QStringLiteral("potvrzeni-terminu"), QStringLiteral("Potvrzení objednávky - termíny…"),
               DialogPotvrzeniTerminu},
              {QStringLiteral("rozpis-plateb"), QStringLiteral("Rozpis plateb pro příjemce…"), DialogRozpisuPlateb},
-             {QStringLiteral("volba-procedury"), QStringLiteral("Volba procedury exportu…"), DialogVolbyProcedury}}};
+             {QStringLiteral("volba-procedury"), QStringLiteral("Volba procedury exportu…"), DialogVolbyProcedury},
+             {QStringLiteral("zpracovani-odvolavky"), QStringLiteral("Zpracování odvolávky…"), DialogOdvolavky},
+             {QStringLiteral("zpracovani-expedice"), QStringLiteral("Zpracování expedice…"), DialogExpedice}}};
 }

@@ -411,4 +411,49 @@ TEST_F(CinnostiObjednavekTest, FillingAProductionOrderCopiesOpenRowsAndLinksTheO
     EXPECT_FALSE(vyvoz.AkceptovatPrava());
 }
 
+// A production order's rows of the manufactured set get the consumption of
+// its bill under them; a run after a change corrects, adds and removes only
+// open consumption rows.
+TEST_F(CinnostiObjednavekTest, ConsumptionRowsFollowTheBillsOfTheProducedRows)
+{
+    const QString vyroba = NovyObjekt(QStringLiteral("OBDMSMBV"), QStringLiteral("Výroba sad"));
+    Pg(QStringLiteral("INSERT INTO TDOKOV (ID_OBJED_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, PORADI_DOKOV, MNOZ_DL_DOKOV, "
+                      "STAV_OBJED_DOKOV, UCEL_DODAVKY_DOKOV) SELECT %1, ID_PRODU, 'Sada', 1, 4, 'N', 'VS' FROM TPRODU "
+                      "WHERE KOD_PRODU = 'SAD-TISK'")
+           .arg(vyroba));
+    const auto spotreba = [&] {
+        return Hodnota("SELECT string_agg(p.KOD_PRODU || ':' || trim_scale(d.MNOZ_DL_DOKOV) || ':' || d.STAV_OBJED_DOKOV, "
+                       "' ' ORDER BY p.KOD_PRODU) FROM TDOKOV d JOIN TPRODU p ON p.ID_PRODU = d.ID_PRODU_DOKOV "
+                       "WHERE d.ID_OBJED_DOKOV = $1 AND d.UCEL_DODAVKY_DOKOV = 'PS' AND d.ID_MASTER_DOKOV IS NOT NULL",
+                       {vyroba.toLongLong()});
+    };
+    TKActCinnDelejDokovSpotrebu generovani;
+    EXPECT_EQ(generovani.KodTridy(), "OBDMSMBV");
+    Nastav(generovani, vyroba);
+    dialog->Odpovedi = {mrYes};
+    generovani.ExecuteCinnost();
+    EXPECT_EQ(dialog->Texty(test::TRecordingDialog::dDotaz), QStringList{DotazSpotreby});
+    EXPECT_EQ(dialog->Informace(), QStringList{TextSpotreby({3, 0, 0})});
+    EXPECT_EQ(spotreba(), "PAP-A4:100:N SRV-HOD:6:N TON-01:8:N");
+
+    // Twice the sets, the paper already worked on, the service out of the bill.
+    Pg(QStringLiteral("UPDATE TDOKOV SET MNOZ_DL_DOKOV = 8 WHERE ID_OBJED_DOKOV = %1 AND NAZEV_DOKOV = 'Sada'").arg(vyroba));
+    Pg(QStringLiteral("UPDATE TDOKOV SET STAV_OBJED_DOKOV = 'V' WHERE ID_OBJED_DOKOV = %1 AND UCEL_DODAVKY_DOKOV = 'PS' "
+                      "AND ID_PRODU_DOKOV = (SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'PAP-A4')")
+           .arg(vyroba));
+    const QString servis = Hodnota("SELECT ID_PRODU::text FROM TPRODU WHERE KOD_PRODU = 'SRV-HOD'");
+    const QString sada = Hodnota("SELECT ID_PRODU::text FROM TPRODU WHERE KOD_PRODU = 'SAD-TISK'");
+    const QString mnozServisu = Hodnota("SELECT MNOZ_PRKUS::text FROM TPRKUS WHERE ID_PRODU_PRKUS = $1 AND "
+                                        "ID_POLOZ_PRODU_PRKUS = $2",
+                                        {sada.toLongLong(), servis.toLongLong()});
+    Pg(QStringLiteral("DELETE FROM TPRKUS WHERE ID_PRODU_PRKUS = %1 AND ID_POLOZ_PRODU_PRKUS = %2").arg(sada, servis));
+    EXPECT_EQ(GenerujSpotrebu(Session(), vyroba).Smazane, 1);
+    Pg(QStringLiteral("INSERT INTO TPRKUS (ID_PRODU_PRKUS, ID_POLOZ_PRODU_PRKUS, MNOZ_PRKUS, PORADI_PRKUS) "
+                      "VALUES (%1, %2, %3, 3)")
+           .arg(sada, servis, mnozServisu));
+    EXPECT_EQ(spotreba(), "PAP-A4:100:V TON-01:16:N");
+    // A supplier order is refused by the server.
+    EXPECT_THROW(GenerujSpotrebu(Session(), Objednavka(QStringLiteral("OBDMSMBD"), {"Nákup"})), std::exception);
+}
+
 } // namespace

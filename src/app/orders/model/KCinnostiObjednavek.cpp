@@ -106,6 +106,13 @@ TKDotaz PrikazStorna(const QString& idObjednavky, bool stornovana)
                    {SQLArgId(QStringLiteral("IdObjed"), idObjednavky), SQLArgBool(QStringLiteral("Storno"), !stornovana)});
 }
 
+bool JePrijata(TKSQLConnection& session, const QString& idObjednavky)
+{
+    return session.DejSQLBool(
+        QStringLiteral("SET :Result = (SELECT START_SMLOU <> null from TSMLOU where ID_SMLOU = :<IdObjed)"), false,
+        {SQLArgId(QStringLiteral("IdObjed"), idObjednavky)});
+}
+
 bool JeStornovana(TKSQLConnection& session, const QString& idObjednavky)
 {
     return session.DejSQLBool(
@@ -128,6 +135,34 @@ TLikvidacePolozek LikvidujNevykryte(TKSQLConnection& session, const QString& idO
     proc->Execute();
     auto cti = [proc](const char* jmeno) { return proc->ParamByName(QString::fromLatin1(jmeno))->AsInteger(); };
     return {cti("PocCelkem"), cti("PocProjitych"), cti("PocUkoncenych"), cti("PocRozdelenych"), cti("PocCelkemNew")};
+}
+
+const QString DotazSpotreby = QStringLiteral("Skutečně se mají generovat do obsahu objednávky\r\n"
+                                             "záznamy o výrobní spotřebě podle kusovníků jednotlivých výrobků?");
+
+TSpotrebaVyroby GenerujSpotrebu(TKSQLConnection& session, const QString& idObjednavky)
+{
+    TKSQLQuovaStoredProc* proc = session.StProcPomocny();
+    proc->SetProcName(QStringLiteral("Delej_Dokov_Spotrebu_Obj_vyr"));
+    proc->ParamByName(QStringLiteral("IdObjVyr"))->SetValue(IdNaCislo(idObjednavky));
+    // No row: every open row made for stock.
+    proc->ParamByName(QStringLiteral("IdDokov"))->Clear();
+    for (const char* vystup : {"NumOfIns", "NumOfDel", "NumOfUpd"})
+        proc->ParamByName(QString::fromLatin1(vystup))->Clear();
+    proc->Execute();
+    auto cti = [proc](const char* jmeno) { return proc->ParamByName(QString::fromLatin1(jmeno))->AsInteger(); };
+    return {cti("NumOfIns"), cti("NumOfDel"), cti("NumOfUpd")};
+}
+
+QString TextSpotreby(const TSpotrebaVyroby& v)
+{
+    return QStringLiteral("OK, generování provedeno.\r\n"
+                          "Doplněných řádků     : %1\r\n"
+                          "Smazaných řádků      : %2\r\n"
+                          "Modifikovaných řádků : %3")
+        .arg(v.Doplnene)
+        .arg(v.Smazane)
+        .arg(v.Upravene);
 }
 
 QString TextLikvidace(const TLikvidacePolozek& v)

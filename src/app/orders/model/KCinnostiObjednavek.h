@@ -36,6 +36,9 @@ inline bool Potvrzeni(const TStavObjednavky& s) { return s.Prijata && !s.Ukoncen
 // Cancellation, and its reversal for a cancelled order.
 inline bool Storno(const TStavObjednavky& s) { return s.Stornovana || (!s.Prijata && !s.Ukoncena); }
 inline bool Likvidace(const TStavObjednavky& s) { return !s.Stornovana && s.Prijata && !s.Ukoncena; }
+// The expedition of a customer order: accepted, approved for realisation
+// and not finished.
+inline bool Expedice(const TStavObjednavky& s) { return s.Prijata && s.Schvalena && !s.Ukoncena; }
 // The price-list prices: an order that is not binding, written by the user.
 inline bool CenikoveCeny(bool prijata, bool prubezna, bool pravoZapisu) { return (!prijata || prubezna) && pravoZapisu; }
 } // namespace PravidlaCinnosti
@@ -64,6 +67,8 @@ QString DotazStorna(TDruhObjednavky druh, bool stornovana);
 TKDotaz PrikazStorna(const QString& idObjednavky, bool stornovana);
 // The server's state, not a copy a viewer read before.
 bool JeStornovana(TKSQLConnection& session, const QString& idObjednavky);
+// Accepted (issued: START_SMLOU set), as the server has it now.
+bool JePrijata(TKSQLConnection& session, const QString& idObjednavky);
 extern const QString InfoProvedeno;
 
 // The liquidation of open rows: the question, the counts the server
@@ -78,6 +83,17 @@ struct TLikvidacePolozek {
 };
 TLikvidacePolozek LikvidujNevykryte(TKSQLConnection& session, const QString& idObjednavky);
 QString TextLikvidace(const TLikvidacePolozek& vysledek);
+
+// The consumption rows of a production order by its products' bills of
+// material, and what the server did.
+struct TSpotrebaVyroby {
+    int Doplnene = 0;
+    int Smazane = 0;
+    int Upravene = 0;
+};
+extern const QString DotazSpotreby;
+TSpotrebaVyroby GenerujSpotrebu(TKSQLConnection& session, const QString& idObjednavky);
+QString TextSpotreby(const TSpotrebaVyroby& vysledek);
 
 // The rows of a customer order filled into a production order: the copy,
 // then the relation of role 239 (customer order A, production order B)
