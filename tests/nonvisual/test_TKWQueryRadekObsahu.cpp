@@ -1,6 +1,7 @@
 #include "nonvisual/queries/TKWQueryRadekObsahu.h"
 
 #include "common/QtPrint.h"
+#include "common/RecordingMainWindow.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/queries/TKWQueryProdukt.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
@@ -389,6 +390,33 @@ TEST_F(TKWQueryRadekObsahuTest, GrossPriceVatFollowsTheSupplyDateAndOldDocuments
     EXPECT_EQ(znovu->Ceny().DphCelk, koeficientem);
     EXPECT_EQ(znovu->Ceny().CnCelkBez, Currency::FromString(QStringLiteral("99,99")));
     EXPECT_EQ(znovu->Ceny().CnCelkVcet, Currency(121));
+}
+
+// A document outside the VAT agenda has no VAT period of its own, and its
+// rows are priced by the period of its date; in the agenda a document
+// without one is told to have its dates looked at, and nothing is priced.
+TEST_F(TKWQueryRadekObsahuTest, OutsideTheVatAgendaTheRowsTakeThePeriodOfTheDocumentsDate)
+{
+    // The internal message reaches the main window.
+    test::TRecordingMainWindow okno({}, [](TObject* zprava) {
+        return static_cast<TKEObj_MsgInternalError*>(zprava)->Text;
+    });
+    context.Context().SetMainWindow(&okno);
+    const auto hlaseni = [&] {
+        return okno.Interni.filter(QStringLiteral("nedokáže zjistit DPH období")).size();
+    };
+    Doklad(QStringLiteral("DPH_AGENDA_DOKLA = false, IDI_DPHOB_DOKLA = NULL, DAT_PLNENI_DOKLA = NULL"));
+    ASSERT_TRUE(globInfo->PlatceDph());
+    NovyRadek();
+    EXPECT_EQ(radek->Ceny().CnCelkBez, Currency(200));
+    EXPECT_EQ(hlaseni(), 0);
+    Doklad(QStringLiteral("DPH_AGENDA_DOKLA = true"));
+    radek->Insert();
+    radek->SetMnozstvi(Currency(3));
+    radek->SetCkJednBez(100);
+    EXPECT_GT(hlaseni(), 0);
+    radek->Cancel();
+    context.Context().SetMainWindow(nullptr);
 }
 
 TEST_F(TKWQueryRadekObsahuTest, LeavingPairingClearsThePairedDocument)

@@ -4,6 +4,7 @@
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/support/VisualFixture.h"
 
+#include <QLayout>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +16,7 @@ namespace {
 struct TRozvrh {
     QSize Klient;
     QRect Skupina, OK, Zrusit, Info, Check;
+    int PolozkaPotrebuje = 0;
     int Zvoleny = -1;
     bool ZrusitPovoleno = true;
 };
@@ -32,6 +34,8 @@ protected:
             auto* form = static_cast<TRadioButtonForm*>(&okno);
             rozvrh.Klient = form->size();
             rozvrh.Skupina = form->RadioGroup()->geometry();
+            const QMargins okraje = form->RadioGroup()->layout()->contentsMargins();
+            rozvrh.PolozkaPotrebuje = form->RadioGroup()->Button(0)->sizeHint().width() + okraje.left() + okraje.right();
             rozvrh.OK = form->ButtonOK()->geometry();
             rozvrh.Zrusit = form->ButtonZrusit()->geometry();
             rozvrh.Info = form->Info() ? form->Info()->geometry() : QRect();
@@ -68,8 +72,12 @@ TEST_F(TKRadioButtonDialogTest, LayoutOfThePlainWindow)
     EXPECT_FALSE(dialog.Execute());
     const int sirka = std::max(Sirka(QStringLiteral("Provést nejprve revizi indexů")) + 51,
                                Tlacitko(QStringLiteral("OK")).width() + Tlacitko(QStringLiteral("Zrušit")).width() + 52);
-    EXPECT_EQ(rozvrh.Klient, QSize(sirka, 3 * P() + 98));
-    EXPECT_EQ(rozvrh.Skupina, QRect(8, 8, sirka - 16, 3 * P() + 30));
+    // At least the texts' and the buttons' width, more where the style's
+    // indicator needs it to show the widest item whole.
+    EXPECT_GE(rozvrh.Klient.width(), sirka);
+    EXPECT_EQ(rozvrh.Klient.height(), 3 * P() + 98);
+    EXPECT_EQ(rozvrh.Skupina, QRect(8, 8, rozvrh.Klient.width() - 16, 3 * P() + 30));
+    EXPECT_GE(rozvrh.Skupina.width(), rozvrh.PolozkaPotrebuje);
     OverTlacitka();
 }
 
@@ -111,7 +119,8 @@ TEST_F(TKRadioButtonDialogTest, LongItemWidensTheWindow)
     dialog.SetItems({dlouha});
     runner->Odpovez(mrCancel);
     dialog.Execute();
-    EXPECT_EQ(rozvrh.Klient.width(), Sirka(dlouha.section(u'|', 0, 0)) + 51);
+    EXPECT_GE(rozvrh.Klient.width(), Sirka(dlouha.section(u'|', 0, 0)) + 51);
+    EXPECT_GE(rozvrh.Skupina.width(), rozvrh.PolozkaPotrebuje) << "the item is shown whole";
     EXPECT_EQ(rozvrh.Klient.height(), 1 * P() + 98);
 }
 

@@ -129,6 +129,10 @@ void TKWQueryRadekObsahu::RefrHlava(bool povinne)
                              dataset->Name() + QStringLiteral(" (") + trida + u')');
     }
     FDphObdobi = hlavicka->GetDphObdobi();
+    // A document outside the VAT agenda keeps no VAT period of its own: its
+    // rows take the rates of the period of its date.
+    if (!FDphObdobi && !hlavicka->GetDphAgenda())
+        FDphObdobi = hlavicka->DejDphObdobiDleData();
     FCeny.RezimCen = hlavicka->GetCdph();
     FCeny.ZakladnaCen = hlavicka->DejZpusobZadaniCeny();
     const QString doklad = hlavicka->GetIdObjektu();

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStyle>
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -167,6 +168,12 @@ void TKRadioButtonDialog::Rozvrhni(TRadioButtonForm& form, const QStringList& po
     for (const QString& text : popisky + radkyInfo)
         nejsirsi = std::max(nejsirsi, metriky.horizontalAdvance(text));
     int sirka = nejsirsi + 51;
+    // A style whose indicator and margins take more than the texts' allowance
+    // still shows every item whole.
+    const QMargins okraje = skupina->layout()->contentsMargins();
+    const int ramecek = 2 * skupina->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, skupina);
+    for (int i = 0; i < pocet; ++i)
+        sirka = std::max(sirka, skupina->Button(i)->sizeHint().width() + okraje.left() + okraje.right() + ramecek + 16);
     if (form.Check())
         sirka = std::max(sirka, metriky.horizontalAdvance(FCheckCaption) + 39);
     const QSize ok = form.ButtonOK()->sizeHint();
