@@ -144,6 +144,7 @@ public:
     QLabel* LblDatOdesPrij() const { return FLblDatOdesPrij; }
     QLabel* LblDatOdesPrijValue() const { return FLblDatOdesPrijValue; }
     QPushButton* BtnAdresati() const { return FBtnAdresati; }
+    QPushButton* BtnAdrCopy() const { return FBtnAdrCopy; }
     QPushButton* BtnSlepa() const { return FBtnSlepa; }
     TKDBMemo* MemoText() const { return FMemoText; }
     TKDBRichEdit* RichEditBody() const { return FRichEditBody; }

@@ -7,6 +7,7 @@
 #include "app/mail/FmeViewMail.h"
 
 #include "app/mail/FramWebEditor.h"
+#include "app/mail/FrmDialogAdresati.h"
 #include "app/viewers/dialogs/FrmKontrolaPravopisu.h"
 
 #include "app/mail/KDBPrilohy.h"
@@ -705,6 +706,73 @@ TEST_F(FmeViewMailTest, AForwardToInsideAddresseesOnlyIsRefusedOrAskedByTheSetti
         prohlizec->close();
         ZavriProhlizece();
     }
+}
+
+// Each addressee button of a draft opens the dialog on its own kind; what
+// the dialog adds with OK is saved with the draft, a cancel adds nothing.
+// The support template, a draft too, is never saved outside the makers'
+// master server.
+TEST_F(FmeViewMailTest, TheAddresseeButtonsFillTheirKindAndTheSupportTemplateIsNeverSaved)
+{
+    const QString koncept = Mail('K', true);
+    TFmViewMail* prohlizec = Edituj(Otevri(koncept));
+    ASSERT_NE(prohlizec, nullptr);
+    const struct {
+        QPushButton* Tlacitko;
+        int Druh;
+        qint16 Odpoved;
+        const char* Adresa;
+    } pripady[] = {{prohlizec->BtnAdrCopy(), 1, mrOk, "kopie@firma.example"},
+                   {prohlizec->BtnSlepa(), 2, mrCancel, "zrusena@firma.example"},
+                   {prohlizec->BtnAdresati(), 0, mrOk, "komu@firma.example"}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Adresa);
+        ASSERT_TRUE(p.Tlacitko->isVisibleTo(prohlizec));
+        ASSERT_TRUE(p.Tlacitko->isEnabled());
+        int vychozi = -1;
+        runner->OnZobrazeno = [&](QDialog& okno) {
+            if (auto* adresati = dynamic_cast<TFormDialogAdresati*>(&okno)) {
+                vychozi = adresati->VychoziSeznam();
+                adresati->VlozAdresyDo(adresati->VychoziSeznam(), {QString::fromLatin1(p.Adresa)});
+            }
+        };
+        runner->PridejOdpoved({p.Odpoved});
+        p.Tlacitko->click();
+        EXPECT_EQ(vychozi, p.Druh) << Zpravy().join(u'\n').toStdString();
+    }
+    runner->OnZobrazeno = nullptr;
+    QStringList seznam;
+    for (int i = 0; i < prohlizec->QueMail()->Adresati().Count(); ++i) {
+        const TAdresatZasilky& a = prohlizec->QueMail()->Adresati().Item(i);
+        seznam << a.Adresa + u':' + QString::number(a.DruhKopie);
+    }
+    seznam.sort();
+    EXPECT_EQ(seznam, (QStringList{QStringLiteral("komu@firma.example:0"), QStringLiteral("kopie@firma.example:1")}));
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    EXPECT_FALSE(JeVEditaci(prohlizec->QueMail())) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT string_agg(ADRESA_VAOZX || ':' || DRUH_KOPIE_VAOZX, ',' ORDER BY DRUH_KOPIE_VAOZX) "
+                      "FROM TVAOZX WHERE ID_EMAIL_VAOZX = $1",
+                      {koncept.toLongLong()}),
+              QStringLiteral("komu@firma.example:0,kopie@firma.example:1"));
+    prohlizec->close();
+    ZavriProhlizece();
+
+    // The template is the mail of its fixed number.
+    const QString posledni = Hodnota("SELECT last_value::text FROM seq_id_objct");
+    Hodnota("SELECT setval('seq_id_objct', 355466)");
+    const QString sablona = Mail('K', true);
+    Hodnota("SELECT setval('seq_id_objct', greatest($1::bigint, 355467))", {posledni.toLongLong()});
+    ASSERT_EQ(sablona, QStringLiteral("355467"));
+    prohlizec = Edituj(Otevri(sablona));
+    ASSERT_NE(prohlizec, nullptr);
+    prohlizec->QueMail()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(QStringLiteral("Podpora - upraveno"));
+    VymazZpravy();
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Tuto šablonu nelze modifikovat")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(JeVEditaci(prohlizec->QueMail()));
+    EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = 355467"), QStringLiteral("Zásilka K"));
+    prohlizec->ActCancelObjektExecute();
 }
 
 TEST_F(FmeViewMailTest, TheLatestSendingMomentOfADraftStartsAWeekAway)
