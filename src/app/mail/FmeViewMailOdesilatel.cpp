@@ -598,6 +598,9 @@ void TFmViewMail::ActMailOdeslanyExecute()
         ProhlasZaOdeslanou(SessionProhlizece(), id);
         db.ZpravaInfo(QStringLiteral("Zásilka byla nastavena jako odeslaná"), id, nazev);
         FQueMail->Refresh();
+        // A refresh in browse state leaves the commands as they were: out of
+        // the queue, the mail no longer offers the declaration.
+        RefrEnabEdit();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActMailOdeslanyExecute"));
     }

@@ -12,6 +12,7 @@
 
 #include "app/mail/KDBPrilohy.h"
 #include "app/mail/RegistrujPostu.h"
+#include "app/mail/model/KSpamZasilky.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "app/mail/support/PostaPresServery.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -773,6 +774,49 @@ TEST_F(FmeViewMailTest, TheAddresseeButtonsFillTheirKindAndTheSupportTemplateIsN
     EXPECT_TRUE(JeVEditaci(prohlizec->QueMail()));
     EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = 355467"), QStringLiteral("Zásilka K"));
     prohlizec->ActCancelObjektExecute();
+}
+
+// Only the top administrator declares a queued mail sent, and only after
+// saying yes; the server refuses anyone else, and a mail out of the queue
+// no longer offers it.
+TEST_F(FmeViewMailTest, AQueuedMailIsDeclaredSentByTheTopAdministratorAlone)
+{
+    const QString fronta = Mail('K', false, 50);
+    TFmViewMail* prohlizec = Otevri(fronta);
+    ASSERT_NE(prohlizec, nullptr);
+    EXPECT_FALSE(prohlizec->ActMailOdeslany()->isVisible());
+    EXPECT_FALSE(prohlizec->ActMailOdeslany()->isEnabled());
+    prohlizec->close();
+    ZavriProhlizece();
+    EXPECT_THROW(ProhlasZaOdeslanou(TDbZakl::Current().WDbLumravia(), fronta), std::exception);
+    EXPECT_EQ(Hodnota("SELECT STAV_EMAIL::text FROM TEMAIL WHERE ID_EMAIL = $1", {fronta.toLongLong()}),
+              QStringLiteral("50"));
+
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString odeslana = Mail('K', false, 0);
+    prohlizec = Otevri(odeslana);
+    ASSERT_NE(prohlizec, nullptr);
+    EXPECT_FALSE(prohlizec->ActMailOdeslany()->isVisible()) << "a mail out of the queue";
+    prohlizec->close();
+    ZavriProhlizece();
+
+    prohlizec = Otevri(fronta);
+    ASSERT_NE(prohlizec, nullptr);
+    ASSERT_TRUE(prohlizec->ActMailOdeslany()->isEnabled());
+    for (const qint16 odpoved : {mrNo, mrYes}) {
+        SCOPED_TRACE(odpoved);
+        VymazZpravy();
+        dialog->VychoziOdpoved = odpoved;
+        prohlizec->ActMailOdeslany()->trigger();
+        EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Opravdu sdělit Lumravii, že tato zásilka je již odeslaná?")))
+            << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(Zpravy().join(u'\n').contains(QStringLiteral("Zásilka byla nastavena jako odeslaná")), odpoved == mrYes);
+        EXPECT_EQ(Hodnota("SELECT STAV_EMAIL || ':' || DRAFT_EMAIL || ':' || (DAT_ODESL_EMAIL IS NOT NULL) FROM TEMAIL "
+                          "WHERE ID_EMAIL = $1",
+                          {fronta.toLongLong()}),
+                  odpoved == mrYes ? QStringLiteral("0:false:true") : QStringLiteral("50:false:false"));
+    }
+    EXPECT_FALSE(prohlizec->ActMailOdeslany()->isEnabled()) << "sent now";
 }
 
 TEST_F(FmeViewMailTest, TheLatestSendingMomentOfADraftStartsAWeekAway)
