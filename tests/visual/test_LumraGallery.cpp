@@ -167,7 +167,7 @@ TEST(LumraGallery, ShotsOfEveryPageWithoutAWarning)
                                   QStringLiteral("posta-spamy.png"), QStringLiteral("prilohy.png"),
                                   QStringLiteral("prilohy-odeslani.png"), QStringLiteral("prilohy-nahled.png"),
                                   QStringLiteral("prilohy-adresati.png"), QStringLiteral("prilohy-odesilatel.png"),
-                                  QStringLiteral("prilohy-hlavicka.png"),
+                                  QStringLiteral("prilohy-hlavicka.png"), QStringLiteral("prilohy-struktura.png"),
                                   QStringLiteral("posta-html.png"), QStringLiteral("posta-html-odkaz.png"),
                                   QStringLiteral("posta-html-pravopis.png"),
                                   QStringLiteral("kalendar.png"),

@@ -273,9 +273,6 @@ void TFmViewMail::VytvorHlavicku()
     const auto tlacitko = [this](const char* jmeno, const QString& text) {
         auto* b = new QPushButton(text, FPanelHlavicka);
         b->setObjectName(QLatin1String(jmeno));
-        // The addressee dialog comes with the composing of mails; until
-        // then the typed lines of the edits are the way to add addressees.
-        b->setEnabled(false);
         return b;
     };
     FBtnAdresati = tlacitko("BtnAdresati", QStringLiteral("Komu ..."));

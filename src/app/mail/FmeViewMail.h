@@ -34,6 +34,7 @@ class TKDBRichEdit;
 class TKEditElAdr;
 class TKMimeMess;
 class TKPanel;
+class TKUserLumra;
 class TKWQuery;
 class TKWQueryMail;
 class TFrameWebEditor;
@@ -74,6 +75,9 @@ public:
     static bool ZpracujZadostMailu(TKBaseZadostOprohlizec& zadost);
     // "Hlavička zásilky": the raw header lines of the image and the number.
     static void ZobrazHlavicku(const QString& nazev, const QByteArray& obraz, const QString& cislo);
+    // "Popis struktury": the parts of the decoded image, told to the user.
+    static void ZobrazStrukturu(TKUserLumra& uzivatel, const TKMimeMess& zprava, const QString& id,
+                                const QString& nazev);
 
     TKWQueryMail* QueMail() const { return FQueMail; }
     TKMimeMess& MimeZprava() { return *FMime; }
@@ -144,6 +148,7 @@ public:
     QLabel* LblDatOdesPrij() const { return FLblDatOdesPrij; }
     QLabel* LblDatOdesPrijValue() const { return FLblDatOdesPrijValue; }
     QPushButton* BtnAdresati() const { return FBtnAdresati; }
+    QPushButton* BtnAdrCopy() const { return FBtnAdrCopy; }
     QPushButton* BtnSlepa() const { return FBtnSlepa; }
     TKDBMemo* MemoText() const { return FMemoText; }
     TKDBRichEdit* RichEditBody() const { return FRichEditBody; }

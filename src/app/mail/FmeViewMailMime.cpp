@@ -14,6 +14,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/mail/TKMimeMess.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "visual/controls/KMemo.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/dialogs/TMemoTiskDialog.h"
@@ -230,10 +231,14 @@ void TFmViewMail::ZobrazHlavicku(const QString& nazev, const QByteArray& obraz, 
 
 void TFmViewMail::ActPopisStrukturyExecute()
 {
-    TKMimeMess& zprava = DejMimeZpravu();
+    ZobrazStrukturu(TDbZakl::Current().UserLumra(), DejMimeZpravu(), Pole("ID_OBJCT"), Pole("NAZEV_OBJCT"));
+}
+
+void TFmViewMail::ZobrazStrukturu(TKUserLumra& uzivatel, const TKMimeMess& zprava, const QString& id,
+                                  const QString& nazev)
+{
     const QString struktura = zprava.Zprava() ? zprava.DejStrukturu() : QString();
-    TDbZakl::Current().ZpravaInfo(QStringLiteral("Struktura zásilky:\r\n\r\n") + struktura, Pole("ID_OBJCT"),
-                                  Pole("NAZEV_OBJCT"));
+    uzivatel.MsgInfo(QStringLiteral("Struktura zásilky:\r\n\r\n") + struktura, id, 0, 0, kve_0, nazev);
 }
 
 void TFmViewMail::ItMnOpenEMLClick()

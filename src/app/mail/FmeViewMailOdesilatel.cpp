@@ -598,6 +598,9 @@ void TFmViewMail::ActMailOdeslanyExecute()
         ProhlasZaOdeslanou(SessionProhlizece(), id);
         db.ZpravaInfo(QStringLiteral("Zásilka byla nastavena jako odeslaná"), id, nazev);
         FQueMail->Refresh();
+        // A refresh in browse state leaves the commands as they were: out of
+        // the queue, the mail no longer offers the declaration.
+        RefrEnabEdit();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActMailOdeslanyExecute"));
     }
@@ -605,11 +608,20 @@ void TFmViewMail::ActMailOdeslanyExecute()
 
 void TFmViewMail::BtnAdresatiClick(int druh)
 {
-    if (!FDialogAdresati)
-        FDialogAdresati = std::make_unique<TFormDialogAdresati>(this, SessionProhlizece());
-    FDialogAdresati->SetVychoziSeznam(druh);
-    FDialogAdresati->SetTypyAdres(QStringLiteral("E"));
-    FDialogAdresati->Execute(FQueMail->Adresati());
+    try {
+        if (!FDialogAdresati)
+            FDialogAdresati = std::make_unique<TFormDialogAdresati>(this, SessionProhlizece());
+        FDialogAdresati->SetVychoziSeznam(druh);
+        FDialogAdresati->SetTypyAdres(QStringLiteral("E"));
+        FDialogAdresati->Execute(FQueMail->Adresati());
+        // After the main addressees the subject is what the user writes next.
+        if (druh == k_dkOrig && FEditSubject->isVisible() && FEditSubject->isEnabled())
+            FEditSubject->setFocus();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("BtnAdresatiClick"));
+    }
+    // The body's controls are set again by the format, also after a failed dialog.
+    ObnovZobrazeniTela();
 }
 
 void TFmViewMail::ObnovExpiraci()

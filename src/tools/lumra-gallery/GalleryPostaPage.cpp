@@ -179,12 +179,18 @@ void UkazHlavicku(TGalerie&)
     TFmViewMail::ZobrazHlavicku(QStringLiteral("Termíny stavby"), MailSPrilohami(), QStringLiteral("E-2026/0042"));
 }
 
+void UkazStrukturu(TGalerie& g)
+{
+    TFmViewMail::ZobrazStrukturu(g.Uzivatel(), ZpravaGalerie(g), QString(), QStringLiteral("Termíny stavby"));
+}
+
 const std::vector<TStrankaGalerie::TDialog> DialogyPriloh = {
     {QStringLiteral("odeslani"), QStringLiteral("Odeslání zásilky"), UkazOdeslani},
     {QStringLiteral("nahled"), QStringLiteral("Náhled na přeposlaný mail"), UkazNahled},
     {QStringLiteral("adresati"), QStringLiteral("Adresáti zásilky"), UkazAdresaty},
     {QStringLiteral("odesilatel"), QStringLiteral("Přiřazení el.adresy ke kontaktu"), UkazOdesilatele},
     {QStringLiteral("hlavicka"), QStringLiteral("Hlavička zásilky"), UkazHlavicku},
+    {QStringLiteral("struktura"), QStringLiteral("Popis struktury"), UkazStrukturu},
 };
 
 QWidget* VytvorStrankuPriloh(TGalerie& g)

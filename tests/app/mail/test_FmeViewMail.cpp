@@ -7,10 +7,12 @@
 #include "app/mail/FmeViewMail.h"
 
 #include "app/mail/FramWebEditor.h"
+#include "app/mail/FrmDialogAdresati.h"
 #include "app/viewers/dialogs/FrmKontrolaPravopisu.h"
 
 #include "app/mail/KDBPrilohy.h"
 #include "app/mail/RegistrujPostu.h"
+#include "app/mail/model/KSpamZasilky.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "app/mail/support/PostaPresServery.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -705,6 +707,116 @@ TEST_F(FmeViewMailTest, AForwardToInsideAddresseesOnlyIsRefusedOrAskedByTheSetti
         prohlizec->close();
         ZavriProhlizece();
     }
+}
+
+// Each addressee button of a draft opens the dialog on its own kind; what
+// the dialog adds with OK is saved with the draft, a cancel adds nothing.
+// The support template, a draft too, is never saved outside the makers'
+// master server.
+TEST_F(FmeViewMailTest, TheAddresseeButtonsFillTheirKindAndTheSupportTemplateIsNeverSaved)
+{
+    const QString koncept = Mail('K', true);
+    TFmViewMail* prohlizec = Edituj(Otevri(koncept));
+    ASSERT_NE(prohlizec, nullptr);
+    const struct {
+        QPushButton* Tlacitko;
+        int Druh;
+        qint16 Odpoved;
+        const char* Adresa;
+    } pripady[] = {{prohlizec->BtnAdrCopy(), 1, mrOk, "kopie@firma.example"},
+                   {prohlizec->BtnSlepa(), 2, mrCancel, "zrusena@firma.example"},
+                   {prohlizec->BtnAdresati(), 0, mrOk, "komu@firma.example"}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Adresa);
+        ASSERT_TRUE(p.Tlacitko->isVisibleTo(prohlizec));
+        ASSERT_TRUE(p.Tlacitko->isEnabled());
+        int vychozi = -1;
+        runner->OnZobrazeno = [&](QDialog& okno) {
+            if (auto* adresati = dynamic_cast<TFormDialogAdresati*>(&okno)) {
+                vychozi = adresati->VychoziSeznam();
+                adresati->VlozAdresyDo(adresati->VychoziSeznam(), {QString::fromLatin1(p.Adresa)});
+            }
+        };
+        runner->PridejOdpoved({p.Odpoved});
+        p.Tlacitko->click();
+        EXPECT_EQ(vychozi, p.Druh) << Zpravy().join(u'\n').toStdString();
+    }
+    runner->OnZobrazeno = nullptr;
+    QStringList seznam;
+    for (int i = 0; i < prohlizec->QueMail()->Adresati().Count(); ++i) {
+        const TAdresatZasilky& a = prohlizec->QueMail()->Adresati().Item(i);
+        seznam << a.Adresa + u':' + QString::number(a.DruhKopie);
+    }
+    seznam.sort();
+    EXPECT_EQ(seznam, (QStringList{QStringLiteral("komu@firma.example:0"), QStringLiteral("kopie@firma.example:1")}));
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    EXPECT_FALSE(JeVEditaci(prohlizec->QueMail())) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT string_agg(ADRESA_VAOZX || ':' || DRUH_KOPIE_VAOZX, ',' ORDER BY DRUH_KOPIE_VAOZX) "
+                      "FROM TVAOZX WHERE ID_EMAIL_VAOZX = $1",
+                      {koncept.toLongLong()}),
+              QStringLiteral("komu@firma.example:0,kopie@firma.example:1"));
+    prohlizec->close();
+    ZavriProhlizece();
+
+    // The template is the mail of its fixed number.
+    const QString posledni = Hodnota("SELECT last_value::text FROM seq_id_objct");
+    Hodnota("SELECT setval('seq_id_objct', 355466)");
+    const QString sablona = Mail('K', true);
+    Hodnota("SELECT setval('seq_id_objct', greatest($1::bigint, 355467))", {posledni.toLongLong()});
+    ASSERT_EQ(sablona, QStringLiteral("355467"));
+    prohlizec = Edituj(Otevri(sablona));
+    ASSERT_NE(prohlizec, nullptr);
+    prohlizec->QueMail()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(QStringLiteral("Podpora - upraveno"));
+    VymazZpravy();
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Tuto šablonu nelze modifikovat")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(JeVEditaci(prohlizec->QueMail()));
+    EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = 355467"), QStringLiteral("Zásilka K"));
+    prohlizec->ActCancelObjektExecute();
+}
+
+// Only the top administrator declares a queued mail sent, and only after
+// saying yes; the server refuses anyone else, and a mail out of the queue
+// no longer offers it.
+TEST_F(FmeViewMailTest, AQueuedMailIsDeclaredSentByTheTopAdministratorAlone)
+{
+    const QString fronta = Mail('K', false, 50);
+    TFmViewMail* prohlizec = Otevri(fronta);
+    ASSERT_NE(prohlizec, nullptr);
+    EXPECT_FALSE(prohlizec->ActMailOdeslany()->isVisible());
+    EXPECT_FALSE(prohlizec->ActMailOdeslany()->isEnabled());
+    prohlizec->close();
+    ZavriProhlizece();
+    EXPECT_THROW(ProhlasZaOdeslanou(TDbZakl::Current().WDbLumravia(), fronta), std::exception);
+    EXPECT_EQ(Hodnota("SELECT STAV_EMAIL::text FROM TEMAIL WHERE ID_EMAIL = $1", {fronta.toLongLong()}),
+              QStringLiteral("50"));
+
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString odeslana = Mail('K', false, 0);
+    prohlizec = Otevri(odeslana);
+    ASSERT_NE(prohlizec, nullptr);
+    EXPECT_FALSE(prohlizec->ActMailOdeslany()->isVisible()) << "a mail out of the queue";
+    prohlizec->close();
+    ZavriProhlizece();
+
+    prohlizec = Otevri(fronta);
+    ASSERT_NE(prohlizec, nullptr);
+    ASSERT_TRUE(prohlizec->ActMailOdeslany()->isEnabled());
+    for (const qint16 odpoved : {mrNo, mrYes}) {
+        SCOPED_TRACE(odpoved);
+        VymazZpravy();
+        dialog->VychoziOdpoved = odpoved;
+        prohlizec->ActMailOdeslany()->trigger();
+        EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Opravdu sdělit Lumravii, že tato zásilka je již odeslaná?")))
+            << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(Zpravy().join(u'\n').contains(QStringLiteral("Zásilka byla nastavena jako odeslaná")), odpoved == mrYes);
+        EXPECT_EQ(Hodnota("SELECT STAV_EMAIL || ':' || DRAFT_EMAIL || ':' || (DAT_ODESL_EMAIL IS NOT NULL) FROM TEMAIL "
+                          "WHERE ID_EMAIL = $1",
+                          {fronta.toLongLong()}),
+                  odpoved == mrYes ? QStringLiteral("0:false:true") : QStringLiteral("50:false:false"));
+    }
+    EXPECT_FALSE(prohlizec->ActMailOdeslany()->isEnabled()) << "sent now";
 }
 
 TEST_F(FmeViewMailTest, TheLatestSendingMomentOfADraftStartsAWeekAway)
