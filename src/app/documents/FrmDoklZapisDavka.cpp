@@ -314,8 +314,7 @@ QWidget* TFormDoklZapisDavka::VytvorStranky(TStrana& strana, QWidget* rodic)
     aplikuj->setObjectName(QStringLiteral("BtnAplikuj") + pripona);
     aplikuj->setToolTip(QStringLiteral("Aplikovat filtry"));
     connect(aplikuj, &QPushButton::clicked, this, [this, cilova = strana.Cilova] { AplikujFiltry(cilova); });
-    rozvrhFiltru->addStretch(1);
-    rozvrhFiltru->addWidget(aplikuj);
+    rozvrhFiltru->addWidget(aplikuj, 0, Qt::AlignBottom);
     strana.Stranky->addTab(strana.TabShFiltry, QStringLiteral("Filtry"));
     connect(strana.Stranky, &QTabWidget::currentChanged, this, [this, &strana](int stranka) {
         if (strana.Stranky->widget(stranka) == strana.TabShFiltry)
