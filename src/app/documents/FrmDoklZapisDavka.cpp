@@ -681,7 +681,7 @@ void TFormDoklZapisDavka::OtevriSeznam(TStrana& strana)
         TKFilter jen;
         jen.SetVyraz(KZapisDavka::FiltrDokladu(id));
         seznam.SetFilterPanel(&jen);
-    } else if (strana.PanelFiltry) {
+    } else if (strana.FiltryPouzity) {
         strana.PanelFiltry->PredejFiltry(&seznam);
         if (&strana == &Ridena())
             NastavFiltrAktera();
@@ -764,7 +764,7 @@ void TFormDoklZapisDavka::NastavFiltrAktera()
 TKFilter* TFormDoklZapisDavka::UlozenyFiltr(const TStrana& strana)
 {
     const TKPanelFiltry* panel = strana.PanelFiltry;
-    return panel && panel->Sekce(kfsUlozeny)->OnDejFiltr ? panel->DejFiltr(kfsUlozeny) : nullptr;
+    return strana.FiltryPouzity && panel->Sekce(kfsUlozeny)->OnDejFiltr ? panel->DejFiltr(kfsUlozeny) : nullptr;
 }
 
 void TFormDoklZapisDavka::ChBoxChciAkteraClick()
@@ -1401,6 +1401,7 @@ void TFormDoklZapisDavka::AplikujFiltry(bool cilova)
     TStrana& strana = cilova ? FPravy : FLevy;
     if (!strana.PanelFiltry || *strana.Pevna)
         return;
+    strana.FiltryPouzity = true;
     {
         const QScopedValueRollback<bool> zaneprazdnen(FZaneprazdnen, true);
         strana.Seznam->Close();

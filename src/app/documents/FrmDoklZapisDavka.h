@@ -165,6 +165,8 @@ private:
         QTabWidget* Stranky = nullptr;
         QWidget* TabShFiltry = nullptr;
         TKPanelFiltry* PanelFiltry = nullptr;
+        // The panel's filters were applied: the list takes them whenever it opens.
+        bool FiltryPouzity = false;
         TKFolderNamePanel* InfoFiltru = nullptr;
         QAction* ActInfoFiltru = nullptr;
     };
