@@ -37,7 +37,9 @@
 #include "visual/dialogs/TAviDialog.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/grid/TKDBGrid.h"
-#include "visual/filters/TFormPanelFiltry.h"
+#include "visual/grid/TKFolderNamePanel.h"
+#include "visual/filters/TKFiltrSection.h"
+#include "visual/filters/TKPanelFiltry.h"
 #include "visual/forms/IMainWindow.h"
 #include "visual/forms/IViewObjct.h"
 #include "visual/forms/KModalRunner.h"
@@ -56,6 +58,8 @@
 #include <QScopedValueRollback>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -225,11 +229,7 @@ QWidget* TFormDoklZapisDavka::VytvorStranu(TStrana& strana, QWidget* rodic)
     };
     strana.DsSeznam = std::make_unique<TDataSource>();
     strana.DsSeznam->SetDataSet(strana.Seznam.get());
-    strana.GridSeznamu = new TKDBGrid(panel);
-    strana.GridSeznamu->setObjectName(QStringLiteral("DbGrDokl") + pripona);
-    strana.GridSeznamu->SetDataSource(strana.DsSeznam.get());
-    strana.GridSeznamu->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    rozvrh->addWidget(strana.GridSeznamu, 1);
+    rozvrh->addWidget(VytvorStranky(strana, panel), 1);
     VytvorMenuSeznamu(strana);
 
     strana.LblObsah = new QLabel(QStringLiteral("Obsah dokladu"), panel);
@@ -257,7 +257,7 @@ QWidget* TFormDoklZapisDavka::VytvorStranu(TStrana& strana, QWidget* rodic)
             const TField* pole = model->FieldOfColumn(index.column());
             if (!pole || pole->DataType() == TFieldType::ftBoolean)
                 return;
-            const auto cislo = [&](int i) { return model->DoplnkovaHodnota(index.row(), i).toDouble(); };
+            const auto cislo = [&](int i) { return model->DoplnkoveCislo(index.row(), i); };
             QColor barva = palette().color(QPalette::WindowText);
             switch (KZapisDavka::BarvaRadku(FRezim, cislo(0), cislo(1), cislo(2), cislo(3))) {
             case KZapisDavka::TBarvaRadku::Modra:
@@ -281,6 +281,46 @@ QWidget* TFormDoklZapisDavka::VytvorStranu(TStrana& strana, QWidget* rodic)
     VytvorMenuRadku(strana);
     rozvrh->addWidget(strana.GridRadku, 1);
     return panel;
+}
+
+QWidget* TFormDoklZapisDavka::VytvorStranky(TStrana& strana, QWidget* rodic)
+{
+    const QString pripona = strana.Cilova ? QStringLiteral("Right") : QStringLiteral("Left");
+    strana.Stranky = new QTabWidget(rodic);
+    strana.Stranky->setObjectName(QStringLiteral("PageControl") + pripona);
+    auto* doklady = new QWidget(strana.Stranky);
+    doklady->setObjectName(QStringLiteral("TabShDokl") + pripona);
+    auto* rozvrh = new QVBoxLayout(doklady);
+    rozvrh->setContentsMargins(0, 0, 0, 0);
+    rozvrh->setSpacing(0);
+    strana.InfoFiltru = new TKFolderNamePanel(doklady);
+    strana.InfoFiltru->setObjectName(strana.Cilova ? QStringLiteral("KFolderNamePanelPravy")
+                                                   : QStringLiteral("KFolderNamePanelLevy"));
+    strana.InfoFiltru->SetViewOptions({TKFolderViewOption::foFilter});
+    strana.InfoFiltru->SetDataSource(strana.DsSeznam.get());
+    rozvrh->addWidget(strana.InfoFiltru);
+    strana.GridSeznamu = new TKDBGrid(doklady);
+    strana.GridSeznamu->setObjectName(QStringLiteral("DbGrDokl") + pripona);
+    strana.GridSeznamu->SetDataSource(strana.DsSeznam.get());
+    strana.GridSeznamu->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rozvrh->addWidget(strana.GridSeznamu, 1);
+    strana.Stranky->addTab(doklady, strana.Cilova ? QStringLiteral("Trida vpravo") : QStringLiteral("Trida vlevo"));
+
+    strana.TabShFiltry = new QWidget(strana.Stranky);
+    strana.TabShFiltry->setObjectName(QStringLiteral("TabShFiltry") + pripona);
+    auto* rozvrhFiltru = new QVBoxLayout(strana.TabShFiltry);
+    rozvrhFiltru->setContentsMargins(0, 0, 0, 0);
+    auto* aplikuj = new QPushButton(QStringLiteral("Aplikuj filtry"), strana.TabShFiltry);
+    aplikuj->setObjectName(QStringLiteral("BtnAplikuj") + pripona);
+    aplikuj->setToolTip(QStringLiteral("Aplikovat filtry"));
+    connect(aplikuj, &QPushButton::clicked, this, [this, cilova = strana.Cilova] { AplikujFiltry(cilova); });
+    rozvrhFiltru->addWidget(aplikuj, 0, Qt::AlignBottom);
+    strana.Stranky->addTab(strana.TabShFiltry, QStringLiteral("Filtry"));
+    connect(strana.Stranky, &QTabWidget::currentChanged, this, [this, &strana](int stranka) {
+        if (strana.Stranky->widget(stranka) == strana.TabShFiltry)
+            TabShFiltryShow(strana.Cilova);
+    });
+    return strana.Stranky;
 }
 
 void TFormDoklZapisDavka::VytvorMenuRadku(TStrana& strana)
@@ -330,7 +370,12 @@ void TFormDoklZapisDavka::VytvorMenuSeznamu(TStrana& strana)
     akce(QStringLiteral("Prohlížeč dokladu"), [this, cilova] { ActViewDoklad(cilova); });
     akce(QStringLiteral("Historie dokladu"), [this, cilova] { ActHist(cilova); });
     akce(QStringLiteral("Avízovat doklad"), [this, cilova] { ActAvi(cilova); });
-    akce(QStringLiteral("Filtrovací panel"), [this, cilova] { ActFiltrPanel(cilova); });
+    strana.ActInfoFiltru = new QAction(QStringLiteral("Informace o filtru"), strana.GridSeznamu);
+    strana.ActInfoFiltru->setObjectName(QStringLiteral("ItMnInfoFiltru") + QString(cilova ? u'R' : u'L'));
+    strana.ActInfoFiltru->setCheckable(true);
+    strana.ActInfoFiltru->setChecked(true);
+    connect(strana.ActInfoFiltru, &QAction::toggled, strana.InfoFiltru, &QWidget::setVisible);
+    strana.GridSeznamu->addAction(strana.ActInfoFiltru);
     akce(QStringLiteral("Součet všech záznamů"), [this, cilova] { ActSectiVsechno(cilova); });
     if (cilova)
         VytvorMenuNovy();
@@ -594,12 +639,22 @@ void TFormDoklZapisDavka::NastavStranu(TStrana& strana)
     const bool pevna = *strana.Pevna;
     const bool sDokladem = JePlatneId(strana.Objekt->Id());
     strana.Kombo->setVisible(!pevna);
+    // A fixed side keeps the list it was given: no filters, nothing told of them.
+    strana.Stranky->setTabVisible(strana.Stranky->indexOf(strana.TabShFiltry), !pevna);
+    strana.Stranky->tabBar()->setVisible(!pevna);
+    strana.Stranky->setDocumentMode(pevna);
+    if (pevna)
+        strana.Stranky->setCurrentIndex(0);
+    strana.InfoFiltru->setVisible(!pevna && strana.ActInfoFiltru->isChecked());
+    strana.ActInfoFiltru->setVisible(!pevna);
     strana.Info->setVisible(pevna && sDokladem);
-    strana.GridSeznamu->setVisible(!(pevna && sDokladem));
+    strana.Stranky->setVisible(!(pevna && sDokladem));
     if (pevna && sDokladem)
         strana.Info->SetObjekt(strana.Objekt);
     strana.Seznam->Close();
     strana.Seznam->SetKodTridy(kod);
+    if (strana.PanelFiltry)
+        strana.PanelFiltry->SetKodTridy(kod);
     NastavFiltrSeznamu(strana, kod);
     if (&strana == &Ridena())
         NastavFiltrAktera();
@@ -626,6 +681,10 @@ void TFormDoklZapisDavka::OtevriSeznam(TStrana& strana)
         TKFilter jen;
         jen.SetVyraz(KZapisDavka::FiltrDokladu(id));
         seznam.SetFilterPanel(&jen);
+    } else if (strana.FiltryPouzity) {
+        strana.PanelFiltry->PredejFiltry(&seznam);
+        if (&strana == &Ridena())
+            NastavFiltrAktera();
     } else {
         seznam.SetFilterPanel(nullptr);
     }
@@ -698,8 +757,14 @@ void TFormDoklZapisDavka::NastavFiltrAktera()
         seznam.SetFilterUziv(&filtr);
         return;
     }
-    seznam.SetFilterUziv(nullptr);
+    seznam.SetFilterUziv(UlozenyFiltr(Ridena()));
     FChBoxChciAktera->setChecked(false);
+}
+
+TKFilter* TFormDoklZapisDavka::UlozenyFiltr(const TStrana& strana)
+{
+    const TKPanelFiltry* panel = strana.PanelFiltry;
+    return strana.FiltryPouzity && panel->Sekce(kfsUlozeny)->OnDejFiltr ? panel->DejFiltr(kfsUlozeny) : nullptr;
 }
 
 void TFormDoklZapisDavka::ChBoxChciAkteraClick()
@@ -729,6 +794,8 @@ void TFormDoklZapisDavka::ZmenaTridy(TStrana& strana)
     strana.Objekt->SetKodTridy(kod);
     strana.Seznam->Close();
     strana.Seznam->SetKodTridy(kod);
+    if (strana.PanelFiltry)
+        strana.PanelFiltry->SetKodTridy(kod);
     NastavFiltrSeznamu(strana, kod);
     if (&strana == &Ridena())
         NastavFiltrAktera();
@@ -929,7 +996,9 @@ void TFormDoklZapisDavka::ActZmenitZbyva()
         }
         try {
             KZapisDavka::ZapisMnozstvi(Session(), FZdroj.Id(), idDokov, mnozstvi.Hodnota);
-            leve->RefreshRecord();
+            // The row joins the proposals: a record refresh reads the
+            // cursor's old join, so the rows are read again.
+            ObnovRadky(FLevy);
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("ActZmenitZbyvaExecute"));
         }
@@ -1312,15 +1381,33 @@ void TFormDoklZapisDavka::ActHist(bool cilova)
         ZobrazHistoriiObjektu(strana.Objekt->Id(), this);
 }
 
-void TFormDoklZapisDavka::ActFiltrPanel(bool cilova)
+void TFormDoklZapisDavka::TabShFiltryShow(bool cilova)
 {
     TStrana& strana = cilova ? FPravy : FLevy;
-    if (!strana.Filtry)
-        strana.Filtry = std::make_unique<TFormPanelFiltry>(this);
+    if (!strana.PanelFiltry) {
+        // Not bound to the list: the filters reach it only when applied,
+        // beside the side's standard and actor filters.
+        strana.PanelFiltry = new TKPanelFiltry(strana.TabShFiltry);
+        strana.PanelFiltry->setObjectName(QStringLiteral("KPanelFiltry")
+                                          + (cilova ? QStringLiteral("Right") : QStringLiteral("Left")));
+        strana.PanelFiltry->SetActiveSection(strana.PanelFiltry->Sekce(kfsObecny));
+        static_cast<QVBoxLayout*>(strana.TabShFiltry->layout())->insertWidget(0, strana.PanelFiltry, 1);
+    }
+    strana.PanelFiltry->SetKodTridy(strana.Seznam->GetKodTridy());
+}
+
+void TFormDoklZapisDavka::AplikujFiltry(bool cilova)
+{
+    TStrana& strana = cilova ? FPravy : FLevy;
+    if (!strana.PanelFiltry || *strana.Pevna)
+        return;
+    strana.FiltryPouzity = true;
     {
         const QScopedValueRollback<bool> zaneprazdnen(FZaneprazdnen, true);
-        strana.Filtry->Execute(strana.Seznam->GetKodTridy(), strana.Seznam.get());
+        strana.Seznam->Close();
+        OtevriSeznam(strana);
     }
+    strana.Stranky->setCurrentIndex(0);
     ZmenaDokladu(strana);
 }
 

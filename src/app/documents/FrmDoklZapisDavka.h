@@ -15,14 +15,17 @@ class QMenu;
 class QPushButton;
 class QSplitter;
 class QStatusBar;
+class QTabWidget;
 class QWidget;
 class TAviDialog;
 class TDataSource;
-class TFormPanelFiltry;
 class TKBoxDokladInfo;
 class TKComboTreeView;
 class TKDBGrid;
 class TKEdit;
+class TKFilter;
+class TKFolderNamePanel;
+class TKPanelFiltry;
 class TKTreeVsechnyTridy;
 class TKSubMnCinnosti;
 class TKXSubMenuVsechnyTridy;
@@ -74,11 +77,14 @@ public:
     void ChBoxChciAkteraClick();
     void BtnOtocClick();
     // On the side's list: its document's viewer (modal; the rows are read
-    // again after it), history, the filter window and the sum of the
-    // selected column.
+    // again after it), history and the sum of the selected column.
     void ActViewDoklad(bool cilova);
     void ActHist(bool cilova);
-    void ActFiltrPanel(bool cilova);
+    // The side's filter page shown: its filter panel, made on first use,
+    // takes the list's class.
+    void TabShFiltryShow(bool cilova);
+    // "Aplikuj filtry": the side's list again under its panel's filters.
+    void AplikujFiltry(bool cilova);
     void ActSectiVsechno(bool cilova);
     // A notice of the side's document to other users.
     void ActAvi(bool cilova);
@@ -120,6 +126,13 @@ public:
     QLabel* KLblValPorizeni() const { return FLblValPorizeni; }
     QLabel* KLblValNaklady() const { return FLblValNaklady; }
     TKDBGrid* DbGrDLDetailLeft() const { return FLevy.GridRadku; }
+    // Each side's pages (documents, "Filtry"), its filter panel (null until
+    // the filter page was shown), the filter information above the list
+    // and the list menu's item that shows or hides it.
+    QTabWidget* PageControl(bool cilova) const { return Strana(cilova).Stranky; }
+    TKPanelFiltry* KPanelFiltry(bool cilova) const { return Strana(cilova).PanelFiltry; }
+    TKFolderNamePanel* KFolderNamePanel(bool cilova) const { return Strana(cilova).InfoFiltru; }
+    QAction* ItMnInfoFiltru(bool cilova) const { return Strana(cilova).ActInfoFiltru; }
     // The amount edit is red: the split sums differ from the amount.
     bool CastkaNesedi() const { return FCastkaNesedi; }
 
@@ -149,13 +162,27 @@ private:
         std::unique_ptr<TKWQueryObsDokov> Polozky;
         std::unique_ptr<TDataSource> DsRadky;
         TKDBGrid* GridRadku = nullptr;
-        std::unique_ptr<TFormPanelFiltry> Filtry;
+        QTabWidget* Stranky = nullptr;
+        QWidget* TabShFiltry = nullptr;
+        TKPanelFiltry* PanelFiltry = nullptr;
+        // The panel's filters were applied: the list takes them whenever it opens.
+        bool FiltryPouzity = false;
+        TKFolderNamePanel* InfoFiltru = nullptr;
+        QAction* ActInfoFiltru = nullptr;
     };
+
+    const TStrana& Strana(bool cilova) const { return cilova ? FPravy : FLevy; }
+    // The saved filter of the side's panel: it shares the list's user
+    // filter with the actor filter, which wins while it is on.
+    static TKFilter* UlozenyFiltr(const TStrana& strana);
 
     void PriradObjekt(TKDatObjekt& strana, const TKDatObjekt* objekt);
     QWidget* VytvorStranu(TStrana& strana, QWidget* rodic);
     QWidget* VytvorNastroje(QWidget* rodic);
     void VytvorMenuSeznamu(TStrana& strana);
+    // The side's documents page (filter information over the list) and its
+    // filter page.
+    QWidget* VytvorStranky(TStrana& strana, QWidget* rodic);
     void VytvorMenuRadku(TStrana& strana);
     void VytvorMenuNovy();
     void NaplnMenuNovy();

@@ -533,8 +533,8 @@ void TFrameObsahDokov::ObarviDruh(const QModelIndex& index, QStyleOptionViewItem
 {
     if (!LzeObarvit(*FGridDruhy, index, volby))
         return;
-    const double rozdil = FGridDruhy->Model()->DoplnkovaHodnota(index.row(), 0).toDouble() -
-                          FGridDruhy->Model()->DoplnkovaHodnota(index.row(), 1).toDouble();
+    const double rozdil = FGridDruhy->Model()->DoplnkoveCislo(index.row(), 0) -
+                          FGridDruhy->Model()->DoplnkoveCislo(index.row(), 1);
     if (rozdil > 0.00001)
         volby.palette.setColor(QPalette::Text, QColor(0, 0, 255));
     else if (rozdil < -0.00001)

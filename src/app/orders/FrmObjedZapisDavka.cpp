@@ -47,13 +47,6 @@ double CisloPole(const TDataSet* data, const char* jmeno)
     return pole && !pole->IsNull() ? pole->AsFloat() : 0;
 }
 
-// A quantity of the grid's model: an amount column holds a Currency.
-double CisloHodnoty(const QVariant& hodnota)
-{
-    return hodnota.metaType() == QMetaType::fromType<Currency>() ? hodnota.value<Currency>().ToDouble()
-                                                                 : hodnota.toDouble();
-}
-
 const QString ZpravaNezdaru = QStringLiteral("Přenos řádků se nezdařil, žádný cílový doklad nebyl změněn.");
 
 } // namespace
@@ -106,7 +99,7 @@ TFormObjedZapisDavka::TFormObjedZapisDavka(QWidget* owner)
         const TField* pole = FGridDokov->Model()->FieldOfColumn(index.column());
         if (!pole || pole->DataType() == TFieldType::ftBoolean)
             return;
-        if (CisloHodnoty(FGridDokov->Model()->DoplnkovaHodnota(index.row(), 0)) == 0)
+        if (FGridDokov->Model()->DoplnkoveCislo(index.row(), 0) == 0)
             volby.palette.setColor(QPalette::Text, QColor(192, 192, 192));
     };
     FGridDokov->installEventFilter(this);

@@ -1,5 +1,6 @@
 #include "platform/data/DataSetModel.h"
 
+#include "platform/Currency.h"
 #include "platform/data/DataSetMove.h"
 #include "platform/data/TDataLink.h"
 #include "platform/data/TDataSet.h"
@@ -317,6 +318,13 @@ QVariant TDataSetModel::DoplnkovaHodnota(int row, int index) const
         return {};
     const Row* radek = RowAt(row);
     return radek ? radek->extras[static_cast<size_t>(index)] : QVariant();
+}
+
+double TDataSetModel::DoplnkoveCislo(int row, int index) const
+{
+    const QVariant hodnota = DoplnkovaHodnota(row, index);
+    return hodnota.metaType() == QMetaType::fromType<Currency>() ? hodnota.value<Currency>().ToDouble()
+                                                                 : hodnota.toDouble();
 }
 
 const TDataSetModel::Row* TDataSetModel::RowAt(int row) const

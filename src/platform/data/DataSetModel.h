@@ -68,6 +68,9 @@ public:
     // Its value in the row; invalid when the row cannot be read or the
     // list lacks the field.
     QVariant DoplnkovaHodnota(int row, int index) const;
+    // The same value as a number: an amount field carries a Currency, which
+    // QVariant::toDouble does not know (it gives 0); 0 when null or unread.
+    double DoplnkoveCislo(int row, int index) const;
 
     // The message of the last edit the dataset refused.
     QString LastError() const { return FLastError; }

@@ -11,28 +11,42 @@
 #include "app/documents/FrmRadekDokladuDokov.h"
 #include "app/documents/KActCinnostZapisDavka.h"
 #include "app/documents/RegistrujDoklady.h"
+#include "app/documents/TFrameFiltPanelDoklady.h"
 #include "app/documents/model/KZapisDavka.h"
 #include "app/viewers/boxes/KBoxDokladInfo.h"
 #include "app/viewers/support/NovyObjektFixture.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
+#include "nonvisual/filters/KDruhyFiltru.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/queries/TKWQueryRadekObsahu.h"
 #include "nonvisual/queries/TKWQuerySeznamObsahu.h"
 #include "nonvisual/support/PrihlaseniVetve.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKSubMnCinnosti.h"
 #include "visual/controls/KComboTreeView.h"
 #include "visual/controls/KEdit.h"
+#include "visual/filters/KFramyFiltru.h"
+#include "visual/filters/TKFiltrSection.h"
+#include "visual/filters/TKPanelFiltry.h"
+#include "visual/grid/TKDBGrid.h"
+#include "visual/grid/TKFolderNamePanel.h"
 #include "visual/trees/TKTreeVsechnyTridy.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabWidget>
 
 namespace {
 
@@ -570,18 +584,106 @@ TEST_F(FrmDoklZapisDavkaTest, TheQuantityChangeAcceptsTheRequiredQuantityAndRefu
                        {faktura, radek});
     };
     ASSERT_EQ(uzivatelske(), QStringLiteral("2.5000"));
+    // The row is drawn by its real quantities (the grid carries them as
+    // amounts): silver only once nothing of it is to be transferred.
+    const auto barva = [&] {
+        TKDBGrid* grid = o.DbGrDLDetailLeft();
+        grid->Model()->KnowAllRows();
+        const int nazev = grid->ColumnByFieldName(QStringLiteral("NAZEV_DOKOV"));
+        QStyleOptionViewItem volby;
+        volby.palette.setColor(QPalette::Text, QColor(1, 2, 3));
+        grid->OnCustomDrawCell(grid->Model()->index(0, nazev), volby);
+        return volby.palette.color(QPalette::Text);
+    };
+    const QColor stribrna(192, 192, 192);
+    EXPECT_NE(barva(), stribrna);
     VymazZpravy();
     interaction->AnswerInput(true, QStringLiteral("2,6"));
     interaction->AnswerInput(true, QStringLiteral("-1"));
     interaction->AnswerInput(true, QStringLiteral("1,5"));
     o.ActZmenitZbyva();
     EXPECT_EQ(uzivatelske(), QStringLiteral("1.5000"));
+    // The grid shows the quantity written.
+    EXPECT_EQ(o.QueObsahLeft()->FieldByName(QStringLiteral("MNOZ_USER_DOKXX"))->AsFloat(), 1.5);
     const QStringList zpravy = Zpravy();
     EXPECT_TRUE(zpravy.contains(QStringLiteral("2,6 je mimo povolený rozsah (max. 2,5) "))) << zpravy.join(u'\n').toStdString();
     EXPECT_TRUE(zpravy.contains(QStringLiteral("-1 je mimo povolený rozsah (max. 2,5) "))) << zpravy.join(u'\n').toStdString();
+    EXPECT_NE(barva(), stribrna);
+    interaction->AnswerInput(true, QStringLiteral("0"));
+    o.ActZmenitZbyva();
+    EXPECT_EQ(uzivatelske(), QStringLiteral("0.0000"));
+    EXPECT_EQ(barva(), stribrna);
     interaction->AnswerInput(true, QStringLiteral("2,5"));
     o.ActZmenitZbyva();
     EXPECT_EQ(uzivatelske(), QStringLiteral("2.5000"));
+    EXPECT_NE(barva(), stribrna);
+}
+
+TEST_F(FrmDoklZapisDavkaTest, TheFilterPageNarrowsTheTargetsBesideTheSidesOwnFiltersAndAFixedSideHasNone)
+{
+    RegistrujFramyFiltru();
+    const auto zrus = qScopeGuard([] { ZrusDruhyFiltru(); });
+    const QString faktura = Doklad(QStringLiteral("OBDODDNA"), QStringLiteral("FP-9100"), true);
+    Radek(faktura, zbozi, QStringLiteral("Šroub M8"), "1", "10");
+    const QString splatna = Doklad(QStringLiteral("OBDOSKPR"), QStringLiteral("SP-9100"), false);
+    const QString jina = Doklad(QStringLiteral("OBDOSKPR"), QStringLiteral("SP-9101"), false);
+    const QString vystavena = Doklad(QStringLiteral("OBDOSKPR"), QStringLiteral("SP-9102"), true);
+    Pg(QStringLiteral("UPDATE TPARDO SET DAT_SPLAT_PARDO = '2026-01-15' WHERE ID_PARDO IN (%1, %2)")
+           .arg(splatna, vystavena));
+    TFormDoklZapisDavka& o = Okno(faktura, splatna);
+    const auto cile = [&] {
+        QStringList id;
+        for (o.QueRight()->First(); !o.QueRight()->Eof(); o.QueRight()->Next())
+            id << o.QueRight()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+        return id;
+    };
+    ASSERT_TRUE(cile().contains(jina));
+
+    // The fixed source shows its document alone: no pages, no filter information.
+    EXPECT_TRUE(o.PageControl(false)->isHidden());
+    EXPECT_FALSE(o.ItMnInfoFiltru(false)->isVisible());
+    // The target side tells its filters above the list; the menu item hides them.
+    QTabWidget* stranky = o.PageControl(true);
+    EXPECT_FALSE(stranky->isHidden());
+    EXPECT_TRUE(stranky->isTabVisible(1));
+    EXPECT_EQ(stranky->tabText(1), QStringLiteral("Filtry"));
+    TKFolderNamePanel* info = o.KFolderNamePanel(true);
+    info->Obnov();
+    EXPECT_TRUE(info->FilterText().contains(QStringLiteral("Doklad není vystaven"))) << info->FilterText().toStdString();
+    o.ItMnInfoFiltru(true)->trigger();
+    EXPECT_TRUE(info->isHidden());
+    o.ItMnInfoFiltru(true)->trigger();
+    EXPECT_FALSE(info->isHidden());
+
+    // The panel is made when its page first shows, for the list's class.
+    EXPECT_EQ(o.KPanelFiltry(true), nullptr);
+    stranky->setCurrentIndex(1);
+    TKPanelFiltry* panel = o.KPanelFiltry(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->KodTridy(), QStringLiteral("OBDOSKPR"));
+    auto* frame = qobject_cast<TFrameFiltPanelDoklady*>(panel->FrameFiltrStand());
+    ASSERT_NE(frame, nullptr);
+    frame->DatePickerTerminOd()->setDate(QDate(2026, 1, 1));
+    frame->DatePickerTerminDo()->setDate(QDate(2026, 1, 31));
+    frame->CoBoxTermin()->setCurrentIndex(4);
+    frame->CoBoxTerminClick();
+    // Applied, it narrows the list; the unissued and actor filters stay.
+    o.AplikujFiltry(true);
+    EXPECT_EQ(stranky->currentIndex(), 0);
+    EXPECT_EQ(cile(), QStringList{splatna}) << Zpravy().join(u'\n').toStdString();
+    ASSERT_TRUE(o.QueRight()->FilterUziv);
+    EXPECT_FALSE(o.QueRight()->FilterUziv->Vyraz().isEmpty());
+    // Switching the actor filter off opens the list again under the panel's filters.
+    o.ChBoxChciAktera()->setChecked(false);
+    o.ChBoxChciAkteraClick();
+    EXPECT_EQ(cile(), QStringList{splatna});
+    info->Obnov();
+    EXPECT_TRUE(info->FilterText().contains(QStringLiteral("Doklad není vystaven"))) << info->FilterText().toStdString();
+
+    // A fixed target takes no filters either.
+    TFormDoklZapisDavka& pevne = Okno(faktura, splatna, true);
+    EXPECT_TRUE(pevne.PageControl(true)->isHidden());
+    EXPECT_FALSE(pevne.ItMnInfoFiltru(true)->isVisible());
 }
 
 TEST_F(FrmDoklZapisDavkaTest, ANewTargetIsMadeInItsViewerWithTheOrderOfTheRows)
