@@ -1131,7 +1131,7 @@ void TFmViewDokl::NactiFormProperty()
     if (!ini)
         return;
     const QString sekce = QString::fromLatin1(metaObject()->className());
-    FVyskaPanelText = ini->ReadInteger(sekce, KlicPanelText, 259);
+    FVyskaPanelText = ini->ReadInteger(sekce, KlicPanelText, VychoziVyskaTextu);
     FVyskaRekapDetaily = ini->ReadInteger(sekce, KlicRekapDetaily, -1);
     FVyskaRekapPage = ini->ReadInteger(sekce, KlicRekapPage, -1);
     NastavVyskyPanelu();

@@ -275,7 +275,8 @@ private:
     void ZapamatujVyskyRekapitulace();
 
     // Unset heights (-1) keep the panel's designed height.
-    int FVyskaPanelText = 259;
+    static constexpr int VychoziVyskaTextu = 259;
+    int FVyskaPanelText = VychoziVyskaTextu;
     int FVyskaRekapDetaily = -1;
     int FVyskaRekapPage = -1;
     QWidget* FPanelText = nullptr;
