@@ -212,16 +212,17 @@ END $$;
 
 -- The journal entries a posting of the document writes: one per
 -- pre-contation whose rows add up to a non-zero home-currency amount (the
--- bases for a base pre-contation, the VAT for a VAT one), with the
--- pre-contation's accounts, else the header's.
+-- bases for a base pre-contation, the VAT for a VAT one; a document posted
+-- row by row, FORM_GRP_UCT_DOKLA "Z", one per row and pre-contation), with
+-- the pre-contation's accounts, else the header's.
 CREATE FUNCTION Zapisy_Zauctovani(IdDokla bigint)
 RETURNS TABLE (IdDokpu bigint, Text text, Castka numeric, UcetMd text, StredMd text, UcetDal text, StredDal text)
 LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
     WITH castky AS (
-        SELECT ID_DOKPU_Z_DOKOB AS pu, CASTKA_Z_NM_DOKOB AS c FROM TDOKOB
+        SELECT ID_DOKPU_Z_DOKOB AS pu, CASTKA_Z_NM_DOKOB AS c, ID_DOKOB AS r FROM TDOKOB
             WHERE ID_DOKLA_DOKOB = IdDokla AND ID_DOKPU_Z_DOKOB IS NOT NULL
         UNION ALL
-        SELECT ID_DOKPU_D_DOKOB, CASTKA_D_NM_DOKOB FROM TDOKOB
+        SELECT ID_DOKPU_D_DOKOB, CASTKA_D_NM_DOKOB, ID_DOKOB FROM TDOKOB
             WHERE ID_DOKLA_DOKOB = IdDokla AND ID_DOKPU_D_DOKOB IS NOT NULL)
     SELECT p.ID_DOKPU, coalesce(nullif(btrim(p.NAZEV_DOKPU), ''), o.NAZEV_OBJCT), round(sum(c.c), 2),
            coalesce(nullif(btrim(p.UCET_MD_DOKPU), ''), nullif(btrim(d.UCET_MD_DOKLA), '')),
@@ -231,9 +232,10 @@ LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
         FROM castky c JOIN TDOKPU p ON p.ID_DOKPU = c.pu
         JOIN TDOKLA d ON d.ID_DOKLA = p.ID_DOKLA_DOKPU JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA
         GROUP BY p.ID_DOKPU, p.NAZEV_DOKPU, o.NAZEV_OBJCT, p.UCET_MD_DOKPU, p.STRED_MD_DOKPU, p.UCET_DAL_DOKPU,
-                 p.STRED_DAL_DOKPU, d.UCET_MD_DOKLA, d.UCET_DAL_DOKLA
+                 p.STRED_DAL_DOKPU, d.UCET_MD_DOKLA, d.UCET_DAL_DOKLA,
+                 CASE WHEN d.FORM_GRP_UCT_DOKLA = 'Z' THEN c.r END
         HAVING round(sum(c.c), 2) <> 0
-        ORDER BY p.ID_DOKPU
+        ORDER BY p.ID_DOKPU, min(c.r)
 $$;
 
 -- The rows of the accounting document's print: the document with its

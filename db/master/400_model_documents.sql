@@ -33,6 +33,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TDOKLA', 'UCEL_DODAV_DOKLA', 'Účel dodávky'), ('TDOKLA', 'DAT_PLNENI_DOKLA', 'Datum zdanitelného plnění'),
     ('TDOKLA', 'DAT_VYSTAV_DOKLA', 'Datum vystavení'), ('TDOKLA', 'DAT_ZAUCT_DOKLA', 'Datum zaúčtování'),
     ('TDOKLA', 'DOBROPIS_DOKLA', 'Dobropis'), ('TDOKLA', 'VASE_CISLO_DOKLA', 'Vaše číslo'),
+    ('TDOKLA', 'FORM_GRP_UCT_DOKLA', 'Účtovat'),
     ('TDOKLA', 'CAST_C_NM_DOKLA', 'Částka celkem v domácí měně'),
     ('TPARDO', 'FORMA_UHR_PARDO', 'Forma úhrady'), ('TPARDO', 'ID_DFLT_PEN_KONT_PARDO', 'Účet / pokladna'),
     ('TPARDO', 'DAT_SPLAT_PARDO', 'Datum splatnosti'), ('TPARDO', 'KONS_PARDO', 'Konstantní symbol'),
@@ -198,7 +199,8 @@ WITH ciselniky (kod, nazev, dflt) AS (VALUES
     ('DPH_TYPPLN', 'Typ plnění DPH', 'U'),
     ('STRANA_DOKLA', 'Strana dokladu', 'X'),
     ('CDPH', 'Zadávání cen', 'B'),
-    ('TYP_TISK_POLOZ', 'Tisk položek', 'X')),
+    ('TYP_TISK_POLOZ', 'Tisk položek', 'X'),
+    ('FORM_GRP_UCT', 'Účtovat', 'P')),
 komponenty AS (SELECT ciselniky.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM ciselniky)
 INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM komponenty;
 
@@ -240,7 +242,9 @@ INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALU
     ('CDPH', 'B', 'Ceny bez DPH', 1),
     ('CDPH', 'V', 'Ceny včetně DPH', 2),
     ('TYP_TISK_POLOZ', 'P', 'Položkově', 1),
-    ('TYP_TISK_POLOZ', 'S', 'Souhrnně', 2);
+    ('TYP_TISK_POLOZ', 'S', 'Souhrnně', 2),
+    ('FORM_GRP_UCT', 'P', 'Souhrnně podle předkontací', 1),
+    ('FORM_GRP_UCT', 'Z', 'Každý řádek zvlášť', 2);
 
 -- The fields that show a code list.
 UPDATE TSMFLD f SET CISELNIK_SMFLD = x.ciselnik
@@ -256,7 +260,8 @@ FROM (VALUES
     ('MENA_SUBJC', 'MENA'), ('MENA_SMLOU', 'MENA'), ('MENA_PEDOK', 'MENA'), ('MENA_PRPEN', 'MENA'),
     ('MENA_KURZY', 'MENA'), ('TYP_TISK_POLOZ_PRODE', 'TYP_TISK_POLOZ'),
     ('TYP_TISK_POLOZ_DLVYD', 'TYP_TISK_POLOZ'), ('TYP_TISK_POLOZ_SMLOU', 'TYP_TISK_POLOZ'),
-    ('DFLT_TTP_PRODE_SUBJC', 'TYP_TISK_POLOZ'), ('DFLT_TTP_DLVYD_SUBJC', 'TYP_TISK_POLOZ')) AS x(pole, ciselnik)
+    ('DFLT_TTP_PRODE_SUBJC', 'TYP_TISK_POLOZ'), ('DFLT_TTP_DLVYD_SUBJC', 'TYP_TISK_POLOZ'),
+    ('FORM_GRP_UCT_DOKLA', 'FORM_GRP_UCT')) AS x(pole, ciselnik)
 WHERE f.ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = x.pole);
 
 -- A document in a document folder (Intrastat, deliveries). A product kept by

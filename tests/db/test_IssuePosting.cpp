@@ -172,6 +172,19 @@ TEST_F(IssuePosting, AnIssuedDocumentIsPostedAndUnpostedBackToTheEarlierLedger)
     EXPECT_EQ(Hodnota("SELECT string_agg(PRIZNAK_ZMNPV || '=' || HODNOTA_ZMNPV, ' ' ORDER BY ID_ZMNPV) FROM TZMNPV "
                       "WHERE ID_OBJCT_ZMNPV = $1", id),
               QStringLiteral("VYSTAVEN_DOKLA=true ZAUCTOVAN_DOKLA=true ZAUCTOVAN_DOKLA=false VYSTAVEN_DOKLA=false"));
+
+    // Posted row by row ("Z"): an entry per row and pre-contation, the
+    // ledger as when summed.
+    EXPECT_FALSE(test::Sql(Admin, "UPDATE TDOKLA SET FORM_GRP_UCT_DOKLA = 'Z' WHERE ID_DOKLA = $1", {id}));
+    ASSERT_EQ(Vystav(id), QString());
+    ASSERT_EQ(Zauctuj(id), QString());
+    EXPECT_EQ(Hodnota("SELECT string_agg(UCET_DAL_UDENI || ' ' || CASTKA_UDENI, '; ' ORDER BY UCET_DAL_UDENI, CASTKA_UDENI) "
+                      "FROM TUDENI u JOIN TUDENO o ON o.ID_UDENI_UDENO = u.ID_UDENI WHERE o.ID_OBJCT_UDENO = $1", id),
+              QStringLiteral("343-021 105.00; 343-021 210.00; 604-001 500.00; 604-001 1000.00"));
+    EXPECT_EQ(Kniha(), QStringLiteral("311-001 202603: 0.00 1936.00 0.00; 311-001 202604: 1936.00 12.00 0.00; "
+                                      "343-021 202603: 0.00 0.00 336.00; 343-021 202604: -336.00 0.00 2.00; "
+                                      "604-001 202603: 0.00 0.00 1600.00; 604-001 202604: -1600.00 0.00 10.00"));
+    EXPECT_EQ(Nesoulad(), QString());
 }
 
 TEST_F(IssuePosting, ARefusedSwitchNamesTheDocumentAndTheCauseAndChangesNothing)

@@ -31,6 +31,7 @@
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
+#include "platform/Exception.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TField.h"
 #include "report/KWQueryTisk.h"
@@ -46,6 +47,8 @@
 #include "visual/actions/KProvedNastav.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QComboBox>
 #include <QFont>
@@ -58,6 +61,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -72,6 +76,8 @@ constexpr int RoleKomunikacePrimarne = 176;
 // The payment calendar's host modes of a document and of a bank statement.
 constexpr int RezimKalendareDokladu = 1;
 constexpr int RezimKalendareVypisu = 4;
+// The data area of the objects the point of sale makes.
+constexpr int DatovaOblastPokladny = 7;
 
 TDbZakl& ZaklVystaveni()
 {
@@ -562,6 +568,15 @@ TFmViewDokl::TFmViewDokl(QWidget* owner, const QString& kodTridy, TKWQueryTridaD
     FQueDoklad = query;
     query->setParent(this);
     SetQueObjekt(query);
+    // A control's edit starts the document's edit too: the lock of the
+    // point of sale's documents stops it there.
+    query->BeforeEdit = [this](TDataSet*) {
+        if (!ZamcenProdejnimMistem())
+            return;
+        ZaklVystaveni().ZpravaVarovani(
+            QStringLiteral("Doklad vznikl v prodejním místě, opravovat jej smí jen hlavní správce."));
+        Abort();
+    };
     // The free text of the texts page follows the document's edit.
     query->AfterEdit = [this](TDataSet*) {
         if (IRamecPrirazenychTextu* ramec = RamecTextu())
@@ -632,6 +647,7 @@ void TFmViewDokl::OmezSablonyNaRodice(TKBaseZadostOprohlizec& zadost)
 
 TFmViewDokl::~TFmViewDokl()
 {
+    FQueDoklad->BeforeEdit = nullptr;
     FQueDoklad->AfterEdit = nullptr;
     FQueDoklad->AfterCancel = nullptr;
 }
@@ -727,12 +743,30 @@ void TFmViewDokl::NactiStranku(QWidget* page)
 }
 
 // The texts assigned to the document, when the stock agenda offers its frame.
-QWidget* TFmViewDokl::VytvorObsahStrankyTexty(TFmViewDokl&, QWidget* page)
+QWidget* TFmViewDokl::VytvorObsahStrankyTexty(TFmViewDokl& viewer, QWidget* page)
 {
+    viewer.FSplitterText = new QSplitter(Qt::Vertical, page);
+    viewer.FSplitterText->setObjectName(QStringLiteral("SplitterText"));
+    viewer.FSplitterText->setChildrenCollapsible(false);
+    page->layout()->addWidget(viewer.FSplitterText);
+    viewer.FPanelText = new QWidget(viewer.FSplitterText);
+    viewer.FPanelText->setObjectName(QStringLiteral("PanelText"));
+    (new QVBoxLayout(viewer.FPanelText))->setContentsMargins(0, 0, 0, 0);
+    auto* poznamky = new QGroupBox(QStringLiteral("Interní poznámky"), viewer.FSplitterText);
+    poznamky->setObjectName(QStringLiteral("PanelPoznamky"));
+    (new QVBoxLayout(poznamky))->addWidget(viewer.Pole(new TKDBMemo(poznamky), "TEXT_OBJCT"));
+    viewer.FSplitterText->addWidget(viewer.FPanelText);
+    viewer.FSplitterText->addWidget(poznamky);
+    viewer.FSplitterText->setStretchFactor(0, 0);
+    viewer.FSplitterText->setStretchFactor(1, 1);
+    connect(viewer.FSplitterText, &QSplitter::splitterMoved, &viewer, [&viewer] { viewer.ZapamatujVyskuTextu(); });
+    viewer.NastavVyskyPanelu();
     const auto& vytvor = TRegistryShellu::Current().VytvorRamecTextu;
     if (!vytvor)
-        return ZatimPopis(page, QStringLiteral("Interní poznámky"));
-    return vytvor(page, QStringLiteral("TXT;TXD;TXP"))->Widget();
+        return ZatimPopis(viewer.FPanelText, QStringLiteral("Přiřazené texty"));
+    QWidget* ramec = vytvor(viewer.FPanelText, QStringLiteral("TXT;TXD;TXP"))->Widget();
+    viewer.FPanelText->layout()->addWidget(ramec);
+    return ramec;
 }
 
 void TFmViewDokl::NactiObsahStrankyTexty(TFmViewDokl& viewer, QWidget* frame, bool)
@@ -801,11 +835,17 @@ QWidget* TFmViewDokl::VytvorObsahStrankyRekapitulace(TFmViewDokl& viewer, QWidge
 {
     Vysvetleni(page, QStringLiteral("Bez ohledu na to, zda doklad je nebo není vystaven a/nebo zaúčtován, jsou zde vyčísleny "
                                     "obraty účtů, vyplývající z obsahu dokladu a použitých předkontací."));
-    viewer.FObratyUctu = new TFrameDokladObratyUctu(page);
+    // The turnovers take what the user leaves to them; the details strip
+    // and the VAT recapitulation keep their heights.
+    viewer.FSplitterRekap = new QSplitter(Qt::Vertical, page);
+    viewer.FSplitterRekap->setObjectName(QStringLiteral("KPnlRekap"));
+    viewer.FSplitterRekap->setChildrenCollapsible(false);
+    page->layout()->addWidget(viewer.FSplitterRekap);
+    viewer.FObratyUctu = new TFrameDokladObratyUctu(viewer.FSplitterRekap);
     viewer.FObratyUctu->setObjectName(QStringLiteral("FramDokladObratyUctu"));
-    page->layout()->addWidget(viewer.FObratyUctu);
-    page->layout()->addWidget(VytvorDetailyRekapitulace(viewer, page));
-    auto* panel = new QWidget(page);
+    viewer.FSplitterRekap->addWidget(viewer.FObratyUctu);
+    viewer.FSplitterRekap->addWidget(VytvorDetailyRekapitulace(viewer, viewer.FSplitterRekap));
+    auto* panel = new QWidget(viewer.FSplitterRekap);
     panel->setObjectName(QStringLiteral("KPnlRekapPage"));
     auto* rozvrh = new QVBoxLayout(panel);
     auto* titulek = new QLabel(QStringLiteral("Parametry DPH + Rekapitulace podle druhů DPH"), panel);
@@ -838,9 +878,13 @@ QWidget* TFmViewDokl::VytvorObsahStrankyRekapitulace(TFmViewDokl& viewer, QWidge
     viewer.FTabShRekapOperMena->setObjectName(QStringLiteral("TabShRekapOperMena"));
     viewer.FKPgCtrRekap->addTab(viewer.FTabShRekapOperMena, QStringLiteral("Operativní měna"));
     viewer.FKPgCtrRekap->setCurrentWidget(vlastni);
-    page->layout()->addWidget(panel);
-    static_cast<QVBoxLayout*>(page->layout())->setStretchFactor(panel, 1);
+    viewer.FSplitterRekap->addWidget(panel);
+    for (int i = 0; i < 3; ++i)
+        viewer.FSplitterRekap->setStretchFactor(i, i == 0 ? 1 : 0);
     viewer.FKPnlRekapPage = panel;
+    connect(viewer.FSplitterRekap, &QSplitter::splitterMoved, &viewer,
+            [&viewer] { viewer.ZapamatujVyskyRekapitulace(); });
+    viewer.NastavVyskyPanelu();
     return panel;
 }
 
@@ -912,10 +956,16 @@ QWidget* TFmViewDokl::VytvorDetailyRekapitulace(TFmViewDokl& viewer, QWidget* ro
                       0, 0, 2, 1);
     rozvrh->addWidget(SkupinaRekapitulace(detaily, QStringLiteral("Výchozí hodnoty pro doklad"),
                                           {{QStringLiteral("Účel dodávky"),
-                                            CiselnikDokladu(detaily, zdroj, "UCEL_DODAV_DOKLA", "UCEL_DODAV")}}),
+                                            CiselnikDokladu(detaily, zdroj, "UCEL_DODAV_DOKLA", "UCEL_DODAV")},
+                                           {QStringLiteral("Objednávka"),
+                                            viewer.PoleObjekt(detaily, "ID_OBJED_DOKLA", "OBDMSM")},
+                                           {QStringLiteral("Zakázka"),
+                                            viewer.PoleObjekt(detaily, "ID_ZAKAZ_DOKLA", "OBPCZA")}}),
                       0, 1);
     rozvrh->addWidget(SkupinaRekapitulace(detaily, QStringLiteral("Ostatní"),
-                                          {{QStringLiteral("Zaokr.krok"), viewer.FEdKrokZaokr},
+                                          {{QStringLiteral("Účtovat"),
+                                            CiselnikDokladu(detaily, zdroj, "FORM_GRP_UCT_DOKLA", "FORM_GRP_UCT")},
+                                           {QStringLiteral("Zaokr.krok"), viewer.FEdKrokZaokr},
                                            {QStringLiteral("Číslo protistr."),
                                             PoleDokladu<TKDBEdit>(detaily, zdroj, "VASE_CISLO_DOKLA")}}),
                       1, 1);
@@ -976,7 +1026,10 @@ void TFmViewDokl::NactiRekapitulaci()
         FKPnlRekapPage->hide();
         return;
     }
-    FKPnlRekapPage->show();
+    if (FKPnlRekapPage->isHidden()) {
+        FKPnlRekapPage->show();
+        NastavVyskyPanelu();
+    }
     const QString mena = FQueDoklad->GetMena().trimmed();
     const int oper = FKPgCtrRekap->indexOf(FTabShRekapOperMena);
     FKPgCtrRekap->setTabText(oper, QStringLiteral("Operativní měna (%1)").arg(mena));
@@ -1043,6 +1096,100 @@ void TFmViewDokl::NactiObsahStrankyDenik(TFmViewDokl& viewer, QWidget* frame, bo
                               : nullptr;
     denik->SetDoklad(cislo ? cislo->AsString() : QString());
     denik->NactiDenik();
+}
+
+namespace {
+
+const QString KlicPanelText = QStringLiteral("PnlTextHeight");
+const QString KlicRekapDetaily = QStringLiteral("KPnlRekapDetaily");
+const QString KlicRekapPage = QStringLiteral("KPnlRekapPage");
+// A lower VAT recapitulation was squeezed by the window, not chosen.
+constexpr int NejnizsiUlozenaRekapitulace = 100;
+
+// The splitter's sizes with the fixed panels (from the index) at their
+// heights; the first widget takes the rest.
+void NastavVysky(QSplitter* splitter, std::initializer_list<std::pair<int, int>> vysky)
+{
+    QList<int> velikosti = splitter->sizes();
+    int celkem = std::max(splitter->height(), 1);
+    for (const auto& [index, vyska] : vysky)
+        if (index < velikosti.size()) {
+            const int navrh = splitter->widget(index)->sizeHint().height();
+            velikosti[index] = vyska >= 0 ? vyska : navrh;
+            celkem -= velikosti[index];
+        }
+    velikosti[0] = std::max(celkem, 50);
+    splitter->setSizes(velikosti);
+}
+
+} // namespace
+
+void TFmViewDokl::NactiFormProperty()
+{
+    TFmView::NactiFormProperty();
+    TKIniFile* ini = GetFormProperty();
+    if (!ini)
+        return;
+    const QString sekce = QString::fromLatin1(metaObject()->className());
+    FVyskaPanelText = ini->ReadInteger(sekce, KlicPanelText, VychoziVyskaTextu);
+    FVyskaRekapDetaily = ini->ReadInteger(sekce, KlicRekapDetaily, -1);
+    FVyskaRekapPage = ini->ReadInteger(sekce, KlicRekapPage, -1);
+    NastavVyskyPanelu();
+}
+
+void TFmViewDokl::UlozFormProperty()
+{
+    TFmView::UlozFormProperty();
+    TKIniFile* ini = GetFormProperty();
+    if (!ini)
+        return;
+    const QString sekce = QString::fromLatin1(metaObject()->className());
+    ini->WriteInteger(sekce, KlicPanelText, FVyskaPanelText);
+    const int detaily = FVyskaRekapDetaily >= 0 || !FKPnlRekapDetaily ? FVyskaRekapDetaily
+                                                                      : FKPnlRekapDetaily->sizeHint().height();
+    if (detaily >= 0)
+        ini->WriteInteger(sekce, KlicRekapDetaily, detaily);
+    if (FVyskaRekapPage > NejnizsiUlozenaRekapitulace)
+        ini->WriteInteger(sekce, KlicRekapPage, FVyskaRekapPage);
+    if (auto* denik = static_cast<TFrameUcetniDenik*>(FramePage(FTabShDenik)))
+        denik->UlozFormProperty(ini);
+}
+
+void TFmViewDokl::NastavVyskyPanelu()
+{
+    if (FSplitterText) {
+        // The texts panel is the fixed one here, the notes take the rest.
+        const int celkem = std::max(FSplitterText->height(), FVyskaPanelText + 50);
+        FSplitterText->setSizes({FVyskaPanelText, celkem - FVyskaPanelText});
+    }
+    if (FSplitterRekap)
+        NastavVysky(FSplitterRekap, {{1, FVyskaRekapDetaily}, {2, FKPnlRekapPage->isHidden() ? 0 : FVyskaRekapPage}});
+}
+
+void TFmViewDokl::ZapamatujVyskuTextu()
+{
+    FVyskaPanelText = FSplitterText->sizes().value(0, FVyskaPanelText);
+}
+
+void TFmViewDokl::ZapamatujVyskyRekapitulace()
+{
+    const QList<int> velikosti = FSplitterRekap->sizes();
+    FVyskaRekapDetaily = velikosti.value(1, FVyskaRekapDetaily);
+    if (!FKPnlRekapPage->isHidden())
+        FVyskaRekapPage = velikosti.value(2, FVyskaRekapPage);
+}
+
+bool TFmViewDokl::ZamcenProdejnimMistem() const
+{
+    return FQueDoklad->Active() && !FQueDoklad->IsEmpty() && FQueDoklad->DejDatObl() == DatovaOblastPokladny
+           && !ZaklVystaveni().UserLumra().GetTopAdmin();
+}
+
+void TFmViewDokl::RefrEnabEdit()
+{
+    TFmView::RefrEnabEdit();
+    if (ZamcenProdejnimMistem())
+        Akce().KActQueEditObjekt->setEnabled(false);
 }
 
 void TFmViewDokl::SetLblStav(QLabel* label)

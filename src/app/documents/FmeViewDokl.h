@@ -7,6 +7,7 @@
 
 class IRamecPrirazenychTextu;
 class QLabel;
+class QSplitter;
 class QTabWidget;
 class QWidget;
 class TKRadioButtonDialog;
@@ -150,10 +151,25 @@ public:
     IRamecPrirazenychTextu* RamecTextu() const;
     QLabel* LblStav() const { return FLblStav; }
     void SetLblStav(QLabel* label);
+    // The texts panel above the internal notes (made with its page) and the
+    // splitters that size it and the recapitulation's panels.
+    QWidget* PanelText() const { return FPanelText; }
+    QSplitter* SplitterText() const { return FSplitterText; }
+    QSplitter* SplitterRekap() const { return FSplitterRekap; }
+
+    // The user's heights of the texts panel, the details strip and the VAT
+    // recapitulation, kept under the viewer's class; the journal's own
+    // settings with them.
+    void NactiFormProperty() override;
+    void UlozFormProperty() override;
 
     // The issue state into the state label ("Vystaveno" with the day, or
     // "Rozpracováno").
     virtual void RefrStavVystaveni();
+    // A document the point of sale made is edited there: here only by a
+    // top administrator (neither the edit action nor a control's edit).
+    void RefrEnabEdit() override;
+    bool ZamcenProdejnimMistem() const;
     void NactiDataPoZmeneObjektu() override;
     // Prints the accounting document ("Tisk účetního dokladu").
     void ActPrintUcetniDokladExecute();
@@ -252,6 +268,20 @@ private:
     // The rate is typed only when it is chosen by hand ("R"): the rule of
     // the document's value, or of the combo's while the document is edited.
     void NastavEditKurzu(const QString& zpusob);
+    // The remembered heights onto the splitters made so far; the user's
+    // drag is remembered (the recapitulation's only while it shows).
+    void NastavVyskyPanelu();
+    void ZapamatujVyskuTextu();
+    void ZapamatujVyskyRekapitulace();
+
+    // Unset heights (-1) keep the panel's designed height.
+    static constexpr int VychoziVyskaTextu = 259;
+    int FVyskaPanelText = VychoziVyskaTextu;
+    int FVyskaRekapDetaily = -1;
+    int FVyskaRekapPage = -1;
+    QWidget* FPanelText = nullptr;
+    QSplitter* FSplitterText = nullptr;
+    QSplitter* FSplitterRekap = nullptr;
 
     TKWQueryTridaDokla* FQueDoklad = nullptr;
     QWidget* FTabShObsah = nullptr;

@@ -25,6 +25,7 @@
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "platform/data/TField.h"
+#include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/forms/KModalRunner.h"
@@ -38,6 +39,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -54,9 +56,15 @@ protected:
         const bool vyvojar = QByteArray(::testing::UnitTest::GetInstance()->current_test_info()->name()).contains("Developer");
         if (vyvojar)
             Pg(QStringLiteral("UPDATE TUZIVA SET VYVOJAR_UZIVA = true WHERE lower(WBLOGNM_UZIVA) = 'demospravce'"));
+        // The same for the case of a user who is no top administrator.
+        const bool spravce = !QByteArray(::testing::UnitTest::GetInstance()->current_test_info()->name()).contains("NotTopAdmin");
+        if (!spravce)
+            Pg(QStringLiteral("UPDATE TUZIVA SET TOP_ADMIN_UZIVA = false WHERE lower(WBLOGNM_UZIVA) = 'demospravce'"));
         Prihlas(QStringLiteral("DEMOSPRAVCE"));
         if (vyvojar)
             Pg(QStringLiteral("UPDATE TUZIVA SET VYVOJAR_UZIVA = false WHERE lower(WBLOGNM_UZIVA) = 'demospravce'"));
+        if (!spravce)
+            Pg(QStringLiteral("UPDATE TUZIVA SET TOP_ADMIN_UZIVA = true WHERE lower(WBLOGNM_UZIVA) = 'demospravce'"));
     }
 
     // An internal document of the demo firm with the pairing side and rows
@@ -358,6 +366,58 @@ TEST_F(FmeViewDoklTest, TheVatRecapitulationShowsForADocumentInTheVatAgendaOnly)
     EXPECT_EQ(radky, cekane + cekane);
     // The home currency alone: no operative-currency page.
     EXPECT_FALSE(prohlizec->KPgCtrRekap()->isTabVisible(prohlizec->KPgCtrRekap()->indexOf(prohlizec->TabShRekapOperMena())));
+
+    // The panels' heights are the user's, kept under the viewer's class: read
+    // onto the splitters, a drag remembered, a VAT recapitulation of 100 or
+    // less never written over the stored one.
+    TKIniFile* ini = prohlizec->GetFormProperty();
+    ASSERT_TRUE(ini);
+    const QString sekce = QString::fromLatin1(prohlizec->metaObject()->className());
+    const auto vysky = [&] {
+        return QStringList{ini->ReadString(sekce, QStringLiteral("PnlTextHeight"), QStringLiteral("-")),
+                           ini->ReadString(sekce, QStringLiteral("KPnlRekapDetaily"), QStringLiteral("-")),
+                           ini->ReadString(sekce, QStringLiteral("KPnlRekapPage"), QStringLiteral("-"))}
+            .join(u'/');
+    };
+    const auto zapis = [&](int text, int detaily, int rekapitulace) {
+        ini->WriteInteger(sekce, QStringLiteral("PnlTextHeight"), text);
+        ini->WriteInteger(sekce, QStringLiteral("KPnlRekapDetaily"), detaily);
+        ini->WriteInteger(sekce, QStringLiteral("KPnlRekapPage"), rekapitulace);
+    };
+    prohlizec->UlozFormProperty();
+    EXPECT_EQ(vysky().section(u'/', 0, 0), QStringLiteral("259")) << "the texts panel's default";
+    zapis(180, 300, 260);
+    prohlizec->NactiFormProperty();
+    prohlizec->resize(1200, 1100);
+    QApplication::processEvents();
+    QSplitter* rekap = prohlizec->SplitterRekap();
+    ASSERT_TRUE(rekap);
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDoplnTexty());
+    QApplication::processEvents();
+    ASSERT_TRUE(prohlizec->SplitterText());
+    EXPECT_EQ(prohlizec->SplitterText()->sizes().value(0), 180);
+    EXPECT_TRUE(prohlizec->PanelText()->isAncestorOf(prohlizec->FramePage(prohlizec->TabShDoplnTexty())));
+    zapis(0, 0, 0);
+    prohlizec->UlozFormProperty();
+    EXPECT_EQ(vysky(), QStringLiteral("180/300/260"));
+
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShObratyUctu());
+    QApplication::processEvents();
+    QList<int> tazeno = rekap->sizes();
+    tazeno[0] -= 30;
+    tazeno[1] += 10;
+    tazeno[2] += 20;
+    rekap->setSizes(tazeno);
+    Q_EMIT rekap->splitterMoved(0, 1);
+    prohlizec->UlozFormProperty();
+    EXPECT_EQ(vysky(), QStringLiteral("180/%1/%2").arg(rekap->sizes()[1]).arg(rekap->sizes()[2]));
+    EXPECT_NE(vysky(), QStringLiteral("180/300/260"));
+
+    zapis(180, 300, 90);
+    prohlizec->NactiFormProperty();
+    ini->WriteInteger(sekce, QStringLiteral("KPnlRekapPage"), 555);
+    prohlizec->UlozFormProperty();
+    EXPECT_EQ(vysky(), QStringLiteral("180/300/555"));
 }
 
 TEST_F(FmeViewDoklTest, AViewerWithoutADocumentQueryIsNotMade)
@@ -524,8 +584,16 @@ TEST_F(FmeViewDoklTest, TheRateIsTypedOnlyWhenChosenByHand)
     // The rounding step belongs to an issued invoice and an issued advance only.
     EXPECT_FALSE(prohlizec->EdKrokZaokr()->isVisibleTo(prohlizec));
 
-    Pg(QStringLiteral("UPDATE TDOKLA SET ZP_VOLBY_KURSU_DOKLA = 'R' WHERE ID_DOKLA = %1").arg(id));
+    // A document of the point of sale, which a top administrator still edits.
+    Pg(QStringLiteral("UPDATE TDOKLA SET ZP_VOLBY_KURSU_DOKLA = 'R', FORM_GRP_UCT_DOKLA = 'Z' WHERE ID_DOKLA = %1; "
+                      "UPDATE TOBJCT SET DATOBL_OBJCT = 7 WHERE ID_OBJCT = %1")
+           .arg(id));
     ASSERT_TRUE(test::WaitUntil([&] { return !prohlizec->EdKurs()->ReadOnly(); }));
+    // The posting grouping ("Účtovat") shows the document's code.
+    auto* uctovat = prohlizec->KPnlRekapDetaily()->findChild<TKComboCiselnik*>(QStringLiteral("DBFORM_GRP_UCT_DOKLA"));
+    ASSERT_TRUE(uctovat);
+    EXPECT_EQ(uctovat->Hodnota(), QStringLiteral("Z"));
+    EXPECT_EQ(uctovat->currentText(), QStringLiteral("Každý řádek zvlášť"));
 
     // While editing, the combo's choice rules at once.
     prohlizec->Akce().KActQueEditObjekt->trigger();
@@ -536,6 +604,32 @@ TEST_F(FmeViewDoklTest, TheRateIsTypedOnlyWhenChosenByHand)
     zpusob->SetHodnota(QStringLiteral("R"));
     EXPECT_FALSE(prohlizec->EdKurs()->ReadOnly());
     prohlizec->Akce().ActCancelObjekt->trigger();
+}
+
+TEST_F(FmeViewDoklTest, APointOfSaleDocumentIsNotEditedByANotTopAdmin)
+{
+    ASSERT_FALSE(TDbZakl::Current().UserLumra().GetTopAdmin());
+    const QString obycejny = Doklad("M", {{100, 21}});
+    const QString pokladni = Doklad("M", {{200, 42}});
+    Pg(QStringLiteral("UPDATE TOBJCT SET DATOBL_OBJCT = 7 WHERE ID_OBJCT = %1").arg(pokladni));
+    for (const auto& [id, lzeEditovat] : {std::pair{obycejny, true}, std::pair{pokladni, false}}) {
+        GlobAkce().OtevriProhlizecId(id, nullptr, false);
+        auto* prohlizec = qobject_cast<TFmViewDokl*>(Prohlizec(id));
+        ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+        // A control's edit starts the document's: refused with the reason.
+        VymazZpravy();
+        try {
+            prohlizec->QueDoklad()->Edit();
+        } catch (const std::exception&) {
+        }
+        EXPECT_EQ(prohlizec->QueDoklad()->State() == TDataSetState::dsEdit, lzeEditovat) << id.toStdString();
+        EXPECT_EQ(Zpravy().join(u'\n').contains(QStringLiteral("prodejním místě")), !lzeEditovat)
+            << Zpravy().join(u'\n').toStdString();
+        if (lzeEditovat)
+            prohlizec->QueDoklad()->Cancel();
+        else
+            EXPECT_FALSE(prohlizec->Akce().KActQueEditObjekt->isEnabled());
+    }
 }
 
 } // namespace
