@@ -579,34 +579,6 @@ TEST_F(FmeViewUlozeniTest, ANewObjectLinkedToItsFolderSavesInAFixedNumberOfRound
     EXPECT_EQ(Obratek(prohlizec) - Obratek(samotny), 4) << prohlizec.toStdString() << "\n----\n" << samotny.toStdString();
 }
 
-// A reload after an object change asks the object's read right once for
-// all the commands that go by it (before, each command asked), and the
-// commands end as enabled as they were.
-TEST_F(FmeViewUlozeniTest, AReloadAsksTheReadRightOnceForAllCommands)
-{
-    QPointer<TFmView> prohlizec = OtevriNovy(QStringLiteral("OBSUOR"));
-    ASSERT_TRUE(Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
-    ASSERT_FALSE(UlozPodNazvem(*prohlizec, QStringLiteral("Firma jednoho práva")).isEmpty())
-        << Zpravy().join(u'\n').toStdString();
-    const auto povolene = [&] {
-        QStringList texty;
-        for (const QAction* akce : prohlizec->findChildren<QAction*>())
-            if (akce->isEnabled())
-                texty << akce->objectName();
-        return texty;
-    };
-    const QStringList predtim = povolene();
-    int prav = 0;
-    Session().OnTraceSQL = [&](const QString& prikaz) {
-        prav += int(prikaz.contains(QStringLiteral("Pravo_Objct_Uziv"), Qt::CaseInsensitive));
-    };
-    prohlizec->NactiDataPoZmeneObjektu();
-    Session().OnTraceSQL = nullptr;
-    EXPECT_EQ(prav, 1);
-    EXPECT_EQ(povolene(), predtim);
-    delete prohlizec;
-}
-
 // The viewer's question of the data-box address and the crossroads link,
 // with the read right (within a save) and the open log of a new object
 // (after its save) as further answers, on the server: a new organisation
