@@ -448,6 +448,60 @@ TEST_F(KWQuery, RightsAndCurrentObjectFollowEveryScroll)
     EXPECT_EQ(aktualni.GetId(), QString());
 }
 
+// The three rights of a row come in one statement, asked once per row state:
+// the data events of an opening do not ask again, a scroll asks for the new
+// row, and a refresh sees what an administrator changed meanwhile.
+TEST_F(KWQuery, RightsOfARowAskedOnceAndFollowRefresh)
+{
+    qint64 idU = 0;
+    auto session = UserSession(QStringLiteral("jednou"), &idU);
+    Pg(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('LUMRAVIA', 'PRAVA_NAPUL', 'ANO');"
+                      "INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT, PRAVA_OTH_OBJCT) VALUES "
+                      "(911, 'OBKOHV', 'jen číst', 5, 'R'), (912, 'OBKOHV', 'vše', 5, 'RWD')"));
+    TKDatoveTridy tridy;
+    tridy.SetConnection(admin.get());
+    tridy.Inicializace();
+    TKGlobInfo nastaveni;
+    nastaveni.SetDatabase(session.get());
+    uzivatel->SetIdUzivatele(QString::number(idU));
+    TKDatObjekt aktualni;
+
+    TKWQuery query;
+    query.DruhQuery = kdqTrida;
+    Priprav(query, session.get());
+    query.GlobInfo = &nastaveni;
+    query.Trida = tridy.DejTriduPodleKodu(QStringLiteral("OBKOHV"));
+    ASSERT_NE(query.Trida, nullptr);
+    query.AktObjekt = &aktualni;
+    query.SetCommandText(QStringLiteral("SELECT ID_OBJCT, TRIDA_OBJCT, TYP_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT, "
+                                        "ID_OWNGRP_OBJCT, SABLONA_OBJCT FROM TOBJCT WHERE ID_OBJCT IN (911, 912) "
+                                        "ORDER BY ID_OBJCT"));
+    int dotazu = 0;
+    session->OnTraceSQL = [&](const QString& text) {
+        dotazu += int(text.count(QStringLiteral("Pravo_Objct_Uziv"), Qt::CaseInsensitive) > 0);
+    };
+    auto over = [&](const char* krok, bool cist, bool zapis, bool mazat) {
+        EXPECT_EQ(dotazu, 1) << krok;
+        EXPECT_EQ(query.PravoCist, cist) << krok;
+        EXPECT_EQ(query.PravoZapis, zapis) << krok;
+        EXPECT_EQ(query.PravoMazat, mazat) << krok;
+        dotazu = 0;
+    };
+    query.Open();
+    over("otevření", true, false, false);
+    query.Next();
+    over("posun", true, true, true);
+    query.Prior();
+    over("zpět", true, false, false);
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'RW' WHERE ID_OBJCT = 911"));
+    query.Refresh();
+    over("obnovení", true, true, false);
+    query.Close();
+    query.Open();
+    over("znovu otevřeno", true, true, false);
+    session->OnTraceSQL = nullptr;
+}
+
 // The author and owner of a new object are the logged-in user.
 TEST_F(KWQuery, NewObjectRowGetsTheUserAsAuthorAndOwner)
 {

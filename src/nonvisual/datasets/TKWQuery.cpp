@@ -129,6 +129,7 @@ void TKWQuery::DoAfterClose()
 {
     if (AktObjekt)
         AktObjekt->Clear();
+    ZapomenPrava();
     TSQLQuovaDataSet::DoAfterClose();
     VypisPocetKurzoru();
 }
@@ -291,13 +292,29 @@ void TKWQuery::SpocitejPrava(const QString& id)
     PravoNovaSablona = PravoMazatSablonu = sablAdmin;
     PravoEditSablony = SoukromyObjekt || sablAdmin;
     if (PravaNapul()) {
-        TKSQLConnection* session = ::KConnection(this);
-        PravoCist = SoukromyObjekt || session->PravoObjctUziv(id, 0, QString());
-        PravoZapis = SoukromyObjekt || session->PravoObjctUziv(id, 1, QString());
-        PravoMazat = SoukromyObjekt || session->PravoObjctUziv(id, 2, QString());
+        const TKSQLConnection::PravaObjektu prava = SoukromyObjekt ? TKSQLConnection::PravaObjektu{true, true, true}
+                                                                  : PravaServeru(id, vlastnik, skupina);
+        PravoCist = prava.Cist;
+        PravoZapis = prava.Zapis;
+        PravoMazat = prava.Mazat;
     }
     if (GlobInfo && (id == GlobInfo->IdNoNameOrgan || id == GlobInfo->IdNoNameOsoba))
         PravoMazat = false;
+}
+
+TKSQLConnection::PravaObjektu TKWQuery::PravaServeru(const QString& id, const TField* vlastnik, const TField* skupina)
+{
+    const QString klic = id + QLatin1Char('|') + TextPole(vlastnik) + QLatin1Char('|') + TextPole(skupina);
+    if (klic != FKlicPrav) {
+        FPravaServeru = ::KConnection(this)->PravaObjctUziv(id, QString());
+        FKlicPrav = klic;
+    }
+    return FPravaServeru;
+}
+
+void TKWQuery::ZapomenPrava()
+{
+    FKlicPrav.clear();
 }
 
 void TKWQuery::OmezMaticovaPrava(const QString& id)
@@ -476,6 +493,7 @@ void TKWQuery::DoAfterPost()
     KontrolaPovinnych = true;
     // The row posted may have renamed an object the list shows.
     FNazvyObjektu.clear();
+    ZapomenPrava();
 }
 
 void TKWQuery::DoAfterCancel()
@@ -526,6 +544,7 @@ void TKWQuery::InternalRefresh()
 {
     const TDateTime start = Now();
     FNazvyObjektu.clear();
+    ZapomenPrava();
     TSQLQuovaDataSet::InternalRefresh();
     if (TKSQLConnection* session = ::KConnection(this)) {
         QString text = ClassName() + QStringLiteral(".InternalRefresh, ") + Name();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dbkit/TSQLQuovaDataSet.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/UserInteraction.h"
 
 #include <QDateTime>
@@ -14,7 +15,6 @@ class TKDatObjekt;
 class TKDatovaTrida;
 class TKDatovySlovnik;
 class TKGlobInfo;
-class TKSQLConnection;
 class TKUserLumra;
 class TKWQuery;
 class TSQLQuovaStatement;
@@ -211,6 +211,8 @@ private:
     // Fields that fail the mandatory check, each with its message.
     QStringList ChybejiciPovinne();
     void SpocitejPrava(const QString& id);
+    TKSQLConnection::PravaObjektu PravaServeru(const QString& id, const TField* vlastnik, const TField* skupina);
+    void ZapomenPrava();
     void OmezMaticovaPrava(const QString& id);
     TKDatObjekt* DejSousedniObjekt(const QString& fieldName, bool dalsi);
     QString DrziteleZamku();
@@ -219,6 +221,11 @@ private:
 
     bool FPripojitFieldy = true;
     std::optional<bool> FPravaNapul;
+    // The server's rights of the row last asked, with the row state they
+    // were asked for: the data events of one opening ask for the same row
+    // again. Forgotten at a close, refresh and post.
+    QString FKlicPrav;
+    TKSQLConnection::PravaObjektu FPravaServeru;
     // Names read since the open, refresh or last post.
     QHash<QString, QString> FNazvyObjektu;
 };

@@ -216,6 +216,14 @@ public:
     // The access kind of writing, for PravoObjctUziv.
     static constexpr quint8 PristupZapis = 1;
     bool PravoObjctUziv(const QString& id, quint8 druhPristupu, const QString& idUziv);
+    // The read, write and delete rights of one object in one round trip
+    // (a viewer needs all three for each row it shows).
+    struct PravaObjektu {
+        bool Cist = false;
+        bool Zapis = false;
+        bool Mazat = false;
+    };
+    PravaObjektu PravaObjctUziv(const QString& id, const QString& idUziv);
     bool PravoUzivInsert(const QString& kodTridy, const QString& text, bool priznak);
     bool PravoUzivCinnost(const QString& id, const QString& kodCinnosti, const QString& idUziv);
     bool PravoUzivCinnGlob(const QString& kodCinnosti, const QString& idUziv);

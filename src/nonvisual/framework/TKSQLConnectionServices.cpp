@@ -134,6 +134,23 @@ bool TKSQLConnection::PravoObjctUziv(const QString& id, quint8 druhPristupu, con
         {SQLArgId(QStringLiteral("Id"), id), Pristup(druhPristupu), ArgUzivatele(idUziv)});
 }
 
+TKSQLConnection::PravaObjektu TKSQLConnection::PravaObjctUziv(const QString& id, const QString& idUziv)
+{
+    if (id.isEmpty())
+        return {};
+    TKHostVars vars({SQLArgId(QStringLiteral("Id"), id), ArgUzivatele(idUziv)});
+    vars.AddOutput(QStringLiteral("Cist"), KT_BOOLEAN);
+    vars.AddOutput(QStringLiteral("Zapis"), KT_BOOLEAN);
+    vars.AddOutput(QStringLiteral("Mazat"), KT_BOOLEAN);
+    if (!ProvedSHostVars(QStringLiteral("SELECT Pravo_Objct_Uziv( :<Id, \"R\", NULL, :<IdUziv ), "
+                                        "Pravo_Objct_Uziv( :<Id, \"W\", NULL, :<IdUziv ), "
+                                        "Pravo_Objct_Uziv( :<Id, \"D\", NULL, :<IdUziv ) INTO :>Cist, :>Zapis, :>Mazat"),
+                         vars))
+        return {};
+    // The inputs come first.
+    return {vars.Value(2).toBool(), vars.Value(3).toBool(), vars.Value(4).toBool()};
+}
+
 bool TKSQLConnection::PravoUzivInsert(const QString& kodTridy, const QString& text, bool priznak)
 {
     if (kodTridy.isEmpty())

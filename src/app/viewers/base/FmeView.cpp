@@ -636,6 +636,9 @@ void TFmView::NactiDataPoZmeneObjektu()
 {
     if (VarujPriZavirani(QStringLiteral("NactiDataPoZmeneObjektu")))
         return;
+    // The commands without activity rights share one read right of the
+    // object for this load; the next load asks again.
+    const TKPravoCteniJednou pravoCteni;
     NactiSaldo();
     QString titulek;
     ObnovTitulek(titulek);
