@@ -95,7 +95,7 @@ TFmViewAnketa::TFmViewAnketa(QWidget* owner) : TFmView(owner, TridaAnkety, false
     FQueOdpovedi->SetCommandText(KAnketa::SqlOdpovedi());
     FQueOdpovedi->SetOrder(QStringLiteral("TS_ZAZNAM_ANKOD"));
     FQueOdpovedi->SetOrdered(true);
-    FQueOdpovedi->AfterOpen = [](TDataSet* dataSet) { NastavSloupce(dataSet, SloupceOdpovedi); };
+    FQueOdpovedi->AfterOpen = [this](TDataSet* dataSet) { QueOdpovediAfterOpen(dataSet); };
     FDsOdpovedi = std::make_unique<TDataSource>();
     FDsOdpovedi->SetDataSet(FQueOdpovedi);
 
@@ -268,12 +268,32 @@ void TFmViewAnketa::QueVariantyAfterScroll()
         const TField* idi = FQueVarianty->Active() && !FQueVarianty->IsEmpty()
                                 ? FQueVarianty->FindField(QStringLiteral("IDI_ANVAR"))
                                 : nullptr;
-        FQueOdpovedi->ParamByName(QStringLiteral("IdiVarianty"))->SetAsInteger(idi ? idi->AsInteger() : 0);
+        const int varianta = idi ? idi->AsInteger() : 0;
+        FJmenaOdpovidajicich = KAnketa::JmenaOdpovidajicich(TDbZakl::Current().WDbLumravia(), IdAnkety(), varianta);
+        FQueOdpovedi->ParamByName(QStringLiteral("IdiVarianty"))->SetAsInteger(varianta);
         FQueOdpovedi->RefrNeboOtevri();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("QueVariantyAfterScroll"));
     }
     NastavAkceVariant();
+}
+
+void TFmViewAnketa::QueOdpovediAfterOpen(TDataSet* dataSet)
+{
+    NastavSloupce(dataSet, SloupceOdpovedi);
+    // Who answered is read as a name; an object the user may not read keeps its id.
+    const std::pair<const char*, const char*> kdo[] = {{"ID_UZIVA_ANKOD", "Uživatel"},
+                                                       {"ID_ALIAS_KONT_ANKOD", "Kontakt"}};
+    for (const auto& [pole, popisek] : kdo)
+        if (TField* f = dataSet->FindField(QLatin1String(pole))) {
+            f->SetDisplayLabel(QString::fromUtf8(popisek));
+            f->SetAlignment(Qt::AlignLeft);
+            f->OnGetText = [this](TField* p, QString& text, bool) {
+                text = p->IsNull() ? QString() : FJmenaOdpovidajicich.value(p->AsLargeInt(), p->AsString());
+            };
+        }
+    if (TField* kdy = dataSet->FindField(QStringLiteral("TS_ZAZNAM_ANKOD")))
+        kdy->SetDisplayLabel(QStringLiteral("Zaznamenáno"));
 }
 
 void TFmViewAnketa::NastavAkceVariant()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include "app/viewers/base/FmeView.h"
 
 #include <memory>
@@ -49,6 +51,7 @@ private:
     QWidget* VytvorOdpovedi(QWidget* rodic);
     void NactiVarianty();
     void QueVariantyAfterScroll();
+    void QueOdpovediAfterOpen(TDataSet* dataSet);
     bool VariantyEditovany() const;
     qint64 IdAnkety() const;
 
@@ -66,4 +69,6 @@ private:
     QAction* FActUp = nullptr;
     QAction* FActDown = nullptr;
     bool FNacita = false;
+    // The names behind the answers' user and contact ids, of the variant shown.
+    QHash<qint64, QString> FJmenaOdpovidajicich;
 };

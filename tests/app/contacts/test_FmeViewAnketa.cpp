@@ -1,7 +1,7 @@
 // The survey viewer over two surveys whose variants have the same numbers:
 // a move swaps two neighbours of the survey shown and nothing of the other,
 // the first variant does not move up, and variants of the same order are
-// not swapped.
+// not swapped. The recorded answers name who gave them.
 #include "app/contacts/FmeViewAnketa.h"
 #include "app/contacts/RegistrujKontakty.h"
 #include "app/contacts/model/KAnketa.h"
@@ -58,11 +58,26 @@ TEST_F(FmeViewAnketaTest, AMoveSwapsTheNeighboursOfItsOwnSurveyOnly)
     const QString druha = Anketa(QStringLiteral("Zájem o katalog"), odpovedi);
     ASSERT_EQ(Poradi(prvni), QStringLiteral("1:1 2:2 3:3"));
     ASSERT_EQ(Poradi(druha), QStringLiteral("1:1 2:2 3:3"));
+    Pg(QStringLiteral("INSERT INTO TANKOD (ID_ANKET_ANKOD, IDI_ANVAR_ANKOD, ID_UZIVA_ANKOD, ID_ALIAS_KONT_ANKOD) "
+                      "SELECT %1, 1, (SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = 'demospravce'), "
+                      "(SELECT ID_ORGAN FROM TORGAN WHERE ICO_ORGAN = '31415920')")
+           .arg(prvni));
     GlobAkce().OtevriProhlizecId(prvni, nullptr, false);
     auto* prohlizec = qobject_cast<TFmViewAnketa*>(Prohlizec(prvni));
     ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
     TKWQuery* varianty = prohlizec->QueVarianty();
     ASSERT_EQ(varianty->RecordCount(), 3);
+    TKWQuery* zaznamy = prohlizec->QueOdpovedi();
+    ASSERT_EQ(zaznamy->RecordCount(), 1);
+    for (const auto* pole : {"ID_UZIVA_ANKOD", "ID_ALIAS_KONT_ANKOD"}) {
+        SCOPED_TRACE(pole);
+        const TField* f = zaznamy->FieldByName(QLatin1String(pole));
+        EXPECT_FALSE(f->DisplayText().isEmpty());
+        EXPECT_NE(f->DisplayText(), f->AsString()) << "a name, not the id";
+        EXPECT_EQ(f->DisplayText(), Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {f->AsLargeInt()}));
+    }
+    EXPECT_EQ(zaznamy->FieldByName(QStringLiteral("ID_UZIVA_ANKOD"))->DisplayLabel(), QStringLiteral("Uživatel"));
+    EXPECT_EQ(zaznamy->FieldByName(QStringLiteral("ID_ALIAS_KONT_ANKOD"))->DisplayLabel(), QStringLiteral("Kontakt"));
     EXPECT_FALSE(prohlizec->ActVariantaUp()->isEnabled()) << "the first variant has none above";
     EXPECT_TRUE(prohlizec->ActVariantaDown()->isEnabled());
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 class TKSQLConnection;
@@ -12,6 +13,9 @@ namespace KAnketa {
 // of its variants (:IdAnkety, :IdiVarianty).
 QString SqlVariant();
 QString SqlOdpovedi();
+// The names of the users and contacts who gave the answers of one variant,
+// by object id: the answers keep their ids only.
+QHash<qint64, QString> JmenaOdpovidajicich(TKSQLConnection& session, qint64 idAnkety, int idi);
 // The condition that finds a variant among its survey's.
 QString PodminkaVarianty(int idi);
 
