@@ -3,7 +3,6 @@
 #include "app/accounting/FrmBanUcetInfo.h"
 #include "app/documents/FrmDialogViceVS.h"
 #include "app/documents/model/KQueryRadekBanVyp.h"
-#include "app/documents/KPredkontaceRadku.h"
 #include "app/documents/model/KRadekBanVyp.h"
 #include "app/viewers/properties/FormVolbaSablony.h"
 #include "app/shell/frame/DmGlobAkce.h"
@@ -16,7 +15,6 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
-#include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
 #include "nonvisual/queries/TKWQueryRadekObsahu.h"
@@ -36,7 +34,6 @@
 #include <QAction>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -75,7 +72,7 @@ Currency BanVypCastka(const TDataSet* data, const char* jmeno)
 TFormRadekDokladuBanVyp::TFormRadekDokladuBanVyp(QWidget* owner, const QVariantMap& parametry, quint8 rezim,
                                                  TKWQueryObsah* obsah, TKWQueryTridaDokla* vypis,
                                                  const QString& idRadku)
-    : TKForm(owner), FParametry(parametry), FRezim(rezim), FObsah(obsah), FVypis(vypis)
+    : TFormRadekParovani(owner, rezim, obsah, vypis), FParametry(parametry)
 {
     setObjectName(QStringLiteral("FormRadekDokladuBanVyp"));
     FDialogParDokl = std::make_unique<TKRadioButtonDialog>();
@@ -154,46 +151,35 @@ TFormRadekDokladuBanVyp::~TFormRadekDokladuBanVyp()
     FQueRadek->Close();
 }
 
-QAction* TFormRadekDokladuBanVyp::Akce(const QString& jmeno) const
+TKWQueryRadekObsahu* TFormRadekDokladuBanVyp::Radek() const
 {
-    return findChild<QAction*>(jmeno);
+    return FQueRadek.get();
 }
 
 void TFormRadekDokladuBanVyp::VytvorAkce()
 {
-    FBar = new QToolBar(this);
-    FBar->setObjectName(QStringLiteral("KXDBToolBar"));
-    FBar->setFocusPolicy(Qt::StrongFocus);
-    auto akce = [this](const char* jmeno, const QString& text, const QString& napoveda, const QKeySequence& klavesa,
-                       void (TFormRadekDokladuBanVyp::*metoda)()) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(QLatin1String(jmeno));
-        a->setToolTip(napoveda);
-        a->setShortcut(klavesa);
-        addAction(a);
-        FBar->addAction(a);
-        connect(a, &QAction::triggered, this, [this, metoda] { (this->*metoda)(); });
-    };
-    akce("ActInsertRadekNormal", QStringLiteral("Nový"), QStringLiteral("Vložit nový prázdný řádek do dokladu"),
-         QKeySequence(Qt::Key_Insert), &TFormRadekDokladuBanVyp::Novy);
-    akce("ActEditRadek", QStringLiteral("Editace"), QStringLiteral("Editovat údaje"), QKeySequence(Qt::Key_F2),
-         &TFormRadekDokladuBanVyp::Editace);
-    akce("ActDeleteRadek", QStringLiteral("Odstranění řádku "), QStringLiteral("Nevratně odstranit řádek dokladu"), {},
-         &TFormRadekDokladuBanVyp::Smazani);
-    akce("ActQuePredkontaceZakl", QStringLiteral("Předkontace"), QStringLiteral("Přiřadit předkontaci základu"),
-         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), &TFormRadekDokladuBanVyp::Predkontace);
-    akce("ActPostRadek", QStringLiteral("Uložení"), QStringLiteral("Uložit aktuální stav řádku"),
-         QKeySequence(Qt::CTRL | Qt::Key_S), &TFormRadekDokladuBanVyp::UlozeniAkce);
-    akce("ActCancelRadek", QStringLiteral("Odvolat změny"), QStringLiteral("Ukončit editaci bez uložení provedených změn"),
-         QKeySequence(Qt::CTRL | Qt::Key_Backspace), &TFormRadekDokladuBanVyp::Odvolani);
-    akce("ActPostDalsi", QStringLiteral("Uložit a další"),
-         QStringLiteral("Uložit aktuální stav řádku a vytvořit nový záznamu"),
-         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TFormRadekDokladuBanVyp::UlozeniADalsi);
-    akce("KActInsertParDokl", QStringLiteral("Nový párovaný doklad"),
-         QStringLiteral("Vytvořit nový párovaný doklad pro tento řádek bankovního výpisu"), {},
-         &TFormRadekDokladuBanVyp::NovyParDoklad);
-    akce("ActNovyKont", QStringLiteral("Nový"), QStringLiteral("Vytvořit nový kontakt"), {},
-         &TFormRadekDokladuBanVyp::NovyKontakt);
+    VytvorListu();
+    PridejAkci("ActInsertRadekNormal", QStringLiteral("Nový"), QStringLiteral("Vložit nový prázdný řádek do dokladu"),
+               QKeySequence(Qt::Key_Insert), [this] { Novy(); });
+    PridejAkci("ActEditRadek", QStringLiteral("Editace"), QStringLiteral("Editovat údaje"), QKeySequence(Qt::Key_F2),
+               [this] { Editace(); });
+    PridejAkci("ActDeleteRadek", QStringLiteral("Odstranění řádku "), QStringLiteral("Nevratně odstranit řádek dokladu"),
+               {}, [this] { Smazani(); });
+    PridejAkci("ActQuePredkontaceZakl", QStringLiteral("Předkontace"), QStringLiteral("Přiřadit předkontaci základu"),
+               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), [this] { Predkontace(); });
+    PridejAkci("ActPostRadek", QStringLiteral("Uložení"), QStringLiteral("Uložit aktuální stav řádku"),
+               QKeySequence(Qt::CTRL | Qt::Key_S), [this] { UlozeniAkce(); });
+    PridejAkci("ActCancelRadek", QStringLiteral("Odvolat změny"),
+               QStringLiteral("Ukončit editaci bez uložení provedených změn"), QKeySequence(Qt::CTRL | Qt::Key_Backspace),
+               [this] { Odvolani(); });
+    PridejAkci("ActPostDalsi", QStringLiteral("Uložit a další"),
+               QStringLiteral("Uložit aktuální stav řádku a vytvořit nový záznamu"),
+               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { UlozeniADalsi(); });
+    PridejAkci("KActInsertParDokl", QStringLiteral("Nový párovaný doklad"),
+               QStringLiteral("Vytvořit nový párovaný doklad pro tento řádek bankovního výpisu"), {},
+               [this] { NovyParDoklad(); });
+    PridejAkci("ActNovyKont", QStringLiteral("Nový"), QStringLiteral("Vytvořit nový kontakt"), {},
+               [this] { NovyKontakt(); });
 }
 
 void TFormRadekDokladuBanVyp::VytvorOvladace()
@@ -387,39 +373,6 @@ void TFormRadekDokladuBanVyp::ZobrazPlatce()
     TGlobAkce::Current().OtevriProhlizecId(platce, this, true);
 }
 
-void TFormRadekDokladuBanVyp::ZobrazParovany()
-{
-    const QString parovany = FQueRadek && FQueRadek->Active() ? FQueRadek->GetIdParDokladu() : QString();
-    if (!parovany.isEmpty())
-        TGlobAkce::Current().OtevriProhlizecId(parovany, this, true);
-}
-
-TKLabel* VytvorOdkazPopis(QWidget* owner, const QString& popis, const char* jmeno)
-{
-    auto* odkaz = new TKLabel(popis, owner);
-    odkaz->setObjectName(QLatin1String(jmeno));
-    odkaz->SetColorLabelTyp(cltObjectLink);
-    odkaz->setCursor(Qt::PointingHandCursor);
-    return odkaz;
-}
-
-TKEditObjekt* VytvorEditParovaneho(QWidget* owner, std::function<TKWQueryRadekObsahu*()> upravovany,
-                                   std::function<void(TKZadostOVyhledavac&)> hledani)
-{
-    auto* edit = new TKEditObjekt(owner);
-    edit->setObjectName(QStringLiteral("DbEdCisObjParDo"));
-    edit->SetKodTridy(QStringLiteral("OBDO"));
-    TKFilter vystavene;
-    TKRadekBanVyp::FiltrVystavenych(vystavene);
-    edit->SetFilterKontext(&vystavene);
-    edit->OnUserChange = [edit, upravovany](QObject*) {
-        if (TKWQueryRadekObsahu* radek = upravovany())
-            radek->SetIdParDokladu(edit->IdObjektu());
-    };
-    edit->OnUpresniZadost = [hledani](TObject*, TKZadostOVyhledavac* zadost) { hledani(*zadost); };
-    return edit;
-}
-
 bool TFormRadekDokladuBanVyp::eventFilter(QObject* objekt, QEvent* udalost)
 {
     // The direction is chosen once, while the row is new: leaving the
@@ -473,7 +426,7 @@ void TFormRadekDokladuBanVyp::PrevezmiMenuParovaneho()
     if (!Edituje() || pardo.isEmpty())
         return;
     try {
-        const QString mena = TKRadekBanVyp::MenaDokladu(*KConnection(FVypis), pardo);
+        const QString mena = TKRadekBanVyp::MenaDokladu(*KConnection(FDoklad), pardo);
         if (!mena.isEmpty() && mena != FQueRadek->GetMenaPedob())
             FQueRadek->SetMenaPedob(mena);
     } catch (std::exception& e) {
@@ -507,7 +460,7 @@ void TFormRadekDokladuBanVyp::PripojUdalosti()
             FQueRadek->SetCkJednBez(1);
             FQueRadek->FieldByName(QStringLiteral("TYP_POL_DOKOB"))->SetAsString(QString(FPosledniTyp));
             FQueRadek->FieldByName(QStringLiteral("PV_BANOB"))->SetAsString(QString(FPosledniSmer));
-            const QString produkt = TKRadekBanVyp::PenezniProdukt(*KConnection(FVypis), MenaVypisu());
+            const QString produkt = TKRadekBanVyp::PenezniProdukt(*KConnection(FDoklad), MenaVypisu());
             if (!produkt.isEmpty())
                 FQueRadek->FieldByName(QStringLiteral("ID_PRODU_DOKOV"))->SetAsString(produkt);
             for (auto it = FParametry.cbegin(); it != FParametry.cend(); ++it)
@@ -549,72 +502,11 @@ void TFormRadekDokladuBanVyp::PripojUdalosti()
     q->OnRefrPredkontace = [this](TDataSet*) { RefrPredkontace(); };
 }
 
-void TFormRadekDokladuBanVyp::keyPressEvent(QKeyEvent* event)
-{
-    const bool stranka = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
-    if (stranka && event->modifiers() == Qt::NoModifier && FQueRadek) {
-        if (TKRadekBanVyp::PosunObsah(FObsah, *FQueRadek, event->key() == Qt::Key_PageUp ? -1 : 1))
-            RefrAkce();
-        event->accept();
-        return;
-    }
-    TKForm::keyPressEvent(event);
-}
-
-void TFormRadekDokladuBanVyp::Predkontace()
-{
-    if (!Edituje())
-        return;
-    try {
-        ZvolPredkontaciRadku(this, FVypis, *FQueRadek);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("ActQuePredkontaceZaklExecute"));
-    }
-    RefrPredkontace();
-    PrepoctiZustatek();
-}
-
-void TFormRadekDokladuBanVyp::RefrPredkontace()
-{
-    if (!FQueRadek || !FQueRadek->Active())
-        return;
-    const TKTextyPredkontace& p = FQueRadek->PredkontaceZakl();
-    FLblPredkontace->setText(p.Nazev);
-    FLblUctyPredkontace->setText(TextUctuPredkontace(p, TDbZakl::Current().GlobInfo().Strediskova));
-}
-
-void TFormRadekDokladuBanVyp::DoLoaded()
-{
-    TKForm::DoLoaded();
-    if (!FPlatny)
-        return;
-    try {
-        FQueRadek->Open();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("FormShow"));
-    }
-    RefrAkce();
-    if (FRezim == RezimNovy)
-        Novy();
-    else if (FRezim == RezimEditace)
-        Editace();
-}
-
 void TFormRadekDokladuBanVyp::DoClose(TCloseAction& action)
 {
     TKForm::DoClose(action);
     if (FQueRadek)
         FQueRadek->Close();
-}
-
-bool TFormRadekDokladuBanVyp::Edituje() const
-{
-    return FQueRadek && (FQueRadek->State() == TDataSetState::dsEdit || FQueRadek->State() == TDataSetState::dsInsert);
-}
-
-bool TFormRadekDokladuBanVyp::VkladaSe() const
-{
-    return FQueRadek && FQueRadek->State() == TDataSetState::dsInsert;
 }
 
 QString TFormRadekDokladuBanVyp::Pole(const char* jmeno) const
@@ -630,21 +522,21 @@ QChar TFormRadekDokladuBanVyp::PrijemVydej() const
 
 QString TFormRadekDokladuBanVyp::MenaVypisu() const
 {
-    const QString mena = BanVypPole(FVypis, QStringLiteral("MENA_PEDOK"));
-    return mena.isEmpty() && FVypis ? FVypis->GetMena() : mena;
+    const QString mena = BanVypPole(FDoklad, QStringLiteral("MENA_PEDOK"));
+    return mena.isEmpty() && FDoklad ? FDoklad->GetMena() : mena;
 }
 
 bool TFormRadekDokladuBanVyp::VypisMenitelny() const
 {
-    return FVypis && !FVypis->GetVystaven() && !FVypis->GetZauctovan() && FVypis->State() == TDataSetState::dsBrowse;
+    return FDoklad && !FDoklad->GetVystaven() && !FDoklad->GetZauctovan() && FDoklad->State() == TDataSetState::dsBrowse;
 }
 
 void TFormRadekDokladuBanVyp::Titulek()
 {
     const TKDatoveTridy* tridy = DejDatoveTridy();
-    const TKDatovaTrida* trida = tridy && FVypis ? tridy->DejTriduPodleKodu(FVypis->GetKodTridy(), false) : nullptr;
+    const TKDatovaTrida* trida = tridy && FDoklad ? tridy->DejTriduPodleKodu(FDoklad->GetKodTridy(), false) : nullptr;
     QString titulek = (trida ? trida->Nazev() : QStringLiteral("Bankovní výpis")) + QStringLiteral(": ")
-        + BanVypPole(FVypis, QStringLiteral("CISLO_OBJCT")) + QStringLiteral(" - ") + QStringLiteral("prohlížeč řádku");
+        + BanVypPole(FDoklad, QStringLiteral("CISLO_OBJCT")) + QStringLiteral(" - ") + QStringLiteral("prohlížeč řádku");
     if (VkladaSe())
         titulek += QStringLiteral(" ") + QStringLiteral("[nový řadek]");
     setWindowTitle(titulek);
@@ -714,7 +606,7 @@ void TFormRadekDokladuBanVyp::PrepoctiZustatek()
             prijde = oper.Raw() == 10000 && FQueRadek->Ceny().Mnozstvi.Raw() == 0 ? Currency() : oper;
         else if (Edituje())
             prijde = FMaUlozenouCastku ? Currency::FromRaw(oper.Raw() - FUlozenaCastka.Raw()) : oper;
-        const Currency zustatek = TKRadekBanVyp::Prognoza(*KConnection(FVypis), idPardo, QLatin1Char('O'), prijde);
+        const Currency zustatek = TKRadekBanVyp::Prognoza(*KConnection(FDoklad), idPardo, QLatin1Char('O'), prijde);
         FLblZustatek->setText(CurrToStr(zustatek));
         const Currency napsano = StrToCurrDef(FEdMnozstvi->text().trimmed(), Currency());
         if (!hlidka && Edituje() && napsano.Raw() == 0 && FQueRadek->GetMenaPedob() == MenaVypisu()) {
@@ -748,23 +640,8 @@ QString TFormRadekDokladuBanVyp::ViceVarSymbolu(qint64 varSymbol)
 
 void TFormRadekDokladuBanVyp::Novy()
 {
-    try {
-        FQueRadek->Insert();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("ActInsertRadekNormalExecute"));
-    }
-    RefrAkce();
+    TFormRadekParovani::Novy();
     FTypPolozky->setFocus();
-}
-
-void TFormRadekDokladuBanVyp::Editace()
-{
-    try {
-        FQueRadek->Edit();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("ActEditRadekExecute"));
-    }
-    RefrAkce();
 }
 
 bool TFormRadekDokladuBanVyp::Ulozeni()
@@ -805,17 +682,6 @@ void TFormRadekDokladuBanVyp::UlozeniADalsi()
         Novy();
 }
 
-void TFormRadekDokladuBanVyp::Odvolani()
-{
-    if (Edituje())
-        FQueRadek->Cancel();
-    if (FRezim == RezimEditace || FRezim == RezimNovy)
-        SetModalResult(mrCancel);
-    else
-        FRezim = RezimProhlizeni;
-    RefrAkce();
-}
-
 void TFormRadekDokladuBanVyp::Smazani()
 {
     try {
@@ -854,7 +720,7 @@ void TFormRadekDokladuBanVyp::NovyKontakt()
     FBar->setFocus(Qt::OtherFocusReason);
     const QString cislo = FUcet->text().trimmed();
     const QString swift = FSwift->text().trimmed();
-    TKSQLConnection& session = *KConnection(FVypis);
+    TKSQLConnection& session = *KConnection(FDoklad);
     try {
         bool existuje = false;
         const QStringList drzitele = TKRadekBanVyp::DrziteleUctu(session, cislo, swift, existuje);
@@ -870,7 +736,7 @@ void TFormRadekDokladuBanVyp::NovyKontakt()
         if (kod.isEmpty())
             return;
         const QString id = TKRadekBanVyp::NovyKontakt(session, kod, cislo, swift,
-                                                      TKRadekBanVyp::MenaUctuVypisu(session, FVypis->GetIdObjektu()));
+                                                      TKRadekBanVyp::MenaUctuVypisu(session, FDoklad->GetIdObjektu()));
         FQueRadek->FieldByName(QStringLiteral("ID_SUBJC_PEDOB"))->SetAsString(id);
         FPlatce->SetIdObjektu(id);
         if (zobrazit)
@@ -911,16 +777,16 @@ void TFormRadekDokladuBanVyp::NovyParDoklad()
         udaje.IdSablony = ZvolSablonu(udaje.KodTridy);
         if (udaje.IdSablony.isEmpty())
             return;
-        udaje.IdUctuVypisu = BanVypPole(FVypis, QStringLiteral("OTEC_OBJCT"));
+        udaje.IdUctuVypisu = BanVypPole(FDoklad, QStringLiteral("OTEC_OBJCT"));
         udaje.IdPlatce = Pole("ID_SUBJC_PEDOB");
         udaje.VarSymbol = Pole("VARS_PEDOB");
         udaje.Cislo = FUcet->text();
         udaje.Swift = FSwift->text();
-        if (const TField* vznik = FVypis->FindField(QStringLiteral("DAT_VZNIK_OBJCT")); vznik && !vznik->IsNull())
+        if (const TField* vznik = FDoklad->FindField(QStringLiteral("DAT_VZNIK_OBJCT")); vznik && !vznik->IsNull())
             udaje.DatVzniku = vznik->AsVariant();
         udaje.PrijemVydej = smer;
         udaje.Castka = castka;
-        const QString novy = TKRadekBanVyp::NovyParovanyDoklad(*KConnection(FVypis), udaje);
+        const QString novy = TKRadekBanVyp::NovyParovanyDoklad(*KConnection(FDoklad), udaje);
         FQueRadek->SetIdParDokladu(novy);
         if (zobrazit)
             TGlobAkce::Current().OtevriProhlizecId(novy, this, false);
@@ -957,7 +823,7 @@ QString TFormRadekDokladuBanVyp::ZvolSablonu(const QString& kodTridy)
     const QString id = zadost.Sablona() ? zadost.Sablona()->Id() : QString();
     if (id.isEmpty())
         return QString();
-    const QString chyba = TKRadekBanVyp::ChybaSablony(*KConnection(FVypis), id, kodTridy);
+    const QString chyba = TKRadekBanVyp::ChybaSablony(*KConnection(FDoklad), id, kodTridy);
     if (!chyba.isEmpty()) {
         TDbZakl::Current().ZpravaVarovani(chyba);
         return QString();
@@ -970,7 +836,7 @@ void TFormRadekDokladuBanVyp::PlatceZvolen()
     const QString platce = Pole("ID_SUBJC_PEDOB");
     if (platce.isEmpty() || !Edituje())
         return;
-    TKSQLConnection& session = *KConnection(FVypis);
+    TKSQLConnection& session = *KConnection(FDoklad);
     TDbZakl& db = TDbZakl::Current();
     try {
         const QString cislo = Pole("CISLO_BANUC_BANOB");

@@ -1,32 +1,26 @@
 #pragma once
 
+#include "app/documents/FrmRadekParovani.h"
 #include "platform/Currency.h"
-#include "visual/forms/TKForm.h"
 
 #include <QChar>
 #include <QString>
 #include <QVariantMap>
-#include <functional>
 #include <memory>
 
-class QAction;
 class QGroupBox;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QToolBar;
 class QVBoxLayout;
 class TDataSource;
 class TKComboCiselnik;
 class TKDBEdit;
 class TKEditObjekt;
-class TKLabel;
 class TKRadioButtonDialog;
 class TKWQueryObsah;
 class TKWQueryRadekBanVyp;
 class TKWQueryRadekObsahu;
 class TKWQueryTridaDokla;
-class TKZadostOVyhledavac;
 
 // The window of one bank statement row: a receipt or an expense in the
 // account's currency, the counter-account, the variable symbol that finds
@@ -35,13 +29,9 @@ class TKZadostOVyhledavac;
 // amount with the movement's sign. A new contact can be made for an
 // unregistered counter-account. Modes as the document row editor's: 1
 // browses, 3 edits and 4 inserts and close after saving or cancelling.
-class TFormRadekDokladuBanVyp : public TKForm {
+class TFormRadekDokladuBanVyp : public TFormRadekParovani {
     Q_OBJECT
 public:
-    static constexpr quint8 RezimProhlizeni = 1;
-    static constexpr quint8 RezimEditace = 3;
-    static constexpr quint8 RezimNovy = 4;
-
     // The parameters named like a row field preset a new row (MNOZ_DOKOB
     // the amount too); JEDINY_RADEK true keeps the window on one row. A
     // document that is no bank statement leaves the window unusable. The
@@ -50,23 +40,16 @@ public:
                             TKWQueryTridaDokla* vypis, const QString& idRadku = QString());
     ~TFormRadekDokladuBanVyp() override;
 
-    bool Platny() const { return FPlatny; }
-    bool RadekUlozen() const { return FRadekUlozen; }
-    quint8 Rezim() const { return FRezim; }
     TKWQueryRadekBanVyp* QueRadek() const { return FQueRadek.get(); }
-    QAction* Akce(const QString& jmeno) const;
     QLineEdit* EdMnozstvi() const { return FEdMnozstvi; }
     QLabel* LblZustatek() const { return FLblZustatek; }
     QLabel* LblPlatce() const { return FLblPlatce; }
-    bool Edituje() const;
-    bool VkladaSe() const;
 
     // Leaving the amount: a zero amount is refused (false), another one
     // becomes the row's quantity.
     bool MnozstviExit();
-    // The forecast balance of the paired document after this row.
-    void PrepoctiZustatek();
-    void RefrAkce();
+    void PrepoctiZustatek() override;
+    void RefrAkce() override;
     // "Nový" (new contact) and the contact button by the counter-account
     // and the payer given: the row's, or what is being typed.
     void RefrAkceKontakt(const QString& cislo, const QString& swift, const QString& platce);
@@ -85,8 +68,6 @@ public:
     // The usage of the row's counter-account ("Účet"), or a message
     // without its number or bank code.
     void ZobrazUcet();
-    // The paired document's viewer ("Párovaný doklad"), modally.
-    void ZobrazParovany();
     // A paired document in another currency makes it the row's operative one.
     void PrevezmiMenuParovaneho();
     // The kind of a new paired document or contact, with "Zobrazit ...".
@@ -97,13 +78,9 @@ public:
     TKDBEdit* EdKursDokla() const { return FKursDokla; }
 
 protected:
-    void DoLoaded() override;
-    // The base pre-contation chosen in its dialog, and the group showing it.
-    void Predkontace();
-    void RefrPredkontace();
-    // PageUp and PageDown without modifiers move to the content list's
-    // previous or next row.
-    void keyPressEvent(QKeyEvent* event) override;
+    TKWQueryRadekObsahu* Radek() const override;
+    // A new row starts at its item type.
+    void Novy() override;
     // Keys released in the payer, account and SWIFT edits, the double click
     // on the payer's caption, and leaving the receipt/expense choice.
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
@@ -114,12 +91,9 @@ private:
     void VytvorSkupinuMen(QVBoxLayout* rozvrh);
     void VytvorAkce();
     void PripojUdalosti();
-    void Novy();
-    void Editace();
     bool Ulozeni();
     void UlozeniAkce();
     void UlozeniADalsi();
-    void Odvolani();
     void Smazani();
     void NovyKontakt();
     void NovyParDoklad();
@@ -140,10 +114,7 @@ private:
     bool VypisMenitelny() const;
 
     QVariantMap FParametry;
-    quint8 FRezim;
-    bool FPlatny = false;
     bool FJedinyRadek = false;
-    bool FRadekUlozen = false;
     bool FZavritPoUlozeni = true;
     bool FNovyRadek = false;
     bool FBylNovy = false;
@@ -152,13 +123,10 @@ private:
     bool FMaUlozenouCastku = false;
     QChar FPosledniTyp = QLatin1Char('P');
     QChar FPosledniSmer = QLatin1Char('P');
-    TKWQueryObsah* FObsah;
-    TKWQueryTridaDokla* FVypis;
     std::unique_ptr<TDataSource> FDsVypis;
     std::unique_ptr<TKWQueryRadekBanVyp> FQueRadek;
     std::unique_ptr<TDataSource> FDsRadek;
 
-    QToolBar* FBar = nullptr;
     QLabel* FHlavicka = nullptr;
     TKComboCiselnik* FTypPolozky = nullptr;
     TKEditObjekt* FParDo = nullptr;
@@ -175,7 +143,6 @@ private:
     QLabel* FLblZustatek = nullptr;
     QWidget* FBtnKontakt = nullptr;
     std::unique_ptr<TKRadioButtonDialog> FDialogParDokl;
-    QLabel* FLblPredkontace = nullptr;
     QGroupBox* FGrMena = nullptr;
     TKDBEdit* FMenaOper = nullptr;
     TKDBEdit* FKursDokla = nullptr;
@@ -185,19 +152,9 @@ private:
     QLabel* FLblCastkaVypisu = nullptr;
     QLabel* FLblCastkaOper = nullptr;
     QLabel* FLblCastkaNm = nullptr;
-    QLabel* FLblUctyPredkontace = nullptr;
 };
 
 // Opens the row editor over the statement's current content row in the
 // mode, modally; true when a row was saved. The caller keeps both queries.
 bool OtevriRadekBanVyp(QWidget* owner, TKWQueryObsah* obsah, TKWQueryTridaDokla* vypis, quint8 rezim,
                        const QVariantMap& parametry = {});
-
-// What the bank and exchange-rate row editors share. The paired-document
-// edit: issued documents only; a choice goes into the row the editor is
-// editing (upravovany answers it, null while browsing); its search starts
-// where hledani puts it.
-TKEditObjekt* VytvorEditParovaneho(QWidget* owner, std::function<TKWQueryRadekObsahu*()> upravovany,
-                                   std::function<void(TKZadostOVyhledavac&)> hledani);
-// A caption that is a link (its OnClick does what it names).
-TKLabel* VytvorOdkazPopis(QWidget* owner, const QString& popis, const char* jmeno);

@@ -1,9 +1,6 @@
 #include "app/documents/FrmRadekDokladuKursRozdil.h"
 
-#include "app/documents/FrmRadekDokladuBanVyp.h"
-#include "app/documents/KPredkontaceRadku.h"
 #include "app/documents/model/KRadekBanVyp.h"
-#include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -12,7 +9,6 @@
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
-#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
 #include "nonvisual/queries/TKWQueryRadekObsahu.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
@@ -27,7 +23,6 @@
 #include "visual/forms/KModalRunner.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,34 +41,22 @@ Currency KursRozdilCastka(const TDataSet* data, const char* jmeno)
 
 TFormRadekDokladuKursRozdil::TFormRadekDokladuKursRozdil(QWidget* owner, const QVariantMap& parametry, quint8 rezim,
                                                          TKWQueryObsah* obsah, TKWQueryTridaDokla* doklad)
-    : TKForm(owner), FParametry(parametry), FRezim(rezim), FObsah(obsah), FDoklad(doklad)
+    : TFormRadekParovani(owner, rezim, obsah, doklad), FParametry(parametry)
 {
     setObjectName(QStringLiteral("FormRadekDokladuKursRozdil"));
     auto* rozvrh = new QVBoxLayout(this);
-    FBar = new QToolBar(this);
-    FBar->setObjectName(QStringLiteral("KXDBToolBar"));
-    FBar->setFocusPolicy(Qt::StrongFocus);
-    rozvrh->addWidget(FBar);
-    auto akce = [this](const char* jmeno, const QString& text, const QString& napoveda, const QKeySequence& klavesa,
-                       void (TFormRadekDokladuKursRozdil::*metoda)()) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(QLatin1String(jmeno));
-        a->setToolTip(napoveda);
-        a->setShortcut(klavesa);
-        addAction(a);
-        FBar->addAction(a);
-        connect(a, &QAction::triggered, this, [this, metoda] { (this->*metoda)(); });
-    };
-    akce("ActInsertRadekNormal", QStringLiteral("Nový"), QStringLiteral("Vložit nový prázdný řádek do dokladu"),
-         QKeySequence(Qt::Key_Insert), &TFormRadekDokladuKursRozdil::Novy);
-    akce("ActEditRadek", QStringLiteral("Editace"), QStringLiteral("Editovat údaje"), QKeySequence(Qt::Key_F2),
-         &TFormRadekDokladuKursRozdil::Editace);
-    akce("ActQuePredkontaceZakl", QStringLiteral("Předkontace"), QStringLiteral("Přiřadit předkontaci základu"),
-         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), &TFormRadekDokladuKursRozdil::Predkontace);
-    akce("ActPostRadek", QStringLiteral("Uložení"), QStringLiteral("Uložit aktuální stav řádku"),
-         QKeySequence(Qt::CTRL | Qt::Key_S), &TFormRadekDokladuKursRozdil::Ulozeni);
-    akce("ActCancelRadek", QStringLiteral("Odvolat změny"), QStringLiteral("Ukončit editaci bez uložení provedených změn"),
-         QKeySequence(Qt::CTRL | Qt::Key_Backspace), &TFormRadekDokladuKursRozdil::Odvolani);
+    rozvrh->addWidget(VytvorListu());
+    PridejAkci("ActInsertRadekNormal", QStringLiteral("Nový"), QStringLiteral("Vložit nový prázdný řádek do dokladu"),
+               QKeySequence(Qt::Key_Insert), [this] { Novy(); });
+    PridejAkci("ActEditRadek", QStringLiteral("Editace"), QStringLiteral("Editovat údaje"), QKeySequence(Qt::Key_F2),
+               [this] { Editace(); });
+    PridejAkci("ActQuePredkontaceZakl", QStringLiteral("Předkontace"), QStringLiteral("Přiřadit předkontaci základu"),
+               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C), [this] { Predkontace(); });
+    PridejAkci("ActPostRadek", QStringLiteral("Uložení"), QStringLiteral("Uložit aktuální stav řádku"),
+               QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Ulozeni(); });
+    PridejAkci("ActCancelRadek", QStringLiteral("Odvolat změny"),
+               QStringLiteral("Ukončit editaci bez uložení provedených změn"), QKeySequence(Qt::CTRL | Qt::Key_Backspace),
+               [this] { Odvolani(); });
 
     auto* mriz = new QGridLayout;
     int radek = 0;
@@ -214,21 +197,6 @@ QString TFormRadekDokladuKursRozdil::ChybaTridy()
     return QStringLiteral("Doklad není interní doklad: kurzový rozdíl se zadává jen v interních dokladech");
 }
 
-QAction* TFormRadekDokladuKursRozdil::Akce(const QString& jmeno) const
-{
-    return findChild<QAction*>(jmeno);
-}
-
-bool TFormRadekDokladuKursRozdil::Edituje() const
-{
-    return FQueRadek && (FQueRadek->State() == TDataSetState::dsEdit || FQueRadek->State() == TDataSetState::dsInsert);
-}
-
-bool TFormRadekDokladuKursRozdil::VkladaSe() const
-{
-    return FQueRadek && FQueRadek->State() == TDataSetState::dsInsert;
-}
-
 QString TFormRadekDokladuKursRozdil::Pole(const char* jmeno) const
 {
     const TField* pole = FQueRadek && FQueRadek->Active() && !FQueRadek->IsEmpty()
@@ -240,57 +208,6 @@ QString TFormRadekDokladuKursRozdil::Pole(const char* jmeno) const
 QString TFormRadekDokladuKursRozdil::MenaDokladu() const
 {
     return FDoklad && FDoklad->Active() ? FDoklad->GetMena() : QString();
-}
-
-void TFormRadekDokladuKursRozdil::keyPressEvent(QKeyEvent* event)
-{
-    const bool stranka = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
-    if (stranka && event->modifiers() == Qt::NoModifier && FQueRadek) {
-        if (TKRadekBanVyp::PosunObsah(FObsah, *FQueRadek, event->key() == Qt::Key_PageUp ? -1 : 1))
-            RefrAkce();
-        event->accept();
-        return;
-    }
-    TKForm::keyPressEvent(event);
-}
-
-void TFormRadekDokladuKursRozdil::Predkontace()
-{
-    if (!Edituje())
-        return;
-    try {
-        ZvolPredkontaciRadku(this, FDoklad, *FQueRadek);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("ActQuePredkontaceZaklExecute"));
-    }
-    RefrPredkontace();
-    PrepoctiZustatek();
-}
-
-void TFormRadekDokladuKursRozdil::RefrPredkontace()
-{
-    if (!FQueRadek || !FQueRadek->Active())
-        return;
-    const TKTextyPredkontace& p = FQueRadek->PredkontaceZakl();
-    FLblPredkontace->setText(p.Nazev);
-    FLblUctyPredkontace->setText(TextUctuPredkontace(p, TDbZakl::Current().GlobInfo().Strediskova));
-}
-
-void TFormRadekDokladuKursRozdil::DoLoaded()
-{
-    TKForm::DoLoaded();
-    if (!FPlatny)
-        return;
-    try {
-        FQueRadek->Open();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("FormShow"));
-    }
-    RefrAkce();
-    if (FRezim == RezimNovy)
-        Novy();
-    else if (FRezim == RezimEditace)
-        Editace();
 }
 
 void TFormRadekDokladuKursRozdil::ZobrazRadek()
@@ -371,26 +288,6 @@ void TFormRadekDokladuKursRozdil::PrepoctiZustatek()
     FPocita = hlidka;
 }
 
-void TFormRadekDokladuKursRozdil::Novy()
-{
-    try {
-        FQueRadek->Insert();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("ActInsertRadekNormalExecute"));
-    }
-    RefrAkce();
-}
-
-void TFormRadekDokladuKursRozdil::Editace()
-{
-    try {
-        FQueRadek->Edit();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("ActEditRadekExecute"));
-    }
-    RefrAkce();
-}
-
 void TFormRadekDokladuKursRozdil::Ulozeni()
 {
     if (!Edituje())
@@ -412,17 +309,6 @@ void TFormRadekDokladuKursRozdil::Ulozeni()
     RefrAkce();
 }
 
-void TFormRadekDokladuKursRozdil::Odvolani()
-{
-    if (Edituje())
-        FQueRadek->Cancel();
-    if (FRezim == RezimEditace || FRezim == RezimNovy)
-        SetModalResult(mrCancel);
-    else
-        FRezim = RezimProhlizeni;
-    RefrAkce();
-}
-
 void TFormRadekDokladuKursRozdil::RefrAkce()
 {
     if (!FQueRadek)
@@ -436,13 +322,6 @@ void TFormRadekDokladuKursRozdil::RefrAkce()
     Akce(QStringLiteral("ActCancelRadek"))->setEnabled(edituje);
     for (QLineEdit* e : {FEdOper, FEdNm, static_cast<QLineEdit*>(FParDo)})
         e->setReadOnly(!edituje);
-}
-
-void TFormRadekDokladuKursRozdil::ZobrazParovany()
-{
-    const QString parovany = FQueRadek && FQueRadek->Active() ? FQueRadek->GetIdParDokladu() : QString();
-    if (!parovany.isEmpty())
-        TGlobAkce::Current().OtevriProhlizecId(parovany, this, true);
 }
 
 bool OtevriRadekKursRozdil(QWidget* owner, TKWQueryObsah* obsah, TKWQueryTridaDokla* doklad, quint8 rezim,
