@@ -1,6 +1,7 @@
 #include "app/stock/FmeViewProdukt.h"
 
 #include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/tools/FrmPrelozField.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/stock/FmeManyViewPredmet.h"
 #include "app/stock/FmeManyViewZasobObr.h"
@@ -9,6 +10,7 @@
 #include "app/stock/FramUdoUcet.h"
 #include "app/products/FramProduktCiziUdaje.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TParams.h"
 #include "visual/grid/TKDBGrid.h"
@@ -33,16 +35,20 @@
 #include "visual/actions/TKFormGenKodProdu.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/forms/KModalRunner.h"
+#include "platform/DateUtils.h"
 #include "platform/Exception.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KMemo.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/controls/TKRichEdit.h"
 #include "visual/dialogs/TFormCiselnikProHodnotu.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -198,6 +204,12 @@ void TFmViewProdukt::VytvorDetail()
     TKDBEdit* puvod = edit(zakl, "ZEME_PUVODU_PRODU");
     puvod->setToolTip(QStringLiteral("Země původu (pro účel intrastatu)"));
     fZakl->addRow(QStringLiteral("Původ"), puvod);
+    FLblPreklNazvu = new QLabel(zakl);
+    FLblPreklNazvu->setObjectName(QStringLiteral("KLblPreklAngExist"));
+    FLblPreklNazvu->setCursor(Qt::PointingHandCursor);
+    FLblPreklNazvu->setToolTip(QStringLiteral("Překlad názvu do preferovaného jazyka"));
+    FLblPreklNazvu->installEventFilter(this);
+    fZakl->addRow(QStringLiteral("Překl.názvu"), FLblPreklNazvu);
 
     auto* ceny = new QGroupBox(QStringLiteral("Cenové údaje"), detail);
     ceny->setObjectName(QStringLiteral("GrBoxCenaProd"));
@@ -325,6 +337,7 @@ void TFmViewProdukt::VytvorZalozky()
     FPageControlDalsi = new QTabWidget(FTabShDalsi);
     FPageControlDalsi->setObjectName(QStringLiteral("KPageControlDalsi"));
     FTabShDalsi->layout()->addWidget(FPageControlDalsi);
+    VytvorExterniTexty();
     FTabShDalsiAltMJ = ZalozkaProduktu(FPageControlDalsi, "TabShDalsiAltMJ", QStringLiteral("Alternativní m.j."));
     // The accounts are for whom the accounting tabs are shown.
     FTabShUdoUcet = ZalozkaProduktu(FPageControlDalsi, "TabShUdoUcet", QStringLiteral("Účty"));
@@ -332,6 +345,7 @@ void TFmViewProdukt::VytvorZalozky()
     FPageControlDalsi->setTabVisible(FPageControlDalsi->indexOf(FTabShUdoUcet),
                                      uzivatel && uzivatel->UcetniZalozkyViditelne());
     VytvorCiziUdaje();
+    VytvorNadrazene();
     connect(FPageControlDalsi, &QTabWidget::currentChanged, this, [this] {
         if (Inicializovan())
             ObnovZalozky();
@@ -433,6 +447,7 @@ void TFmViewProdukt::NactiDataPoZmeneObjektu()
         TField* sablona = FQue->Active() ? FQue->FindField(QStringLiteral("SABLONA_OBJCT")) : nullptr;
         PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShVyskyt), !(sablona && sablona->AsBoolean()));
         NactiZakladniCenu();
+        NactiPreklad();
         FBtnKodGen->setVisible(DejGeneratorKoduProduktu(SablonaProduktu()) != nullptr);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
@@ -479,9 +494,61 @@ void TFmViewProdukt::NactiZakladniCenu()
     FLblKDatu->setText(QStringLiteral("(k ") + QDate::currentDate().toString(QStringLiteral("d.M.yyyy")) + u')');
     if (id.isEmpty())
         return;
-    const TKDotaz dotaz = KUlozeniProduktu::DotazZakladniCena(id);
+    TField* odberatel = FQue->DejProdejnost() == u'E' ? FQue->FindField(QStringLiteral("ID_EXCL_ODBERATEL_PRODU")) : nullptr;
+    const QString idOdberatele = odberatel && !odberatel->IsNull() ? odberatel->AsString() : QString();
+    const TKDotaz dotaz = KUlozeniProduktu::DotazZakladniCena(id, idOdberatele);
     const Currency cena = Spojeni().DejSQLCurrency(dotaz.Sql, Currency(), dotaz.Args);
     FCenaProdejni->SetUserValue(QVariant::fromValue(cena));
+    const TKDotaz od = KUlozeniProduktu::DotazZakladniCenaOd(id, idOdberatele);
+    const TDateTime start = Spojeni().DejSQLDateTime(od.Sql, 0, od.Args);
+    const QString napoveda = start == 0 ? QString()
+                                        : QStringLiteral("Cena platí od %1")
+                                              .arg(ToQDateTime(start).toString(QStringLiteral("d.M.yyyy H:mm")));
+    FCenaProdejni->setToolTip(napoveda);
+    FLblKDatu->setToolTip(napoveda);
+}
+
+// "Je" or "Není" by the name's translation into the preferred language;
+// hidden without that language or for a product not yet saved.
+void TFmViewProdukt::NactiPreklad()
+{
+    TKGlobInfo* glob = GlobInfoProduktu();
+    const QString jazyk = glob ? glob->PrefLangPreklNazev.trimmed() : QString();
+    const QString id = IdProduktu();
+    const bool ukaz = !jazyk.isEmpty() && !id.isEmpty();
+    FLblPreklNazvu->setVisible(ukaz);
+    if (QWidget* popis = static_cast<QFormLayout*>(FLblPreklNazvu->parentWidget()->layout())->labelForField(FLblPreklNazvu))
+        popis->setVisible(ukaz);
+    if (!ukaz)
+        return;
+    const TKDotaz dotaz = KUlozeniProduktu::DotazMaPreklad(id, jazyk);
+    const bool je = Spojeni().DejSQLBool(dotaz.Sql, false, dotaz.Args);
+    FLblPreklNazvu->setText(je ? QStringLiteral("Je") : QStringLiteral("Není"));
+    FLblPreklNazvu->setStyleSheet(je ? QStringLiteral("color: purple; text-decoration: underline;")
+                                     : QStringLiteral("color: red; font-weight: bold; text-decoration: underline;"));
+}
+
+// The translation of the name into the preferred language, edited at once.
+void TFmViewProdukt::KLblPreklAngExistClick()
+{
+    const QString id = IdProduktu();
+    if (id.isEmpty())
+        return;
+    if (!FPreklad)
+        FPreklad = std::make_unique<TPrelozFieldDialog>();
+    FPreklad->SetNazevFieldu(QStringLiteral("NAZEV_OBJCT"));
+    FPreklad->SetIdObjektu(id);
+    FPreklad->Execute(Spojeni(), true);
+    NactiDataPoZmeneObjektu();
+}
+
+bool TFmViewProdukt::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    if (objekt == FLblPreklNazvu && udalost->type() == QEvent::MouseButtonRelease) {
+        KLblPreklAngExistClick();
+        return true;
+    }
+    return TFmView::eventFilter(objekt, udalost);
 }
 
 void TFmViewProdukt::RefrEnabEdit()
@@ -500,6 +567,7 @@ void TFmViewProdukt::RefrEnabEdit()
     else if (FUdoUcet)
         FUdoUcet->ZamkniAObnov();
     RefrProdejnost(false);
+    RefrExterniTexty();
 }
 
 void TFmViewProdukt::RefrProdejnost(bool vynutit)
@@ -520,6 +588,9 @@ void TFmViewProdukt::RefrProdejnost(bool vynutit)
     FExclOdberatel->setVisible(exkluzivni);
     FLblExclOdberatel->setVisible(exkluzivni);
     FCenaProdejni->SetReadOnly(!edituje || !FQue->JeZmenaExclOdberatele());
+    // A product not for sale has no sale price lists.
+    const QString prodejnostNyni = edituje ? FProdejnost->Hodnota() : QString(prodejnost);
+    PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShCenikyProdej), prodejnostNyni != QLatin1String("N"));
 }
 
 void TFmViewProdukt::KCoCisProdejnostClick()
@@ -669,6 +740,7 @@ void TFmViewProdukt::QueObjektBeforePost(TDataSet* dataSet)
             Abort();
         }
     }
+    FZmenaProdejnosti = FUkladaNovy || PoleZmeneno("ID_EXCL_ODBERATEL_PRODU");
     TField* dodavatel = FQue->FieldByName(QStringLiteral("ID_PRIM_DODAVATEL_PRODU"));
     FPuvodniDodavatel = FUkladaNovy || PoleZmeneno("ID_PRIM_DODAVATEL_PRODU") ? QString() : dodavatel->AsString();
     TFmView::QueObjektBeforePost(dataSet);
@@ -687,6 +759,7 @@ void TFmViewProdukt::QueObjektAfterPost(TDataSet* dataSet)
 {
     TFmView::QueObjektAfterPost(dataSet);
     const QString id = IdProduktu();
+    UlozExterniTexty();
     TField* sablona = FQue->FindField(QStringLiteral("ID_SABLO_OBJCT"));
     const bool jeSablona = sablona && sablona->AsString() == id;
     if (!id.isEmpty() && !jeSablona) {
@@ -696,6 +769,7 @@ void TFmViewProdukt::QueObjektAfterPost(TDataSet* dataSet)
                 Spojeni().ProvedSQL(udaje.Sql, udaje.Args);
             }
             NabidniNakupniCeniky(id);
+            NabidniProdejniCeniky(id);
         } catch (std::exception& e) {
             // The product is saved; a list that failed leaves it out of that list.
             ZpracujVyjimku(e, nullptr, QStringLiteral("QueObjektAfterPost"));
@@ -711,6 +785,8 @@ void TFmViewProdukt::QueObjektAfterPost(TDataSet* dataSet)
     FIdVyskyt.clear();
     FIdAlterJednotky.clear();
     FIdUdoUcet.clear();
+    FIdTextExtRtf.clear();
+    FIdTextExtHtm.clear();
 }
 
 // A new primary supplier, or a new product's, is offered a price list of
@@ -762,6 +838,30 @@ void TFmViewProdukt::NabidniNakupniCeniky(const QString& idProduktu)
     }
 }
 
+// A product that became for sale to everybody goes into each sale price
+// list for all products that lacks it. The lists are read before the first
+// dialog; a dialog left (also after a failure) leaves the product out of
+// that list only.
+void TFmViewProdukt::NabidniProdejniCeniky(const QString& idProduktu)
+{
+    if (!FZmenaProdejnosti || FQue->DejProdejnost() != u'B')
+        return;
+    TKDatObjekt produkt;
+    produkt.Stabilizuj(idProduktu);
+    for (const QString& idCeniku : KUlozeniProduktu::CenikyProVsechny(Spojeni(), idProduktu)) {
+        TKDatObjekt cenik;
+        if (!cenik.Stabilizuj(idCeniku))
+            continue;
+        TFormVlozProduktDoCenProdej dialog(this);
+        dialog.SetCenik(&cenik);
+        dialog.SetProdukt(&produkt);
+        if (FPosledniOdProdej.isValid())
+            dialog.SetPlatnostOd(FPosledniOdProdej);
+        if (dialog.Execute())
+            FPosledniOdProdej = dialog.GetPlatnostOd();
+    }
+}
+
 void TFmViewProdukt::ActNovyCenikExecute()
 {
     const TKDatObjekt* produkt = GetAktObj();
@@ -794,6 +894,106 @@ void TFmViewProdukt::ObnovZalozky()
         ObnovUdoUcet();
     else if (zalozka == FTabShDalsi && FPageControlDalsi->currentWidget() == FTabShCiziUdaje)
         ObnovCiziUdaje();
+    else if (zalozka == FTabShDalsi && FPageControlDalsi->currentWidget() == FTabShNadrazene)
+        ObnovNadrazene();
+    else if (zalozka == FTabShDalsi)
+        ObnovExterniText(FPageControlDalsi->currentWidget());
+}
+
+// The two external texts, each beside the notice that a new product must
+// be saved first.
+void TFmViewProdukt::VytvorExterniTexty()
+{
+    FTabShTextExtRtf = ZalozkaProduktu(FPageControlDalsi, "TabShDalsiTextExtRtf", QStringLiteral("Text ext. rtf"));
+    FTabShTextExtHtm = ZalozkaProduktu(FPageControlDalsi, "TabShDalsiTextExtHtm", QStringLiteral("Text ext. htm"));
+    FLblTextExtPoznamka = new QLabel(QStringLiteral("Pro editaci externího textu je nutné nejprve produkt uložit."),
+                                     FPageControlDalsi);
+    FLblTextExtPoznamka->setObjectName(QStringLiteral("LblTextExtPoznamka"));
+    FLblTextExtPoznamka->setStyleSheet(QStringLiteral("color: red;"));
+    FLblTextExtPoznamka->hide();
+    FTabShDalsi->layout()->addWidget(FLblTextExtPoznamka);
+    FTextExtRtf = new TKRichEdit(FTabShTextExtRtf);
+    FTextExtRtf->setObjectName(QStringLiteral("RichEdTextExt"));
+    FTextExtRtf->setToolTip(QStringLiteral("určen pro tisk externího ceníku"));
+    FTabShTextExtRtf->layout()->addWidget(FTextExtRtf);
+    FTextExtHtm = new TKMemo(FTabShTextExtHtm);
+    FTextExtHtm->setObjectName(QStringLiteral("MemoTextExtHtm"));
+    FTextExtHtm->setToolTip(QStringLiteral("určen pro prezentaci produktu v eShopu"));
+    FTabShTextExtHtm->layout()->addWidget(FTextExtHtm);
+    RefrExterniTexty();
+}
+
+// A sheet reads its text when it shows another product than it holds, or
+// again after a save.
+void TFmViewProdukt::ObnovExterniText(QWidget* zalozka)
+{
+    const QString id = IdProduktu();
+    if (zalozka == FTabShTextExtRtf && FIdTextExtRtf != id) {
+        FIdTextExtRtf = id;
+        FTextExtRtf->LoadAsObjClob(id, QStringLiteral("EXTD"));
+    } else if (zalozka == FTabShTextExtHtm && FIdTextExtHtm != id) {
+        FIdTextExtHtm = id;
+        FTextExtHtm->LoadAsObjClob(id, QStringLiteral("EXTH"));
+    }
+    RefrExterniTexty();
+}
+
+void TFmViewProdukt::RefrExterniTexty()
+{
+    if (!FTextExtRtf)
+        return;
+    const bool vklada = FQue->State() == TDataSetState::dsInsert;
+    const bool edituje = FQue->State() == TDataSetState::dsEdit;
+    QWidget* list = FPageControlDalsi->currentWidget();
+    FLblTextExtPoznamka->setVisible(vklada && (list == FTabShTextExtRtf || list == FTabShTextExtHtm));
+    FTextExtRtf->setReadOnly(!edituje);
+    FTextExtHtm->setReadOnly(!edituje);
+}
+
+// Only the texts the sheets read for this product are written: a new
+// product's are not (its sheets hold no product yet).
+void TFmViewProdukt::UlozExterniTexty()
+{
+    const QString id = IdProduktu();
+    if (id.isEmpty())
+        return;
+    if (FIdTextExtRtf == id)
+        FTextExtRtf->SaveAsObjClob(id, QStringLiteral("EXTD"));
+    if (FIdTextExtHtm == id)
+        FTextExtHtm->SaveAsObjClob(id, QStringLiteral("EXTH"));
+    RefrExterniTexty();
+}
+
+void TFmViewProdukt::VytvorNadrazene()
+{
+    FTabShNadrazene =
+        ZalozkaProduktu(FPageControlDalsi, "TabShNadrazeneVyrobky", QStringLiteral("Nadřazené výrobky (kde figuruje)"));
+    auto* komentar = new QLabel(QStringLiteral("Zde je seznam výrobků, v jejichž kusovnících tento produkt figuruje."),
+                                FTabShNadrazene);
+    FTabShNadrazene->layout()->addWidget(komentar);
+    FQueNadrazene = std::make_unique<TKWQuerySezDO>();
+    FQueNadrazene->SetName(QStringLiteral("QueNadrazeneVyrobky"));
+    FQueNadrazene->SetConnection(&Spojeni());
+    FQueNadrazene->SetKodTridy(QStringLiteral("OBPD"));
+    FQueNadrazene->NastavPrvniPoddotaz(KUlozeniProduktu::SqlNadrazeneVyrobky);
+    FDsNadrazene = std::make_unique<TDataSource>();
+    FDsNadrazene->SetDataSet(FQueNadrazene.get());
+    auto* mrizka = new TKDBGrid(FTabShNadrazene);
+    mrizka->setObjectName(QStringLiteral("DbGrNadrazeneVyrobky"));
+    mrizka->SetDataSource(FDsNadrazene.get());
+    mrizka->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FTabShNadrazene->layout()->addWidget(mrizka);
+}
+
+void TFmViewProdukt::ObnovNadrazene()
+{
+    try {
+        FQueNadrazene->Close();
+        FQueNadrazene->ParamByName(QStringLiteral("IdPol"))->SetAsLargeInt(IdProduktu().toLongLong());
+        FQueNadrazene->Open();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("TabShNadrazeneVyrobkyRefreshObsahu"));
+    }
 }
 
 // The contacts' own data: their list beside the frame of the current one.
