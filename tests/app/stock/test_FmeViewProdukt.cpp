@@ -321,8 +321,11 @@ TEST_F(ProduktViewTest, ASaleableProductShowsItsPricesListsTextsAndParents)
                         "WHERE ID_CNPOB_CNPOC = ID_CNPOB AND ID_PRODU_CNPOB = $1 AND ID_CNPRO_CNPOB = $2";
     TFmViewProdukt* prohlizec = Otevri(toner);
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    // The toner has no price in the basic list today: no hint.
+    const QString zakladOd = Hodnota(odDne, {toner.toLongLong(), zaklad.toLongLong()});
     EXPECT_EQ(prohlizec->EdCenaProdejni()->toolTip(),
-              QStringLiteral("Cena platí od ") + Hodnota(odDne, {toner.toLongLong(), zaklad.toLongLong()}));
+              zakladOd.isEmpty() ? QString() : QStringLiteral("Cena platí od ") + zakladOd)
+        << Zpravy().join(u'\n').toStdString();
     EXPECT_TRUE(prohlizec->TabViditelna(prohlizec->TabShCenikyProdej()));
     // Without a preferred language there is no translation label.
     EXPECT_FALSE(prohlizec->LblPreklNazvu()->isVisibleTo(prohlizec));
@@ -388,6 +391,8 @@ TEST_F(ProduktViewTest, ASaleableProductShowsItsPricesListsTextsAndParents)
     // Not for sale, then for sale to everybody.
     const QString vsem = Hodnota("SELECT CREATE_OBJCT('OBDMSMCP', 'Ceník Pro Všechny', NULL, "
                                  "Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_DFLT_GROUP')))");
+    const QString puvodni = Hodnota("SELECT coalesce(ID_EXCL_ODBERATEL_PRODU::text, 'NULL') FROM TPRODU WHERE ID_PRODU = $1",
+                                    {sluzba.toLongLong()});
     Pg(QStringLiteral("INSERT INTO TCNPRO (ID_CNPRO, VSECHNY_PROD_CNPRO) VALUES (%1, true) ON CONFLICT (ID_CNPRO) DO "
                       "UPDATE SET VSECHNY_PROD_CNPRO = true;"
                       "UPDATE TPRODU SET ID_EXCL_ODBERATEL_PRODU = NULL WHERE ID_PRODU = %2")
@@ -400,6 +405,7 @@ TEST_F(ProduktViewTest, ASaleableProductShowsItsPricesListsTextsAndParents)
     prohlizec->KCoCisProdejnost()->SetHodnota(QStringLiteral("B"));
     prohlizec->KCoCisProdejnostClick();
     EXPECT_TRUE(prohlizec->TabViditelna(prohlizec->TabShCenikyProdej()));
+    prohlizec->EdCenaProdejni()->SetUserValue(QVariant::fromValue(Currency::FromDouble(520)));
     const qsizetype spusteno = runner->Spustena().size();
     runner->Odpovez(mrCancel);
     Uloz(*prohlizec);
@@ -413,7 +419,9 @@ TEST_F(ProduktViewTest, ASaleableProductShowsItsPricesListsTextsAndParents)
     Uloz(*prohlizec);
     EXPECT_EQ(runner->Spustena().size(), spusteno + 1) << runner->Spustena().join(u'\n').toStdString();
     prohlizec->close();
-    Pg(QStringLiteral("UPDATE TCNPRO SET VSECHNY_PROD_CNPRO = false WHERE ID_CNPRO = %1").arg(vsem));
+    Pg(QStringLiteral("UPDATE TCNPRO SET VSECHNY_PROD_CNPRO = false WHERE ID_CNPRO = %1;"
+                      "UPDATE TPRODU SET ID_EXCL_ODBERATEL_PRODU = %2 WHERE ID_PRODU = %3")
+           .arg(vsem, puvodni, sluzba));
 }
 
 // The alternative units on the viewer's further sheet: a bar code of a GTIN
@@ -467,20 +475,22 @@ TEST_F(ProduktViewTest, AlternativeUnitsKeepTheirBarCodesAndACurrencyItsDenomina
     // stores it.
     const TKDatObjekt tonerObj = Objekt(toner);
     const char* krt = "SELECT coalesce(string_agg(KOEF_PROMJ::text, ','), '') FROM TPROMJ WHERE ID_PRODU_PROMJ = $1 "
-                      "AND IDS_PROMJ = 'KRT'";
+                      "AND IDS_PROMJ = 'ZKU'";
+    dialog->OdpovedetVarovanim = true;
     for (const auto& [odpoved, ulozeno] : {std::pair{mrNo, ""}, std::pair{mrYes, "10"}}) {
         platidla.SetProdukt(&tonerObj);
         platidla.Akce("ActAlterInsert")->trigger();
-        platidla.QueAlter().FieldByName(QStringLiteral("IDS_PROMJ"))->SetAsString(QStringLiteral("KRT"));
+        platidla.QueAlter().FieldByName(QStringLiteral("IDS_PROMJ"))->SetAsString(QStringLiteral("ZKU"));
         platidla.QueAlter().FieldByName(QStringLiteral("KOEF_PROMJ"))->SetAsFloat(10);
         VymazZpravy();
         dialog->Odpovedi.push_back(odpoved);
         platidla.SetProdukt(&mena);
         EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Nejsou uložená data. Uložit?")))
             << Zpravy().join(u'\n').toStdString();
-        EXPECT_EQ(Hodnota(krt, {toner.toLongLong()}), QString::fromUtf8(ulozeno)) << odpoved;
+        EXPECT_EQ(Hodnota(krt, {toner.toLongLong()}), QString::fromUtf8(ulozeno)) << odpoved << Zpravy().join(u'\n').toStdString();
     }
-    Pg(QStringLiteral("DELETE FROM TPROMJ WHERE ID_PRODU_PROMJ = %1 AND IDS_PROMJ = 'KRT'").arg(toner));
+    dialog->OdpovedetVarovanim = false;
+    Pg(QStringLiteral("DELETE FROM TPROMJ WHERE ID_PRODU_PROMJ = %1 AND IDS_PROMJ = 'ZKU'").arg(toner));
     EXPECT_EQ(platidla.LblDruh()->text(), QStringLiteral("Platidla"));
     EXPECT_FALSE(platidla.EdCarovyKod()->isVisibleTo(&platidla));
     EXPECT_EQ(platidla.LblZakladni()->text(), QStringLiteral("CZK"));

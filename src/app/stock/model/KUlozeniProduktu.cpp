@@ -150,7 +150,13 @@ namespace {
 
 // The list that prices the product for its exclusive customer (the basic
 // one without him).
-const QString CenikProduktu = QStringLiteral("Cen_Dej_Prod_Cenik(:<IdOdber, :<IdProdu, null)");
+const QString CenikProduktu = QStringLiteral("Cen_Dej_Prod_Cenik(:<IdOdber, :<IdProdu, :<Ted)");
+
+TKSQLArgs ArgumentyCeny(const QString& idProduktu, const QString& idOdberatele)
+{
+    return {Produkt(idProduktu), SQLArgIdNebNull(QStringLiteral("IdOdber"), idOdberatele),
+            SQLArgTimestamp(QStringLiteral("Ted"), QDateTime::currentDateTime())};
+}
 
 } // namespace
 
@@ -176,16 +182,16 @@ QStringList CenikyProVsechny(TKSQLConnection& session, const QString& idProduktu
 TKDotaz DotazZakladniCena(const QString& idProduktu, const QString& idOdberatele)
 {
     return {QStringLiteral("SET :Result = coalesce(Cen_Dej_Cenu_V_Ceniku(:<IdProdu, ") + CenikProduktu +
-                QStringLiteral(", localtimestamp), 0)"),
-            {Produkt(idProduktu), SQLArgIdNebNull(QStringLiteral("IdOdber"), idOdberatele)}};
+                QStringLiteral(", :<Ted), 0)"),
+            ArgumentyCeny(idProduktu, idOdberatele)};
 }
 
 TKDotaz DotazZakladniCenaOd(const QString& idProduktu, const QString& idOdberatele)
 {
     return {QStringLiteral("SET :Result = (SELECT max(DT_START_CNPOC) from TCNPOB, TCNPOC where ID_CNPOB_CNPOC = "
                            "ID_CNPOB and ID_PRODU_CNPOB = :<IdProdu and ID_CNPRO_CNPOB = ") +
-                CenikProduktu + QStringLiteral(" and DT_START_CNPOC <= localtimestamp)"),
-            {Produkt(idProduktu), SQLArgIdNebNull(QStringLiteral("IdOdber"), idOdberatele)}};
+                CenikProduktu + QStringLiteral(" and DT_START_CNPOC <= :<Ted)"),
+            ArgumentyCeny(idProduktu, idOdberatele)};
 }
 
 TKDotaz DotazMaPreklad(const QString& idProduktu, const QString& jazyk)
