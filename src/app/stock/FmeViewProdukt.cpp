@@ -23,6 +23,8 @@
 #include "app/stock/FrmVlozProduktDoCenProdej.h"
 #include "app/stock/model/KCenikNak.h"
 #include "app/stock/model/KUlozeniProduktu.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -53,6 +55,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -298,6 +301,7 @@ void TFmViewProdukt::VytvorDetail()
     FGrBoxSkladProd = new QGroupBox(QStringLiteral("Produkt skladovatelný"), detail);
     FGrBoxSkladProd->setObjectName(QStringLiteral("GrBoxSkladProd"));
     FGrBoxSkladProd->hide();
+    VytvorSkladBox();
     FGrBoxNesklProd = PrazdnyBox(detail, "GrBoxNesklProd");
     FGrBoxNesklProd->setTitle(QStringLiteral("Produkt neskladovatelný"));
     FGrBoxHmotProd = PrazdnyBox(detail, "GrBoxHmotProd");
@@ -448,6 +452,7 @@ void TFmViewProdukt::NactiDataPoZmeneObjektu()
         PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShVyskyt), !(sablona && sablona->AsBoolean()));
         NactiZakladniCenu();
         NactiPreklad();
+        NactiSkladBox();
         FBtnKodGen->setVisible(DejGeneratorKoduProduktu(SablonaProduktu()) != nullptr);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
@@ -558,6 +563,13 @@ void TFmViewProdukt::RefrEnabEdit()
         return;
     const bool edituje = VeEditaci(FQue);
     FEdUcet->SetReadOnly(!edituje);
+    FDruhSkladu->setEnabled(edituje);
+    FHmotnost->SetReadOnly(!edituje);
+    // A cancelled edit shows the stock box as stored.
+    if (!edituje) {
+        FDruhSkladu->SetHodnota(FPuvodniDruhSkladu);
+        FHmotnost->setText(FPuvodniHmotnost);
+    }
     if (FVyroba)
         FVyroba->NastavZdrojTextu(DsObjekt());
     // The accounts frame is writable while the product is edited and shows
@@ -753,6 +765,99 @@ void TFmViewProdukt::QueObjektPostDependent(TDataSet* dataSet)
     TFmView::QueObjektPostDependent(dataSet);
     if (const QString ucet = FEdUcet->text().trimmed(); ucet != FQue->Ucet())
         FQue->SetUcet(ucet);
+    UlozSkladBox();
+}
+
+namespace {
+
+// The weight as typed (a decimal comma or point), none for an empty edit.
+std::optional<double> Hmotnost(const QString& text)
+{
+    const QString cislo = QString(text).remove(u' ').replace(u',', u'.');
+    if (cislo.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double hodnota = cislo.toDouble(&ok);
+    if (!ok || hodnota < 0)
+        throw ExceptLumravia(QStringLiteral("Hmotnost \"%1\" není nezáporné číslo.").arg(text));
+    return hodnota;
+}
+
+QString TextHmotnosti(const QVariant& hodnota)
+{
+    return hodnota.isNull() ? QString() : QLocale(QLocale::Czech).toString(hodnota.toDouble(), 'g', 12);
+}
+
+} // namespace
+
+void TFmViewProdukt::VytvorSkladBox()
+{
+    auto* f = new QFormLayout(FGrBoxSkladProd);
+    FDruhSkladu = new TKComboCiselnik(FGrBoxSkladProd);
+    FDruhSkladu->setObjectName(QStringLiteral("KCoCisDruhSkladu"));
+    FDruhSkladu->SetJmenoCiselniku(QStringLiteral("DRUH_SKL_PRO"));
+    FDruhSkladu->Loaded();
+    f->addRow(QStringLiteral("Druh"), FDruhSkladu);
+    FHmotnost = new TKEdit(FGrBoxSkladProd);
+    FHmotnost->setObjectName(QStringLiteral("EdHmotnost"));
+    FLblHmotnost = new QLabel(FGrBoxSkladProd);
+    f->addRow(FLblHmotnost, FHmotnost);
+    FSklCena = new QLabel(FGrBoxSkladProd);
+    FSklCena->setObjectName(QStringLiteral("LblSklCenaHodnota"));
+    FLblSklCena = new QLabel(QStringLiteral("Skl.cena"), FGrBoxSkladProd);
+    FLblSklCena->setToolTip(QStringLiteral("Skladová cena"));
+    f->addRow(FLblSklCena, FSklCena);
+}
+
+// The kind and weight of a stock product, its weight's label by its unit,
+// and the stock price where the firm keeps one price and the user may see
+// profits.
+void TFmViewProdukt::NactiSkladBox()
+{
+    const QString id = IdProduktu();
+    TField* jednotka = FQue->Active() ? FQue->FindField(QStringLiteral("MER_JED_PRODU")) : nullptr;
+    const QString mj = jednotka ? jednotka->AsString().trimmed() : QString();
+    FLblHmotnost->setText(QStringLiteral("Hmotnost [kg/%1]").arg(mj.isEmpty() ? QStringLiteral("m.j.") : mj));
+    FPuvodniDruhSkladu.clear();
+    FPuvodniHmotnost.clear();
+    if (!id.isEmpty() && FQue->GetKodTridy() != Neskladovatelny) {
+        const TKDotaz dotaz = KUlozeniProduktu::DotazSkladProdukt(id);
+        TKCteni cteni(&Spojeni(), dotaz.Sql, dotaz.Args);
+        if (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof()) {
+            FPuvodniDruhSkladu = data.Fields()[0]->AsString().trimmed();
+            FPuvodniHmotnost = TextHmotnosti(data.Fields()[1]->IsNull() ? QVariant() : QVariant(data.Fields()[1]->AsFloat()));
+        }
+    }
+    FDruhSkladu->SetHodnota(FPuvodniDruhSkladu);
+    FHmotnost->setText(FPuvodniHmotnost);
+    TKGlobInfo* glob = GlobInfoProduktu();
+    const bool cena = glob && glob->SklCenaGlobal && !id.isEmpty() && FQue->UkazInfoZisky();
+    FLblSklCena->setVisible(cena);
+    FSklCena->setVisible(cena);
+    if (cena) {
+        const TKDotaz dotaz = KUlozeniProduktu::DotazSkladovaCena(id);
+        FSklCena->setText(QLocale(QLocale::Czech).toString(Spojeni().DejSQLFloat(dotaz.Sql, 0, dotaz.Args), 'f', 2));
+    }
+}
+
+// Written in the product's own post: a changed kind or weight updates the
+// row, or makes it for a product that has none.
+void TFmViewProdukt::UlozSkladBox()
+{
+    const QString id = IdProduktu();
+    const QString druh = FDruhSkladu->Hodnota().trimmed();
+    const QString hmotnost = FHmotnost->text().trimmed();
+    if (id.isEmpty() || FQue->GetKodTridy() == Neskladovatelny ||
+        (druh == FPuvodniDruhSkladu && hmotnost == FPuvodniHmotnost))
+        return;
+    const std::optional<double> vaha = Hmotnost(hmotnost);
+    const TKDotaz zmen = KUlozeniProduktu::PrikazZmenSkladProdukt(id, druh, vaha);
+    if (Spojeni().ProvedSQL(zmen.Sql, zmen.Args) == 0) {
+        const TKDotaz vloz = KUlozeniProduktu::PrikazVlozSkladProdukt(id, druh, vaha);
+        Spojeni().ProvedSQL(vloz.Sql, vloz.Args);
+    }
+    FPuvodniDruhSkladu = druh;
+    FPuvodniHmotnost = hmotnost;
 }
 
 void TFmViewProdukt::QueObjektAfterPost(TDataSet* dataSet)

@@ -102,6 +102,12 @@ public:
     // "Překl.názvu": whether the name has its translation into the
     // preferred language; a click edits that translation.
     QLabel* LblPreklNazvu() const { return FLblPreklNazvu; }
+    // The stock box: the card kind and the unit's weight, written with the
+    // product; the stock price where the firm keeps one price.
+    TKComboCiselnik* KCoCisDruhSkladu() const { return FDruhSkladu; }
+    TKEdit* EdHmotnost() const { return FHmotnost; }
+    QLabel* LblHmotnost() const { return FLblHmotnost; }
+    QLabel* LblSklCena() const { return FLblSklCena; }
     void KLblPreklAngExistClick();
     // Starts the contact's own data of the product, or finds them when it has them.
     void ZalozCiziUdaje(const TKDatObjekt& kontakt);
@@ -165,6 +171,9 @@ private:
     void VytvorNadrazene();
     void ObnovNadrazene();
     void NactiPreklad();
+    void VytvorSkladBox();
+    void NactiSkladBox();
+    void UlozSkladBox();
     // After the save: the sale price lists for all products.
     void NabidniProdejniCeniky(const QString& idProduktu);
     void VyberKontaktCiziUdaje();
@@ -250,6 +259,14 @@ private:
     std::unique_ptr<TKWQuerySezDO> FQueNadrazene;
     std::unique_ptr<TDataSource> FDsNadrazene;
     QLabel* FLblPreklNazvu = nullptr;
+    TKComboCiselnik* FDruhSkladu = nullptr;
+    TKEdit* FHmotnost = nullptr;
+    QLabel* FLblHmotnost = nullptr;
+    QLabel* FLblSklCena = nullptr;
+    QLabel* FSklCena = nullptr;
+    // The stock box as read, so that an unchanged box writes nothing.
+    QString FPuvodniDruhSkladu;
+    QString FPuvodniHmotnost;
     std::unique_ptr<TPrelozFieldDialog> FPreklad;
     QMetaObject::Connection FZmenaZalozky;
 };

@@ -351,11 +351,29 @@ TEST_F(ProduktViewTest, ASaleableProductShowsItsPricesListsTextsAndParents)
     EXPECT_FALSE(prohlizec->MemoTextExtHtm()->isReadOnly());
     EXPECT_FALSE(prohlizec->LblTextExtPoznamka()->isVisibleTo(prohlizec));
     prohlizec->MemoTextExtHtm()->SetLinesText(QStringLiteral("<p>Toner pro e-shop</p>"));
+    // The stock box's weight: a text that is no weight keeps the product
+    // edited and stored as it was, a weight is written with the product.
+    const QString puvodniHmotnost =
+        Hodnota("SELECT coalesce(HMOTNOST_PRSKA::text, '-') FROM TPRSKA WHERE ID_PRSKA = $1", {toner.toLongLong()});
+    EXPECT_EQ(prohlizec->LblHmotnost()->text(), QStringLiteral("Hmotnost [kg/ks]"));
+    prohlizec->EdHmotnost()->setText(QStringLiteral("čtvrt kila"));
+    Uloz(*prohlizec);
+    EXPECT_TRUE(Edituje(*prohlizec));
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Hmotnost \"čtvrt kila\" není nezáporné číslo.")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TCLOBY WHERE ID_OBJCT_CLOBY = $1", {toner.toLongLong()}), QStringLiteral("0"));
+    prohlizec->EdHmotnost()->setText(QStringLiteral("0,25"));
     Uloz(*prohlizec);
     EXPECT_FALSE(Edituje(*prohlizec)) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(Hodnota("SELECT TXT_CLOBY FROM TCLOBY WHERE ID_OBJCT_CLOBY = $1 AND KOD_CLOBY = 'EXTH'", {toner.toLongLong()}),
               QStringLiteral("<p>Toner pro e-shop</p>"));
     EXPECT_TRUE(prohlizec->MemoTextExtHtm()->isReadOnly());
+    EXPECT_EQ(Hodnota("SELECT HMOTNOST_PRSKA::float8::text FROM TPRSKA WHERE ID_PRSKA = $1", {toner.toLongLong()}),
+              QStringLiteral("0.25"));
+    Pg(puvodniHmotnost.isEmpty() ? QStringLiteral("DELETE FROM TPRSKA WHERE ID_PRSKA = %1").arg(toner)
+                                 : QStringLiteral("UPDATE TPRSKA SET HMOTNOST_PRSKA = %2 WHERE ID_PRSKA = %1")
+                                       .arg(toner, puvodniHmotnost == QLatin1String("-") ? QStringLiteral("NULL")
+                                                                                          : puvodniHmotnost));
     // The demo set's bill holds the toner.
     prohlizec->KPageControlDalsi()->setCurrentWidget(prohlizec->TabShNadrazeneVyrobky());
     QStringList nadrazene;

@@ -196,6 +196,12 @@ TKDotaz PrikazUlozUdaje(qint64 idCeniku, const QString& kod, const QString& cest
             TKSQLArg{QStringLiteral("Od"), od.isValid() ? QVariant(od) : QVariant(), KT_TIMESTAMP}, SQLArgInt(QStringLiteral("Id"), idCeniku)}};
 }
 
+TKDotaz DotazCenikSKodem(const QString& kod)
+{
+    return {QStringLiteral("SET :Result = (SELECT min(ID_CNNAK) from TCNNAK where KOD_CICEN_CNNAK = :<Kod)"),
+            {SQLArgText(QStringLiteral("Kod"), kod)}};
+}
+
 TKDotaz DotazKodLumra(const QString& kod, const QString& ciziKod)
 {
     return {QStringLiteral("SET :Result = ") + Overeny(kod, NazevC2K(kod)) + QStringLiteral("(:<Kod)"),

@@ -194,6 +194,40 @@ TKDotaz DotazZakladniCenaOd(const QString& idProduktu, const QString& idOdberate
             ArgumentyCeny(idProduktu, idOdberatele)};
 }
 
+namespace {
+
+TKSQLArgs ArgumentySkladu(const QString& idProduktu, const QString& druh, std::optional<double> hmotnost)
+{
+    return {SQLArgId(QStringLiteral("IdProdu"), idProduktu), SQLArgTextNebNull(QStringLiteral("Druh"), druh),
+            TKSQLArg{QStringLiteral("Hmotnost"), hmotnost ? QVariant(*hmotnost) : QVariant(), KT_FLOAT}};
+}
+
+} // namespace
+
+TKDotaz DotazSkladProdukt(const QString& idProduktu)
+{
+    return {QStringLiteral("SELECT DRUH_PRSKA, HMOTNOST_PRSKA FROM TPRSKA WHERE ID_PRSKA = :<IdProdu"),
+            {SQLArgId(QStringLiteral("IdProdu"), idProduktu)}};
+}
+
+TKDotaz PrikazZmenSkladProdukt(const QString& idProduktu, const QString& druh, std::optional<double> hmotnost)
+{
+    return {QStringLiteral("UPDATE TPRSKA SET DRUH_PRSKA = :<Druh, HMOTNOST_PRSKA = :<Hmotnost WHERE ID_PRSKA = :<IdProdu"),
+            ArgumentySkladu(idProduktu, druh, hmotnost)};
+}
+
+TKDotaz PrikazVlozSkladProdukt(const QString& idProduktu, const QString& druh, std::optional<double> hmotnost)
+{
+    return {QStringLiteral("INSERT INTO TPRSKA (ID_PRSKA, DRUH_PRSKA, HMOTNOST_PRSKA) SELECT :<IdProdu, :<Druh, "
+                           ":<Hmotnost WHERE NOT EXISTS (SELECT * FROM TPRSKA WHERE ID_PRSKA = :<IdProdu)"),
+            ArgumentySkladu(idProduktu, druh, hmotnost)};
+}
+
+TKDotaz DotazSkladovaCena(const QString& idProduktu)
+{
+    return {QStringLiteral("SET :Result = Dej_Skl_Cenu(null, :<IdProdu)"), {SQLArgId(QStringLiteral("IdProdu"), idProduktu)}};
+}
+
 TKDotaz DotazMaPreklad(const QString& idProduktu, const QString& jazyk)
 {
     return {QStringLiteral("SET :Result = Exists(SELECT * from TOBLTX WHERE NAZEV_TECH_SMKOM_OBLTX = \"NAZEV_OBJCT\" "

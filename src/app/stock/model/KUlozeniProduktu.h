@@ -76,6 +76,14 @@ TKDotaz DotazTypZaruky(const QString& idProduktu);
 TKDotaz DotazZakladniCena(const QString& idProduktu, const QString& idOdberatele);
 TKDotaz DotazZakladniCenaOd(const QString& idProduktu, const QString& idOdberatele);
 
+// A stock product's card kind and the weight of its unit (TPRSKA, a row
+// only for products that have either), and writing them.
+TKDotaz DotazSkladProdukt(const QString& idProduktu);
+TKDotaz PrikazZmenSkladProdukt(const QString& idProduktu, const QString& druh, std::optional<double> hmotnost);
+TKDotaz PrikazVlozSkladProdukt(const QString& idProduktu, const QString& druh, std::optional<double> hmotnost);
+// The product's stock price over all warehouses.
+TKDotaz DotazSkladovaCena(const QString& idProduktu);
+
 // Whether the product's name has its translation into the language.
 TKDotaz DotazMaPreklad(const QString& idProduktu, const QString& jazyk);
 
