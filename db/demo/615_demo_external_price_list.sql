@@ -29,7 +29,7 @@ END $$;
 DO $$
 BEGIN
     CREATE TABLE tcicen_kvadr (
-        kod_produ_cicen char(20) PRIMARY KEY,
+        kod_produ_cicen char(20) CONSTRAINT idx_kod_produ_cicen_kvadr PRIMARY KEY,
         nazev_produ_cicen char(64) COLLATE _lumra_sys.csistring,
         cena_nakup_cicen numeric(14, 2),
         cena_dopor_cicen numeric(14, 2),
@@ -39,8 +39,8 @@ BEGIN
         min_odber_cicen real,
         _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
     );
-    CREATE INDEX idx_nazev_produ_cicen ON tcicen_kvadr (nazev_produ_cicen);
-    CREATE INDEX idx_cena_nakup_cicen ON tcicen_kvadr (cena_nakup_cicen);
+    CREATE INDEX idx_nazev_produ_cicen_kvadr ON tcicen_kvadr (nazev_produ_cicen);
+    CREATE INDEX idx_cena_nakup_cicen_kvadr ON tcicen_kvadr (cena_nakup_cicen);
     INSERT INTO tcicen_kvadr (kod_produ_cicen, nazev_produ_cicen, cena_nakup_cicen, cena_dopor_cicen,
         cena_prodej_cicen, mer_jed_cicen, baleni_cicen, min_odber_cicen) VALUES
         ('KV-P500', 'Papír kancelářský A4 80 g, 500 listů', 92.50, 129.00, 119.00, 'bal', 5, 5),
