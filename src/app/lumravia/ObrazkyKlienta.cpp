@@ -104,6 +104,7 @@
 #include "app/stock/FmeViewCenikProd.h"
 #include "app/stock/FramCenikNakupProdukty.h"
 #include "app/stock/model/KCenikNak.h"
+#include "app/stock/model/KCenikNakExterni.h"
 #include "app/stock/model/KCenikProd.h"
 #include "app/stock/FmeViewMajetek.h"
 #include "app/stock/FmeViewProdukt.h"
@@ -1697,6 +1698,25 @@ QString UlozObrazekNakupnihoCeniku(TKSQLConnection& session, TGlobAkce& globAkce
     return soubor;
 }
 
+// The wholesaler's purchase price list on its external list's rows (the
+// demo branch ships their table); the viewer is closed afterwards.
+QString UlozObrazekExternihoCeniku(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const TKDotaz dotaz = KCenikNakExterni::DotazCenikSKodem(QStringLiteral("KVADR"));
+    const qint64 id = session.DejSQLInt64(dotaz.Sql, 0, dotaz.Args);
+    if (id <= 0)
+        throw ExceptLumravia(QStringLiteral("Demo nemá nákupní ceník s externím ceníkem KVADR."));
+    auto* prohlizec = dynamic_cast<TFmViewCenikNak*>(
+        OtevrenyProhlizec(globAkce, QString::number(id), QStringLiteral("Prohlížeč nákupního ceníku se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Nákupní ceník nemá prohlížeč nákupního ceníku."));
+    prohlizec->resize(1100, 700);
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShExtCenik());
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("nakupni-cenik-externi.png"));
+    prohlizec->close();
+    return soubor;
+}
+
 // The demo firm's basic sale price list on its products with the current
 // price of the first; the viewer is closed afterwards.
 QString UlozObrazekProdejnihoCeniku(TGlobAkce& globAkce, const QString& slozka)
@@ -2197,6 +2217,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekSkladovychKaret(slozka);
     soubory << UlozObrazekInventury(session, globAkce, dbZakl.GlobInfo(), slozka);
     soubory << UlozObrazekNakupnihoCeniku(session, globAkce, slozka);
+    soubory << UlozObrazekExternihoCeniku(session, globAkce, slozka);
     soubory << UlozObrazekProdejnihoCeniku(globAkce, slozka);
     soubory << UlozObrazkyProduktu(session, globAkce, slozka);
     soubory << UlozObrazekObsahuObjednavky(session, slozka);

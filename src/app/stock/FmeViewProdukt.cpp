@@ -1,6 +1,7 @@
 #include "app/stock/FmeViewProdukt.h"
 
 #include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/tools/FrmPrelozField.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/stock/FmeManyViewPredmet.h"
 #include "app/stock/FmeManyViewZasobObr.h"
@@ -9,6 +10,7 @@
 #include "app/stock/FramUdoUcet.h"
 #include "app/products/FramProduktCiziUdaje.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TParams.h"
 #include "visual/grid/TKDBGrid.h"
@@ -21,6 +23,8 @@
 #include "app/stock/FrmVlozProduktDoCenProdej.h"
 #include "app/stock/model/KCenikNak.h"
 #include "app/stock/model/KUlozeniProduktu.h"
+#include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -33,20 +37,25 @@
 #include "visual/actions/TKFormGenKodProdu.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/forms/KModalRunner.h"
+#include "platform/DateUtils.h"
 #include "platform/Exception.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/controls/KMemo.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/controls/TKRichEdit.h"
 #include "visual/dialogs/TFormCiselnikProHodnotu.h"
 
 #include <QDate>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -198,6 +207,12 @@ void TFmViewProdukt::VytvorDetail()
     TKDBEdit* puvod = edit(zakl, "ZEME_PUVODU_PRODU");
     puvod->setToolTip(QStringLiteral("Země původu (pro účel intrastatu)"));
     fZakl->addRow(QStringLiteral("Původ"), puvod);
+    FLblPreklNazvu = new QLabel(zakl);
+    FLblPreklNazvu->setObjectName(QStringLiteral("KLblPreklAngExist"));
+    FLblPreklNazvu->setCursor(Qt::PointingHandCursor);
+    FLblPreklNazvu->setToolTip(QStringLiteral("Překlad názvu do preferovaného jazyka"));
+    FLblPreklNazvu->installEventFilter(this);
+    fZakl->addRow(QStringLiteral("Překl.názvu"), FLblPreklNazvu);
 
     auto* ceny = new QGroupBox(QStringLiteral("Cenové údaje"), detail);
     ceny->setObjectName(QStringLiteral("GrBoxCenaProd"));
@@ -286,6 +301,7 @@ void TFmViewProdukt::VytvorDetail()
     FGrBoxSkladProd = new QGroupBox(QStringLiteral("Produkt skladovatelný"), detail);
     FGrBoxSkladProd->setObjectName(QStringLiteral("GrBoxSkladProd"));
     FGrBoxSkladProd->hide();
+    VytvorSkladBox();
     FGrBoxNesklProd = PrazdnyBox(detail, "GrBoxNesklProd");
     FGrBoxNesklProd->setTitle(QStringLiteral("Produkt neskladovatelný"));
     FGrBoxHmotProd = PrazdnyBox(detail, "GrBoxHmotProd");
@@ -325,6 +341,7 @@ void TFmViewProdukt::VytvorZalozky()
     FPageControlDalsi = new QTabWidget(FTabShDalsi);
     FPageControlDalsi->setObjectName(QStringLiteral("KPageControlDalsi"));
     FTabShDalsi->layout()->addWidget(FPageControlDalsi);
+    VytvorExterniTexty();
     FTabShDalsiAltMJ = ZalozkaProduktu(FPageControlDalsi, "TabShDalsiAltMJ", QStringLiteral("Alternativní m.j."));
     // The accounts are for whom the accounting tabs are shown.
     FTabShUdoUcet = ZalozkaProduktu(FPageControlDalsi, "TabShUdoUcet", QStringLiteral("Účty"));
@@ -332,6 +349,7 @@ void TFmViewProdukt::VytvorZalozky()
     FPageControlDalsi->setTabVisible(FPageControlDalsi->indexOf(FTabShUdoUcet),
                                      uzivatel && uzivatel->UcetniZalozkyViditelne());
     VytvorCiziUdaje();
+    VytvorNadrazene();
     connect(FPageControlDalsi, &QTabWidget::currentChanged, this, [this] {
         if (Inicializovan())
             ObnovZalozky();
@@ -433,6 +451,8 @@ void TFmViewProdukt::NactiDataPoZmeneObjektu()
         TField* sablona = FQue->Active() ? FQue->FindField(QStringLiteral("SABLONA_OBJCT")) : nullptr;
         PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShVyskyt), !(sablona && sablona->AsBoolean()));
         NactiZakladniCenu();
+        NactiPreklad();
+        NactiSkladBox();
         FBtnKodGen->setVisible(DejGeneratorKoduProduktu(SablonaProduktu()) != nullptr);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
@@ -479,9 +499,61 @@ void TFmViewProdukt::NactiZakladniCenu()
     FLblKDatu->setText(QStringLiteral("(k ") + QDate::currentDate().toString(QStringLiteral("d.M.yyyy")) + u')');
     if (id.isEmpty())
         return;
-    const TKDotaz dotaz = KUlozeniProduktu::DotazZakladniCena(id);
+    TField* odberatel = FQue->DejProdejnost() == u'E' ? FQue->FindField(QStringLiteral("ID_EXCL_ODBERATEL_PRODU")) : nullptr;
+    const QString idOdberatele = odberatel && !odberatel->IsNull() ? odberatel->AsString() : QString();
+    const TKDotaz dotaz = KUlozeniProduktu::DotazZakladniCena(id, idOdberatele);
     const Currency cena = Spojeni().DejSQLCurrency(dotaz.Sql, Currency(), dotaz.Args);
     FCenaProdejni->SetUserValue(QVariant::fromValue(cena));
+    const TKDotaz od = KUlozeniProduktu::DotazZakladniCenaOd(id, idOdberatele);
+    const TDateTime start = Spojeni().DejSQLDateTime(od.Sql, 0, od.Args);
+    const QString napoveda = start == 0 ? QString()
+                                        : QStringLiteral("Cena platí od %1")
+                                              .arg(ToQDateTime(start).toString(QStringLiteral("d.M.yyyy H:mm")));
+    FCenaProdejni->setToolTip(napoveda);
+    FLblKDatu->setToolTip(napoveda);
+}
+
+// "Je" or "Není" by the name's translation into the preferred language;
+// hidden without that language or for a product not yet saved.
+void TFmViewProdukt::NactiPreklad()
+{
+    TKGlobInfo* glob = GlobInfoProduktu();
+    const QString jazyk = glob ? glob->PrefLangPreklNazev.trimmed() : QString();
+    const QString id = IdProduktu();
+    const bool ukaz = !jazyk.isEmpty() && !id.isEmpty();
+    FLblPreklNazvu->setVisible(ukaz);
+    if (QWidget* popis = static_cast<QFormLayout*>(FLblPreklNazvu->parentWidget()->layout())->labelForField(FLblPreklNazvu))
+        popis->setVisible(ukaz);
+    if (!ukaz)
+        return;
+    const TKDotaz dotaz = KUlozeniProduktu::DotazMaPreklad(id, jazyk);
+    const bool je = Spojeni().DejSQLBool(dotaz.Sql, false, dotaz.Args);
+    FLblPreklNazvu->setText(je ? QStringLiteral("Je") : QStringLiteral("Není"));
+    FLblPreklNazvu->setStyleSheet(je ? QStringLiteral("color: purple; text-decoration: underline;")
+                                     : QStringLiteral("color: red; font-weight: bold; text-decoration: underline;"));
+}
+
+// The translation of the name into the preferred language, edited at once.
+void TFmViewProdukt::KLblPreklAngExistClick()
+{
+    const QString id = IdProduktu();
+    if (id.isEmpty())
+        return;
+    if (!FPreklad)
+        FPreklad = std::make_unique<TPrelozFieldDialog>();
+    FPreklad->SetNazevFieldu(QStringLiteral("NAZEV_OBJCT"));
+    FPreklad->SetIdObjektu(id);
+    FPreklad->Execute(Spojeni(), true);
+    NactiDataPoZmeneObjektu();
+}
+
+bool TFmViewProdukt::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    if (objekt == FLblPreklNazvu && udalost->type() == QEvent::MouseButtonRelease) {
+        KLblPreklAngExistClick();
+        return true;
+    }
+    return TFmView::eventFilter(objekt, udalost);
 }
 
 void TFmViewProdukt::RefrEnabEdit()
@@ -491,6 +563,13 @@ void TFmViewProdukt::RefrEnabEdit()
         return;
     const bool edituje = VeEditaci(FQue);
     FEdUcet->SetReadOnly(!edituje);
+    FDruhSkladu->setEnabled(edituje);
+    FHmotnost->SetReadOnly(!edituje);
+    // A cancelled edit shows the stock box as stored.
+    if (!edituje) {
+        FDruhSkladu->SetHodnota(FPuvodniDruhSkladu);
+        FHmotnost->setText(FPuvodniHmotnost);
+    }
     if (FVyroba)
         FVyroba->NastavZdrojTextu(DsObjekt());
     // The accounts frame is writable while the product is edited and shows
@@ -500,6 +579,7 @@ void TFmViewProdukt::RefrEnabEdit()
     else if (FUdoUcet)
         FUdoUcet->ZamkniAObnov();
     RefrProdejnost(false);
+    RefrExterniTexty();
 }
 
 void TFmViewProdukt::RefrProdejnost(bool vynutit)
@@ -520,6 +600,9 @@ void TFmViewProdukt::RefrProdejnost(bool vynutit)
     FExclOdberatel->setVisible(exkluzivni);
     FLblExclOdberatel->setVisible(exkluzivni);
     FCenaProdejni->SetReadOnly(!edituje || !FQue->JeZmenaExclOdberatele());
+    // A product not for sale has no sale price lists.
+    const QString prodejnostNyni = edituje ? FProdejnost->Hodnota() : QString(prodejnost);
+    PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShCenikyProdej), prodejnostNyni != QLatin1String("N"));
 }
 
 void TFmViewProdukt::KCoCisProdejnostClick()
@@ -669,6 +752,7 @@ void TFmViewProdukt::QueObjektBeforePost(TDataSet* dataSet)
             Abort();
         }
     }
+    FZmenaProdejnosti = FUkladaNovy || PoleZmeneno("ID_EXCL_ODBERATEL_PRODU");
     TField* dodavatel = FQue->FieldByName(QStringLiteral("ID_PRIM_DODAVATEL_PRODU"));
     FPuvodniDodavatel = FUkladaNovy || PoleZmeneno("ID_PRIM_DODAVATEL_PRODU") ? QString() : dodavatel->AsString();
     TFmView::QueObjektBeforePost(dataSet);
@@ -681,12 +765,106 @@ void TFmViewProdukt::QueObjektPostDependent(TDataSet* dataSet)
     TFmView::QueObjektPostDependent(dataSet);
     if (const QString ucet = FEdUcet->text().trimmed(); ucet != FQue->Ucet())
         FQue->SetUcet(ucet);
+    UlozSkladBox();
+}
+
+namespace {
+
+// The weight as typed (a decimal comma or point), none for an empty edit.
+std::optional<double> Hmotnost(const QString& text)
+{
+    const QString cislo = QString(text).remove(u' ').replace(u',', u'.');
+    if (cislo.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const double hodnota = cislo.toDouble(&ok);
+    if (!ok || hodnota < 0)
+        throw ExceptLumravia(QStringLiteral("Hmotnost \"%1\" není nezáporné číslo.").arg(text));
+    return hodnota;
+}
+
+QString TextHmotnosti(const QVariant& hodnota)
+{
+    return hodnota.isNull() ? QString() : QLocale(QLocale::Czech).toString(hodnota.toDouble(), 'g', 12);
+}
+
+} // namespace
+
+void TFmViewProdukt::VytvorSkladBox()
+{
+    auto* f = new QFormLayout(FGrBoxSkladProd);
+    FDruhSkladu = new TKComboCiselnik(FGrBoxSkladProd);
+    FDruhSkladu->setObjectName(QStringLiteral("KCoCisDruhSkladu"));
+    FDruhSkladu->SetJmenoCiselniku(QStringLiteral("DRUH_SKL_PRO"));
+    FDruhSkladu->Loaded();
+    f->addRow(QStringLiteral("Druh"), FDruhSkladu);
+    FHmotnost = new TKEdit(FGrBoxSkladProd);
+    FHmotnost->setObjectName(QStringLiteral("EdHmotnost"));
+    FLblHmotnost = new QLabel(FGrBoxSkladProd);
+    f->addRow(FLblHmotnost, FHmotnost);
+    FSklCena = new QLabel(FGrBoxSkladProd);
+    FSklCena->setObjectName(QStringLiteral("LblSklCenaHodnota"));
+    FLblSklCena = new QLabel(QStringLiteral("Skl.cena"), FGrBoxSkladProd);
+    FLblSklCena->setToolTip(QStringLiteral("Skladová cena"));
+    f->addRow(FLblSklCena, FSklCena);
+}
+
+// The kind and weight of a stock product, its weight's label by its unit,
+// and the stock price where the firm keeps one price and the user may see
+// profits.
+void TFmViewProdukt::NactiSkladBox()
+{
+    const QString id = IdProduktu();
+    TField* jednotka = FQue->Active() ? FQue->FindField(QStringLiteral("MER_JED_PRODU")) : nullptr;
+    const QString mj = jednotka ? jednotka->AsString().trimmed() : QString();
+    FLblHmotnost->setText(QStringLiteral("Hmotnost [kg/%1]").arg(mj.isEmpty() ? QStringLiteral("m.j.") : mj));
+    FPuvodniDruhSkladu.clear();
+    FPuvodniHmotnost.clear();
+    if (!id.isEmpty() && FQue->GetKodTridy() != Neskladovatelny) {
+        const TKDotaz dotaz = KUlozeniProduktu::DotazSkladProdukt(id);
+        TKCteni cteni(&Spojeni(), dotaz.Sql, dotaz.Args);
+        if (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof()) {
+            FPuvodniDruhSkladu = data.Fields()[0]->AsString().trimmed();
+            FPuvodniHmotnost = TextHmotnosti(data.Fields()[1]->IsNull() ? QVariant() : QVariant(data.Fields()[1]->AsFloat()));
+        }
+    }
+    FDruhSkladu->SetHodnota(FPuvodniDruhSkladu);
+    FHmotnost->setText(FPuvodniHmotnost);
+    TKGlobInfo* glob = GlobInfoProduktu();
+    const bool cena = glob && glob->SklCenaGlobal && !id.isEmpty() && FQue->UkazInfoZisky();
+    FLblSklCena->setVisible(cena);
+    FSklCena->setVisible(cena);
+    if (cena) {
+        const TKDotaz dotaz = KUlozeniProduktu::DotazSkladovaCena(id);
+        FSklCena->setText(QLocale(QLocale::Czech).toString(Spojeni().DejSQLFloat(dotaz.Sql, 0, dotaz.Args), 'f', 2));
+    }
+}
+
+// Written in the product's own post: a changed kind or weight updates the
+// row, or makes it for a product that has none.
+void TFmViewProdukt::UlozSkladBox()
+{
+    const QString id = IdProduktu();
+    const QString druh = FDruhSkladu->Hodnota().trimmed();
+    const QString hmotnost = FHmotnost->text().trimmed();
+    if (id.isEmpty() || FQue->GetKodTridy() == Neskladovatelny ||
+        (druh == FPuvodniDruhSkladu && hmotnost == FPuvodniHmotnost))
+        return;
+    const std::optional<double> vaha = Hmotnost(hmotnost);
+    const TKDotaz zmen = KUlozeniProduktu::PrikazZmenSkladProdukt(id, druh, vaha);
+    if (Spojeni().ProvedSQL(zmen.Sql, zmen.Args) == 0) {
+        const TKDotaz vloz = KUlozeniProduktu::PrikazVlozSkladProdukt(id, druh, vaha);
+        Spojeni().ProvedSQL(vloz.Sql, vloz.Args);
+    }
+    FPuvodniDruhSkladu = druh;
+    FPuvodniHmotnost = hmotnost;
 }
 
 void TFmViewProdukt::QueObjektAfterPost(TDataSet* dataSet)
 {
     TFmView::QueObjektAfterPost(dataSet);
     const QString id = IdProduktu();
+    UlozExterniTexty();
     TField* sablona = FQue->FindField(QStringLiteral("ID_SABLO_OBJCT"));
     const bool jeSablona = sablona && sablona->AsString() == id;
     if (!id.isEmpty() && !jeSablona) {
@@ -696,6 +874,7 @@ void TFmViewProdukt::QueObjektAfterPost(TDataSet* dataSet)
                 Spojeni().ProvedSQL(udaje.Sql, udaje.Args);
             }
             NabidniNakupniCeniky(id);
+            NabidniProdejniCeniky(id);
         } catch (std::exception& e) {
             // The product is saved; a list that failed leaves it out of that list.
             ZpracujVyjimku(e, nullptr, QStringLiteral("QueObjektAfterPost"));
@@ -711,6 +890,8 @@ void TFmViewProdukt::QueObjektAfterPost(TDataSet* dataSet)
     FIdVyskyt.clear();
     FIdAlterJednotky.clear();
     FIdUdoUcet.clear();
+    FIdTextExtRtf.clear();
+    FIdTextExtHtm.clear();
 }
 
 // A new primary supplier, or a new product's, is offered a price list of
@@ -762,6 +943,30 @@ void TFmViewProdukt::NabidniNakupniCeniky(const QString& idProduktu)
     }
 }
 
+// A product that became for sale to everybody goes into each sale price
+// list for all products that lacks it. The lists are read before the first
+// dialog; a dialog left (also after a failure) leaves the product out of
+// that list only.
+void TFmViewProdukt::NabidniProdejniCeniky(const QString& idProduktu)
+{
+    if (!FZmenaProdejnosti || FQue->DejProdejnost() != u'B')
+        return;
+    TKDatObjekt produkt;
+    produkt.Stabilizuj(idProduktu);
+    for (const QString& idCeniku : KUlozeniProduktu::CenikyProVsechny(Spojeni(), idProduktu)) {
+        TKDatObjekt cenik;
+        if (!cenik.Stabilizuj(idCeniku))
+            continue;
+        TFormVlozProduktDoCenProdej dialog(this);
+        dialog.SetCenik(&cenik);
+        dialog.SetProdukt(&produkt);
+        if (FPosledniOdProdej.isValid())
+            dialog.SetPlatnostOd(FPosledniOdProdej);
+        if (dialog.Execute())
+            FPosledniOdProdej = dialog.GetPlatnostOd();
+    }
+}
+
 void TFmViewProdukt::ActNovyCenikExecute()
 {
     const TKDatObjekt* produkt = GetAktObj();
@@ -794,6 +999,106 @@ void TFmViewProdukt::ObnovZalozky()
         ObnovUdoUcet();
     else if (zalozka == FTabShDalsi && FPageControlDalsi->currentWidget() == FTabShCiziUdaje)
         ObnovCiziUdaje();
+    else if (zalozka == FTabShDalsi && FPageControlDalsi->currentWidget() == FTabShNadrazene)
+        ObnovNadrazene();
+    else if (zalozka == FTabShDalsi)
+        ObnovExterniText(FPageControlDalsi->currentWidget());
+}
+
+// The two external texts, each beside the notice that a new product must
+// be saved first.
+void TFmViewProdukt::VytvorExterniTexty()
+{
+    FTabShTextExtRtf = ZalozkaProduktu(FPageControlDalsi, "TabShDalsiTextExtRtf", QStringLiteral("Text ext. rtf"));
+    FTabShTextExtHtm = ZalozkaProduktu(FPageControlDalsi, "TabShDalsiTextExtHtm", QStringLiteral("Text ext. htm"));
+    FLblTextExtPoznamka = new QLabel(QStringLiteral("Pro editaci externího textu je nutné nejprve produkt uložit."),
+                                     FPageControlDalsi);
+    FLblTextExtPoznamka->setObjectName(QStringLiteral("LblTextExtPoznamka"));
+    FLblTextExtPoznamka->setStyleSheet(QStringLiteral("color: red;"));
+    FLblTextExtPoznamka->hide();
+    FTabShDalsi->layout()->addWidget(FLblTextExtPoznamka);
+    FTextExtRtf = new TKRichEdit(FTabShTextExtRtf);
+    FTextExtRtf->setObjectName(QStringLiteral("RichEdTextExt"));
+    FTextExtRtf->setToolTip(QStringLiteral("určen pro tisk externího ceníku"));
+    FTabShTextExtRtf->layout()->addWidget(FTextExtRtf);
+    FTextExtHtm = new TKMemo(FTabShTextExtHtm);
+    FTextExtHtm->setObjectName(QStringLiteral("MemoTextExtHtm"));
+    FTextExtHtm->setToolTip(QStringLiteral("určen pro prezentaci produktu v eShopu"));
+    FTabShTextExtHtm->layout()->addWidget(FTextExtHtm);
+    RefrExterniTexty();
+}
+
+// A sheet reads its text when it shows another product than it holds, or
+// again after a save.
+void TFmViewProdukt::ObnovExterniText(QWidget* zalozka)
+{
+    const QString id = IdProduktu();
+    if (zalozka == FTabShTextExtRtf && FIdTextExtRtf != id) {
+        FIdTextExtRtf = id;
+        FTextExtRtf->LoadAsObjClob(id, QStringLiteral("EXTD"));
+    } else if (zalozka == FTabShTextExtHtm && FIdTextExtHtm != id) {
+        FIdTextExtHtm = id;
+        FTextExtHtm->LoadAsObjClob(id, QStringLiteral("EXTH"));
+    }
+    RefrExterniTexty();
+}
+
+void TFmViewProdukt::RefrExterniTexty()
+{
+    if (!FTextExtRtf)
+        return;
+    const bool vklada = FQue->State() == TDataSetState::dsInsert;
+    const bool edituje = FQue->State() == TDataSetState::dsEdit;
+    QWidget* list = FPageControlDalsi->currentWidget();
+    FLblTextExtPoznamka->setVisible(vklada && (list == FTabShTextExtRtf || list == FTabShTextExtHtm));
+    FTextExtRtf->setReadOnly(!edituje);
+    FTextExtHtm->setReadOnly(!edituje);
+}
+
+// Only the texts the sheets read for this product are written: a new
+// product's are not (its sheets hold no product yet).
+void TFmViewProdukt::UlozExterniTexty()
+{
+    const QString id = IdProduktu();
+    if (id.isEmpty())
+        return;
+    if (FIdTextExtRtf == id)
+        FTextExtRtf->SaveAsObjClob(id, QStringLiteral("EXTD"));
+    if (FIdTextExtHtm == id)
+        FTextExtHtm->SaveAsObjClob(id, QStringLiteral("EXTH"));
+    RefrExterniTexty();
+}
+
+void TFmViewProdukt::VytvorNadrazene()
+{
+    FTabShNadrazene =
+        ZalozkaProduktu(FPageControlDalsi, "TabShNadrazeneVyrobky", QStringLiteral("Nadřazené výrobky (kde figuruje)"));
+    auto* komentar = new QLabel(QStringLiteral("Zde je seznam výrobků, v jejichž kusovnících tento produkt figuruje."),
+                                FTabShNadrazene);
+    FTabShNadrazene->layout()->addWidget(komentar);
+    FQueNadrazene = std::make_unique<TKWQuerySezDO>();
+    FQueNadrazene->SetName(QStringLiteral("QueNadrazeneVyrobky"));
+    FQueNadrazene->SetConnection(&Spojeni());
+    FQueNadrazene->SetKodTridy(QStringLiteral("OBPD"));
+    FQueNadrazene->NastavPrvniPoddotaz(KUlozeniProduktu::SqlNadrazeneVyrobky);
+    FDsNadrazene = std::make_unique<TDataSource>();
+    FDsNadrazene->SetDataSet(FQueNadrazene.get());
+    auto* mrizka = new TKDBGrid(FTabShNadrazene);
+    mrizka->setObjectName(QStringLiteral("DbGrNadrazeneVyrobky"));
+    mrizka->SetDataSource(FDsNadrazene.get());
+    mrizka->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FTabShNadrazene->layout()->addWidget(mrizka);
+}
+
+void TFmViewProdukt::ObnovNadrazene()
+{
+    try {
+        FQueNadrazene->Close();
+        FQueNadrazene->ParamByName(QStringLiteral("IdPol"))->SetAsLargeInt(IdProduktu().toLongLong());
+        FQueNadrazene->Open();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("TabShNadrazeneVyrobkyRefreshObsahu"));
+    }
 }
 
 // The contacts' own data: their list beside the frame of the current one.

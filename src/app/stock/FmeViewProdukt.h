@@ -31,6 +31,10 @@ class TKDBEditObjekt;
 class TKEdit;
 class TKWQueryProdukt;
 class TKFormGenKodProdu;
+class TKMemo;
+class TKRichEdit;
+class TKWQuerySezDO;
+class TPrelozFieldDialog;
 
 // The viewer of a product of each kind that can be created (non-stockable,
 // tangible, intangible, financial and manufactured): its row with the
@@ -38,9 +42,11 @@ class TKFormGenKodProdu;
 // selling price and its date, the EAN code; the sheets of its purchase
 // price lists, stock cards, items and (among the further ones) its
 // alternative units, individual accounts and the contacts' own data of
-// the product, each made on its first showing.
+// the product, its external texts and the products whose bills hold it,
+// each made on its first showing.
 // Before a save it checks the code; after one it offers the product into
-// the purchase price lists of its primary supplier.
+// the purchase price lists of its primary supplier and, when it became for
+// sale to everybody, into the sale price lists for all products.
 class TFmViewProdukt : public TFmView {
     Q_OBJECT
 public:
@@ -83,6 +89,26 @@ public:
     QWidget* TabShCiziUdaje() const { return FTabShCiziUdaje; }
     TFrameProduktCiziUdaje* FrameCiziUdaje() const { return FCiziUdaje; }
     TKWQuery* QueCiziUdaje() const { return FQueCiziUdaje.get(); }
+    // The external texts: rich text for the printed price list (EXTD) and
+    // HTML for the web shop (EXTH), stored with the product's save.
+    QWidget* TabShTextExtRtf() const { return FTabShTextExtRtf; }
+    QWidget* TabShTextExtHtm() const { return FTabShTextExtHtm; }
+    TKRichEdit* RichEdTextExt() const { return FTextExtRtf; }
+    TKMemo* MemoTextExtHtm() const { return FTextExtHtm; }
+    QLabel* LblTextExtPoznamka() const { return FLblTextExtPoznamka; }
+    // The products in whose bills of material this one stands.
+    QWidget* TabShNadrazeneVyrobky() const { return FTabShNadrazene; }
+    TKWQuerySezDO* QueNadrazeneVyrobky() const { return FQueNadrazene.get(); }
+    // "Překl.názvu": whether the name has its translation into the
+    // preferred language; a click edits that translation.
+    QLabel* LblPreklNazvu() const { return FLblPreklNazvu; }
+    // The stock box: the card kind and the unit's weight, written with the
+    // product; the stock price where the firm keeps one price.
+    TKComboCiselnik* KCoCisDruhSkladu() const { return FDruhSkladu; }
+    TKEdit* EdHmotnost() const { return FHmotnost; }
+    QLabel* LblHmotnost() const { return FLblHmotnost; }
+    QLabel* LblSklCena() const { return FLblSklCena; }
+    void KLblPreklAngExistClick();
     // Starts the contact's own data of the product, or finds them when it has them.
     void ZalozCiziUdaje(const TKDatObjekt& kontakt);
     TKComboCiselnik* KCoCisProdejnost() const { return FProdejnost; }
@@ -118,6 +144,7 @@ protected:
     void QueObjektPostDependent(TDataSet* dataSet) override;
     void QueObjektAfterPost(TDataSet* dataSet) override;
     void DoClose(TCloseAction& action) override;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
     void VytvorDetail();
@@ -137,6 +164,18 @@ private:
     void ObnovUdoUcet();
     void VytvorCiziUdaje();
     void ObnovCiziUdaje();
+    void VytvorExterniTexty();
+    void ObnovExterniText(QWidget* zalozka);
+    void RefrExterniTexty();
+    void UlozExterniTexty();
+    void VytvorNadrazene();
+    void ObnovNadrazene();
+    void NactiPreklad();
+    void VytvorSkladBox();
+    void NactiSkladBox();
+    void UlozSkladBox();
+    // After the save: the sale price lists for all products.
+    void NabidniProdejniCeniky(const QString& idProduktu);
     void VyberKontaktCiziUdaje();
     // After the save: the primary supplier's purchase price lists.
     void NabidniNakupniCeniky(const QString& idProduktu);
@@ -206,5 +245,28 @@ private:
     QString FPuvodniDodavatel;
     // The supplier's data of a product made from a row of his external list.
     std::optional<KUlozeniProduktu::TPrevzateUdaje> FPrevzate;
+    // Whether the save made the product's saleability anew.
+    bool FZmenaProdejnosti = false;
+    QWidget* FTabShTextExtRtf = nullptr;
+    QWidget* FTabShTextExtHtm = nullptr;
+    TKRichEdit* FTextExtRtf = nullptr;
+    TKMemo* FTextExtHtm = nullptr;
+    QLabel* FLblTextExtPoznamka = nullptr;
+    // The product whose text each sheet holds, empty while not loaded.
+    QString FIdTextExtRtf;
+    QString FIdTextExtHtm;
+    QWidget* FTabShNadrazene = nullptr;
+    std::unique_ptr<TKWQuerySezDO> FQueNadrazene;
+    std::unique_ptr<TDataSource> FDsNadrazene;
+    QLabel* FLblPreklNazvu = nullptr;
+    TKComboCiselnik* FDruhSkladu = nullptr;
+    TKEdit* FHmotnost = nullptr;
+    QLabel* FLblHmotnost = nullptr;
+    QLabel* FLblSklCena = nullptr;
+    QLabel* FSklCena = nullptr;
+    // The stock box as read, so that an unchanged box writes nothing.
+    QString FPuvodniDruhSkladu;
+    QString FPuvodniHmotnost;
+    std::unique_ptr<TPrelozFieldDialog> FPreklad;
     QMetaObject::Connection FZmenaZalozky;
 };

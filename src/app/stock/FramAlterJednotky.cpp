@@ -33,6 +33,22 @@ TFrameAlterJednotky::TFrameAlterJednotky(QWidget* owner)
         FQue->FieldByName(QStringLiteral("ID_PRODU_PROMJ"))->SetAsString(FObjekt->Id());
         FQue->FieldByName(QStringLiteral("KOEF_PROMJ"))->SetAsFloat(1);
     };
+    // A row left in any other way than its save asks first; its bar code
+    // is checked on every post.
+    FQue->OnUnsavedChange = [](TSQLQuovaDataSet*) {
+        switch (TDbZakl::Current().DotazAnoNeStorno(QStringLiteral("Nejsou uložená data. Uložit?"))) {
+        case mrYes:
+            return ucSave;
+        case mrNo:
+            return ucDiscard;
+        default:
+            return ucAbort;
+        }
+    };
+    FQue->BeforePost = [this](TDataSet*) {
+        if (!FPlatidlo)
+            KCiziUdajeProduktu::OverCarovyKod(FQue->FieldByName(QStringLiteral("BARCODE_PROMJ"))->AsString());
+    };
     FQue->AfterScroll = [this](TDataSet*) {
         ObnovPopisky();
         ObnovAkce();
@@ -241,8 +257,6 @@ bool TFrameAlterJednotky::UlozZmeny()
     if (!Edituje())
         return true;
     try {
-        if (!FPlatidlo)
-            KCiziUdajeProduktu::OverCarovyKod(FQue->FieldByName(QStringLiteral("BARCODE_PROMJ"))->AsString());
         FQue->PostWithoutAsking();
     } catch (EAbort&) {
         return false;

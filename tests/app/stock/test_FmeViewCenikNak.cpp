@@ -131,9 +131,9 @@ TEST(KCenikNakExterni, TheCodeNamesTheObjectsAndOnlyLettersReachAStatement)
               QStringLiteral("DROP IF EXISTS TABLE TCICEN_AB;\r\nCREATE TABLE TCICEN_AB(\r\n"
                              "`KOD_PRODU_CICEN` CHAR(20), \r\n`NAZEV_PRODU_CICEN` CHAR(64) IGNORE_CASE, \r\n"
                              "`POZN``X` CHAR(12), \r\n"
-                             "CONSTRAINT `IDX_KOD_PRODU_CICEN` PRIMARY KEY(`KOD_PRODU_CICEN`),\r\n"
-                             "CONSTRAINT `IDX_NAZEV_PRODU_CICEN` INDEX(`NAZEV_PRODU_CICEN`),\r\n"
-                             "CONSTRAINT `IDX_CENA_NAKUP_CICEN` INDEX(`CENA_NAKUP_CICEN`) );"));
+                             "CONSTRAINT `IDX_KOD_PRODU_CICEN_AB` PRIMARY KEY(`KOD_PRODU_CICEN`),\r\n"
+                             "CONSTRAINT `IDX_NAZEV_PRODU_CICEN_AB` INDEX(`NAZEV_PRODU_CICEN`),\r\n"
+                             "CONSTRAINT `IDX_CENA_NAKUP_CICEN_AB` INDEX(`CENA_NAKUP_CICEN`) );"));
     EXPECT_EQ(E::SqlZrusDefinici(QStringLiteral("Ab")),
               QStringLiteral("DROP IF EXISTS TABLE TCICEN_AB;\r\nDROP IF EXISTS PROCEDURE CICEN_AB_Kod_C2K;\r\n"
                              "DROP IF EXISTS PROCEDURE CICEN_AB_Kod_K2C;\r\n"

@@ -41,11 +41,13 @@
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/queries/TKWQueryProdukt.h"
 #include "platform/DateUtils.h"
@@ -304,6 +306,142 @@ TEST_F(ProduktViewTest, ANewPrimarySupplierIsOfferedHisPurchaseLists)
     Pg(QStringLiteral("UPDATE TPRODU SET ID_PRIM_DODAVATEL_PRODU = NULL WHERE ID_PRODU = %1").arg(sluzba));
 }
 
+// Where a product sells and what the viewer tells of it: the basic price
+// with the start of its validity, from the exclusive customer's own list
+// when it prices the product; the sale lists tab hidden while the product
+// is not for sale; made for sale to everybody, the product is offered into
+// each list for all products but the basic one (left by Cancel), and a save
+// that keeps the saleability offers nothing. The name's translation label,
+// the external texts stored with the product's save and the manufactured
+// products whose bills hold it.
+TEST_F(ProduktViewTest, ASaleableProductShowsItsPricesListsTextsAndParents)
+{
+    const QString zaklad = Hodnota("SELECT GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK')");
+    const char* odDne = "SELECT to_char(max(DT_START_CNPOC), 'FMDD.FMMM.YYYY FMHH24:MI') FROM TCNPOB, TCNPOC "
+                        "WHERE ID_CNPOB_CNPOC = ID_CNPOB AND ID_PRODU_CNPOB = $1 AND ID_CNPRO_CNPOB = $2";
+    TFmViewProdukt* prohlizec = Otevri(toner);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    // The toner has no price in the basic list today: no hint.
+    const QString zakladOd = Hodnota(odDne, {toner.toLongLong(), zaklad.toLongLong()});
+    EXPECT_EQ(prohlizec->EdCenaProdejni()->toolTip(),
+              zakladOd.isEmpty() ? QString() : QStringLiteral("Cena platí od ") + zakladOd)
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(prohlizec->TabViditelna(prohlizec->TabShCenikyProdej()));
+    // Without a preferred language there is no translation label.
+    EXPECT_FALSE(prohlizec->LblPreklNazvu()->isVisibleTo(prohlizec));
+    auto* glob = static_cast<TKGlobInfo*>(DejGlobInfo());
+    glob->PrefLangPreklNazev = QStringLiteral("ENU");
+    prohlizec->NactiDataPoZmeneObjektu();
+    EXPECT_TRUE(prohlizec->LblPreklNazvu()->isVisibleTo(prohlizec));
+    EXPECT_EQ(prohlizec->LblPreklNazvu()->text(), QStringLiteral("Není"));
+    Pg(QStringLiteral("INSERT INTO TOBLTX (ID_OBJCT_OBLTX, NAZEV_TECH_SMKOM_OBLTX, LANG_LANGS_OBLTX, PREKLAD_OBLTX) "
+                      "VALUES (%1, 'NAZEV_OBJCT', 'ENU', 'Black toner')")
+           .arg(toner));
+    prohlizec->NactiDataPoZmeneObjektu();
+    EXPECT_EQ(prohlizec->LblPreklNazvu()->text(), QStringLiteral("Je"));
+    glob->PrefLangPreklNazev.clear();
+
+    // The external web text is read-only until the product is edited and
+    // is stored with its save.
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDalsi());
+    prohlizec->KPageControlDalsi()->setCurrentWidget(prohlizec->TabShTextExtHtm());
+    EXPECT_TRUE(prohlizec->MemoTextExtHtm()->isReadOnly());
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    ASSERT_TRUE(Edituje(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_FALSE(prohlizec->MemoTextExtHtm()->isReadOnly());
+    EXPECT_FALSE(prohlizec->LblTextExtPoznamka()->isVisibleTo(prohlizec));
+    prohlizec->MemoTextExtHtm()->SetLinesText(QStringLiteral("<p>Toner pro e-shop</p>"));
+    // The stock box's weight: a text that is no weight keeps the product
+    // edited and stored as it was, a weight is written with the product.
+    const QString puvodniHmotnost =
+        Hodnota("SELECT coalesce(HMOTNOST_PRSKA::text, '-') FROM TPRSKA WHERE ID_PRSKA = $1", {toner.toLongLong()});
+    EXPECT_EQ(prohlizec->LblHmotnost()->text(), QStringLiteral("Hmotnost [kg/ks]"));
+    prohlizec->EdHmotnost()->setText(QStringLiteral("čtvrt kila"));
+    Uloz(*prohlizec);
+    EXPECT_TRUE(Edituje(*prohlizec));
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Hmotnost \"čtvrt kila\" není nezáporné číslo.")))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TCLOBY WHERE ID_OBJCT_CLOBY = $1", {toner.toLongLong()}), QStringLiteral("0"));
+    prohlizec->EdHmotnost()->setText(QStringLiteral("0,25"));
+    Uloz(*prohlizec);
+    EXPECT_FALSE(Edituje(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT TXT_CLOBY FROM TCLOBY WHERE ID_OBJCT_CLOBY = $1 AND KOD_CLOBY = 'EXTH'", {toner.toLongLong()}),
+              QStringLiteral("<p>Toner pro e-shop</p>"));
+    EXPECT_TRUE(prohlizec->MemoTextExtHtm()->isReadOnly());
+    EXPECT_EQ(Hodnota("SELECT HMOTNOST_PRSKA::float8::text FROM TPRSKA WHERE ID_PRSKA = $1", {toner.toLongLong()}),
+              QStringLiteral("0.25"));
+    Pg(puvodniHmotnost.isEmpty() ? QStringLiteral("DELETE FROM TPRSKA WHERE ID_PRSKA = %1").arg(toner)
+                                 : QStringLiteral("UPDATE TPRSKA SET HMOTNOST_PRSKA = %2 WHERE ID_PRSKA = %1")
+                                       .arg(toner, puvodniHmotnost == QLatin1String("-") ? QStringLiteral("NULL")
+                                                                                          : puvodniHmotnost));
+    // The demo set's bill holds the toner.
+    prohlizec->KPageControlDalsi()->setCurrentWidget(prohlizec->TabShNadrazeneVyrobky());
+    QStringList nadrazene;
+    for (TDataSet& q = *prohlizec->QueNadrazeneVyrobky(); !q.Eof(); q.Next())
+        nadrazene << q.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+    EXPECT_EQ(nadrazene, QStringList{Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT, TPRODU WHERE ID_OBJCT = ID_PRODU AND "
+                                             "KOD_PRODU = 'SAD-TISK'")})
+        << Zpravy().join(u'\n').toStdString();
+    prohlizec->close();
+
+    // The exclusive customer's list prices the product from its own start.
+    const QString odberatel = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Odběratel Výhradní')");
+    const QString vlastni = Hodnota("SELECT CREATE_OBJCT('OBDMSMCP', 'Ceník Výhradní', NULL, "
+                                    "Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_DFLT_GROUP')))");
+    Pg(QStringLiteral("INSERT INTO TCNPRO (ID_CNPRO, ID_ODBER_CNPRO) VALUES (%2, %1) ON CONFLICT (ID_CNPRO) DO UPDATE "
+                      "SET ID_ODBER_CNPRO = %1;"
+                      "WITH o AS (INSERT INTO TCNPOB (ID_CNPRO_CNPOB, ID_PRODU_CNPOB) VALUES (%2, %3) RETURNING ID_CNPOB) "
+                      "INSERT INTO TCNPOC (ID_CNPOB_CNPOC, DT_START_CNPOC, CENA_OPER_BEZ_CNPOC) "
+                      "SELECT ID_CNPOB, timestamp '2026-03-01 08:30', 777 FROM o;"
+                      "UPDATE TPRODU SET ID_EXCL_ODBERATEL_PRODU = %1 WHERE ID_PRODU = %3")
+           .arg(odberatel, vlastni, toner));
+    prohlizec = Otevri(toner);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(prohlizec->KCoCisProdejnost()->Hodnota(), QStringLiteral("E"));
+    EXPECT_EQ(prohlizec->EdCenaProdejni()->UserValue().value<Currency>(), Currency::FromDouble(777));
+    EXPECT_EQ(prohlizec->LblKDatu()->toolTip(), QStringLiteral("Cena platí od 1.3.2026 8:30"));
+    prohlizec->close();
+    Pg(QStringLiteral("UPDATE TPRODU SET ID_EXCL_ODBERATEL_PRODU = Str2BigInt(GLINF_GetString('LUMRAVIA', "
+                      "'ID_NONAME_ORGAN')) WHERE ID_PRODU = %1;"
+                      "DELETE FROM TCLOBY WHERE ID_OBJCT_CLOBY = %1; DELETE FROM TOBLTX WHERE ID_OBJCT_OBLTX = %1")
+           .arg(toner));
+
+    // Not for sale, then for sale to everybody.
+    const QString vsem = Hodnota("SELECT CREATE_OBJCT('OBDMSMCP', 'Ceník Pro Všechny', NULL, "
+                                 "Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_DFLT_GROUP')))");
+    const QString puvodni = Hodnota("SELECT coalesce(ID_EXCL_ODBERATEL_PRODU::text, 'NULL') FROM TPRODU WHERE ID_PRODU = $1",
+                                    {sluzba.toLongLong()});
+    Pg(QStringLiteral("INSERT INTO TCNPRO (ID_CNPRO, VSECHNY_PROD_CNPRO) VALUES (%1, true) ON CONFLICT (ID_CNPRO) DO "
+                      "UPDATE SET VSECHNY_PROD_CNPRO = true;"
+                      "UPDATE TPRODU SET ID_EXCL_ODBERATEL_PRODU = NULL WHERE ID_PRODU = %2")
+           .arg(vsem, sluzba));
+    prohlizec = Otevri(sluzba);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(prohlizec->KCoCisProdejnost()->Hodnota(), QStringLiteral("N"));
+    EXPECT_FALSE(prohlizec->TabViditelna(prohlizec->TabShCenikyProdej()));
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    prohlizec->KCoCisProdejnost()->SetHodnota(QStringLiteral("B"));
+    prohlizec->KCoCisProdejnostClick();
+    EXPECT_TRUE(prohlizec->TabViditelna(prohlizec->TabShCenikyProdej()));
+    prohlizec->EdCenaProdejni()->SetUserValue(QVariant::fromValue(Currency::FromDouble(520)));
+    const qsizetype spusteno = runner->Spustena().size();
+    runner->Odpovez(mrCancel);
+    Uloz(*prohlizec);
+    EXPECT_FALSE(Edituje(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(runner->Spustena().size(), spusteno + 1) << runner->Spustena().join(u'\n').toStdString();
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TCNPOB WHERE ID_PRODU_CNPOB = $1 AND ID_CNPRO_CNPOB = $2",
+                      {sluzba.toLongLong(), vsem.toLongLong()}),
+              QStringLiteral("0"));
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    Uloz(*prohlizec);
+    EXPECT_EQ(runner->Spustena().size(), spusteno + 1) << runner->Spustena().join(u'\n').toStdString();
+    prohlizec->close();
+    Pg(QStringLiteral("UPDATE TCNPRO SET VSECHNY_PROD_CNPRO = false WHERE ID_CNPRO = %1;"
+                      "UPDATE TPRODU SET ID_EXCL_ODBERATEL_PRODU = %2 WHERE ID_PRODU = %3")
+           .arg(vsem, puvodni, sluzba));
+}
+
 // The alternative units on the viewer's further sheet: a bar code of a GTIN
 // length with a wrong check digit is refused and the row stays edited, a
 // right one is stored; a delete asks first. A currency's rows are its
@@ -351,7 +489,26 @@ TEST_F(ProduktViewTest, AlternativeUnitsKeepTheirBarCodesAndACurrencyItsDenomina
     TFrameAlterJednotky platidla;
     platidla.Otevri();
     const TKDatObjekt mena = Objekt(koruna);
-    platidla.SetProdukt(&mena);
+    // A row left unsaved for another product asks first: No drops it, Yes
+    // stores it.
+    const TKDatObjekt tonerObj = Objekt(toner);
+    const char* krt = "SELECT coalesce(string_agg(KOEF_PROMJ::text, ','), '') FROM TPROMJ WHERE ID_PRODU_PROMJ = $1 "
+                      "AND IDS_PROMJ = 'ZKU'";
+    dialog->OdpovedetVarovanim = true;
+    for (const auto& [odpoved, ulozeno] : {std::pair{mrNo, ""}, std::pair{mrYes, "10"}}) {
+        platidla.SetProdukt(&tonerObj);
+        platidla.Akce("ActAlterInsert")->trigger();
+        platidla.QueAlter().FieldByName(QStringLiteral("IDS_PROMJ"))->SetAsString(QStringLiteral("ZKU"));
+        platidla.QueAlter().FieldByName(QStringLiteral("KOEF_PROMJ"))->SetAsFloat(10);
+        VymazZpravy();
+        dialog->Odpovedi.push_back(odpoved);
+        platidla.SetProdukt(&mena);
+        EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Nejsou uložená data. Uložit?")))
+            << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(Hodnota(krt, {toner.toLongLong()}), QString::fromUtf8(ulozeno)) << odpoved << Zpravy().join(u'\n').toStdString();
+    }
+    dialog->OdpovedetVarovanim = false;
+    Pg(QStringLiteral("DELETE FROM TPROMJ WHERE ID_PRODU_PROMJ = %1 AND IDS_PROMJ = 'ZKU'").arg(toner));
     EXPECT_EQ(platidla.LblDruh()->text(), QStringLiteral("Platidla"));
     EXPECT_FALSE(platidla.EdCarovyKod()->isVisibleTo(&platidla));
     EXPECT_EQ(platidla.LblZakladni()->text(), QStringLiteral("CZK"));

@@ -104,9 +104,12 @@ QString SqlZalozTabulku(const QString& kod, const std::vector<TSloupec>& sloupce
             throw Exception(QStringLiteral("Sloupec %1 má neznámý datový typ „%2“.").arg(s.Nazev, s.Typ));
         sql += DialectText::QuotedName(s.Nazev) + u' ' + s.Typ + QStringLiteral(", ") + Crlf;
     }
-    return sql + QStringLiteral("CONSTRAINT `IDX_KOD_PRODU_CICEN` PRIMARY KEY(`KOD_PRODU_CICEN`),") + Crlf
-        + QStringLiteral("CONSTRAINT `IDX_NAZEV_PRODU_CICEN` INDEX(`NAZEV_PRODU_CICEN`),") + Crlf
-        + QStringLiteral("CONSTRAINT `IDX_CENA_NAKUP_CICEN` INDEX(`CENA_NAKUP_CICEN`) );");
+    // Index names are the schema's, so each list's carry its code: a second
+    // list would otherwise meet the first one's.
+    const QString k = u'_' + kod.toUpper();
+    return sql + QStringLiteral("CONSTRAINT `IDX_KOD_PRODU_CICEN%1` PRIMARY KEY(`KOD_PRODU_CICEN`),").arg(k) + Crlf
+        + QStringLiteral("CONSTRAINT `IDX_NAZEV_PRODU_CICEN%1` INDEX(`NAZEV_PRODU_CICEN`),").arg(k) + Crlf
+        + QStringLiteral("CONSTRAINT `IDX_CENA_NAKUP_CICEN%1` INDEX(`CENA_NAKUP_CICEN`) );").arg(k);
 }
 
 QString SqlZalozPopis(const QString& kod)
@@ -194,6 +197,12 @@ TKDotaz PrikazUlozUdaje(qint64 idCeniku, const QString& kod, const QString& cest
                            "DT_PLAT_CICEN_CNNAK = :<Od WHERE ID_CNNAK = :<Id"),
         {SQLArgTextNebNull(QStringLiteral("Kod"), kod.toUpper()), SQLArgTextNebNull(QStringLiteral("Cesta"), cesta),
             TKSQLArg{QStringLiteral("Od"), od.isValid() ? QVariant(od) : QVariant(), KT_TIMESTAMP}, SQLArgInt(QStringLiteral("Id"), idCeniku)}};
+}
+
+TKDotaz DotazCenikSKodem(const QString& kod)
+{
+    return {QStringLiteral("SET :Result = (SELECT min(ID_CNNAK) from TCNNAK where KOD_CICEN_CNNAK = :<Kod)"),
+            {SQLArgText(QStringLiteral("Kod"), kod)}};
 }
 
 TKDotaz DotazKodLumra(const QString& kod, const QString& ciziKod)

@@ -59,6 +59,8 @@ TKDotaz PrikazVymazKod(qint64 idCeniku);
 // neither empty nor a code is refused.
 TKDotaz DotazUdaj(qint64 idCeniku, const char* sloupec);
 TKDotaz PrikazUlozUdaje(qint64 idCeniku, const QString& kod, const QString& cesta, const QDateTime& od);
+// The purchase price list of an external list's code (0 when none).
+TKDotaz DotazCenikSKodem(const QString& kod);
 // The system's code of the supplier's one, by the list's conversion.
 TKDotaz DotazKodLumra(const QString& kod, const QString& ciziKod);
 // The user's default template of the class.

@@ -146,9 +146,122 @@ TKDotaz DotazTypZaruky(const QString& idProduktu)
             {Produkt(idProduktu)}};
 }
 
-TKDotaz DotazZakladniCena(const QString& idProduktu)
+namespace {
+
+// The list that prices the product for its exclusive customer (the basic
+// one without him).
+const QString CenikProduktu = QStringLiteral("Cen_Dej_Prod_Cenik(:<IdOdber, :<IdProdu, :<Ted)");
+
+TKSQLArgs ArgumentyCeny(const QString& idProduktu, const QString& idOdberatele)
 {
-    return {QStringLiteral("SET :Result = Cen_Dej_Prod_Cenik_Cenu(:<IdProdu, null)"), {Produkt(idProduktu)}};
+    return {Produkt(idProduktu), SQLArgIdNebNull(QStringLiteral("IdOdber"), idOdberatele),
+            SQLArgTimestamp(QStringLiteral("Ted"), QDateTime::currentDateTime())};
 }
+
+} // namespace
+
+TKDotaz DotazCenikyProVsechny(const QString& idProduktu)
+{
+    return {QStringLiteral("SELECT ID_CNPRO\r\nfrom   TCNPRO\r\nwhere  VSECHNY_PROD_CNPRO AND ID_CNPRO <> "
+                           "coalesce(Str2BigInt(GLINF_GetString(\"LUMRAVIA\", \"ID_ZAKL_PROD_CENIK\")), 0)\r\n\r\n"
+                           "except\r\n\r\nSELECT ID_CNPRO_CNPOB\r\nfrom   TCNPOB\r\nwhere  ID_PRODU_CNPOB = :<IdProdu\r\n"
+                           "order by 1"),
+            {SQLArgId(QStringLiteral("IdProdu"), idProduktu)}};
+}
+
+QStringList CenikyProVsechny(TKSQLConnection& session, const QString& idProduktu)
+{
+    const TKDotaz dotaz = DotazCenikyProVsechny(idProduktu);
+    QStringList ceniky;
+    TKCteni cteni(&session, dotaz.Sql, dotaz.Args);
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+        ceniky << data.Fields()[0]->AsString();
+    return ceniky;
+}
+
+TKDotaz DotazZakladniCena(const QString& idProduktu, const QString& idOdberatele)
+{
+    return {QStringLiteral("SET :Result = coalesce(Cen_Dej_Cenu_V_Ceniku(:<IdProdu, ") + CenikProduktu +
+                QStringLiteral(", :<Ted), 0)"),
+            ArgumentyCeny(idProduktu, idOdberatele)};
+}
+
+TKDotaz DotazZakladniCenaOd(const QString& idProduktu, const QString& idOdberatele)
+{
+    return {QStringLiteral("SET :Result = (SELECT max(DT_START_CNPOC) from TCNPOB, TCNPOC where ID_CNPOB_CNPOC = "
+                           "ID_CNPOB and ID_PRODU_CNPOB = :<IdProdu and ID_CNPRO_CNPOB = ") +
+                CenikProduktu + QStringLiteral(" and DT_START_CNPOC <= :<Ted)"),
+            ArgumentyCeny(idProduktu, idOdberatele)};
+}
+
+namespace {
+
+TKSQLArgs ArgumentySkladu(const QString& idProduktu, const QString& druh, std::optional<double> hmotnost)
+{
+    return {SQLArgId(QStringLiteral("IdProdu"), idProduktu), SQLArgTextNebNull(QStringLiteral("Druh"), druh),
+            TKSQLArg{QStringLiteral("Hmotnost"), hmotnost ? QVariant(*hmotnost) : QVariant(), KT_FLOAT}};
+}
+
+} // namespace
+
+TKDotaz DotazSkladProdukt(const QString& idProduktu)
+{
+    return {QStringLiteral("SELECT DRUH_PRSKA, HMOTNOST_PRSKA FROM TPRSKA WHERE ID_PRSKA = :<IdProdu"),
+            {SQLArgId(QStringLiteral("IdProdu"), idProduktu)}};
+}
+
+TKDotaz PrikazZmenSkladProdukt(const QString& idProduktu, const QString& druh, std::optional<double> hmotnost)
+{
+    return {QStringLiteral("UPDATE TPRSKA SET DRUH_PRSKA = :<Druh, HMOTNOST_PRSKA = :<Hmotnost WHERE ID_PRSKA = :<IdProdu"),
+            ArgumentySkladu(idProduktu, druh, hmotnost)};
+}
+
+TKDotaz PrikazVlozSkladProdukt(const QString& idProduktu, const QString& druh, std::optional<double> hmotnost)
+{
+    return {QStringLiteral("INSERT INTO TPRSKA (ID_PRSKA, DRUH_PRSKA, HMOTNOST_PRSKA) SELECT :<IdProdu, :<Druh, "
+                           ":<Hmotnost WHERE NOT EXISTS (SELECT * FROM TPRSKA WHERE ID_PRSKA = :<IdProdu)"),
+            ArgumentySkladu(idProduktu, druh, hmotnost)};
+}
+
+TKDotaz DotazSkladovaCena(const QString& idProduktu)
+{
+    return {QStringLiteral("SET :Result = Dej_Skl_Cenu(null, :<IdProdu)"), {SQLArgId(QStringLiteral("IdProdu"), idProduktu)}};
+}
+
+TKDotaz DotazMaPreklad(const QString& idProduktu, const QString& jazyk)
+{
+    return {QStringLiteral("SET :Result = Exists(SELECT * from TOBLTX WHERE NAZEV_TECH_SMKOM_OBLTX = \"NAZEV_OBJCT\" "
+                           "AND ID_OBJCT_OBLTX = :<IdProdu AND LANG_LANGS_OBLTX = :<Jazyk)"),
+            {Produkt(idProduktu), SQLArgText(QStringLiteral("Jazyk"), jazyk)}};
+}
+
+namespace {
+
+// One level of the bill's parents: the products whose bill holds the one
+// below, joined through hloubka copies of the bill.
+QString UrovenNadrazenych(int hloubka)
+{
+    QString from = QStringLiteral("TPRKUS as PRKUS1");
+    QString where = QStringLiteral("PRKUS1.ID_POLOZ_PRODU_PRKUS = :IdPol");
+    for (int i = 2; i <= hloubka; ++i) {
+        from += QStringLiteral(", TPRKUS as PRKUS%1").arg(i);
+        where += QStringLiteral(" and PRKUS%1.ID_POLOZ_PRODU_PRKUS = PRKUS%2.ID_PRODU_PRKUS").arg(i).arg(i - 1);
+    }
+    return QStringLiteral("SELECT\r\n  PRKUS%1.ID_PRODU_PRKUS as ID_FIRST_OBJCT\r\nfrom\r\n  %2\r\nwhere\r\n  %3")
+        .arg(hloubka)
+        .arg(from, where);
+}
+
+QString SestavNadrazeneVyrobky()
+{
+    QStringList urovne;
+    for (int hloubka = 1; hloubka <= 4; ++hloubka)
+        urovne << UrovenNadrazenych(hloubka);
+    return urovne.join(QStringLiteral("\r\nUNION\r\n"));
+}
+
+} // namespace
+
+const QString SqlNadrazeneVyrobky = SestavNadrazeneVyrobky();
 
 } // namespace KUlozeniProduktu

@@ -63,8 +63,32 @@ struct TPrevzateUdaje {
 };
 TKDotaz PrikazPrevzateCiziUdaje(const QString& idProduktu, const TPrevzateUdaje& udaje);
 
-// The product's warranty type as stored, and its basic selling price today.
+// The sale price lists for all products that lack the product, the basic
+// list left out (the product query fills that one itself).
+TKDotaz DotazCenikyProVsechny(const QString& idProduktu);
+QStringList CenikyProVsechny(TKSQLConnection& session, const QString& idProduktu);
+
+// The product's warranty type as stored.
 TKDotaz DotazTypZaruky(const QString& idProduktu);
-TKDotaz DotazZakladniCena(const QString& idProduktu);
+// The basic selling price today and the start of its validity: from the
+// exclusive customer's list when it prices the product, else from the basic
+// list (idOdberatele empty for a product for sale to everybody).
+TKDotaz DotazZakladniCena(const QString& idProduktu, const QString& idOdberatele);
+TKDotaz DotazZakladniCenaOd(const QString& idProduktu, const QString& idOdberatele);
+
+// A stock product's card kind and the weight of its unit (TPRSKA, a row
+// only for products that have either), and writing them.
+TKDotaz DotazSkladProdukt(const QString& idProduktu);
+TKDotaz PrikazZmenSkladProdukt(const QString& idProduktu, const QString& druh, std::optional<double> hmotnost);
+TKDotaz PrikazVlozSkladProdukt(const QString& idProduktu, const QString& druh, std::optional<double> hmotnost);
+// The product's stock price over all warehouses.
+TKDotaz DotazSkladovaCena(const QString& idProduktu);
+
+// Whether the product's name has its translation into the language.
+TKDotaz DotazMaPreklad(const QString& idProduktu, const QString& jazyk);
+
+// The manufactured products in whose bills of material the product stands,
+// up to the fourth level (parameter IdPol).
+extern const QString SqlNadrazeneVyrobky;
 
 } // namespace KUlozeniProduktu
