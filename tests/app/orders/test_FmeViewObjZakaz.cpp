@@ -10,6 +10,8 @@
 #include "app/orders/model/KProhlizecObjednavky.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
+#include "app/viewers/boxes/KBoxAdresa.h"
+#include "visual/controls/KEditObjekt.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
 #include "app/viewers/links/FramSouvisi.h"
 #include "app/viewers/support/NovyObjektFixture.h"
@@ -398,6 +400,11 @@ TEST_F(FmeViewObjZakazTest, ThePartysPersonsAreShownAndStoredWithTheSave)
     ASSERT_TRUE(prohlizec && prohlizec->QueObjekt()->State() == TDataSetState::dsEdit);
     EXPECT_EQ(prohlizec->EdStatZast()->IdObjektu(), reditel);
     EXPECT_TRUE(prohlizec->EdKontakt()->IdObjektu().isEmpty());
+    // The customer's address box over the order's field.
+    const auto* zakaznik = prohlizec->findChild<TKBoxAdresa*>(QStringLiteral("KBoxAdrZakaznik"));
+    ASSERT_TRUE(zakaznik);
+    EXPECT_EQ(zakaznik->EditObjekt()->IdObjektu(), firma);
+    EXPECT_EQ(zakaznik->title(), "Zákazník");
     prohlizec->EdKontakt()->SetIdObjektu(nakupci);
     prohlizec->KEdStatZastChange();
     prohlizec->Akce().ActSaveObjekt->trigger();

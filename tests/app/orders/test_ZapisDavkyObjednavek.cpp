@@ -13,6 +13,7 @@
 
 #include "app/documents/model/KZapisDavka.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
+#include "app/viewers/boxes/KBoxAdresa.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/WaitUntil.h"
 #include "visual/actions/TKPopiskaOkna.h"
@@ -335,6 +336,8 @@ TEST_F(ZapisDavkyObjednavekTest, ACallOffIsComparedPerConnectionAndAppliedToTheO
                       "convert_to('Šroub, 10, 10.1.2027', 'UTF8'), 'ZAK-7') ON CONFLICT (ID_DOKUM) DO UPDATE SET "
                       "OBSAH_DOKUM = excluded.OBSAH_DOKUM, VASE_CISLO_DOKUM = excluded.VASE_CISLO_DOKUM")
            .arg(odvolavka));
+    Pg(QStringLiteral("UPDATE TSMLOU SET ID_SML_PARTNER_SMLOU = %2, ID_PRIJEMCE_SMLOU = %2 WHERE ID_SMLOU = %1")
+           .arg(odvolavka, zakaznik));
     TKZadostOprohlizec zadost;
     TKDatObjekt objekt;
     ASSERT_TRUE(objekt.Stabilizuj(odvolavka));
@@ -351,6 +354,13 @@ TEST_F(ZapisDavkyObjednavekTest, ACallOffIsComparedPerConnectionAndAppliedToTheO
     EXPECT_EQ(prohlizec->Udaj("EdNazev")->text(), "Odvolávka leden");
     EXPECT_TRUE(prohlizec->Udaj("EdObjednavka")->text().endsWith("Objednávka dávky"));
     EXPECT_EQ(prohlizec->Udaj("EdPocetPrenosu")->text(), "1");
+    // The customer and the recipient in their address boxes, read only.
+    for (const char* box : {"KBoxAdrZakaznik", "KBoxAdrPrijemce"}) {
+        const auto* adresa = prohlizec->findChild<TKBoxAdresa*>(QLatin1String(box));
+        ASSERT_TRUE(adresa) << box;
+        EXPECT_EQ(adresa->EditObjekt()->IdObjektu(), zakaznik) << box;
+        EXPECT_TRUE(adresa->EditObjekt()->isReadOnly()) << box;
+    }
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShTabulka());
     ASSERT_TRUE(prohlizec->QueDodvo()->Active());
     int radku = 0;
