@@ -1,6 +1,7 @@
 #include "app/orders/FmeViewOdvolavka.h"
 
 #include "app/orders/model/KOdvolavka.h"
+#include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/boxes/KBoxAdresa.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
