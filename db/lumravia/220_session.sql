@@ -59,6 +59,7 @@ BEGIN
         PERFORM _lumra_sys.set_session_variable(v.nazev, _lumra_sys.session_variable('nrmmzobdotevrene'))
         FROM (VALUES ('nrmmzobdpracovni'), ('prnmzdobstart'), ('prnmzdobend')) AS v(nazev);
         CALL Zrus_Delegaty_Pripojeni();
+        CALL Zrus_Odvolavky_Pripojeni();
     END IF;
 END $$;
 

@@ -260,6 +260,16 @@ LANGUAGE sql STABLE AS $$
                         < p.zacatek + p.krok * (Posun + 1) END
 $$;
 
+-- The name of the product form a beginning of product codes stands for
+-- (the planned production's groups by the first five characters): the
+-- name of the product whose code it is, else empty. A firm whose codes
+-- say more may give its own.
+CREATE FUNCTION U_dej_nazev_tvaru_vyrobku(KodProdu text) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT coalesce((SELECT o.NAZEV_OBJCT FROM TPRODU p JOIN TOBJCT o ON o.ID_OBJCT = p.ID_PRODU
+                     WHERE p.KOD_PRODU = KodProdu AND NOT o.DELETED_OBJCT ORDER BY o.ID_OBJCT LIMIT 1), '')
+$$;
+
 -- Call-offs: a customer's schedule of quantities and dates per product
 -- (TSMLOD the header's own part with the order it was carried into and how
 -- many times, TDODVO its lines), compared with the rows of a customer
@@ -322,8 +332,7 @@ BEGIN
     END IF;
 END $$;
 
--- Replaces the connection's work rows (stale ones of an earlier login with
--- the same client number too) by the proposals for the order's open rows
+-- Replaces the connection's work rows by the proposals for the order's open rows
 -- of the product: a row and a line of the same requested day pair ("B"
 -- equal quantity, else "U"), a row without a line is to be deleted ("D"),
 -- a line without a row inserted ("I").
@@ -351,6 +360,15 @@ BEGIN
     FROM radky r FULL JOIN linky l ON l.ts::date = r.ts::date AND l.poradi = r.poradi,
          LATERAL (SELECT CASE WHEN r.id IS NULL THEN 'I' WHEN l.mnoz IS NULL THEN 'D'
                               WHEN l.mnoz = r.mnoz THEN 'B' ELSE 'U' END AS kod) o;
+END $$;
+
+-- A connection's comparisons end with it: the login that takes its client
+-- number over finds none of them.
+CREATE PROCEDURE Zrus_Odvolavky_Pripojeni()
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM _lumra_sys.delete_rows('todvol', ARRAY(SELECT ctid FROM TODVOL
+                                                   WHERE CLIENT_NUMBER_ODVOL = _lumra_sys.client_number()));
 END $$;
 
 -- Carries the connection's chosen operations for the product into the

@@ -20,7 +20,10 @@
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/forms/KModalRunner.h"
 
+#include "dbkit/TSQLQuovaDataSet.h"
+
 #include <QApplication>
+#include <QScopeGuard>
 
 namespace {
 
@@ -470,6 +473,7 @@ TKActCinnost* TKActCinnostZapisDavkyObj::NovaInstance(TComponent* owner) const
 void TKActCinnostZapisDavkyObj::ZmenaStavuObjektu(TDataSet* dataSet)
 {
     TKActCinnost::ZmenaStavuObjektu(dataSet);
+    FDataSet = dynamic_cast<TSQLQuovaDataSet*>(dataSet);
     if (const std::optional<TStavObjednavky> stav = StavZDatasetu(dataSet))
         SetPovoleno(KodTridy() == KodZakaznik ? PravidlaCinnosti::Expedice(*stav)
                                               : (KodTridy() == KodVyroba ? stav->Prijata
@@ -487,7 +491,16 @@ bool TKActCinnostZapisDavkyObj::ExecuteCinnost()
                             objednavka->Nazev());
         return false;
     }
+    // The lock window has told why a lock was refused.
+    TSQLQuovaDataSet* zamykany = FDataSet && FDataSet->Active() && !FDataSet->IsEmpty() ? FDataSet.data() : nullptr;
+    if (zamykany && !zamykany->LockCurrentRecord(0))
+        return false;
+    const auto odemkni = qScopeGuard([zamykany] {
+        if (zamykany)
+            zamykany->UnlockCurrentRecord();
+    });
     TFormObjedZapisDavka formular(QApplication::activeWindow());
+    formular.Loaded();
     formular.SetSmer(FSmer);
     formular.NastavZdroj(objednavka);
     TKModalRunner::Current().Spust(formular);

@@ -3,6 +3,10 @@
 #include "app/orders/model/KCinnostiObjednavek.h"
 #include "visual/actions/TKActCinnost.h"
 
+#include <QPointer>
+
+class TSQLQuovaDataSet;
+
 // The activities of orders that the viewers offer for the current order.
 // Each decides when it is offered from the order's state words in the
 // contract family's class query; for another dataset the confirmations
@@ -156,6 +160,8 @@ public:
 // the batch form: "Zpracování expedice" of a customer order, "Zpracování
 // příjmu" of a supplier order, receipt and issue of a production order.
 // Offered by the order's state; an order not accepted yet is refused.
+// The order's record of the dataset the activity follows stays locked
+// while the form is open; a lock refused runs nothing.
 class TKActCinnostZapisDavkyObj : public TKActCinnost {
     Q_OBJECT
 public:
@@ -167,6 +173,7 @@ public:
 
 private:
     QChar FSmer;
+    QPointer<TSQLQuovaDataSet> FDataSet;
 };
 
 // Registers every order activity with the application.

@@ -22,18 +22,43 @@
 #include "platform/data/TField.h"
 #include "visual/grid/TKDBGrid.h"
 
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKIniFile.h"
+#include "nonvisual/model/TKUserLumra.h"
+#include "platform/data/TParams.h"
+#include "visual/grid/KRozlozeniSloupcu.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+
+QStringList NazvySad()
+{
+    return {QStringLiteral("Standard"), QStringLiteral("Rozpis dnů"), QStringLiteral("Rozpis týdnů"),
+            QStringLiteral("Rozpis měsíců")};
+}
+
+} // namespace
 
 TFmFolderViewProduVyrob::TFmFolderViewProduVyrob(QWidget* owner)
     : TFmFolderViewProdukty(owner, QStringLiteral("SYS_PRODU_VYROB")), FSloupce(new QComboBox(this)),
       FLbPrijemka(new QLabel(QStringLiteral("Příj.pro odvod"), this)), FPrijemka(new TKEditObjekt(this)),
       FOdvod(new QAction(QStringLiteral("Odvod výroby na sklad"), this)),
-      FTiskPruvodky(new QAction(QStringLiteral("Tisk průvodky"), this))
+      FTiskPruvodky(new QAction(QStringLiteral("Tisk průvodky"), this)),
+      FSkupiny(new QAction(QStringLiteral("Součty po skupinách produktů"), this)), FSloupceSkupin(new QComboBox(this)),
+      FQueSkupiny(std::make_unique<TKWQuery>()), FDsSkupiny(std::make_unique<TDataSource>()),
+      FGridSkupiny(new TKDBGrid(this)), FTiskStitku(new QAction(QStringLiteral("Tisk produktových štítků"), this)),
+      FUlozPoradi(new QAction(QStringLiteral("Uložit uspořádání sloupců"), this))
 {
+    PostavSkupiny();
     FTiskPruvodky->setObjectName(QStringLiteral("ActTiskPruvodky"));
     connect(FTiskPruvodky, &QAction::triggered, this, [this] {
         TKWQueryTisk dotaz;
@@ -58,8 +83,7 @@ TFmFolderViewProduVyrob::TFmFolderViewProduVyrob(QWidget* owner)
     });
     setObjectName(QStringLiteral("FmFolderViewProduVyrob"));
     FSloupce->setObjectName(QStringLiteral("TBXCoBoxItmExtSloupce"));
-    FSloupce->addItems({QStringLiteral("Standard"), QStringLiteral("Rozpis dnů"), QStringLiteral("Rozpis týdnů"),
-                        QStringLiteral("Rozpis měsíců")});
+    FSloupce->addItems(NazvySad());
     RadekFiltru()->addWidget(new QLabel(QStringLiteral("Sloupce"), this));
     RadekFiltru()->addWidget(FSloupce);
     connect(FSloupce, &QComboBox::currentIndexChanged, this, [this] { ZmenaSloupcu(); });
@@ -72,6 +96,61 @@ TFmFolderViewProduVyrob::TFmFolderViewProduVyrob(QWidget* owner)
         if (!sada.isEmpty())
             text += QStringLiteral("\r\n") + sada;
     };
+}
+
+TFmFolderViewProduVyrob::~TFmFolderViewProduVyrob()
+{
+    FGridSkupiny->SetDataSource(nullptr);
+    FQueSkupiny->AfterScroll = nullptr;
+    FQueSkupiny->Close();
+}
+
+void TFmFolderViewProduVyrob::PostavSkupiny()
+{
+    FSkupiny->setObjectName(QStringLiteral("ActSouctySkupin"));
+    FSkupiny->setCheckable(true);
+    FSkupiny->setToolTip(QStringLiteral("Zobrazení panelu se součty po skupinách produktů"));
+    connect(FSkupiny, &QAction::toggled, this, [this](bool zobrazit) { ZobrazSkupiny(zobrazit); });
+    auto* prepinac = new QToolButton(this);
+    prepinac->setDefaultAction(FSkupiny);
+    const bool nabidnout = NabidnoutSkupiny();
+    FSkupiny->setVisible(nabidnout);
+    prepinac->setVisible(nabidnout);
+    RadekFiltru()->addWidget(prepinac);
+    FSloupceSkupin->setObjectName(QStringLiteral("TBXCoBoxItmSloupceGrp"));
+    FSloupceSkupin->addItems(NazvySad());
+    FSloupceSkupin->setVisible(false);
+    RadekFiltru()->addWidget(FSloupceSkupin);
+    connect(FSloupceSkupin, &QComboBox::currentIndexChanged, this, [this] { ZmenaSloupcuSkupin(); });
+
+    FQueSkupiny->SetName(QStringLiteral("QueProduGroups"));
+    FQueSkupiny->SetConnection(&TDbZakl::Current().WDbLumravia());
+    FQueSkupiny->SetReadOnly(true);
+    FQueSkupiny->AfterOpen = [this](TDataSet* data) { PoOtevreniSkupin(*data); };
+    FQueSkupiny->AfterScroll = [this](TDataSet*) { OtevriProdukty(); };
+    FDsSkupiny->SetDataSet(FQueSkupiny.get());
+    FGridSkupiny->setObjectName(QStringLiteral("KDBGridSkupiny"));
+    FGridSkupiny->SetDataSource(FDsSkupiny.get());
+    FGridSkupiny->setVisible(false);
+    SplitterSouhrnu()->insertWidget(0, FGridSkupiny);
+
+    FTiskStitku->setObjectName(QStringLiteral("ActTiskStitku"));
+    FTiskStitku->setVisible(false);
+    connect(FTiskStitku, &QAction::triggered, this, [this] { ActTiskStitkuExecute(); });
+    FUlozPoradi->setObjectName(QStringLiteral("ActUlozPoradiSloupcu"));
+    FUlozPoradi->setToolTip(QStringLiteral("Uložit aktuální uspořádání sloupců tabulky s detailním rozpisem"));
+    connect(FUlozPoradi, &QAction::triggered, this, [this] { ActUlozPoradiSloupcuExecute(); });
+    KDBGridSouhrDetail()->addAction(FTiskStitku);
+    // The delivery takes the summary's row; the detailed list prints and keeps its layout.
+    KDBGridRozpis()->addActions({FTiskPruvodky, FTiskStitku, FUlozPoradi});
+    KDBGridRozpis()->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+bool TFmFolderViewProduVyrob::NabidnoutSkupiny()
+{
+    TDbZakl& zakl = TDbZakl::Current();
+    return zakl.GlobInfo().DejPromennouBool(QStringLiteral("OBPD"), QStringLiteral("SOUCTY_SKUPIN_PRODUKTU"), false)
+           || zakl.UserLumra().GetVyvojar();
 }
 
 TKTridaFolderView TFmFolderViewProduVyrob::Trida()
@@ -91,8 +170,137 @@ ProduktyObjednavek::TSadaSloupcu TFmFolderViewProduVyrob::SadaSloupcu() const
 
 void TFmFolderViewProduVyrob::ZmenaSloupcu()
 {
-    if (QueProdukty()->Active())
+    if (FQueSkupiny->Active())
+        OtevriProdukty();
+    else if (QueProdukty()->Active())
         ZnovuNactiProdukty();
+}
+
+ProduktyObjednavek::TSadaSloupcu TFmFolderViewProduVyrob::SadaSkupin() const
+{
+    return static_cast<ProduktyObjednavek::TSadaSloupcu>(std::max(0, FSloupceSkupin->currentIndex()));
+}
+
+void TFmFolderViewProduVyrob::ZobrazSkupiny(bool zobrazit)
+{
+    if (FSkupiny->isChecked() != zobrazit) {
+        const QSignalBlocker bez(FSkupiny);
+        FSkupiny->setChecked(zobrazit);
+    }
+    if (!zobrazit && FGridSkupiny->isVisible())
+        FSirkaSkupin = FGridSkupiny->width();
+    FGridSkupiny->setVisible(zobrazit);
+    FSloupceSkupin->setVisible(zobrazit);
+    if (zobrazit) {
+        QList<int> sirky = SplitterSouhrnu()->sizes();
+        sirky[0] = FSirkaSkupin;
+        SplitterSouhrnu()->setSizes(sirky);
+    } else {
+        FQueSkupiny->Close();
+    }
+    ZnovuNactiProdukty();
+}
+
+void TFmFolderViewProduVyrob::ZmenaSloupcuSkupin()
+{
+    if (!FQueSkupiny->Active())
+        return;
+    {
+        const QSignalBlocker bez(FSloupce);
+        FSloupce->setCurrentIndex(FSloupceSkupin->currentIndex());
+    }
+    ZnovuNactiProdukty();
+}
+
+bool TFmFolderViewProduVyrob::ObnovSkupiny()
+{
+    if (!FSkupiny->isChecked())
+        return false;
+    FQueSkupiny->Close();
+    FQueSkupiny->SetCommandText(ProduktyObjednavek::SqlSkupin(SadaSkupin(), KodTridyObjednavek(), PodminkaUcelu()));
+    NastavParametry(*FQueSkupiny);
+    if (TParam* rozsah = FQueSkupiny->Params()->FindParam(QStringLiteral("RozsahStPol")))
+        rozsah->SetAsString(ProduktyObjednavek::RozsahStavu(Filtr().VcetnePredbeznych));
+    FQueSkupiny->Open();
+    return true;
+}
+
+QString TFmFolderViewProduVyrob::PrefixProduktu() const
+{
+    if (!FSkupiny->isChecked() || !FQueSkupiny->Active() || FQueSkupiny->IsEmpty())
+        return QString();
+    return FQueSkupiny->FieldByName(QStringLiteral("PREFIX_KODU"))->AsString();
+}
+
+void TFmFolderViewProduVyrob::PoOtevreniSkupin(TDataSet& data)
+{
+    const auto sloupce = ProduktyObjednavek::SloupceSkupin(SadaSkupin(), KodTridyObjednavek(), Date());
+    data.DisableControls();
+    for (const ProduktyObjednavek::TPlanovanySloupec& s : sloupce)
+        if (TField* f = data.FindField(s.Pole))
+            f->SetDisplayLabel(s.Titulek);
+    data.EnableControls();
+    for (const ProduktyObjednavek::TPlanovanySloupec& s : sloupce)
+        FGridSkupiny->SetSirkaSloupce(s.Pole, s.Sirka);
+}
+
+QString TFmFolderViewProduVyrob::SekceRozpisu() const
+{
+    return KodTridyObjednavek() + QStringLiteral("-FolderViewProd-KDBGridRozpis");
+}
+
+void TFmFolderViewProduVyrob::PoOtevreniRozpisu(TDataSet&)
+{
+    // Only a module window gives the settings; a view without them keeps the default layout.
+    if (FIni)
+        NactiColumnsCfg(*KDBGridRozpis(), FIni, SekceRozpisu());
+}
+
+void TFmFolderViewProduVyrob::ActUlozPoradiSloupcuExecute()
+{
+    if (TDbZakl::Current().DotazAnoNe(QStringLiteral("Opravdu se má uložit aktuální uspořádíní sloupců v tabulce?"))
+        != mrYes)
+        return;
+    UlozColumnsCfg(*KDBGridRozpis(), FIni, SekceRozpisu(), false);
+}
+
+// The current product: of the summary's list, else of the detailed list's row.
+void TFmFolderViewProduVyrob::ActTiskStitkuExecute()
+{
+    const bool souhrn = KPgCtrProduObjed()->ActivePage() == TabShSouhrn();
+    TKWQuery* zdroj = souhrn ? QueProdukty() : QueRozpis();
+    if (!zdroj->Active() || zdroj->IsEmpty())
+        return;
+    try {
+        TKDatObjekt produkt;
+        if (produkt.Stabilizuj(zdroj->FieldByName(souhrn ? QStringLiteral("ID_OBJCT") : QStringLiteral("ID_PRODU_DOKOV"))
+                                   ->AsString()))
+            TGlobAkce::Current().TiskStitkuProduktu(produkt, QString(), 1, QString());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActTiskStitkuExecute"));
+    }
+}
+
+void TFmFolderViewProduVyrob::NactiIni(TKIniFile& nastaveni, const QString& prefixSekce)
+{
+    TFmFolderViewProdukty::NactiIni(nastaveni, prefixSekce);
+    FIni = &nastaveni;
+    const QString sekce = QStringLiteral("TFmFolderViewProduVyrob");
+    FSirkaSkupin = nastaveni.ReadInteger(sekce, QStringLiteral("KPnlSouhrnProduktyGrpW"), FSirkaSkupin);
+    QList<int> sirky = SplitterSouhrnu()->sizes();
+    const int celkem = sirky[1] + sirky[2];
+    sirky[1] = std::clamp(nastaveni.ReadInteger(sekce, QStringLiteral("KPnlSouhrnProduktyW"), sirky[1]), 0, celkem);
+    sirky[2] = celkem - sirky[1];
+    SplitterSouhrnu()->setSizes(sirky);
+}
+
+void TFmFolderViewProduVyrob::UlozIni(TKIniFile& nastaveni)
+{
+    TFmFolderViewProdukty::UlozIni(nastaveni);
+    const QString sekce = QStringLiteral("TFmFolderViewProduVyrob");
+    nastaveni.WriteInteger(sekce, QStringLiteral("KPnlSouhrnProduktyGrpW"),
+                           FGridSkupiny->isVisible() ? FGridSkupiny->width() : FSirkaSkupin);
+    nastaveni.WriteInteger(sekce, QStringLiteral("KPnlSouhrnProduktyW"), SplitterSouhrnu()->sizes().value(1));
 }
 
 QString TFmFolderViewProduVyrob::PodminkaUcelu() const
@@ -154,6 +362,7 @@ void TFmFolderViewProduVyrob::ZobrazSlozku(const TKDatObjekt* slozka, int typVaz
     FOdvod->setVisible(vyroba);
     FOdvod->setEnabled(vyroba);
     FTiskPruvodky->setVisible(vyroba);
+    FTiskStitku->setVisible(vyroba && !TDbZakl::Current().GlobInfo().BarCodePrintExpPath.isEmpty());
 }
 
 void TFmFolderViewProduVyrob::DetailDblClick(const QString& pole)

@@ -5,7 +5,11 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class TDataSource;
+class TKDBGrid;
 class TKEditObjekt;
+class TKIniFile;
+class TKWQuery;
 class TKWQueryTisk;
 
 // The folder view "SYS_PRODU_VYROB" of the folder tree's product nodes
@@ -13,11 +17,15 @@ class TKWQueryTisk;
 // orders count only with the purpose "VS", and whose product list adds
 // what the open orders still expect to move (issues for customer orders,
 // receipts otherwise): in all beside the stock, or by days, weeks or
-// months ("Sloupce").
+// months ("Sloupce"). Where the firm's setting OBPD/SOUCTY_SKUPIN_PRODUKTU
+// allows it (or for a developer), a panel sums them by product groups (the
+// first five characters of the code) and the product list follows its
+// current group.
 class TFmFolderViewProduVyrob : public TFmFolderViewProdukty {
     Q_OBJECT
 public:
     explicit TFmFolderViewProduVyrob(QWidget* owner);
+    ~TFmFolderViewProduVyrob() override;
 
     static TKTridaFolderView Trida();
     static void Registruj();
@@ -45,13 +53,52 @@ public:
     // Another set: the open list is read again with its columns.
     void ZmenaSloupcu();
 
+    // "Součty po skupinách produktů": shown, the groups are read and the
+    // product list follows the current one; hidden, all products again.
+    QAction* ActSouctySkupin() const { return FSkupiny; }
+    void ZobrazSkupiny(bool zobrazit);
+    QComboBox* TBXCoBoxItmSloupceGrp() const { return FSloupceSkupin; }
+    // Another set of the groups: the product list takes it too.
+    void ZmenaSloupcuSkupin();
+    TKWQuery* QueProduGroups() const { return FQueSkupiny.get(); }
+    TKDBGrid* KDBGridSkupiny() const { return FGridSkupiny; }
+    QAction* ActTiskStitku() const { return FTiskStitku; }
+    // "Uložit uspořádání sloupců" of the detailed list, asked first.
+    QAction* ActUlozPoradiSloupcu() const { return FUlozPoradi; }
+    void ActUlozPoradiSloupcuExecute();
+    // The settings section of the detailed list's layout.
+    QString SekceRozpisu() const;
+
+    void NactiIni(TKIniFile& nastaveni, const QString& prefixSekce) override;
+    void UlozIni(TKIniFile& nastaveni) override;
+
 protected:
     QString PodminkaUcelu() const override;
     QString PlanovaneSloupce() const override;
     void PoOtevreniProduktu(TDataSet& data) override;
     void PoOtevreniDetailu(TDataSet& data) override;
+    void PoOtevreniRozpisu(TDataSet& data) override;
+    bool ObnovSkupiny() override;
+    QString PrefixProduktu() const override;
 
 private:
+    void PostavSkupiny();
+    // The firm's setting or a developer.
+    static bool NabidnoutSkupiny();
+    ProduktyObjednavek::TSadaSloupcu SadaSkupin() const;
+    void PoOtevreniSkupin(TDataSet& data);
+    void ActTiskStitkuExecute();
+
+    TKIniFile* FIni = nullptr;
+    QAction* FSkupiny;
+    QComboBox* FSloupceSkupin;
+    std::unique_ptr<TKWQuery> FQueSkupiny;
+    std::unique_ptr<TDataSource> FDsSkupiny;
+    TKDBGrid* FGridSkupiny;
+    QAction* FTiskStitku;
+    QAction* FUlozPoradi;
+    // The group panel's width while it is hidden.
+    int FSirkaSkupin = 220;
     QComboBox* FSloupce;
     QLabel* FLbPrijemka;
     TKEditObjekt* FPrijemka;

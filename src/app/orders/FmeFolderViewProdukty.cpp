@@ -126,7 +126,6 @@ TFmFolderViewProdukty::TFmFolderViewProdukty(QWidget* owner, const QString& fold
         NastavTitulky(*data);
         FGridProdukty->SetSirkaSloupce(QStringLiteral("NAZEV_OBJCT"), 220);
         PoOtevreniProduktu(*data);
-        ObnovDetail();
     };
     FQueDetail->AfterOpen = [this](TDataSet* data) {
         NastavTitulky(*data);
@@ -231,6 +230,7 @@ void TFmFolderViewProdukty::Postav()
     auto* souhrn = new QHBoxLayout(FTabSouhrn);
     souhrn->setContentsMargins(0, 0, 0, 0);
     auto* splitter = new QSplitter(Qt::Horizontal, FTabSouhrn);
+    FSplitterSouhrnu = splitter;
     splitter->setObjectName(QStringLiteral("SplitterSouhrn"));
     FGridProdukty = NovyGrid(splitter, "KDBGridSouhrnProdukty", *FDsProdukty);
     FGridProdukty->SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
@@ -330,16 +330,28 @@ void TFmFolderViewProdukty::ObnovSouhrn()
     try {
         FQueProdukty->Close();
         FQueDetail->Close();
-        const QString akter = Filtr().IdAktera;
-        FQueProdukty->SetCommandText(ProduktyObjednavek::SqlProdukty(PodminkaUcelu(), !akter.isEmpty(), PlanovaneSloupce()));
-        NastavParametry(*FQueProdukty);
-        if (!akter.isEmpty())
-            Parametr(*FQueProdukty, "IdAkter", [&](TParam& p) { p.SetAsLargeInt(akter.toLongLong()); });
-        FQueProdukty->Open();
+        if (!ObnovSkupiny())
+            OtevriProdukty();
         FTridaSouhrnu = FKodTridy;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ObnovSouhrn"));
     }
+}
+
+void TFmFolderViewProdukty::OtevriProdukty()
+{
+    FQueProdukty->Close();
+    FQueDetail->Close();
+    const QString akter = Filtr().IdAktera;
+    const QString prefix = PrefixProduktu();
+    FQueProdukty->SetCommandText(
+        ProduktyObjednavek::SqlProdukty(PodminkaUcelu(), !akter.isEmpty(), PlanovaneSloupce(), !prefix.isEmpty()));
+    NastavParametry(*FQueProdukty);
+    if (!akter.isEmpty())
+        Parametr(*FQueProdukty, "IdAkter", [&](TParam& p) { p.SetAsLargeInt(akter.toLongLong()); });
+    if (!prefix.isEmpty())
+        Parametr(*FQueProdukty, "PrefixKodu", [&](TParam& p) { p.SetAsString(prefix); });
+    FQueProdukty->Open();
 }
 
 void TFmFolderViewProdukty::ZnovuNactiProdukty()
@@ -378,6 +390,8 @@ void TFmFolderViewProdukty::ObnovRozpis()
         NastavParametry(*FQueRozpis);
         FQueRozpis->Open();
         FQueRozpis->EnableControls();
+        // Once the grid has its columns.
+        PoOtevreniRozpisu(*FQueRozpis);
         FTridaRozpisu = FKodTridy;
     } catch (std::exception& e) {
         FQueRozpis->EnableControls();

@@ -9,6 +9,7 @@ class QCheckBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class TDataSet;
 class TKDBGrid;
 class TKEditObjekt;
@@ -73,18 +74,29 @@ protected:
     virtual void PoOtevreniProduktu(TDataSet& /*data*/) {}
     // After the rows of the current product opened.
     virtual void PoOtevreniDetailu(TDataSet& /*data*/) {}
+    // After the detailed list opened and its grid took it.
+    virtual void PoOtevreniRozpisu(TDataSet& /*data*/) {}
+    // The summary's groups, when a descendant shows them: opened (the
+    // product list then follows the current group) and true; false here.
+    virtual bool ObnovSkupiny() { return false; }
+    // The beginning of the codes of the products listed; empty for all.
+    virtual QString PrefixProduktu() const { return QString(); }
     // The filters' row, where a descendant adds its own controls.
     QHBoxLayout* RadekFiltru() const { return FRadekFiltru; }
-    // Reads the product list again at once.
+    // The summary's panels: the products and their rows.
+    QSplitter* SplitterSouhrnu() const { return FSplitterSouhrnu; }
+    // Reads the summary again at once.
     void ZnovuNactiProdukty();
+    // Reads the product list again (for the current group).
+    void OtevriProdukty();
+    // The rows' parameters: states, order class and the date bounds.
+    void NastavParametry(TKWQuery& query) const;
 
 private:
     void Postav();
     void ObnovSouhrn();
     void ObnovRozpis();
     void ObnovDetail();
-    // The rows' parameters: states, order class and the date bounds.
-    void NastavParametry(TKWQuery& query) const;
 
     std::unique_ptr<TKDatObjekt> FAktObjekt;
     std::unique_ptr<TKVazba> FAktVazba;
@@ -100,6 +112,7 @@ private:
     QString FTridaRozpisu;
     QLabel* FTitulek = nullptr;
     QHBoxLayout* FRadekFiltru = nullptr;
+    QSplitter* FSplitterSouhrnu = nullptr;
     TKSpecialDatePicker* FOd = nullptr;
     TKSpecialDatePicker* FDo = nullptr;
     QPushButton* FDnes = nullptr;

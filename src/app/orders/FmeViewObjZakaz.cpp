@@ -9,6 +9,7 @@
 #include "app/shell/start/DmDbZakl.h"
 #include "app/stock/FramUpresTxt.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
+#include "app/viewers/boxes/KBoxAdresa.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -117,6 +118,23 @@ TKDBEditObjekt* EditObjektuObjednavky(QWidget* rodic, TDataSource* zdroj, const 
     auto* edit = PoleObjednavky<TKDBEditObjekt>(rodic, zdroj, jmenoPrvku, pole);
     edit->SetKodTridy(kodTridy);
     return edit;
+}
+
+// A party's address box over the order's field: the contact with its main
+// address.
+TKBoxAdresa* BoxAdresyObjednavky(QWidget* rodic, TDataSource* zdroj, const char* jmenoPrvku, const char* pole,
+                                 const QString& titulek)
+{
+    auto* box = new TKBoxAdresa(rodic);
+    box->setObjectName(QLatin1String(jmenoPrvku));
+    box->setTitle(titulek);
+    box->SetKodTridy(QStringLiteral("OBSU"));
+    box->SetDruhAdresy(k_daHlavni);
+    box->SetRezim(k_raKomplet);
+    box->SetDataSource(zdroj);
+    box->SetDataFieldSubjc(QLatin1String(pole));
+    box->setMinimumHeight(box->VyskaKomplet());
+    return box;
 }
 
 QLabel* HodnotaObjednavky(QWidget* rodic, const char* jmeno)
@@ -357,10 +375,11 @@ void TFmViewObjZakaz::VytvorStrany(QWidget* rodic)
     auto* strana = new QWidget(FPgCtrlStrany);
     auto* formular = new QFormLayout(strana);
     const bool zakaznik = FDruh == TDruhObjednavky::Zakaznik;
-    FEdPartner = EditObjektuObjednavky(strana, DsObjekt(), zakaznik ? "KBoxAdrZakaznik" : "KBoxAdrProdavajici",
-                             "ID_SML_PARTNER_SMLOU", QStringLiteral("OBSU"));
-    FEdPartner->OnChange = [this](QWidget*) { KBoxAdrZakaznikIdChange(); };
-    formular->addRow(zakaznik ? QStringLiteral("Zákazník") : QStringLiteral("Dodavatel"), FEdPartner);
+    FBoxPartner = BoxAdresyObjednavky(strana, DsObjekt(), zakaznik ? "KBoxAdrZakaznik" : "KBoxAdrProdavajici",
+                                      "ID_SML_PARTNER_SMLOU",
+                                      zakaznik ? QStringLiteral("Zákazník") : QStringLiteral("Dodavatel"));
+    FBoxPartner->EditObjekt()->OnChange = [this](QWidget*) { KBoxAdrZakaznikIdChange(); };
+    formular->addRow(FBoxPartner);
     if (FDruh != TDruhObjednavky::Vyroba) {
         FEdStatZast = new TKEditObjekt(strana);
         FEdStatZast->setObjectName(QStringLiteral("KEdStatZast"));
@@ -376,9 +395,10 @@ void TFmViewObjZakaz::VytvorStrany(QWidget* rodic)
     if (zakaznik) {
         auto* prijemce = new QWidget(FPgCtrlStrany);
         auto* radky = new QFormLayout(prijemce);
-        auto* edit = EditObjektuObjednavky(prijemce, DsObjekt(), "KBoxAdrPrijemce", "ID_PRIJEMCE_SMLOU", QStringLiteral("OBSU"));
-        edit->OnChange = [this](QWidget*) { ObnovTitulekPrijemce(); };
-        radky->addRow(QStringLiteral("Příjemce"), edit);
+        TKBoxAdresa* box =
+            BoxAdresyObjednavky(prijemce, DsObjekt(), "KBoxAdrPrijemce", "ID_PRIJEMCE_SMLOU", QStringLiteral("Příjemce"));
+        box->EditObjekt()->OnChange = [this](QWidget*) { ObnovTitulekPrijemce(); };
+        radky->addRow(box);
         FPgCtrlStrany->addTab(prijemce, QStringLiteral("Příjemce"));
     }
 }
@@ -791,8 +811,8 @@ void TFmViewObjZakaz::RefrEnabEdit()
     if (FDruh == TDruhObjednavky::Vyroba)
         if (TField* partner = FQuery->FindField(QStringLiteral("ID_SML_PARTNER_SMLOU")))
             partner->SetReadOnly(true);
-    if (FDruh == TDruhObjednavky::Vyroba && FEdPartner)
-        FEdPartner->setReadOnly(true);
+    if (FDruh == TDruhObjednavky::Vyroba && FBoxPartner)
+        FBoxPartner->EditObjekt()->setReadOnly(true);
 }
 
 // ---- Acceptance and dates -----------------------------------------------------------------

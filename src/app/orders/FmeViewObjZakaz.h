@@ -17,6 +17,7 @@ class TFrameObjDlRekapitulace;
 class TFrameObsahDokov;
 class TFrameUkolyStrom;
 class TFrameUpresTxt;
+class TKBoxAdresa;
 class TKDBRichEdit;
 class TKEditObjekt;
 class TKRadioButtonDialog;
@@ -206,7 +207,7 @@ private:
     QCheckBox* FChBoxVyrizena = nullptr;
     TKEditObjekt* FEdStatZast = nullptr;
     TKEditObjekt* FEdKontakt = nullptr;
-    TKEditObjekt* FEdPartner = nullptr;
+    TKBoxAdresa* FBoxPartner = nullptr;
     QLabel* FLbPotvrzene = nullptr;
     QLabel* FLbNepotvrzene = nullptr;
     QLabel* FLbPocet = nullptr;

@@ -1,6 +1,8 @@
 #include "app/orders/FmeViewOdvolavka.h"
 
 #include "app/orders/model/KOdvolavka.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/boxes/KBoxAdresa.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -8,6 +10,7 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+#include "visual/controls/KEditObjekt.h"
 #include "visual/grid/TKDBGrid.h"
 
 #include <QFormLayout>
@@ -17,6 +20,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <iterator>
+#include <tuple>
 
 namespace {
 
@@ -29,7 +33,6 @@ struct TUdaj {
 const TUdaj Udaje[] = {{"EdCisloZakaznika", "Číslo odvol. u zákaníka:"},
                        {"EdNazev", "Název"},
                        {"EdNazevExt", ""},
-                       {"EdZakaznik", "Zákazník"},
                        {"EdCislo", "Naše číslo"},
                        {"EdZodpovida", "Zodpovídá"},
                        {"EdVytvoreno", "Vytvořeno:"},
@@ -61,10 +64,26 @@ TFmViewOdvolavka::TFmViewOdvolavka(QWidget* owner)
         edit->setReadOnly(true);
         formular->addRow(QString::fromUtf8(u.Popis), edit);
     }
-    if (auto* rozvrh = TabShDetail()->layout())
-        rozvrh->addWidget(skupina);
-    else
-        (new QVBoxLayout(TabShDetail()))->addWidget(skupina);
+    QLayout* rozvrh = TabShDetail()->layout();
+    if (!rozvrh)
+        rozvrh = new QVBoxLayout(TabShDetail());
+    rozvrh->addWidget(skupina);
+    // The customer and the recipient with their addresses, as the call-off
+    // names them; the viewer only shows them.
+    for (const auto& [jmeno, pole, titulek] : {std::tuple{"KBoxAdrZakaznik", "ID_SML_PARTNER_SMLOU", "Zákazník"},
+                                               std::tuple{"KBoxAdrPrijemce", "ID_PRIJEMCE_SMLOU", "Příjemce"}}) {
+        auto* box = new TKBoxAdresa(TabShDetail());
+        box->setObjectName(QLatin1String(jmeno));
+        box->setTitle(QString::fromUtf8(titulek));
+        box->SetKodTridy(QStringLiteral("OBSU"));
+        box->SetRezim(k_raKomplet);
+        box->SetRezimMuzeMenit(false);
+        box->SetDataSource(DsObjekt());
+        box->SetDataFieldSubjc(QLatin1String(pole));
+        box->EditObjekt()->setReadOnly(true);
+        box->setMinimumHeight(box->VyskaKomplet());
+        rozvrh->addWidget(box);
+    }
 
     FQueDodvo->setObjectName(QStringLiteral("QueDodvo"));
     FQueDodvo->SetConnection(DejKSQLConnection());
@@ -121,9 +140,9 @@ void TFmViewOdvolavka::NactiDataPoZmeneObjektu()
     TFmView::NactiDataPoZmeneObjektu();
     const QString id = GetAktObj() ? GetAktObj()->Id() : QString();
     const KOdvolavka::THlavicka h = id.isEmpty() ? KOdvolavka::THlavicka() : KOdvolavka::Hlavicka(*DejKSQLConnection(), id);
-    const QString hodnoty[] = {h.CisloZakaznika, h.Nazev,      h.NazevExt,   h.Zakaznik,
-                               h.Cislo,          h.Zodpovida,  h.Vytvoreno,  h.Autor,
-                               h.Objednavka,     QString::number(h.PocetPrenosu)};
+    const QString hodnoty[] = {h.CisloZakaznika, h.Nazev,     h.NazevExt,   h.Cislo,
+                               h.Zodpovida,      h.Vytvoreno, h.Autor,      h.Objednavka,
+                               QString::number(h.PocetPrenosu)};
     for (int i = 0; i < int(std::size(Udaje)); ++i)
         if (QLineEdit* edit = Udaj(Udaje[i].Jmeno))
             edit->setText(hodnoty[i]);

@@ -9,6 +9,7 @@
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
 #include "platform/data/DataSetModel.h"
@@ -25,6 +26,7 @@
 #include <QSet>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -132,15 +134,16 @@ TFormObjedZapisDavka::TFormObjedZapisDavka(QWidget* owner)
     cile->setObjectName(QStringLiteral("PnlCile"));
     FCileRozvrh = new QVBoxLayout(cile);
     FCileRozvrh->addWidget(new QLabel(QStringLiteral("Cíle"), cile));
-    auto* delic = new QSplitter(this);
-    delic->addWidget(zdroj);
-    delic->addWidget(tlacitka);
-    delic->addWidget(cile);
-    delic->setStretchFactor(0, 3);
-    delic->setStretchFactor(2, 2);
-    delic->setSizes({560, 60, 480});
+    FDelic = new QSplitter(this);
+    FDelic->setObjectName(QStringLiteral("SplitterZdroj"));
+    FDelic->addWidget(zdroj);
+    FDelic->addWidget(tlacitka);
+    FDelic->addWidget(cile);
+    FDelic->setStretchFactor(0, 3);
+    FDelic->setStretchFactor(2, 2);
+    FDelic->setSizes({560, 60, 480});
     auto* hlavni = new QVBoxLayout(this);
-    hlavni->addWidget(delic, 1);
+    hlavni->addWidget(FDelic, 1);
     auto* zavrit = new QPushButton(QStringLiteral("Zavřít"), this);
     zavrit->setObjectName(QStringLiteral("BtnZavrit"));
     SetCancelButton(zavrit);
@@ -446,6 +449,40 @@ void TFormObjedZapisDavka::ObnovZdroj()
     }
     FQueObsDokov->Close();
     FQueObsDokov->Open();
+}
+
+int TFormObjedZapisDavka::SirkaZdroje() const
+{
+    return FDelic->isVisible() ? FDelic->sizes().value(0) : FSirkaZdroje;
+}
+
+void TFormObjedZapisDavka::NactiFormProperty()
+{
+    TKForm::NactiFormProperty();
+    if (TKIniFile* ini = GetFormProperty())
+        FSirkaZdroje = ini->ReadInteger(DejJmenoFormProperty(), QStringLiteral("ZDROJ_WIDTH"), -1);
+}
+
+void TFormObjedZapisDavka::UlozFormProperty()
+{
+    TKForm::UlozFormProperty();
+    if (TKIniFile* ini = GetFormProperty())
+        ini->WriteInteger(DejJmenoFormProperty(), QStringLiteral("ZDROJ_WIDTH"), SirkaZdroje());
+}
+
+// The kept width once the splitter has its own; the targets take the rest.
+void TFormObjedZapisDavka::showEvent(QShowEvent* event)
+{
+    TKForm::showEvent(event);
+    if (FSirkaUplatnena)
+        return;
+    FSirkaUplatnena = true;
+    if (FSirkaZdroje < 0)
+        return;
+    const QList<int> sirky = FDelic->sizes();
+    const int volno = std::max(sirky.value(0) + sirky.value(2), 0);
+    const int zdroj = std::min(FSirkaZdroje, volno);
+    FDelic->setSizes({zdroj, sirky.value(1), volno - zdroj});
 }
 
 bool TFormObjedZapisDavka::eventFilter(QObject* objekt, QEvent* event)

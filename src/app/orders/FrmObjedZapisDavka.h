@@ -53,9 +53,15 @@ public:
     TKWQueryObsDokov* QueObsDokov() const { return FQueObsDokov.get(); }
     TKDBGrid* GridObsahDokov() const { return FGridDokov; }
     int DruhZdroje() const { return FDruhZdroje; }
+    // The source panel's width: the splitter's once shown, else the one read.
+    int SirkaZdroje() const;
+
+    void NactiFormProperty() override;
+    void UlozFormProperty() override;
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct TPodklady;
@@ -84,4 +90,7 @@ private:
     QPushButton* FBtnPrenesVse;
     QPushButton* FBtnPrenesJeden;
     QVBoxLayout* FCileRozvrh;
+    QSplitter* FDelic = nullptr;
+    int FSirkaZdroje = -1;
+    bool FSirkaUplatnena = false;
 };

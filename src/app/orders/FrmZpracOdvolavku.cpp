@@ -112,7 +112,8 @@ TFormZpracOdvolavku::TFormZpracOdvolavku(QWidget* owner)
         zadost->DejFilterParams()->NastavParam(kfs_Trida, QStringLiteral("ZPRACOVANA_ODVOL"), true, 2, 0);
     };
     FEdOdvolavka->OnUserChange = [this](QWidget*) { KEdObjOdvolavkaChangeOnExit(); };
-    connect(FCoProdukty, &QComboBox::activated, this, [this] { NactiOdvolavku(); });
+    FCoProdukty->installEventFilter(this);
+    connect(FCoProdukty, &QComboBox::currentIndexChanged, this, [this] { NastavTlacitka(); });
     connect(FBtnProdukt, &QPushButton::clicked, this, [this] { BtnOpenProduktClick(); });
     connect(FBtnAplikovat, &QPushButton::clicked, this, [this] { BtnAplikovatClick(); });
 
@@ -168,6 +169,7 @@ QString TFormZpracOdvolavku::IdProduktu() const
 
 void TFormZpracOdvolavku::KEdObjOdvolavkaChangeOnExit()
 {
+    FProduktNacteny.clear();
     FCoProdukty->clear();
     if (IdOdvolavky().isEmpty()) {
         FQue->Close();
@@ -187,11 +189,13 @@ void TFormZpracOdvolavku::KEdObjOdvolavkaChangeOnExit()
 void TFormZpracOdvolavku::NactiOdvolavku()
 {
     FQue->Close();
+    FProduktNacteny.clear();
     if (!FObjednavka || IdOdvolavky().isEmpty() || IdProduktu().isEmpty()) {
         NastavTlacitka();
         return;
     }
     KOdvolavka::Napln(SessionOdvolavky(), FObjednavka->Id(), IdOdvolavky(), IdProduktu());
+    FProduktNacteny = IdProduktu();
     FQue->ParamByName(QStringLiteral("IdSmlbz"))->SetValue(FObjednavka->Id().toLongLong());
     FQue->Open();
     NastavTlacitka();
@@ -244,12 +248,15 @@ void TFormZpracOdvolavku::ActZmenitStavExecute()
 void TFormZpracOdvolavku::BtnAplikovatClick()
 {
     TDbZakl& zakl = TDbZakl::Current();
-    if (!FObjednavka || zakl.DotazAnoNe(KOdvolavka::DotazAplikace, FObjednavka->Id(), FObjednavka->Nazev()) != 6)
+    if (!FObjednavka || FProduktNacteny.isEmpty()
+        || zakl.DotazAnoNe(KOdvolavka::DotazAplikace, FObjednavka->Id(), FObjednavka->Nazev()) != 6)
         return;
     if (FQue->Active() && FQue->State() != TDataSetState::dsBrowse)
         FQue->Post();
-    KOdvolavka::Zpracuj(SessionOdvolavky(), FObjednavka->Id(), IdOdvolavky(), IdProduktu());
+    // The product whose rows the user saw and edited.
+    KOdvolavka::Zpracuj(SessionOdvolavky(), FObjednavka->Id(), IdOdvolavky(), FProduktNacteny);
     FQue->Close();
+    FProduktNacteny.clear();
     NastavTlacitka();
     zakl.ZpravaInfo(KOdvolavka::ZpravaAplikovano, FObjednavka->Id(), FObjednavka->Nazev());
 }
@@ -265,6 +272,9 @@ void TFormZpracOdvolavku::BtnOpenProduktClick()
 
 bool TFormZpracOdvolavku::eventFilter(QObject* objekt, QEvent* event)
 {
+    if (objekt == FCoProdukty && event->type() == QEvent::FocusOut && IdProduktu() != FProduktNacteny
+        && !IdProduktu().isEmpty())
+        NactiOdvolavku();
     if (objekt == FGrid && event->type() == QEvent::KeyPress) {
         const auto* klavesa = static_cast<QKeyEvent*>(event);
         if (klavesa->key() == Qt::Key_Return || klavesa->key() == Qt::Key_Enter) {

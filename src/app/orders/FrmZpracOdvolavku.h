@@ -29,7 +29,8 @@ public:
     // A call-off chosen (also by code after setting the edit's id): its
     // products, the first one's comparison.
     void KEdObjOdvolavkaChangeOnExit();
-    // The chosen product's comparison again.
+    // The chosen product's comparison again; also on leaving the product
+    // combo after a change (stepping through it asks the server nothing).
     void NactiOdvolavku();
     void ActZmenitStavExecute();
     void BtnAplikovatClick();
@@ -52,6 +53,8 @@ private:
     void NastavTlacitka();
 
     const TKDatObjekt* FObjednavka = nullptr;
+    // The product whose comparison the grid shows (empty for none).
+    QString FProduktNacteny;
     TKEditObjekt* FEdOdvolavka;
     QComboBox* FCoProdukty;
     QPushButton* FBtnProdukt;

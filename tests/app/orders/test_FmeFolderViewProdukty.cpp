@@ -11,6 +11,9 @@
 #include "common/PdfText.h"
 #include "report/KWQueryTisk.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKIniFile.h"
+#include "visual/grid/TKDBGrid.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KPageControl.h"
 #include "visual/controls/KEditObjekt.h"
@@ -324,6 +327,98 @@ TEST_F(ProduktyObjednavekTest, ProductionCountsOnlyItsPurposeAndPlansTheRemainin
     EXPECT_EQ(q->FieldByName(QStringLiteral("Mn_m_X"))->AsFloat(), 3);
     produkce->TBXCoBoxItmExtSloupce()->setCurrentIndex(0);
     EXPECT_EQ(ProduktyObjednavek::SloupecSmeru(QStringLiteral("OBDMSMBZ")), "VYDEJE_BUDOU_PRODU");
+
+    // Sums by product groups (the codes' first five characters), offered by
+    // the firm's setting; the product list follows the current group.
+    const QString druhy = Produkt("Test výrobek druhý");
+    const QString jiny = Produkt("Test jiný tvar");
+    Produkt("Test tvar A");
+    Pg(QStringLiteral("UPDATE TPRODU p SET KOD_PRODU = k.kod FROM (VALUES (%1, 'TVYRA-1'), (%2, 'TVYRA-2'), "
+                      "(%3, 'TVYRB-1'), ((SELECT ID_OBJCT FROM TOBJCT WHERE NAZEV_OBJCT = 'Test tvar A'), 'TVYRA')) "
+                      "AS k(id, kod) WHERE p.ID_PRODU = k.id")
+           .arg(vyrobek, druhy, jiny));
+    Radek(vyroba, druhy, "O", "VS", "2026-06-01", "2");
+    Radek(vyroba, jiny, "O", "VS", "2026-06-01", "4");
+    TDbZakl::Current().GlobInfo().ZapisPromennouBool(QStringLiteral("OBPD"), QStringLiteral("SOUCTY_SKUPIN_PRODUKTU"),
+                                                     true);
+    TDbZakl::Current().GlobInfo().BarCodePrintExpPath = QStringLiteral("/srv/stitky");
+    TKIniFile nastaveni;
+    nastaveni.WriteInteger(QStringLiteral("TFmFolderViewProduVyrob"), QStringLiteral("KPnlSouhrnProduktyGrpW"), 150);
+    auto skupinova = std::make_unique<TFmFolderViewProduVyrob>(nullptr);
+    skupinova->NactiIni(nastaveni, QString());
+    ASSERT_TRUE(skupinova->ActSouctySkupin()->isVisible());
+    skupinova->ZobrazSlozku(nullptr, -1, nullptr, QStringLiteral("OBDMSMBV"), 0);
+    EXPECT_TRUE(skupinova->ActTiskStitku()->isVisible());
+    EXPECT_FALSE(skupinova->QueProduGroups()->Active());
+    skupinova->ActSouctySkupin()->setChecked(true);
+    TKWQuery* skupiny = skupinova->QueProduGroups();
+    ASSERT_TRUE(skupiny->Active()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(skupinova->TBXCoBoxItmSloupceGrp()->isVisibleTo(skupinova.get()));
+    EXPECT_EQ(skupiny->FieldByName(QStringLiteral("PREFIX_KODU"))->DisplayLabel(), "Prefix");
+    EXPECT_EQ(skupiny->FieldByName(QStringLiteral("NAZEV_TVARU"))->DisplayLabel(), "Název tvaru");
+    EXPECT_EQ(skupiny->FieldByName(QStringLiteral("PRIJMY_BUDOU_PRODU"))->DisplayLabel(), "Předpokl.příjmy");
+    // Each group with its form's name, its sums and, current, its products.
+    const auto skupina = [&](const char* prefix, const char* pole = "PRIJMY_BUDOU_PRODU") {
+        for (skupiny->First(); !skupiny->Eof(); skupiny->Next())
+            if (skupiny->FieldByName(QStringLiteral("PREFIX_KODU"))->AsString() == QLatin1String(prefix)) {
+                QStringList produkty;
+                TKWQuery* q = skupinova->QueProdukty();
+                for (q->First(); q->Active() && !q->Eof(); q->Next())
+                    produkty << q->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+                return skupiny->FieldByName(QStringLiteral("NAZEV_TVARU"))->AsString() + u':' +
+                       QString::number(skupiny->FieldByName(QLatin1String(pole))->AsFloat()) + u':' + produkty.join(u',');
+            }
+        return QString();
+    };
+    EXPECT_EQ(skupina("TVYRA"), "Test tvar A:12:Test výrobek,Test výrobek druhý");
+    EXPECT_EQ(skupina("TVYRB"), ":4:Test jiný tvar");
+    // The groups' set by days: the product list takes it too.
+    skupinova->TBXCoBoxItmSloupceGrp()->setCurrentIndex(1);
+    EXPECT_EQ(skupinova->TBXCoBoxItmExtSloupce()->currentIndex(), 1);
+    ASSERT_TRUE(skupiny->Active());
+    EXPECT_EQ(skupiny->FieldByName(QStringLiteral("Mn_d_0"))->DisplayLabel(), "Dnes");
+    EXPECT_EQ(skupina("TVYRA", "Mn_d_X"), "Test tvar A:5:Test výrobek,Test výrobek druhý");
+    EXPECT_EQ(skupina("TVYRA", "Mn_d_2"), "Test tvar A:7:Test výrobek,Test výrobek druhý");
+    EXPECT_NE(skupinova->QueProdukty()->FindField(QStringLiteral("Mn_d_2")), nullptr);
+    // Hidden, every product again; the panel's width is kept.
+    skupinova->ActSouctySkupin()->setChecked(false);
+    EXPECT_FALSE(skupiny->Active());
+    QStringList vsechny;
+    TKWQuery* vsechnyProdukty = skupinova->QueProdukty();
+    ASSERT_TRUE(vsechnyProdukty->Active());
+    for (vsechnyProdukty->First(); !vsechnyProdukty->Eof(); vsechnyProdukty->Next())
+        vsechny << vsechnyProdukty->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+    EXPECT_TRUE(vsechny.contains("Test jiný tvar") && vsechny.contains("Test výrobek")) << vsechny.join(u',').toStdString();
+    TKIniFile ulozene;
+    skupinova->UlozIni(ulozene);
+    EXPECT_EQ(ulozene.ReadInteger(QStringLiteral("TFmFolderViewProduVyrob"), QStringLiteral("KPnlSouhrnProduktyGrpW"), 0),
+              150);
+
+    // The detailed list's layout is kept for the class once the user says so.
+    skupinova->KPgCtrProduObjed()->SetActivePage(skupinova->TabShRozpis());
+    skupinova->RefreshData();
+    ASSERT_TRUE(skupinova->QueRozpis()->Active());
+    skupinova->KDBGridRozpis()->SetSirkaSloupce(QStringLiteral("NAZEV_DOKOV"), 123);
+    dialog->Odpovedi = {mrNo};
+    skupinova->ActUlozPoradiSloupcuExecute();
+    EXPECT_FALSE(nastaveni.SectionExists(skupinova->SekceRozpisu()));
+    dialog->Odpovedi = {mrYes};
+    skupinova->ActUlozPoradiSloupcuExecute();
+    EXPECT_TRUE(dialog->Texty(test::TRecordingDialog::dDotaz)
+                    .contains("Opravdu se má uložit aktuální uspořádíní sloupců v tabulce?"));
+    EXPECT_TRUE(nastaveni.SectionExists("OBDMSMBV-FolderViewProd-KDBGridRozpis"));
+    auto dalsi = std::make_unique<TFmFolderViewProduVyrob>(nullptr);
+    dalsi->NactiIni(nastaveni, QString());
+    dalsi->ZobrazSlozku(nullptr, -1, nullptr, QStringLiteral("OBDMSMBV"), 0);
+    dalsi->KPgCtrProduObjed()->SetActivePage(dalsi->TabShRozpis());
+    dalsi->RefreshData();
+    ASSERT_TRUE(dalsi->QueRozpis()->Active());
+    EXPECT_EQ(dalsi->KDBGridRozpis()->SirkaSloupce(QStringLiteral("NAZEV_DOKOV")), 123);
+    // Labels only where the station has their settings.
+    TDbZakl::Current().GlobInfo().BarCodePrintExpPath.clear();
+    dalsi->ZobrazSlozku(nullptr, -1, nullptr, QStringLiteral("OBDMSMBZ"), 0);
+    dalsi->ZobrazSlozku(nullptr, -1, nullptr, QStringLiteral("OBDMSMBV"), 0);
+    EXPECT_FALSE(dalsi->ActTiskStitku()->isVisible());
     // A customer order's rows of any purpose but XX.
     const QString zakaznik = NovyObjekt(QStringLiteral("OBDMSMBZ"), QStringLiteral("Objednávka výroby"));
     Radek(zakaznik, spotreba, "O", "PS", "2026-06-01");

@@ -10,6 +10,8 @@
 #include "app/orders/model/KProhlizecObjednavky.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
+#include "app/viewers/boxes/KBoxAdresa.h"
+#include "visual/controls/KEditObjekt.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
 #include "app/viewers/links/FramSouvisi.h"
 #include "app/viewers/support/NovyObjektFixture.h"
@@ -398,6 +400,11 @@ TEST_F(FmeViewObjZakazTest, ThePartysPersonsAreShownAndStoredWithTheSave)
     ASSERT_TRUE(prohlizec && prohlizec->QueObjekt()->State() == TDataSetState::dsEdit);
     EXPECT_EQ(prohlizec->EdStatZast()->IdObjektu(), reditel);
     EXPECT_TRUE(prohlizec->EdKontakt()->IdObjektu().isEmpty());
+    // The customer's address box over the order's field.
+    const auto* zakaznik = prohlizec->findChild<TKBoxAdresa*>(QStringLiteral("KBoxAdrZakaznik"));
+    ASSERT_TRUE(zakaznik);
+    EXPECT_EQ(zakaznik->EditObjekt()->IdObjektu(), firma);
+    EXPECT_EQ(zakaznik->title(), "Zákazník");
     prohlizec->EdKontakt()->SetIdObjektu(nakupci);
     prohlizec->KEdStatZastChange();
     prohlizec->Akce().ActSaveObjekt->trigger();
@@ -687,6 +694,45 @@ TEST_F(FmeViewObjZakazTest, TheAdvancesOfAnOrderAreListedAndANewOneIsMadeForIt)
     ASSERT_TRUE(objednavka);
     EXPECT_EQ(objednavka->AsString(), id);
     nova->Akce().ActCancelObjekt->trigger();
+
+    // The customer's new advance comes from a template, modally over the
+    // order, and the advances page then shows what it brought.
+    const QString zakazka = Objednavka(QStringLiteral("OBDMSMBZ"));
+    TFmViewObjZakaz* zakaznik = Otevri(zakazka);
+    ASSERT_TRUE(zakaznik) << Zpravy().join(u'\n').toStdString();
+    const QString zalohaZakaznika = NovyObjekt(QStringLiteral("OBDOZLVY"), QStringLiteral("Záloha zákazníka"));
+    QString trida;
+    QString pro;
+    TDataSetState stav = TDataSetState::dsInactive;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        auto* v = qobject_cast<TFmView*>(&okno);
+        if (!v || !test::WaitUntil([&] { return v->QueObjekt() && v->QueObjekt()->State() == TDataSetState::dsInsert; }))
+            return;
+        trida = v->QueObjekt()->GetKodTridy();
+        stav = v->QueObjekt()->State();
+        if (const TField* f = v->QueObjekt()->FindField(QStringLiteral("ID_SMLOU_ZALIS")))
+            pro = f->AsString();
+        // As the user's save of the advance leaves it: 500 asked, 200 paid.
+        Pg(QStringLiteral("INSERT INTO TZALPR (ID_ZALPR, ID_SMLOU_ZALIS) VALUES (%1, %2) ON CONFLICT (ID_ZALPR) DO "
+                          "UPDATE SET ID_SMLOU_ZALIS = %2; INSERT INTO TPARDO (ID_PARDO, CASTKA_POC_PARDO, "
+                          "CASTKA_AKT_PARDO) VALUES (%1, 500, 300) ON CONFLICT (ID_PARDO) DO UPDATE SET "
+                          "CASTKA_POC_PARDO = 500, CASTKA_AKT_PARDO = 300")
+               .arg(zalohaZakaznika, zakazka));
+    };
+    const std::size_t spustenych = runner->Spustena().size();
+    runner->Odpovez(mrCancel);
+    zakaznik->ActNewZalList()->trigger();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(runner->Spustena().size(), spustenych + 1);
+    EXPECT_TRUE(trida.startsWith(QLatin1String("OBDOZLVY"))) << trida.toStdString();
+    EXPECT_EQ(stav, TDataSetState::dsInsert);
+    EXPECT_EQ(pro, zakazka);
+    const QList<QLabel*> zalohy = zakaznik->findChildren<QLabel*>(QStringLiteral("LbZalohy"));
+    ASSERT_EQ(zalohy.size(), 4);
+    QStringList castky;
+    for (const QLabel* l : zalohy)
+        castky << l->text();
+    EXPECT_EQ(castky, QStringList({"500,00", "200,00", "200,00", "0,00"})) << castky.join(u'|').toStdString();
 }
 
 TEST_F(FmeViewObjZakazTest, AChangedEndOfAnOrderWithRowsIsOfferedToItsRows)

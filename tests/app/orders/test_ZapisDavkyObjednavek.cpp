@@ -13,6 +13,7 @@
 
 #include "app/documents/model/KZapisDavka.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
+#include "app/viewers/boxes/KBoxAdresa.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/WaitUntil.h"
 #include "visual/actions/TKPopiskaOkna.h"
@@ -27,11 +28,14 @@
 #include "visual/grid/TKDBGrid.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabWidget>
 #include <QStyleOptionViewItem>
 #include <QPushButton>
+#include <QSplitter>
 
 namespace {
 
@@ -279,6 +283,43 @@ TEST_F(ZapisDavkyObjednavekTest, ACallOffIsComparedPerConnectionAndAppliedToTheO
     // The other connection's rows are still its own.
     EXPECT_EQ(druha->DejSQLInt(QStringLiteral("SET :Result = (SELECT count(*) from TODVOL)")), 4);
 
+    // Two products: stepping through the combo compares nothing, leaving it
+    // compares the product chosen; leaving it unchanged keeps the rows.
+    const QString dvojita = NovyObjekt(QStringLiteral("OBDMSMOD"), QStringLiteral("Odvolávka dvou produktů"));
+    Pg(QStringLiteral("INSERT INTO TDODVO (ID_HLAVA_DODVO, ID_PRODU_DODVO, MNOZSTVI_DODVO, TS_POZAD_TERMIN_DODVO) "
+                      "VALUES (%1, %2, 3, '2027-05-10'), (%1, %3, 1, '2027-05-10')")
+           .arg(dvojita, zbozi, sluzba));
+    dialogOdv.KEdObjOdvolavka()->SetIdObjektu(dvojita);
+    dialogOdv.KEdObjOdvolavkaChangeOnExit();
+    QComboBox* produkty = dialogOdv.KLoCoProdukty();
+    ASSERT_EQ(produkty->count(), 2);
+    const QString prvni = produkty->currentData().toString();
+    const QString dalsi = produkty->itemData(1 - produkty->currentIndex()).toString();
+    const auto radkuProduktu = [&](const QString& produkt, const char* podminka = "true") {
+        return Session().DejSQLInt(
+            QStringLiteral("SET :Result = (SELECT count(*) from TODVOL where ID_PRODU_ODVOL = %1 and %2)")
+                .arg(produkt, QString::fromLatin1(podminka)));
+    };
+    EXPECT_GT(radkuProduktu(prvni), 0);
+    produkty->setCurrentIndex(1 - produkty->currentIndex());
+    EXPECT_EQ(radkuProduktu(dalsi), 0);
+    EXPECT_TRUE(dialogOdv.BtnOpenProdukt()->isEnabled());
+    QFocusEvent odchod(QEvent::FocusOut);
+    QCoreApplication::sendEvent(produkty, &odchod);
+    EXPECT_EQ(radkuProduktu(prvni), 0);
+    // Either product's line of May is new to the order.
+    EXPECT_EQ(radkuProduktu(dalsi, "OPERACE_ODVOL = 'I'"), 1);
+    const int radkuDalsiho = radkuProduktu(dalsi);
+    Session().ProvedSQL(QStringLiteral("UPDATE TODVOL SET OPERACE_ODVOL = 'B'"));
+    QCoreApplication::sendEvent(produkty, &odchod);
+    EXPECT_EQ(radkuProduktu(dalsi, "OPERACE_ODVOL = 'B'"), radkuDalsiho);
+
+    // A login that takes a client number over finds none of the rows an
+    // earlier login with it left; another connection keeps its own.
+    druha->ProvedSQL(QStringLiteral("CALL After_login_lumra(0, False, True)"));
+    EXPECT_EQ(druha->DejSQLInt(QStringLiteral("SET :Result = (SELECT count(*) from TODVOL)")), 0);
+    EXPECT_EQ(radkuProduktu(dalsi), radkuDalsiho);
+
     // A recipient narrows the offered call-offs to none or the same one.
     Pg(QStringLiteral("UPDATE TSMLOU SET ID_PRIJEMCE_SMLOU = %2 WHERE ID_SMLOU = %1").arg(id, zakaznik));
     dialogOdv.NastavObjednavku(&objednavka);
@@ -295,6 +336,8 @@ TEST_F(ZapisDavkyObjednavekTest, ACallOffIsComparedPerConnectionAndAppliedToTheO
                       "convert_to('Šroub, 10, 10.1.2027', 'UTF8'), 'ZAK-7') ON CONFLICT (ID_DOKUM) DO UPDATE SET "
                       "OBSAH_DOKUM = excluded.OBSAH_DOKUM, VASE_CISLO_DOKUM = excluded.VASE_CISLO_DOKUM")
            .arg(odvolavka));
+    Pg(QStringLiteral("UPDATE TSMLOU SET ID_SML_PARTNER_SMLOU = %2, ID_PRIJEMCE_SMLOU = %2 WHERE ID_SMLOU = %1")
+           .arg(odvolavka, zakaznik));
     TKZadostOprohlizec zadost;
     TKDatObjekt objekt;
     ASSERT_TRUE(objekt.Stabilizuj(odvolavka));
@@ -311,6 +354,13 @@ TEST_F(ZapisDavkyObjednavekTest, ACallOffIsComparedPerConnectionAndAppliedToTheO
     EXPECT_EQ(prohlizec->Udaj("EdNazev")->text(), "Odvolávka leden");
     EXPECT_TRUE(prohlizec->Udaj("EdObjednavka")->text().endsWith("Objednávka dávky"));
     EXPECT_EQ(prohlizec->Udaj("EdPocetPrenosu")->text(), "1");
+    // The customer and the recipient in their address boxes, read only.
+    for (const char* box : {"KBoxAdrZakaznik", "KBoxAdrPrijemce"}) {
+        const auto* adresa = prohlizec->findChild<TKBoxAdresa*>(QLatin1String(box));
+        ASSERT_TRUE(adresa) << box;
+        EXPECT_EQ(adresa->EditObjekt()->IdObjektu(), zakaznik) << box;
+        EXPECT_TRUE(adresa->EditObjekt()->isReadOnly()) << box;
+    }
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShTabulka());
     ASSERT_TRUE(prohlizec->QueDodvo()->Active());
     int radku = 0;
@@ -436,7 +486,7 @@ TEST_F(ZapisDavkyObjednavekTest, TheBatchFormCarriesChosenRowsIntoItsTargetsInOn
     EXPECT_FALSE(druhy->BtnPrenesVse()->isEnabled());
 }
 
-TEST_F(ZapisDavkyObjednavekTest, ADeclineOfTheSplitShipsNothingAndAStockTargetTakesStockItemsOnly)
+TEST_F(ZapisDavkyObjednavekTest, ADeclineShipsNothingAStockTargetTakesStockItemsAndTheExpeditionLocksTheOrder)
 {
     const QString id = Objednavka();
     Radek(id, "Zboží", zbozi, "PZ", 10, "100");
@@ -465,6 +515,62 @@ TEST_F(ZapisDavkyObjednavekTest, ADeclineOfTheSplitShipsNothingAndAStockTargetTa
                       "AND NAZEV_DOKOV = 'Služba'",
                       {vydejka.toLongLong()}),
               "0");
+
+    // The source panel keeps its width for the next form (offscreen the
+    // splitter has no room to move, so what it shows is kept).
+    formular->Loaded();
+    formular->show();
+    ASSERT_TRUE(formular->findChild<QSplitter*>(QStringLiteral("SplitterZdroj")));
+    const int sirkaZdroje = formular->SirkaZdroje();
+    ASSERT_GT(sirkaZdroje, 0);
+    formular->UlozFormProperty();
+    formular->SaveIniToField();
+    formular->hide();
+    {
+        TFormObjedZapisDavka dalsi;
+        EXPECT_EQ(dalsi.SirkaZdroje(), -1);
+        dalsi.Loaded();
+        EXPECT_EQ(dalsi.SirkaZdroje(), sirkaZdroje);
+    }
+
+    // The expedition: the order's record another session holds runs
+    // nothing; free, the form opens over the order
+    // locked, and the lock goes with the form.
+    std::unique_ptr<TKSQLConnection> druha = test::NoveSpojeni(Db->ServerName());
+    druha->SetApplication(Demo->Application());
+    druha->SetConnected(true);
+    ASSERT_TRUE(druha->Connected());
+    const QString dotazObjednavky = QStringLiteral("SELECT * FROM TOBJCT WHERE ID_OBJCT = ") + id;
+    TKWQuery drzitel;
+    drzitel.SetConnection(druha.get());
+    drzitel.SetCommandText(dotazObjednavky);
+    drzitel.Open();
+    ASSERT_TRUE(drzitel.LockCurrentRecord(0));
+    TKWQuery prohlizena;
+    prohlizena.SetConnection(&Session());
+    prohlizena.SetCommandText(dotazObjednavky);
+    prohlizena.Open();
+    TKActCinnostZapisDavkyObj expedice(nullptr, QStringLiteral("OBDMSMBZ"), QStringLiteral("ZPRACOVANI_EXPEDICE"),
+                                       QStringLiteral("Zpracování expedice"), u'V', true);
+    expedice.SetAktObjekt(&objednavka);
+    expedice.ZmenaStavuObjektu(&prohlizena);
+    const std::size_t spustenych = runner->Spustena().size();
+    interaction->AnswerLockWait(false);
+    expedice.ExecuteCinnost();
+    EXPECT_EQ(runner->Spustena().size(), spustenych);
+    drzitel.UnlockCurrentRecord();
+    bool zamceno = false;
+    runner->OnZobrazeno = [&](QDialog&) {
+        interaction->AnswerLockWait(false);
+        zamceno = !drzitel.LockCurrentRecord(0);
+    };
+    runner->Odpovez(mrCancel);
+    expedice.ExecuteCinnost();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(runner->Spustena().size(), spustenych + 1);
+    EXPECT_TRUE(zamceno);
+    EXPECT_TRUE(drzitel.LockCurrentRecord(0));
+    drzitel.UnlockCurrentRecord();
 }
 
 } // namespace

@@ -91,7 +91,6 @@ THlavicka Hlavicka(TKSQLConnection& session, const QString& idOdvolavky)
                                  "(SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = o.ID_OWNUSR_OBJCT) AS ZODPOVIDA, "
                                  "to_char(o.DAT_CREATE_OBJCT, 'DD.MM.YYYY HH24:MI') AS VYTVORENO, "
                                  "(SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = o.ID_AUTOR_OBJCT) AS AUTOR, "
-                                 "(SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = o.ID_ACTOR_OBJCT) AS ZAKAZNIK, "
                                  "(SELECT concat_ws(' ', CISLO_OBJCT, NAZEV_OBJCT) from TOBJCT where ID_OBJCT = "
                                  "s.ID_SMLBZ_SMLOD) AS OBJEDNAVKA, coalesce(s.IMPORT_COUNT_SMLOD, 0) AS PRENOSU, "
                                  "encode(d.OBSAH_DOKUM, 'base64') AS OBSAH "
@@ -109,7 +108,6 @@ THlavicka Hlavicka(TKSQLConnection& session, const QString& idOdvolavky)
     h.Zodpovida = text("ZODPOVIDA");
     h.Vytvoreno = text("VYTVORENO");
     h.Autor = text("AUTOR");
-    h.Zakaznik = text("ZAKAZNIK");
     h.Objednavka = text("OBJEDNAVKA");
     h.PocetPrenosu = data.FieldByName(QStringLiteral("PRENOSU"))->AsInteger();
     h.Obsah = QString::fromUtf8(QByteArray::fromBase64(text("OBSAH").toLatin1()));

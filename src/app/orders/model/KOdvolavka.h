@@ -52,7 +52,6 @@ struct THlavicka {
     QString Zodpovida;
     QString Vytvoreno;
     QString Autor;
-    QString Zakaznik;
     QString Objednavka;
     int PocetPrenosu = 0;
     // The imported text as it came (UTF-8).

@@ -98,13 +98,14 @@ QString PodminkaUcelu(const QString& kodTridy)
     return QStringLiteral("  UCEL_DODAVKY_DOKOV<>null and UCEL_DODAVKY_DOKOV<>\"XX\" and\r\n");
 }
 
-QString SqlProdukty(const QString& podminkaUcelu, bool sAkterem, const QString& planovaneSloupce)
+QString SqlProdukty(const QString& podminkaUcelu, bool sAkterem, const QString& planovaneSloupce, bool sPrefixem)
 {
     return QStringLiteral("SELECT\r\n  NAZEV_OBJCT,\r\n") + planovaneSloupce +
            QStringLiteral("  KOD_PRODU, CISLO_OBJCT, TRIDA_OBJCT, ID_OBJCT, TYP_OBJCT, DAT_CREATE_OBJCT, OTEC_OBJCT\r\n"
                           "from\r\n  TOBJCT, TPRODU\r\n"
-                          "where\r\n  ID_PRODU = ID_OBJCT and TRIDA_OBJCT .= \"OBPD\" and TRIDA_OBJCT <> \"OBPDSKPE\" and\r\n"
-                          "  not SABLONA_OBJCT and not DELETED_OBJCT and ID_OBJCT in (\r\n"
+                          "where\r\n  ID_PRODU = ID_OBJCT and TRIDA_OBJCT .= \"OBPD\" and TRIDA_OBJCT <> \"OBPDSKPE\" and\r\n") +
+           (sPrefixem ? QStringLiteral("  KOD_PRODU .= :<PrefixKodu and\r\n") : QString()) +
+           QStringLiteral("  not SABLONA_OBJCT and not DELETED_OBJCT and ID_OBJCT in (\r\n"
                           "SELECT\r\n  ID_PRODU_DOKOV\r\nfrom\r\n  TDOKOV, TOBJCT as OBJ_HLAVA\r\nwhere\r\n") +
            Radky(podminkaUcelu) +
            (sAkterem ? QStringLiteral(" and OBJ_HLAVA.ID_ACTOR_OBJCT = :<IdAkter") : QString()) +
@@ -157,21 +158,80 @@ TDefiniceSady Sada(TSadaSloupcu sada)
 
 } // namespace
 
-QString SqlPlanovanych(TSadaSloupcu sada, const QString& kodTridy, bool vcetnePredbeznych)
+namespace {
+
+// The set's planned expressions with the state range as given (a quoted
+// literal or a parameter); the standard set adds the stock when asked.
+QString Planovane(TSadaSloupcu sada, const QString& kodTridy, const QString& rozsah, bool seZustatkem)
 {
     const QString smer = Smer(kodTridy);
-    const QString rozsah = StavOd(vcetnePredbeznych) + StavDo();
     const TDefiniceSady d = Sada(sada);
     if (!d.Jednotka)
-        return QStringLiteral("  Dej_Predpoklad_PV( ID_OBJCT, \"%1\",:<TsEnd,\"%2\") as %3,\r\n"
-                              "  Dej_zust_produ_oper_sum(ID_OBJCT) as ZUST_SUM_PRSKA,\r\n")
-            .arg(smer, rozsah, SloupecSmeru(kodTridy));
-    const QString zaklad = QStringLiteral("  Dej_Predpoklad_PV( ID_OBJCT, \"%1\",null,\"%2\",\"%3\", null, ")
+        return QStringLiteral("  Dej_Predpoklad_PV( ID_OBJCT, \"%1\",:<TsEnd,%2) as %3,\r\n").arg(smer, rozsah, SloupecSmeru(kodTridy)) +
+               (seZustatkem ? QStringLiteral("  Dej_zust_produ_oper_sum(ID_OBJCT) as ZUST_SUM_PRSKA,\r\n") : QString());
+    const QString zaklad = QStringLiteral("  Dej_Predpoklad_PV( ID_OBJCT, \"%1\",null,%2,\"%3\", null, ")
                                .arg(smer, rozsah, QLatin1String(d.Jednotka));
     QString sql = zaklad + QStringLiteral("-1) as ") + QLatin1String(d.Predpona) + QStringLiteral("X,\r\n");
     for (int k = 0; k < d.Pocet; ++k)
         sql += zaklad + QStringLiteral("%1) as %2%1,\r\n").arg(QString::number(k), QLatin1String(d.Predpona));
     return sql;
+}
+
+// The planned columns' names of a set (of the standard one the direction's).
+QStringList PolePlanovanych(TSadaSloupcu sada, const QString& kodTridy)
+{
+    const TDefiniceSady d = Sada(sada);
+    if (!d.Jednotka)
+        return {SloupecSmeru(kodTridy)};
+    QStringList pole{QLatin1String(d.Predpona) + u'X'};
+    for (int k = 0; k < d.Pocet; ++k)
+        pole << QLatin1String(d.Predpona) + QString::number(k);
+    return pole;
+}
+
+} // namespace
+
+QString SqlPlanovanych(TSadaSloupcu sada, const QString& kodTridy, bool vcetnePredbeznych)
+{
+    return Planovane(sada, kodTridy, u'"' + RozsahStavu(vcetnePredbeznych) + u'"', true);
+}
+
+QString SqlSkupin(TSadaSloupcu sada, const QString& kodTridy, const QString& podminkaUcelu)
+{
+    QString soucty;
+    for (const QString& pole : PolePlanovanych(sada, kodTridy))
+        soucty += QStringLiteral(",\r\n  Sum(%1) as %1").arg(pole);
+    QString planovane = Planovane(sada, kodTridy, QStringLiteral(":<RozsahStPol"), false);
+    planovane.chop(3); // the last one's ",\r\n"
+    return QStringLiteral("SELECT\r\n  SubString(KOD_PRODU from 1 for 5) as PREFIX_KODU,\r\n"
+                          "  U_dej_nazev_tvaru_vyrobku(SubString(KOD_PRODU from 1 for 5)) as NAZEV_TVARU") +
+           soucty +
+           QStringLiteral("\r\nfrom\r\n  (SELECT\r\n  ID_PRODU_DOKOV as ID_FIRST_OBJCT\r\nfrom\r\n  TDOKOV, TOBJCT as "
+                          "OBJ_HLAVA\r\nwhere\r\n") +
+           Radky(podminkaUcelu) +
+           QStringLiteral("\r\ngroup by ID_PRODU_DOKOV ) as RADKY_SKUPIN,\r\n"
+                          "  (SELECT\r\n  ID_OBJCT, KOD_PRODU,\r\n") +
+           planovane +
+           QStringLiteral("\r\nfrom\r\n  TOBJCT, TPRODU\r\nwhere\r\n"
+                          "  ID_PRODU = ID_OBJCT and TRIDA_OBJCT .= \"OBPD\" and TRIDA_OBJCT <> \"OBPDSKPE\" and\r\n"
+                          "  not SABLONA_OBJCT and not DELETED_OBJCT ) as PRODUKTY_SKUPIN\r\n"
+                          "where ID_OBJCT = ID_FIRST_OBJCT\r\n"
+                          "group by SubString(KOD_PRODU from 1 for 5)\r\norder by 1");
+}
+
+QString RozsahStavu(bool vcetnePredbeznych)
+{
+    return StavOd(vcetnePredbeznych) + StavDo();
+}
+
+std::vector<TPlanovanySloupec> SloupceSkupin(TSadaSloupcu sada, const QString& kodTridy, TDateTime dnes)
+{
+    std::vector<TPlanovanySloupec> sloupce{{QStringLiteral("PREFIX_KODU"), QStringLiteral("Prefix"), 40},
+                                           {QStringLiteral("NAZEV_TVARU"), QStringLiteral("Název tvaru"), 120}};
+    for (const TPlanovanySloupec& s : PlanovaneSloupce(sada, kodTridy, dnes))
+        if (s.Pole != QLatin1String("ZUST_SUM_PRSKA"))
+            sloupce.push_back(s);
+    return sloupce;
 }
 
 std::vector<TPlanovanySloupec> PlanovaneSloupce(TSadaSloupcu sada, const QString& kodTridy, TDateTime dnes)

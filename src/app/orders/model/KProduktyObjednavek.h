@@ -38,8 +38,10 @@ QString PodminkaUcelu(const QString& kodTridy);
 
 // The product list: the products (not currencies) of the counted rows,
 // by name; its parameters StDokovOd, StDokovDo, KodTridyObjed, TsStart,
-// TsEnd and, with sAkterem, IdAkter.
-QString SqlProdukty(const QString& podminkaUcelu, bool sAkterem, const QString& planovaneSloupce = QString());
+// TsEnd, with sAkterem IdAkter and with sPrefixem PrefixKodu (the codes'
+// beginning, of the current product group).
+QString SqlProdukty(const QString& podminkaUcelu, bool sAkterem, const QString& planovaneSloupce = QString(),
+                    bool sPrefixem = false);
 // The counted rows of one product (IdProdu) with their computed columns.
 QString SqlDetail(const QString& podminkaUcelu);
 // Every counted row, by the requested completion date.
@@ -62,6 +64,14 @@ QString SloupecSmeru(const QString& kodTridy);
 QString SqlPlanovanych(TSadaSloupcu sada, const QString& kodTridy, bool vcetnePredbeznych);
 // The set's columns as the grid titles them (days after tomorrow by date).
 std::vector<TPlanovanySloupec> PlanovaneSloupce(TSadaSloupcu sada, const QString& kodTridy, TDateTime dnes);
+// The product groups (the first five characters of the code) of the
+// counted rows with the sums of the set's planned columns (of the standard
+// set the direction's only); the rows' parameters as the product list's
+// without the actor, and RozsahStPol, the state range's letters.
+QString SqlSkupin(TSadaSloupcu sada, const QString& kodTridy, const QString& podminkaUcelu);
+QString RozsahStavu(bool vcetnePredbeznych);
+// The group list's columns as its grid titles them.
+std::vector<TPlanovanySloupec> SloupceSkupin(TSadaSloupcu sada, const QString& kodTridy, TDateTime dnes);
 // The line the listing's description adds for a set; empty for the standard one.
 QString PopisSady(TSadaSloupcu sada);
 
