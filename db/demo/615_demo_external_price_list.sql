@@ -50,6 +50,7 @@ BEGIN
         ('KV-KNUC', 'Účetnictví pro začátečníky (kniha)', 255.00, 349.00, 329.00, 'ks', 1, 1),
         ('KV-OBA-C5', 'Obálky C5 samolepicí, 50 ks', 38.60, 59.00, 52.00, 'bal', 20, 1);
     GRANT SELECT ON tcicen_kvadr TO everybody;
+    CALL Chran_Externi_Cenik('KVADR');
     UPDATE TCNNAK SET KOD_CICEN_CNNAK = 'KVADR', DT_PLAT_CICEN_CNNAK = timestamp '2026-01-01'
     WHERE ID_CNNAK = (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBDMSMCN'
                       AND NAZEV_OBJCT = 'Ceník Velkoobchod Kvádr 2026');

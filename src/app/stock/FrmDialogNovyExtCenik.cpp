@@ -296,6 +296,8 @@ bool TFormDialogNovyExtCenik::BtnZalozitClick()
         TKSQLConnection& session = *DejKSQLConnection();
         const std::vector<E::TSloupec> sloupce = Sloupce();
         session.SQLExecute(E::SqlZalozTabulku(FKod, sloupce));
+        const TKDotaz ochrana = E::DotazChranTabulku(FKod);
+        session.ProvedSQL(ochrana.Sql, ochrana.Args);
         session.SQLExecute(E::SqlZalozPopis(FKod));
         const QString text = TextPopisuImportu(
             NovyPopisImportu(TTypImportu(typ), soubor, E::NazevTabulky(FKod), E::Nazvy(sloupce)));

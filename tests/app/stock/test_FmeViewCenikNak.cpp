@@ -468,6 +468,10 @@ TEST_F(CenikNakTest, TheFrameDefinesLoadsAndCancelsAnExternalList)
     EXPECT_EQ(Hodnota("SELECT character_maximum_length FROM information_schema.columns WHERE table_schema = "
                       "current_schema() AND table_name = 'tcicen_fr' AND column_name = 'kod_produ_cicen'"),
               QStringLiteral("24"));
+    // Row security as every table of the branch: the rights check of each
+    // upgrade step refuses a table without it.
+    EXPECT_EQ(Hodnota("SELECT relrowsecurity::text FROM pg_class WHERE oid = 'tcicen_fr'::regclass"),
+              QStringLiteral("true"));
     // The frame takes the dialog's OK: both conversions made, the rows loaded.
     runner->Odpovez(mrOk);
     ramec.ActExtCenikZalozitExecute();

@@ -112,6 +112,11 @@ QString SqlZalozTabulku(const QString& kod, const std::vector<TSloupec>& sloupce
         + QStringLiteral("CONSTRAINT `IDX_CENA_NAKUP_CICEN%1` INDEX(`CENA_NAKUP_CICEN`) );").arg(k);
 }
 
+TKDotaz DotazChranTabulku(const QString& kod)
+{
+    return {QStringLiteral("CALL Chran_Externi_Cenik(:<Kod)"), {SQLArgText(QStringLiteral("Kod"), kod)}};
+}
+
 QString SqlZalozPopis(const QString& kod)
 {
     return QStringLiteral("CREATE IF NOT EXISTS FRONT_OBJECT ") + Overeny(kod, NazevPopisu(kod))

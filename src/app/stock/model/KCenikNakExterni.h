@@ -37,6 +37,8 @@ QStringList Nazvy(const std::vector<TSloupec>& sloupce);
 // columns, its key and indexes. Tables keep no folder on this server (the
 // table of tables is a view of the catalogue), so the table is not filed.
 QString SqlZalozTabulku(const QString& kod, const std::vector<TSloupec>& sloupce);
+// The new table's row security, which every table of the branch keeps.
+TKDotaz DotazChranTabulku(const QString& kod);
 // The description object, its text with folder (bound as Definice), and
 // the query of the text read back (a text of any length).
 QString SqlZalozPopis(const QString& kod);
