@@ -3,6 +3,7 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKBaseUser.h"
+#include "nonvisual/framework/TKDavka.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -416,13 +417,10 @@ void TKWQueryMail::NastavIdEladrOdes()
         return;
     qint64 id = 0;
     const QString adresa = DejAdrOdes().trimmed();
-    if (!adresa.isEmpty()) {
-        QString poznamka;
-        const QString cista = KConnection(this)->DejEladrCistou(u'E', adresa, poznamka);
+    if (!adresa.isEmpty())
         id = KConnection(this)->DejSQLInt64(QStringLiteral("SET :Result = (SELECT min(ID_ELADR) FROM TELADR WHERE LOCAL_ELADR "
-                                                   "AND ADR_ELADR = :<Adresa)"),
-                                    0, {SQLArgText(QStringLiteral("Adresa"), cista)});
-    }
+                                                           "AND ADR_ELADR = Dej_Eladr_Cistou(\"E\", :<Adresa))"),
+                                            0, {SQLArgText(QStringLiteral("Adresa"), adresa.left(254))});
     if (id > 0)
         pole->SetAsLargeInt(id);
     else
@@ -557,8 +555,11 @@ void TKWQueryMail::DoOnNewRecord()
             noSpam->SetAsBoolean(false);
         const QString odesilatel = DejAdrOdes();
         if (!odesilatel.isEmpty()) {
-            QString poznamka;
-            const QString cista = KConnection(this)->DejEladrCistou(u'E', odesilatel, poznamka);
+            // The cleaning is a pure function: a run of new mails asks once an address.
+            const QString cista = TKDavka::Hodnota(KConnection(this), QStringLiteral("Dej_Eladr_Cistou E ") + odesilatel, [&] {
+                QString poznamka;
+                return QVariant(KConnection(this)->DejEladrCistou(u'E', odesilatel, poznamka));
+            }).toString();
             if (!cista.isEmpty() && cista != odesilatel)
                 SetAdrOdes(cista);
             nahradit = nahradit && adresy->IndexOf(DejAdrOdes()) < 0;
