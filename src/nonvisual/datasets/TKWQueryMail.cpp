@@ -3,7 +3,6 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKBaseUser.h"
-#include "nonvisual/framework/TKDavka.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -555,11 +554,8 @@ void TKWQueryMail::DoOnNewRecord()
             noSpam->SetAsBoolean(false);
         const QString odesilatel = DejAdrOdes();
         if (!odesilatel.isEmpty()) {
-            // The cleaning is a pure function: a run of new mails asks once an address.
-            const QString cista = TKDavka::Hodnota(KConnection(this), QStringLiteral("Dej_Eladr_Cistou E ") + odesilatel, [&] {
-                QString poznamka;
-                return QVariant(KConnection(this)->DejEladrCistou(u'E', odesilatel, poznamka));
-            }).toString();
+            QString poznamka;
+            const QString cista = KConnection(this)->DejEladrCistou(u'E', odesilatel, poznamka);
             if (!cista.isEmpty() && cista != odesilatel)
                 SetAdrOdes(cista);
             nahradit = nahradit && adresy->IndexOf(DejAdrOdes()) < 0;
