@@ -133,6 +133,8 @@ void TKWQueryMail::Post()
         TKWQueryKomunikace::Post();
     } catch (...) {
         FNacteniOdlozeno = false;
+        // A rolled-back write of the sender relation is written again.
+        FIdBOdesilatele.clear();
         // A post that fails once the row is saved still shows the saved
         // mail's properties; the post's own error is the one reported.
         if (std::exchange(FNacteniCeka, false))
