@@ -13,7 +13,10 @@
 // the same user by libpq: the object, its mail row with the message text
 // of the same size, the 200 addressee rows in one statement and the queue
 // call. Goal: within 2x, 20 iterations. Master branch.
+// LUMRA_BENCH_STATEMENTS=FILE writes the server's statement statistics of
+// the benchmark's runs (both sides) there: run one benchmark at a time.
 #include "BenchSession.h"
+#include "BenchStatistika.h"
 #include "app/mail/model/KOdeslaniZasilky.h"
 #include "nonvisual/mail/TKMimeMess.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
@@ -62,6 +65,7 @@ void Setup()
     PGconn* admin = BranchConnect(application);
     mailId = Value(admin, "SELECT CREATE_OBJCT('OBKOEM', 'Přijatá zásilka')");
     Exec(admin, ("UPDATE TEMAIL SET SOURCE_EMAIL = 'I', DRAFT_EMAIL = false WHERE ID_EMAIL = " + mailId).c_str());
+    Exec(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
     PQfinish(admin);
     CreateBranchUser(application, odesilatel);
 }
@@ -86,6 +90,7 @@ void AnalyzeAndStore(benchmark::State& state)
     query->SetIdObjektu(QString::fromStdString(mailId));
     query->Open();
     PGconn* conn = BranchConnect(application);
+    PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
     Alternate(
         state,
         [&] {
@@ -127,6 +132,7 @@ void AnalyzeAndStore(benchmark::State& state)
             g_object_unref(parser);
             g_object_unref(proud);
         });
+    ZapisStatistiku(conn);
     PQfinish(conn);
 }
 BENCHMARK(AnalyzeAndStore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
@@ -169,6 +175,8 @@ void SendToQueue(benchmark::State& state)
     // The first send warms the session up and gives the twin its message text.
     odeslat();
     PGconn* conn = BranchConnect(application, odesilatel);
+    PGconn* admin = BranchConnect(application);
+    PQclear(PQexec(admin, "SELECT pg_stat_statements_reset()"));
     Alternate(
         state, odeslat,
         [&] {
@@ -194,6 +202,8 @@ void SendToQueue(benchmark::State& state)
                 std::fprintf(stderr, "twin: %s", PQerrorMessage(conn));
             PQclear(r);
         });
+    ZapisStatistiku(admin);
+    PQfinish(admin);
     PQfinish(conn);
 }
 BENCHMARK(SendToQueue)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

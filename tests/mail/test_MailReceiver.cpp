@@ -631,9 +631,21 @@ TEST_F(MailStoringTest, APassStoresEachMailOnceWithItsColumns)
                 QByteArray(20000, 't') + "\r\n"),
             ZpravaZDat("../../nonvisual/data/mail/doruceni.eml"),
             ZpravaZDat("../../nonvisual/data/mail/automaticka-odpoved.eml"), podepsana});
+    // A mail's text is written with its new row: a later write of it would
+    // build the text's word index a second time.
+    for (const char* sql : {"CREATE SEQUENCE test_zapisy_textu",
+             "CREATE FUNCTION test_zapis_textu() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS "
+             "$$ BEGIN PERFORM nextval('test_zapisy_textu'); RETURN NULL; END $$",
+             "CREATE TRIGGER test_zapis_textu AFTER UPDATE OF TEXT_OBJCT ON TOBJCT FOR EACH ROW "
+             "WHEN (NEW.TRIDA_OBJCT = 'OBKOEM') EXECUTE FUNCTION test_zapis_textu()"})
+        ASSERT_FALSE(test::Sql(branch->Admin(), sql)) << branch->Admin()->ServerMessage.toStdString();
     auto prijimac = Spust(Nastaveni());
     prijimac->DoContinue();
     EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT coalesce((SELECT last_value FROM test_zapisy_textu WHERE is_called), 0)"), "0");
+    for (const char* sql : {"DROP TRIGGER test_zapis_textu ON TOBJCT", "DROP FUNCTION test_zapis_textu()",
+             "DROP SEQUENCE test_zapisy_textu"})
+        ASSERT_FALSE(test::Sql(branch->Admin(), sql)) << branch->Admin()->ServerMessage.toStdString();
     EXPECT_EQ(Hodnota("SELECT string_agg(concat_ws('|', o.NAZEV_OBJCT, e.SOURCE_EMAIL, e.TYP_EMAIL, "
                       "coalesce(e.PRIORITA_EMAIL, 0), "
                       "e.INFO_OPEN_EMAIL, e.STAV_EMAIL, e.DRAFT_EMAIL, coalesce(length(e.RFC_ID_MSG_EMAIL), 0), "

@@ -326,15 +326,14 @@ QString TKPrijemMailu::Predmet()
     return QStringLiteral("<MMS zpráva od %1>").arg(jmeno);
 }
 
-// The insert binds texts as short values: the raw message and the decoded
-// texts, of any length, go with the post that follows it.
+// The raw message and the decoded texts go with the new row's own insert:
+// one write, one word index of the text.
 void TKPrijemMailu::ZapisTelo(TKWQueryMail& mail)
 {
     if (FZprava.Text().size() > LimitOkamzitehoTela)
         FPrijimac.Zapis(QStringLiteral("Zápis těla je odložen"));
     else
         FPrijimac.Zapis(QStringLiteral("Provádí se zápis těla"));
-    mail.Edit();
     Zapis(mail.FindField(QStringLiteral("DATA_EMAIL")), [this](TField* pole) { pole->SetAsString(SurovyText(FZprava.Text())); });
     if (FZprava.DejDruhPodpisu() == 1) {
         // Opaque S/MIME: the viewer unpacks it; the body stays undecoded.
@@ -347,7 +346,6 @@ void TKPrijemMailu::ZapisTelo(TKWQueryMail& mail)
         FZprava.AnalyzujZpravu();
         FZprava.UlozDoZasilky(mail);
     }
-    mail.PostWithoutAsking();
 }
 
 QString TKPrijemMailu::UlozNovy(const QString& id)
@@ -386,8 +384,8 @@ QString TKPrijemMailu::UlozNovy(const QString& id)
         mail.SetTypEmailu(FZprava.DejTypMailu());
         Zapis(mail.FldKoncept, [](TField* pole) { pole->SetAsBoolean(false); });
         NaplnAdresaty(mail.Adresati());
-        mail.PostWithoutAsking();
         ZapisTelo(mail);
+        mail.PostWithoutAsking();
     } catch (...) {
         if (mail.State() == TDataSetState::dsInsert || mail.State() == TDataSetState::dsEdit)
             mail.Cancel();

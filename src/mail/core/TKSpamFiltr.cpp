@@ -2,6 +2,7 @@
 
 #include "mail/core/TKPrijemMailu.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKDavka.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/mail/KAntiSpam.h"
 #include "nonvisual/model/TKGlobInfo.h"
@@ -196,7 +197,10 @@ TKVysledekSpamu TKSpamFiltr::JeToSpam()
     int vysledek = -1;
     std::vector<TKAntiSpamFiltr> filtry;
     try {
-        filtry = NactiAntiSpamFiltry(*FSession);
+        // A mailbox's run reads the rules once; a change holds from the next run.
+        filtry = TKDavka::Hodnota(FSession, QStringLiteral("TFSPAM"), [this] {
+            return QVariant::fromValue(NactiAntiSpamFiltry(*FSession));
+        }).value<std::vector<TKAntiSpamFiltr>>();
         // Without an active rule there is nothing to compare the mail with.
         if (std::none_of(filtry.begin(), filtry.end(), [](const TKAntiSpamFiltr& f) { return f.Aktivni; }))
             return vsp_Prijato;

@@ -133,6 +133,8 @@ void TKWQueryMail::Post()
         TKWQueryKomunikace::Post();
     } catch (...) {
         FNacteniOdlozeno = false;
+        // A rolled-back write of the sender relation is written again.
+        FIdBOdesilatele.clear();
         // A post that fails once the row is saved still shows the saved
         // mail's properties; the post's own error is the one reported.
         if (std::exchange(FNacteniCeka, false))
@@ -416,17 +418,42 @@ void TKWQueryMail::NastavIdEladrOdes()
         return;
     qint64 id = 0;
     const QString adresa = DejAdrOdes().trimmed();
-    if (!adresa.isEmpty()) {
-        QString poznamka;
-        const QString cista = KConnection(this)->DejEladrCistou(u'E', adresa, poznamka);
+    if (!adresa.isEmpty())
         id = KConnection(this)->DejSQLInt64(QStringLiteral("SET :Result = (SELECT min(ID_ELADR) FROM TELADR WHERE LOCAL_ELADR "
-                                                   "AND ADR_ELADR = :<Adresa)"),
-                                    0, {SQLArgText(QStringLiteral("Adresa"), cista)});
-    }
+                                                           "AND ADR_ELADR = Dej_Eladr_Cistou(\"E\", :<Adresa))"),
+                                            0, {SQLArgText(QStringLiteral("Adresa"), adresa.left(254))});
     if (id > 0)
         pole->SetAsLargeInt(id);
     else
         pole->Clear();
+}
+
+// The draft's sender relation (a sent mail's sending relation) with whom
+// it names and its sending window, in one round trip; the aggregate gives
+// the one row also when there is no relation.
+void TKWQueryMail::NactiVazbuOdeslani(TKSQLConnection& session, const QString& id)
+{
+    const bool koncept = JeKoncept();
+    const QString okno = koncept ? QStringLiteral("VAPRZ") : QStringLiteral("VAOZA");
+    TSQLQuovaStatement prikaz(nullptr);
+    prikaz.SetConnection(&session);
+    prikaz.SetOptions(TSQLQuovaSSOption::ssoAutoParams);
+    prikaz.SetStatement(QStringLiteral(
+        "SELECT v.ID_VAZBY, v.ID_B_VAZBY, to_char(w.DAT_POC_ODES_%1, 'YYYY-MM-DD\"T\"HH24:MI:SS'), "
+        "to_char(w.DAT_KONCE_ODES_%1, 'YYYY-MM-DD\"T\"HH24:MI:SS') INTO :>IdVazby, :>IdB, :>Zacatek, :>Konec "
+        "FROM (SELECT min(ID_VAZBY) AS ID FROM TVAZBY WHERE ID_A_VAZBY = :<IdEmail AND ID_ROLES_VAZBY = :<Role) m "
+        "LEFT JOIN TVAZBY v ON v.ID_VAZBY = m.ID LEFT JOIN T%1 w ON w.ID_%1 = m.ID").arg(okno));
+    prikaz.ParamByName(QStringLiteral("IdEmail"))->SetAsLargeInt(IdNaCislo(id));
+    prikaz.ParamByName(QStringLiteral("Role"))->SetAsInteger(koncept ? TypVazbyOdesilatele : TypVazbySchranky);
+    prikaz.Execute();
+    const qint64 vazba = prikaz.ParamByName(QStringLiteral("IdVazby"))->AsLargeInt();
+    if (vazba <= 0)
+        return;
+    (koncept ? IdVazbyOdesilatele : IdVazbyOdeslani) = QString::number(vazba);
+    if (koncept)
+        FIdBOdesilatele = prikaz.ParamByName(QStringLiteral("IdB"))->AsString();
+    ZacatekOdesilani = FUlozenyZacatek = CasOkna(prikaz.ParamByName(QStringLiteral("Zacatek"))->AsString());
+    KonecOdesilani = FUlozenyKonec = CasOkna(prikaz.ParamByName(QStringLiteral("Konec"))->AsString());
 }
 
 void TKWQueryMail::NaplnPrivateProperty()
@@ -438,6 +465,7 @@ void TKWQueryMail::NaplnPrivateProperty()
         FAdresati.Clear();
     ZacatekOdesilani = KonecOdesilani = FUlozenyZacatek = FUlozenyKonec = 0;
     IdVazbyOdesilatele.clear();
+    FIdBOdesilatele.clear();
     IdVazbyOdeslani.clear();
     SmiOdeslat = State() == TDataSetState::dsInsert;
     SmiOdpovedet = SmiPredat = SmiZnovuOdeslat = false;
@@ -447,34 +475,15 @@ void TKWQueryMail::NaplnPrivateProperty()
     try {
         TKSQLConnection* session = KConnection(this);
         FAdresati.SetSession(session);
-        FAdresati.SetZasilka(id);
+        // The row as read or just written holds the no-bulk wish.
+        if (const TField* noSpam = FindField(QStringLiteral("RESP_NO_SPAM_EMAIL")))
+            FAdresati.SetZasilka(id, noSpam->AsBoolean());
+        else
+            FAdresati.SetZasilka(id);
         if (!drzetAdresaty)
             FAdresati.NactiSeznam();
-        if (DejZdroj() == u'K') {
-            const int role = JeKoncept() ? TypVazbyOdesilatele : TypVazbySchranky;
-            const qint64 vazba = session->DejSQLInt64(
-                QStringLiteral("SET :Result = (SELECT min(ID_VAZBY) from TVAZBY index IDX_ROLE_IDA_IDB_VAZBY where "
-                               "ID_A_VAZBY = :<IdEmail and ID_ROLES_VAZBY = :<Role)"),
-                0, {SQLArgId(QStringLiteral("IdEmail"), id), SQLArgInt(QStringLiteral("Role"), role)});
-            if (vazba > 0)
-                (JeKoncept() ? IdVazbyOdesilatele : IdVazbyOdeslani) = QString::number(vazba);
-            const auto okno = [&](const QString& sql, const QString& idVazby) {
-                ZacatekOdesilani = CasOkna(session->DejSQLStr(sql.arg(QStringLiteral("DAT_POC")), QString(),
-                                                          {SQLArgId(QStringLiteral("IdVazby"), idVazby)}));
-                KonecOdesilani = CasOkna(session->DejSQLStr(sql.arg(QStringLiteral("DAT_KONCE")), QString(),
-                                                        {SQLArgId(QStringLiteral("IdVazby"), idVazby)}));
-                FUlozenyZacatek = ZacatekOdesilani;
-                FUlozenyKonec = KonecOdesilani;
-            };
-            if (!IdVazbyOdesilatele.isEmpty())
-                okno(QStringLiteral("SET :Result = (SELECT to_char(%1_ODES_VAPRZ, 'YYYY-MM-DD\"T\"HH24:MI:SS') FROM "
-                                    "TVAPRZ WHERE ID_VAPRZ = :<IdVazby)"),
-                     IdVazbyOdesilatele);
-            else if (!IdVazbyOdeslani.isEmpty())
-                okno(QStringLiteral("SET :Result = (SELECT to_char(%1_ODES_VAOZA, 'YYYY-MM-DD\"T\"HH24:MI:SS') FROM "
-                                    "TVAOZA WHERE ID_VAOZA = :<IdVazby)"),
-                     IdVazbyOdeslani);
-        }
+        if (DejZdroj() == u'K')
+            NactiVazbuOdeslani(*session, id);
         TKSQLQuovaStoredProc* proc = session->StProcPomocny();
         proc->SetProcName(QStringLiteral("Povol_Email_Akce"));
         for (const char* jmeno : {"SmiPredat", "SmiOdeslat", "SmiOdpovedet", "SmiZnovuOdesl", "IdDistrList"})
@@ -645,9 +654,13 @@ void TKWQueryMail::DoPostDependent()
         if (DejZdroj() == u'K' && JeKoncept()) {
             const QString odesilatel = Odesilatel();
             if (!IdVazbyOdesilatele.isEmpty()) {
-                session->ProvedSQL(QStringLiteral("update TVAZBY set ID_B_VAZBY = :<IdB where ID_VAZBY = :<IdVazby"),
-                                   {SQLArgId(QStringLiteral("IdB"), odesilatel),
-                                    SQLArgId(QStringLiteral("IdVazby"), IdVazbyOdesilatele)});
+                // A relation that names the sender already is not written again.
+                if (odesilatel != FIdBOdesilatele) {
+                    session->ProvedSQL(QStringLiteral("update TVAZBY set ID_B_VAZBY = :<IdB where ID_VAZBY = :<IdVazby"),
+                                       {SQLArgId(QStringLiteral("IdB"), odesilatel),
+                                        SQLArgId(QStringLiteral("IdVazby"), IdVazbyOdesilatele)});
+                    FIdBOdesilatele = odesilatel;
+                }
             } else if (!odesilatel.isEmpty()) {
                 TKStorProcCreateVazba* proc = session->StProcCreateVazba();
                 TParams* params = proc->Params();
@@ -660,12 +673,14 @@ void TKWQueryMail::DoPostDependent()
                 IdVazbyOdesilatele = proc->ParamByName(QStringLiteral("IdVazby"))->AsString();
                 if (IdVazbyOdesilatele == QLatin1String("0"))
                     IdVazbyOdesilatele.clear();
+                FIdBOdesilatele = IdVazbyOdesilatele.isEmpty() ? QString() : odesilatel;
             }
         }
-        // The new row's no-bulk wish is the one just written.
+        // The new row's no-bulk wish is the one just written; it has no
+        // addressee rows yet.
         if (vklada) {
             if (const TField* noSpam = FindField(QStringLiteral("RESP_NO_SPAM_EMAIL")))
-                FAdresati.SetZasilka(IdText(), noSpam->AsBoolean());
+                FAdresati.SetZasilka(IdText(), noSpam->AsBoolean(), true);
             else
                 FAdresati.SetZasilka(IdText());
         }

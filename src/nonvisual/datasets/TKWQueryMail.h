@@ -158,6 +158,7 @@ protected:
 
 private:
     QString IdText();
+    void NactiVazbuOdeslani(TKSQLConnection& session, const QString& id);
     QString Odesilatel();
     void KopirujPrilohySablony();
     // The system's own fields (the built message, its labels and flags)
@@ -179,6 +180,8 @@ private:
     // The sending window as the server holds it (none: 0), so that a post
     // writes it only when it changed.
     TDateTime FUlozenyZacatek = 0;
+    // Whom the draft's sender relation names on the server (its ID_B).
+    QString FIdBOdesilatele;
     TDateTime FUlozenyKonec = 0;
     std::optional<TKCertifikat> FCertifikatPodpisu;
     QString FHesloPodpisu;

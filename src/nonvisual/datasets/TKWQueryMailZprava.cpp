@@ -220,6 +220,34 @@ QByteArray ZapisZpravy(GMimeMessage* zprava)
     return vysledek;
 }
 
+
+// What the headers take from the server, read in one round trip: the full
+// sender address, the related object's number, the Message-ID of the mail
+// answered and the sender's clean address.
+struct TUdajeHlavicky {
+    QString Plna;
+    QString Souvisi;
+    QString RfcPuvodni;
+    QString Cista;
+};
+
+TUdajeHlavicky NactiUdajeHlavicky(TKSQLConnection& session, const QString& id, const QString& odesilatel)
+{
+    TSQLQuovaStatement prikaz(nullptr);
+    prikaz.SetConnection(&session);
+    prikaz.SetOptions(TSQLQuovaSSOption::ssoAutoParams);
+    prikaz.SetStatement(QStringLiteral(
+        "SELECT Generuj_ElAdr_Plnou(:<Id), Dej_Cis_Obj_Souvisi(:<Id), (SELECT RFC_ID_MSG_EMAIL FROM TEMAIL WHERE "
+        "ID_EMAIL = (SELECT ID_A_VAZBY FROM TVAZBY WHERE ID_B_VAZBY = :<Id AND ID_ROLES_VAZBY = :<Role ORDER BY "
+        "ID_VAZBY LIMIT 1)), Dej_Eladr_Cistou(\"E\", :<Adresa) INTO :>Plna, :>Souvisi, :>Rfc, :>Cista"));
+    prikaz.ParamByName(QStringLiteral("Id"))->SetAsLargeInt(IdNaCislo(id));
+    prikaz.ParamByName(QStringLiteral("Role"))->SetAsInteger(TypVazbyOdpovedi);
+    prikaz.ParamByName(QStringLiteral("Adresa"))->SetAsString(odesilatel.left(254));
+    prikaz.Execute();
+    return {prikaz.ParamByName(QStringLiteral("Plna"))->AsString(), prikaz.ParamByName(QStringLiteral("Souvisi"))->AsString(),
+        prikaz.ParamByName(QStringLiteral("Rfc"))->AsString().trimmed(), prikaz.ParamByName(QStringLiteral("Cista"))->AsString()};
+}
+
 } // namespace
 
 void TKWQueryMail::SetCertifikatPodpisu(const std::optional<TKCertifikat>& certifikat, const QString& heslo)
@@ -262,15 +290,10 @@ int TKWQueryMail::NaplnMsgSynapse(TKMimeMess& zprava, bool ulozit, bool zpravy)
         TGDrz<GMimeMessage> mail(g_mime_message_new(TRUE));
         GMimeObject* hlavicky = GMIME_OBJECT(mail.get());
 
+        const TUdajeHlavicky udaje = NactiUdajeHlavicky(*session, id, odesilatel);
         // From: the full address when the server makes one.
-        QString plna;
-        try {
-            plna = session->DejSQLStr(QStringLiteral("SET :Result = Generuj_ElAdr_Plnou(:<Id)"), QString(),
-                {SQLArgId(QStringLiteral("Id"), id)});
-        } catch (const std::exception&) {
-            plna.clear();
-        }
-        if (InternetAddressList* od = plna.isEmpty() ? nullptr : internet_address_list_parse(nullptr, Utf8Z(plna).constData());
+        if (InternetAddressList* od =
+                udaje.Plna.isEmpty() ? nullptr : internet_address_list_parse(nullptr, Utf8Z(udaje.Plna).constData());
             od && internet_address_list_length(od) > 0) {
             internet_address_list_append(g_mime_message_get_from(mail.get()), od);
             g_object_unref(od);
@@ -279,22 +302,11 @@ int TKWQueryMail::NaplnMsgSynapse(TKMimeMess& zprava, bool ulozit, bool zpravy)
                 g_object_unref(od);
             g_mime_message_add_mailbox(mail.get(), GMIME_ADDRESS_TYPE_FROM, nullptr, Utf8Z(odesilatel).constData());
         }
-        const QString souvisi = session->DejSQLStr(QStringLiteral("SET :Result = Dej_Cis_Obj_Souvisi(:<Id)"), QString(),
-            {SQLArgId(QStringLiteral("Id"), id)});
-
-        const QString idPuvodni = session->DejSQLStr(
-            QStringLiteral("SET :Result = (SELECT ID_A_VAZBY FROM TVAZBY WHERE ID_B_VAZBY = :<Id AND "
-                           "ID_ROLES_VAZBY = :<Role ORDER BY ID_VAZBY LIMIT 1)"),
-            QString(), {SQLArgId(QStringLiteral("Id"), id), SQLArgInt(QStringLiteral("Role"), TypVazbyOdpovedi)});
-        if (!idPuvodni.isEmpty()) {
-            const QString rfc = session->DejSQLStr(
-                QStringLiteral("SET :Result = (SELECT RFC_ID_MSG_EMAIL FROM TEMAIL WHERE ID_EMAIL = :<Id)"), QString(),
-                {SQLArgId(QStringLiteral("Id"), idPuvodni)}).trimmed();
-            if (!rfc.isEmpty()) {
-                const QByteArray odkaz = '<' + Utf8Z(rfc) + '>';
-                g_mime_object_append_header(hlavicky, "In-Reply-To", odkaz.constData(), nullptr);
-                g_mime_object_append_header(hlavicky, "References", odkaz.constData(), nullptr);
-            }
+        const QString& souvisi = udaje.Souvisi;
+        if (!udaje.RfcPuvodni.isEmpty()) {
+            const QByteArray odkaz = '<' + Utf8Z(udaje.RfcPuvodni) + '>';
+            g_mime_object_append_header(hlavicky, "In-Reply-To", odkaz.constData(), nullptr);
+            g_mime_object_append_header(hlavicky, "References", odkaz.constData(), nullptr);
         }
 
         QString predmet = text("NAZEV_OBJCT") + souvisi;
@@ -302,10 +314,7 @@ int TKWQueryMail::NaplnMsgSynapse(TKMimeMess& zprava, bool ulozit, bool zpravy)
             predmet = BezDiakritiky(predmet);
         g_mime_message_set_subject(mail.get(), Utf8Z(predmet).constData(), "utf-8");
 
-        QString poznamka;
-        QString cista = session->DejEladrCistou(u'E', odesilatel, poznamka);
-        if (cista.isEmpty())
-            cista = odesilatel;
+        const QString cista = udaje.Cista.isEmpty() ? odesilatel : udaje.Cista;
         const QString messageId = QStringLiteral("LumraId-%1-%2").arg(id, cista);
         g_mime_message_set_message_id(mail.get(), Utf8Z(messageId).constData());
         g_mime_object_append_header(hlavicky, "X-Mailer", XMailerOdchozi().constData(), nullptr);

@@ -192,15 +192,17 @@ QString TSeznamAdresatu::Text() const
 void TSeznamAdresatu::SetZasilka(const QString& idZasilky)
 {
     FIdZasilky = idZasilky;
+    FBezUlozenych = false;
     FRespNoSpam = !idZasilky.isEmpty() && FSession
         && FSession->DejSQLBool(QStringLiteral("SET :Result = (SELECT RESP_NO_SPAM_EMAIL FROM TEMAIL WHERE "
                                                "ID_EMAIL = :<IdEmail)"),
                                 false, {SQLArgId(QStringLiteral("IdEmail"), idZasilky)});
 }
 
-void TSeznamAdresatu::SetZasilka(const QString& idZasilky, bool respNoSpam)
+void TSeznamAdresatu::SetZasilka(const QString& idZasilky, bool respNoSpam, bool nova)
 {
     FIdZasilky = idZasilky;
+    FBezUlozenych = nova && !idZasilky.isEmpty();
     FRespNoSpam = !idZasilky.isEmpty() && respNoSpam;
 }
 
@@ -278,7 +280,8 @@ void TSeznamAdresatu::UlozSeznam()
         session->StartTransaction();
     try {
         const TKSQLArg idZasilky = SQLArgId(QStringLiteral("IdEmail"), FIdZasilky);
-        session->ProvedSQL(QStringLiteral("delete from TVAOZX where ID_EMAIL_VAOZX = :<IdEmail"), {idZasilky});
+        if (!FBezUlozenych)
+            session->ProvedSQL(QStringLiteral("delete from TVAOZX where ID_EMAIL_VAOZX = :<IdEmail"), {idZasilky});
         // A mass mail's hundreds of addressees go a batch of rows per
         // statement, not a round trip each.
         constexpr std::size_t Davka = 100;
@@ -315,6 +318,7 @@ void TSeznamAdresatu::UlozSeznam()
         DoplnKontext(e, nullptr, QStringLiteral("UlozSeznam"), QString());
         throw;
     }
+    FBezUlozenych = false;
     FModified = false;
 }
 

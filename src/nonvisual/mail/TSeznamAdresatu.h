@@ -67,8 +67,9 @@ public:
     // The consignment the list belongs to (its TVAOZX rows); empty for
     // none. Reads whether its addressees' no-bulk wish is respected.
     void SetZasilka(const QString& idZasilky);
-    // The same with the wish known (the row was just written with it).
-    void SetZasilka(const QString& idZasilky, bool respNoSpam);
+    // The same with the wish known (the row was just written with it);
+    // nova: the row was just created, so no addressee of it is stored yet.
+    void SetZasilka(const QString& idZasilky, bool respNoSpam, bool nova = false);
     QString IdZasilky() const { return FIdZasilky; }
     bool Modified() const { return FModified; }
     // The last load failed: the list is not the consignment's.
@@ -116,4 +117,6 @@ private:
     bool FModified = false;
     bool FRespNoSpam = false;
     bool FNacteniSelhalo = false;
+    // The consignment has no stored rows to replace.
+    bool FBezUlozenych = false;
 };
