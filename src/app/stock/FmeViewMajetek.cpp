@@ -7,8 +7,12 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/queries/TKWQueryMajetek.h"
 #include "platform/AppContext.h"
@@ -21,6 +25,7 @@
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KDBDateTimePicker.h"
+#include "visual/controls/KEditCisObj.h"
 #include "visual/controls/KMemo.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
@@ -92,6 +97,12 @@ TFmViewMajetek::TFmViewMajetek(QWidget* owner)
         if (Inicializovan() && vnitrni->currentWidget() == FTabShProtokol)
             ObnovProtokol();
     });
+    // Unless the class numbers its assets at their save, only accountants
+    // draw an asset's number from its series.
+    const TKDatoveTridy* tridy = DejDatoveTridy();
+    const TKDatovaTrida* trida = tridy ? tridy->DejTriduPodleKodu(KodMajetku, false) : nullptr;
+    if (!trida || trida->PovinneCislo() != QLatin1String("Z"))
+        EdCislo()->SetSmiGenerovat(TDbZakl::Current().UserLumra().PristupKUcetnictvi());
 }
 
 TFmViewMajetek::~TFmViewMajetek()
@@ -245,6 +256,8 @@ void TFmViewMajetek::VytvorProtokol(QWidget* stranka)
     FGridKarma->setObjectName(QStringLiteral("KDBGridKarma"));
     FGridKarma->SetDataSource(FDsKarma.get());
     FGridKarma->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The state marks stand for the card's yes-or-no columns.
+    FGridKarma->SetImageIndexAnoNe(99, 98);
     connect(FGridKarma, &QAbstractItemView::doubleClicked, this, [this] { ActKarmaDblClickExecute(); });
     FGridKarma->OnCustomDrawCell = [this](const QModelIndex& index, QStyleOptionViewItem& volby) {
         KDBGridKarmaDrawColumnCell(index, volby);
@@ -555,6 +568,13 @@ void TFmViewMajetek::ActKarmaDblClickExecute()
         ZmenaCastky();
         return;
     }
+    const TKUserLumra& uzivatel = TDbZakl::Current().UserLumra();
+    if (pole && pole->FieldName() == QLatin1String("ZHODNOCENI_KARMA") && typ == QLatin1String("ZC")
+        && FQueKarma->FieldByName(QStringLiteral("STAV_MAJETKU_KARMA"))->AsString() == QLatin1String("U")
+        && (uzivatel.GetAccountAdmin() || uzivatel.GetTopAdmin())) {
+        ZmenaZhodnoceni();
+        return;
+    }
     if (!plan)
         TGlobAkce::Current().OtevriProhlizecId(FQueKarma->FieldByName(QStringLiteral("ID_OBJCT"))->AsString(), this,
                                               false);
@@ -586,6 +606,23 @@ void TFmViewMajetek::ZmenaCastky()
     try {
         const TKDotaz prikaz =
             KKartaMajetku::PrikazZmenCastku(FQueKarma->FieldByName(QStringLiteral("IDI_KARMA"))->AsString(), castka);
+        SpojeniMajetku().ProvedSQL(prikaz.Sql, prikaz.Args);
+        FQueKarma->Refresh();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActKarmaDblClickExecute"));
+    }
+}
+
+void TFmViewMajetek::ZmenaZhodnoceni()
+{
+    const bool zhodnoceni =
+        TDbZakl::Current().DotazAnoNe(QStringLiteral("Tato změna ceny má být považována za zhodnocení ve smyslu daňových "
+                                                     "odpisů?")) == mrYes;
+    if (zhodnoceni == FQueKarma->FieldByName(QStringLiteral("ZHODNOCENI_KARMA"))->AsBoolean())
+        return;
+    try {
+        const TKDotaz prikaz = KKartaMajetku::PrikazZhodnoceni(
+            FQueKarma->FieldByName(QStringLiteral("IDI_KARMA"))->AsString(), zhodnoceni);
         SpojeniMajetku().ProvedSQL(prikaz.Sql, prikaz.Args);
         FQueKarma->Refresh();
     } catch (std::exception& e) {

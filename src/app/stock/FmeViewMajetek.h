@@ -84,6 +84,7 @@ private:
     QString IdMajetku() const;
     void ObnovProtokol();
     void ZmenaCastky();
+    void ZmenaZhodnoceni();
     void ObnovSoucasti();
 
     QWidget* FTabShUcEvid = nullptr;
