@@ -75,6 +75,10 @@
 #include <QLineEdit>
 #include <QDateTime>
 #include <QGroupBox>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include "platform/widgets/TCustomImageList.h"
 #include <QLabel>
 #include <QRadioButton>
 #include <QPushButton>
@@ -2006,6 +2010,28 @@ TEST_F(ProduktViewTest, TheAssetViewerWorksTheCardFromItsProtocol)
         v->GridKarma()->setCurrentIndex(
             v->GridKarma()->model()->index(radek, v->GridKarma()->ColumnByFieldName(QStringLiteral("ZHODNOCENI_KARMA"))));
     };
+    // The flag's cell as drawn, unselected: the middle of the state mark of
+    // its value (green yes, red no in the test's image list).
+    TCustomImageList znacky;
+    for (const auto& [index, barva] : {std::pair{98, Qt::red}, std::pair{99, Qt::green}}) {
+        QPixmap znacka(16, 16);
+        znacka.fill(barva);
+        znacky.Put(index, QIcon(znacka));
+    }
+    v->GridKarma()->SetImages(&znacky);
+    const auto znackaZhodnoceni = [&] {
+        naZhodnoceni();
+        QImage obrazek(40, 18, QImage::Format_RGB32);
+        obrazek.fill(Qt::white);
+        QPainter kresba(&obrazek);
+        QStyleOptionViewItem volby;
+        volby.rect = obrazek.rect();
+        volby.widget = v->GridKarma();
+        volby.state = QStyle::State_Enabled;
+        v->GridKarma()->itemDelegate()->paint(&kresba, volby, v->GridKarma()->currentIndex());
+        kresba.end();
+        return QColor(obrazek.pixel(20, 9));
+    };
     const auto zhodnoceni = [&] {
         return Hodnota("SELECT ZHODNOCENI_KARMA || '|' || coalesce(POPIS_KARMA, '') FROM TKARMA WHERE ID_MAJET_KARMA = $1 "
                        "AND TYP_REC_KARMA = 'ZC'",
@@ -2019,6 +2045,7 @@ TEST_F(ProduktViewTest, TheAssetViewerWorksTheCardFromItsProtocol)
     EXPECT_TRUE(stav.startsWith(QStringLiteral("true|"))) << stav.toStdString();
     EXPECT_TRUE(stav.contains(kdo + QStringLiteral("nastavil údaj Technické zhodnocení\r\n"))) << stav.toStdString();
     EXPECT_TRUE(v->QueKarma().FieldByName(QStringLiteral("ZHODNOCENI_KARMA"))->AsBoolean());
+    EXPECT_EQ(znackaZhodnoceni(), QColor(Qt::green));
     // The same answer again changes nothing; "No" unsets it.
     naZhodnoceni();
     dialog->Odpovedi.push_back(mrYes);
@@ -2030,6 +2057,8 @@ TEST_F(ProduktViewTest, TheAssetViewerWorksTheCardFromItsProtocol)
     stav = zhodnoceni();
     EXPECT_TRUE(stav.startsWith(QStringLiteral("false|"))) << stav.toStdString();
     EXPECT_TRUE(stav.contains(kdo + QStringLiteral("ODnastavil údaj Technické zhodnocení"))) << stav.toStdString();
+    EXPECT_EQ(znackaZhodnoceni(), QColor(Qt::red));
+    v->GridKarma()->SetImages(nullptr);
     const QString idiZhodnoceni =
         Hodnota("SELECT IDI_KARMA FROM TKARMA WHERE ID_MAJET_KARMA = $1 AND TYP_REC_KARMA = 'ZC'", {id.toLongLong()});
     // Only a price change of an asset in use.
