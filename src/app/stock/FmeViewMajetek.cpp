@@ -16,6 +16,7 @@
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/queries/TKWQueryMajetek.h"
 #include "platform/AppContext.h"
+#include "platform/Exception.h"
 #include "platform/FormatSettings.h"
 #include "platform/FormatUtils.h"
 #include "platform/UserInteraction.h"
@@ -28,6 +29,7 @@
 #include "visual/controls/KEditCisObj.h"
 #include "visual/controls/KMemo.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/dialogs/TFormCiselnikProHodnotu.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/grid/TKDBGrid.h"
 
@@ -168,10 +170,17 @@ void TFmViewMajetek::VytvorZaklad(QWidget* stranka)
         FPrvkyParametru << prvek;
         return prvek;
     };
-    radek(QStringLiteral("Výchozí účet pro stav \"Pořizuje se\""), Pole(new TKDBEdit(parametry), "UCET_PORIZ_MAJET"));
-    radek(QStringLiteral("Výchozí účet pro stav \"Užíván\""), Pole(new TKDBEdit(parametry), "UCET_EVID_MAJET"));
-    radek(QStringLiteral("Výchozí účet oprávek"), Pole(new TKDBEdit(parametry), "UCET_OPRAV_MAJET"));
-    radek(QStringLiteral("Účet odpisů"), Pole(new TKDBEdit(parametry), "UCET_ODPIS_MAJET"));
+    // An account is typed or chosen from the chart of accounts on its button.
+    const auto ucet = [&](const char* sloupec) {
+        auto* prvek = Pole(new TKDBEdit(parametry), sloupec);
+        prvek->SetButtonVisible(true);
+        prvek->OnClickButton = [this, sloupec](QWidget*) { VyberUcet(QLatin1String(sloupec)); };
+        return prvek;
+    };
+    radek(QStringLiteral("Výchozí účet pro stav \"Pořizuje se\""), ucet("UCET_PORIZ_MAJET"));
+    radek(QStringLiteral("Výchozí účet pro stav \"Užíván\""), ucet("UCET_EVID_MAJET"));
+    radek(QStringLiteral("Výchozí účet oprávek"), ucet("UCET_OPRAV_MAJET"));
+    radek(QStringLiteral("Účet odpisů"), ucet("UCET_ODPIS_MAJET"));
     FCoMetodaUcet = ciselnik(parametry, "MET_ODP_UCET_MAJET", "MET_ODP_UCET");
     connect(FCoMetodaUcet, qOverload<int>(&QComboBox::activated), this,
             [this] { NastavPopisKoeficientu(FCoMetodaUcet->Hodnota().left(1)); });
@@ -610,6 +619,21 @@ void TFmViewMajetek::ZmenaCastky()
         FQueKarma->Refresh();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActKarmaDblClickExecute"));
+    }
+}
+
+// The account from the chart's list goes into the asset while it is edited.
+void TFmViewMajetek::VyberUcet(const QString& sloupec)
+{
+    TKWQueryMajetek* q = QueMajetek();
+    TField* pole = q->FindField(sloupec);
+    if (!pole || (q->State() != TDataSetState::dsEdit && q->State() != TDataSetState::dsInsert))
+        return;
+    QString ucet = pole->AsString().trimmed();
+    try {
+        if (DejCiselnikProHodnotu(QStringLiteral("TUROZA"), ucet, this))
+            pole->SetAsString(ucet);
+    } catch (EAbort&) {
     }
 }
 

@@ -2070,6 +2070,25 @@ TEST_F(ProduktViewTest, TheAssetViewerWorksTheCardFromItsProtocol)
     // Out of the way of the plan's records below.
     Pg(QStringLiteral("DELETE FROM TKARMA WHERE IDI_KARMA = %1").arg(idiZhodnoceni));
 
+    // An account button puts the chosen account of the chart into the
+    // asset while it is edited, and does nothing while it is not.
+    QString zvoleny;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* c = qobject_cast<TFormCiselnikProHodnotu*>(&okno)) {
+            c->Seznam()->selectRow(1);
+            zvoleny = c->Seznam()->item(1, 0)->text();
+        }
+    };
+    v->VyberUcet(QStringLiteral("UCET_ODPIS_MAJET"));
+    EXPECT_TRUE(zvoleny.isEmpty());
+    v->Akce().KActQueEditObjekt->trigger();
+    runner->Odpovez(mrOk);
+    v->VyberUcet(QStringLiteral("UCET_ODPIS_MAJET"));
+    ASSERT_FALSE(zvoleny.isEmpty());
+    EXPECT_EQ(v->QueObjekt()->FieldByName(QStringLiteral("UCET_ODPIS_MAJET"))->AsString(), zvoleny);
+    v->QueObjekt()->Cancel();
+    runner->OnZobrazeno = nullptr;
+
     // What the accounting tab shows follows the form of evidence.
     struct TForma {
         const char* forma;
