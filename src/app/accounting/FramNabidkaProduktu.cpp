@@ -24,6 +24,8 @@
 #include "platform/UserInteraction.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
+#include "platform/data/TParams.h"
+#include "visual/actions/TKFormGenKodProdu.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/dialogs/TFormDialogVyberTridu.h"
 #include "visual/forms/KModalRunner.h"
@@ -191,6 +193,8 @@ void TFrameNabidkaProduktu::VytvorAkce()
     akce("ActProdZobr", QStringLiteral("Zobrazit produkt"), QKeySequence(QStringLiteral("Ctrl+W")),
          [this] { ZobrazProdukt(); });
     akce("ActProdNovy", QStringLiteral("Založení nového produktu"), {}, [this] { NovyProdukt(); });
+    akce("ActHledejDleGeneratoruKodu", QStringLiteral("Hledat produkt s podporou generátoru kódu"), {},
+         [this] { HledejDleGeneratoru(); });
     akce("ActCreateSklKarta", QStringLiteral("Založit skladovou kartu"), {}, [this] { ZalozSkladKartu(); });
     akce("ActZadaniVzorku", QStringLiteral("Zadání vzorku"), QKeySequence(QStringLiteral("Alt+F")),
          [this] { FVzorek->setFocus(); });
@@ -253,6 +257,7 @@ void TFrameNabidkaProduktu::VytvorOvladace()
         lista->addAction(Akce(QLatin1String(jmeno)));
     lista->addAction(Akce(QStringLiteral("ActCreateSklKarta")));
     lista->addAction(Akce(QStringLiteral("ActProdNovy")));
+    lista->addAction(Akce(QStringLiteral("ActHledejDleGeneratoruKodu")));
     lista->addAction(Akce(QStringLiteral("ActProdZobr")));
     auto* setrideni = new QMenu(this);
     for (const char* jmeno : {"ActSetriditSloupec", "ActSetriditPridat", "ActInfoSetrideni"})
@@ -345,6 +350,9 @@ void TFrameNabidkaProduktu::Inicializovat(const TKDatObjekt* vstup, TKIniFile* n
                                                    QStringLiteral("N"))
                           : QStringLiteral("N");
     FRezimUzluVse = TKNabidkaProduktu::RezimUzluVse(FUzelVse);
+    // A product-code generator for any template offers the search by a code it composes.
+    Akce(QStringLiteral("ActHledejDleGeneratoruKodu"))
+        ->setVisible(DejGeneratorKoduProduktu(QStringLiteral("*")) != nullptr);
     if (!vstup) {
         TAppContext::Current().UserInteraction().ShowMessage(
             QStringLiteral("Není vstupní objekt v TFrameNabidkaProduktu.Inicializovat"));
@@ -777,6 +785,64 @@ void TFrameNabidkaProduktu::Setridit(bool pridat)
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActSetriditExecute"));
     }
+}
+
+// The product of a code the generator composes (the code is unique, so its
+// product is located by its id): located in the list, or
+// shown when it is in another folder, or made as a new manufactured product
+// with the code, the generator's description and its production price.
+void TFrameNabidkaProduktu::HledejDleGeneratoru()
+{
+    const TKTridaGeneratoru* trida = DejGeneratorKoduProduktu(QStringLiteral("*"));
+    TGlobAkce* globAkce = TGlobAkce::Find();
+    if (!trida || !globAkce)
+        return;
+    if (!FGenerator)
+        FGenerator.reset(trida->Vytvor(this));
+    FGenerator->SetLzeMenit(true);
+    FGenerator->SetIdSablony(QStringLiteral("*"));
+    FGenerator->SetKodProduktu(QString(20, u' '));
+    if (TKModalRunner::Current().Spust(*FGenerator) != mrOk)
+        return;
+    const QString kod = FGenerator->GetKodProduktu().trimmed();
+    TUserInteraction& ui = TAppContext::Current().UserInteraction();
+    try {
+        const TKDotaz dotaz = TKNabidkaProduktu::DotazProduktuKodu(kod);
+        const QString id = Session().DejSQLStr(dotaz.Sql, QString(), dotaz.Args);
+        if (!id.isEmpty()) {
+            if (FQueProdukty->Active() && FQueProdukty->Locate(QStringLiteral("ID_OBJCT"), IdNaCislo(id), {}))
+                FGrid->setFocus();
+            else if (ui.MessageDlg(QStringLiteral("Takový produkt existuje, ale zřejmě je v jiné složce\r\nChcete jej "
+                                                  "zobrazit?"),
+                                   TMsgDlgType::mtConfirmation, TMsgDlgButtons(mbYes) | mbNo) == mrYes)
+                globAkce->OtevriProhlizecId(id, this, true);
+            return;
+        }
+        if (ui.MessageDlg(QStringLiteral("Takový produkt neexistuje.\r\nVytvořit nový ?"), TMsgDlgType::mtConfirmation,
+                          TMsgDlgButtons(mbYes) | mbNo) != mrYes)
+            return;
+        QString popis;
+        FGenerator->DejPopis(popis);
+        TKZadostOprohlizec zadost;
+        FQueProdukty->NaplnZadostOprohlizec(&zadost, kzp_Novy);
+        zadost.SetKodTridy(TKNabidkaProduktu::TridaVyrobku);
+        zadost.SetPredatZadost(2);
+        TParams* predvolby = zadost.DejParams();
+        predvolby->CreateParam(TFieldType::ftString, QStringLiteral("KOD_PRODU"), TParamType::ptInput)->SetValue(kod);
+        predvolby->CreateParam(TFieldType::ftString, QStringLiteral("NAZEV_OBJCT"), TParamType::ptInput)->SetValue(popis);
+        predvolby->CreateParam(TFieldType::ftFloat, QStringLiteral("CENA_PREDP_NAK_PRODU"), TParamType::ptInput)
+            ->SetValue(FGenerator->DejVyrobniCenu());
+        globAkce->OtevriProhlizec(zadost, this);
+        if (!zadost.Objekt() || !zadost.Objekt()->Nacten())
+            return;
+        FQueProdukty->Refresh();
+        if (!FQueProdukty->Locate(QStringLiteral("ID_OBJCT"), IdNaCislo(zadost.Objekt()->Id()), {}))
+            ui.ShowMessage(QStringLiteral("Nový produkt nelze napozicovat, zřejmě neodpovídá aktuálním podmínkám "
+                                          "(složka, filtry, ...)"));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActHledejDleGeneratoruKoduExecute"));
+    }
+    FGrid->setFocus();
 }
 
 void TFrameNabidkaProduktu::ZobrazProdukt()

@@ -15,6 +15,7 @@ class TAction;
 class TDataSource;
 class TKActProduktVloz;
 class TKDatObjekt;
+class TKFormGenKodProdu;
 class TKDBGrid;
 class TKDBTreeFolders;
 class TKIniFile;
@@ -59,6 +60,8 @@ public:
     void RefrInfoProdukt();
     void ZalozSkladKartu();
     void NovyProdukt();
+    // "Hledat produkt s podporou generátoru kódu".
+    void HledejDleGeneratoru();
     // The current product's viewer, modal; its row read again after it.
     void ZobrazProdukt();
     // F4 in the list: back to the folder tree.
@@ -126,4 +129,5 @@ private:
     QAction* FPopisekVzorku = nullptr;
     QAction* FAkceVzorku = nullptr;
     QAction* FAkceZpet = nullptr;
+    std::unique_ptr<TKFormGenKodProdu> FGenerator;
 };

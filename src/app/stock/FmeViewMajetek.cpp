@@ -7,11 +7,16 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
+#include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/queries/TKWQueryMajetek.h"
 #include "platform/AppContext.h"
+#include "platform/Exception.h"
 #include "platform/FormatSettings.h"
 #include "platform/FormatUtils.h"
 #include "platform/UserInteraction.h"
@@ -21,8 +26,10 @@
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KDBDateTimePicker.h"
+#include "visual/controls/KEditCisObj.h"
 #include "visual/controls/KMemo.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/dialogs/TFormCiselnikProHodnotu.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/grid/TKDBGrid.h"
 
@@ -92,6 +99,12 @@ TFmViewMajetek::TFmViewMajetek(QWidget* owner)
         if (Inicializovan() && vnitrni->currentWidget() == FTabShProtokol)
             ObnovProtokol();
     });
+    // Unless the class numbers its assets at their save, only accountants
+    // draw an asset's number from its series.
+    const TKDatoveTridy* tridy = DejDatoveTridy();
+    const TKDatovaTrida* trida = tridy ? tridy->DejTriduPodleKodu(KodMajetku, false) : nullptr;
+    if (!trida || trida->PovinneCislo() != QLatin1String("Z"))
+        EdCislo()->SetSmiGenerovat(TDbZakl::Current().UserLumra().PristupKUcetnictvi());
 }
 
 TFmViewMajetek::~TFmViewMajetek()
@@ -157,10 +170,17 @@ void TFmViewMajetek::VytvorZaklad(QWidget* stranka)
         FPrvkyParametru << prvek;
         return prvek;
     };
-    radek(QStringLiteral("Výchozí účet pro stav \"Pořizuje se\""), Pole(new TKDBEdit(parametry), "UCET_PORIZ_MAJET"));
-    radek(QStringLiteral("Výchozí účet pro stav \"Užíván\""), Pole(new TKDBEdit(parametry), "UCET_EVID_MAJET"));
-    radek(QStringLiteral("Výchozí účet oprávek"), Pole(new TKDBEdit(parametry), "UCET_OPRAV_MAJET"));
-    radek(QStringLiteral("Účet odpisů"), Pole(new TKDBEdit(parametry), "UCET_ODPIS_MAJET"));
+    // An account is typed or chosen from the chart of accounts on its button.
+    const auto ucet = [&](const char* sloupec) {
+        auto* prvek = Pole(new TKDBEdit(parametry), sloupec);
+        prvek->SetButtonVisible(true);
+        prvek->OnClickButton = [this, sloupec](QWidget*) { VyberUcet(QLatin1String(sloupec)); };
+        return prvek;
+    };
+    radek(QStringLiteral("Výchozí účet pro stav \"Pořizuje se\""), ucet("UCET_PORIZ_MAJET"));
+    radek(QStringLiteral("Výchozí účet pro stav \"Užíván\""), ucet("UCET_EVID_MAJET"));
+    radek(QStringLiteral("Výchozí účet oprávek"), ucet("UCET_OPRAV_MAJET"));
+    radek(QStringLiteral("Účet odpisů"), ucet("UCET_ODPIS_MAJET"));
     FCoMetodaUcet = ciselnik(parametry, "MET_ODP_UCET_MAJET", "MET_ODP_UCET");
     connect(FCoMetodaUcet, qOverload<int>(&QComboBox::activated), this,
             [this] { NastavPopisKoeficientu(FCoMetodaUcet->Hodnota().left(1)); });
@@ -245,6 +265,8 @@ void TFmViewMajetek::VytvorProtokol(QWidget* stranka)
     FGridKarma->setObjectName(QStringLiteral("KDBGridKarma"));
     FGridKarma->SetDataSource(FDsKarma.get());
     FGridKarma->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The state marks stand for the card's yes-or-no columns.
+    FGridKarma->SetImageIndexAnoNe(99, 98);
     connect(FGridKarma, &QAbstractItemView::doubleClicked, this, [this] { ActKarmaDblClickExecute(); });
     FGridKarma->OnCustomDrawCell = [this](const QModelIndex& index, QStyleOptionViewItem& volby) {
         KDBGridKarmaDrawColumnCell(index, volby);
@@ -555,6 +577,13 @@ void TFmViewMajetek::ActKarmaDblClickExecute()
         ZmenaCastky();
         return;
     }
+    const TKUserLumra& uzivatel = TDbZakl::Current().UserLumra();
+    if (pole && pole->FieldName() == QLatin1String("ZHODNOCENI_KARMA") && typ == QLatin1String("ZC")
+        && FQueKarma->FieldByName(QStringLiteral("STAV_MAJETKU_KARMA"))->AsString() == QLatin1String("U")
+        && (uzivatel.GetAccountAdmin() || uzivatel.GetTopAdmin())) {
+        ZmenaZhodnoceni();
+        return;
+    }
     if (!plan)
         TGlobAkce::Current().OtevriProhlizecId(FQueKarma->FieldByName(QStringLiteral("ID_OBJCT"))->AsString(), this,
                                               false);
@@ -586,6 +615,38 @@ void TFmViewMajetek::ZmenaCastky()
     try {
         const TKDotaz prikaz =
             KKartaMajetku::PrikazZmenCastku(FQueKarma->FieldByName(QStringLiteral("IDI_KARMA"))->AsString(), castka);
+        SpojeniMajetku().ProvedSQL(prikaz.Sql, prikaz.Args);
+        FQueKarma->Refresh();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActKarmaDblClickExecute"));
+    }
+}
+
+// The account from the chart's list goes into the asset while it is edited.
+void TFmViewMajetek::VyberUcet(const QString& sloupec)
+{
+    TKWQueryMajetek* q = QueMajetek();
+    TField* pole = q->FindField(sloupec);
+    if (!pole || (q->State() != TDataSetState::dsEdit && q->State() != TDataSetState::dsInsert))
+        return;
+    QString ucet = pole->AsString().trimmed();
+    try {
+        if (DejCiselnikProHodnotu(QStringLiteral("TUROZA"), ucet, this))
+            pole->SetAsString(ucet);
+    } catch (EAbort&) {
+    }
+}
+
+void TFmViewMajetek::ZmenaZhodnoceni()
+{
+    const bool zhodnoceni =
+        TDbZakl::Current().DotazAnoNe(QStringLiteral("Tato změna ceny má být považována za zhodnocení ve smyslu daňových "
+                                                     "odpisů?")) == mrYes;
+    if (zhodnoceni == FQueKarma->FieldByName(QStringLiteral("ZHODNOCENI_KARMA"))->AsBoolean())
+        return;
+    try {
+        const TKDotaz prikaz = KKartaMajetku::PrikazZhodnoceni(
+            FQueKarma->FieldByName(QStringLiteral("IDI_KARMA"))->AsString(), zhodnoceni);
         SpojeniMajetku().ProvedSQL(prikaz.Sql, prikaz.Args);
         FQueKarma->Refresh();
     } catch (std::exception& e) {

@@ -75,6 +75,8 @@ public:
     // the cell refers to.
     void ActKarmaDblClickExecute();
     void KDBGridKarmaDrawColumnCell(const QModelIndex& index, QStyleOptionViewItem& volby) const;
+    // The account buttons of "Základní parametry": a column of the asset.
+    void VyberUcet(const QString& sloupec);
 
 private:
     void VytvorZaklad(QWidget* stranka);
@@ -84,6 +86,7 @@ private:
     QString IdMajetku() const;
     void ObnovProtokol();
     void ZmenaCastky();
+    void ZmenaZhodnoceni();
     void ObnovSoucasti();
 
     QWidget* FTabShUcEvid = nullptr;

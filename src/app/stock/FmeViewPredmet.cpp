@@ -5,6 +5,7 @@
 #include "app/stock/FramProduktVyskyt.h"
 #include "app/stock/model/KPredmet.h"
 #include "app/viewers/boxes/KBoxAdresa.h"
+#include "app/viewers/lists/FmeManyViewObjct.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KObjektovyModel.h"
@@ -17,6 +18,7 @@
 #include "platform/data/TField.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KDBDateTimePicker.h"
+#include "visual/controls/KEditCisObj.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KSpecialPickers.h"
 #include "visual/controls/TKDBEdit.h"
@@ -69,6 +71,13 @@ TFmViewPredmet::TFmViewPredmet(QWidget* owner, const QString& kodTridy, TKWQuery
     query->SetKodTridy(kodTridy);
     SetQueObjekt(query);
     VytvorDetail();
+    // The price is the accountants' information: others see the edit empty.
+    if (!TDbZakl::Current().UserLumra().PristupKUcetnictvi()) {
+        FEdCena->SetDataSource(nullptr);
+        FEdCena->setEnabled(false);
+    }
+    if (kodTridy == KodPredmetu)
+        VytvorSeznamy();
     FTabShVyskyt = new QWidget(PgCtrViewObjct());
     FTabShVyskyt->setObjectName(QStringLiteral("TabShVyskyt"));
     (new QVBoxLayout(FTabShVyskyt))->setContentsMargins(0, 0, 0, 0);
@@ -79,10 +88,8 @@ TFmViewPredmet::TFmViewPredmet(QWidget* owner, const QString& kodTridy, TKWQuery
     PgCtrViewObjct()->insertTab(PgCtrViewObjct()->indexOf(FTabShVyskyt), FTabShKalendarUkoly,
                                 QStringLiteral("Kalendář, úkoly"));
     FZmenaZalozky = connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
-        if (Inicializovan() && PgCtrViewObjct()->currentWidget() == FTabShVyskyt)
-            ObnovVyskyt();
-        if (Inicializovan() && PgCtrViewObjct()->currentWidget() == FTabShKalendarUkoly)
-            ObnovKalendarUkoly();
+        if (Inicializovan())
+            ObnovZalozku();
     });
     resize(size().expandedTo(QSize(900, 640)));
 }
@@ -114,10 +121,15 @@ void TFmViewPredmet::VytvorDetail()
     auto* nazev = Pole(new TKDBEdit(hlavicka), "NAZEV_OBJCT");
     formular->addRow(QStringLiteral("Název"), nazev);
     formular->addRow(QString(), Pole(new TKDBEdit(hlavicka), "NAZEV_EXT_OBJCT"));
-    formular->addRow(QStringLiteral("Číslo"), Pole(new TKDBEdit(hlavicka), "CISLO_OBJCT"));
+    auto* lbCislo = new QLabel(QStringLiteral("Číslo"), hlavicka);
+    FEdCislo = Pole(new TKDBEditCisObjNew(hlavicka), "CISLO_OBJCT");
+    FEdCislo->SetLabelCislo(lbCislo);
+    FEdCislo->Loaded();
+    formular->addRow(lbCislo, FEdCislo);
     formular->addRow(QStringLiteral("Vzorový produkt"), objekt(hlavicka, "ID_PRODU_PREDM", "OBPD"));
     formular->addRow(QStringLiteral("Výrobní číslo"), Pole(new TKDBEdit(hlavicka), "SERIAL_NO_PREDM"));
-    formular->addRow(QStringLiteral("Cena"), Pole(new TKDBEdit(hlavicka), "CENA_NM_PREDM"));
+    FEdCena = Pole(new TKDBEdit(hlavicka), "CENA_NM_PREDM");
+    formular->addRow(QStringLiteral("Cena"), FEdCena);
     auto* vyroba = Pole(new TKDBDateTimePicker(hlavicka), "DAT_VZNIK_OBJCT");
     FDtVyroby = vyroba;
     vyroba->installEventFilter(this);
@@ -184,10 +196,19 @@ void TFmViewPredmet::NactiDataPoZmeneObjektu()
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
     }
-    if (PgCtrViewObjct()->currentWidget() == FTabShVyskyt)
+    ObnovZalozku();
+}
+
+void TFmViewPredmet::ObnovZalozku()
+{
+    QWidget* zalozka = PgCtrViewObjct()->currentWidget();
+    if (zalozka == FTabShVyskyt)
         ObnovVyskyt();
-    if (PgCtrViewObjct()->currentWidget() == FTabShKalendarUkoly)
+    if (zalozka == FTabShKalendarUkoly)
         ObnovKalendarUkoly();
+    for (int i = 0; i < 2; ++i)
+        if (zalozka && zalozka == FTabShSeznam[i])
+            ObnovSeznam(i);
 }
 
 QString TFmViewPredmet::IdVazbyVlastnictvi() const
@@ -315,6 +336,48 @@ void TFmViewPredmet::ObnovVyskyt()
     }
 }
 
+namespace {
+
+// The item's requests and works: objects of those classes linked with it.
+const struct {
+    const char* Titulek;
+    const char* Zalozka;
+    const char* Jmeno;
+    const char* KodTridy;
+} SeznamyPredmetu[] = {{"Požadavky", "TabShPozadavky", "FmManyViewPozad", "OBDMPO"},
+                       {"Práce", "TabShPrace", "FmManyViewPrace", "OBPCPP"}};
+
+} // namespace
+
+void TFmViewPredmet::VytvorSeznamy()
+{
+    for (int i = 0; i < 2; ++i) {
+        FTabShSeznam[i] = new QWidget(PgCtrViewObjct());
+        FTabShSeznam[i]->setObjectName(QLatin1String(SeznamyPredmetu[i].Zalozka));
+        (new QVBoxLayout(FTabShSeznam[i]))->setContentsMargins(0, 0, 0, 0);
+        PgCtrViewObjct()->insertTab(1 + i, FTabShSeznam[i], QString::fromUtf8(SeznamyPredmetu[i].Titulek));
+    }
+}
+
+// A list is made on its tab's first showing; a new item has no links yet.
+void TFmViewPredmet::ObnovSeznam(int i)
+{
+    try {
+        if (!FSeznamy[i])
+            FSeznamy[i] = TFmManyViewObjct::NaZalozce(
+                FTabShSeznam[i], QLatin1String(SeznamyPredmetu[i].Jmeno),
+                [i](TFmManyViewObjct& seznam) {
+                    seznam.SetKodTridyAktual(QLatin1String(SeznamyPredmetu[i].KodTridy));
+                    seznam.SetTypVazby(0);
+                },
+                GetFormProperty());
+        const bool novy = QueObjekt()->State() == TDataSetState::dsInsert;
+        FSeznamy[i]->SetMasterPokudJiny(novy ? nullptr : GetAktObj());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("TabShRefreshObsahu"));
+    }
+}
+
 // The item's tasks and calendar, made on the tab's first showing.
 void TFmViewPredmet::ObnovKalendarUkoly()
 {
@@ -331,5 +394,8 @@ void TFmViewPredmet::DoClose(TCloseAction& action)
         FVyskyt->UlozNastaveni(GetFormProperty());
     if (FKalendarUkoly)
         FKalendarUkoly->UlozNastaveni();
+    for (TFmManyViewObjct* seznam : FSeznamy)
+        if (seznam)
+            seznam->UlozIni(GetFormProperty());
     TFmView::DoClose(action);
 }

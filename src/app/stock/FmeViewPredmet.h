@@ -6,7 +6,10 @@ class TFrameProduktVyskyt;
 class TKZalozkaKalendarUkoly;
 class TKDBComboCiselnik;
 class TKWQueryPredmet;
+class TKDBEdit;
+class TKDBEditCisObjNew;
 class TKDBEditObjekt;
+class TFmManyViewObjct;
 class TKSpecialDatePicker;
 
 // "Prohlížeč předmětu": an item made after a model product, with its serial
@@ -29,6 +32,12 @@ public:
     TKSpecialDatePicker* DtVlastnictvi(int i) const { return FDtVlastnictvi[i]; }
     TKDBComboCiselnik* CoTypUmisteni() const { return FCoTypUmisteni; }
     TKDBEditObjekt* EdUmisteni() const { return FEdUmisteni; }
+    TKDBEditCisObjNew* EdCislo() const { return FEdCislo; }
+    TKDBEdit* EdCena() const { return FEdCena; }
+    // "Požadavky" (0) and "Práce" (1) of an item; null for an asset, and the
+    // list until its tab first showed.
+    QWidget* TabShSeznam(int i) const { return FTabShSeznam[i]; }
+    TFmManyViewObjct* Seznam(int i) const { return FSeznamy[i]; }
     QWidget* TabShVyskyt() const { return FTabShVyskyt; }
     // Null until "Výskyt v účetnictví" first showed.
     TFrameProduktVyskyt* FrameVyskyt() const { return FVyskyt; }
@@ -65,6 +74,9 @@ protected:
 
 private:
     void VytvorDetail();
+    void VytvorSeznamy();
+    void ObnovZalozku();
+    void ObnovSeznam(int i);
     void ObnovVyskyt();
     void ObnovKalendarUkoly();
     QString IdVazbyVlastnictvi() const;
@@ -73,6 +85,10 @@ private:
     QWidget* FDtVyroby = nullptr;
     TKDBComboCiselnik* FCoTypUmisteni = nullptr;
     TKDBEditObjekt* FEdUmisteni = nullptr;
+    TKDBEditCisObjNew* FEdCislo = nullptr;
+    TKDBEdit* FEdCena = nullptr;
+    QWidget* FTabShSeznam[2] = {};
+    TFmManyViewObjct* FSeznamy[2] = {};
     QWidget* FTabShVyskyt = nullptr;
     TFrameProduktVyskyt* FVyskyt = nullptr;
     QWidget* FTabShKalendarUkoly = nullptr;

@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -244,6 +245,9 @@ QWidget* TFrameProduktRekapitulace::VytvorHorniPanel()
     auto* btnObjednat = new QPushButton(QStringLiteral("!"), panel);
     btnObjednat->setObjectName(QStringLiteral("BtnObjednat"));
     btnObjednat->setToolTip(QStringLiteral("Vložit řádek s příslušným množstvím do objednávky k dodavateli"));
+    btnObjednat->setMaximumWidth(btnObjednat->fontMetrics().horizontalAdvance(QStringLiteral("!")) + 24);
+    for (QWidget* pole : {static_cast<QWidget*>(FEdObjednat), static_cast<QWidget*>(FEdObjednavka)})
+        pole->setMinimumWidth(80);
     m->addWidget(new QLabel(QStringLiteral("Množství pro objedn."), panel), 0, 5);
     m->addWidget(FEdObjednat, 0, 6);
     m->addWidget(FLbMerJed, 0, 7);
@@ -258,6 +262,9 @@ QWidget* TFrameProduktRekapitulace::VytvorHorniPanel()
     const std::pair<TKComboCiselnik*, const char*> rozsahy[] = {{FRozsahDodav, "DFLT_RSP_OBJ_DODAV"},
                                                                 {FRozsahZakaz, "DFLT_RSP_OBJ_ZAKAZ"}};
     for (const auto& [combo, promenna] : rozsahy) {
+        // The ranges' long texts must not push the captions out at 800 px.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(10);
         combo->SetJmenoCiselniku(QStringLiteral("RSPOBJ_DOKOV"));
         combo->SetHodnota(glob.DejPromennouStr(QStringLiteral("OBPD"), QLatin1String(promenna)));
         connect(combo, qOverload<int>(&QComboBox::activated), this, [this] { Obnov(); });

@@ -15,6 +15,7 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
+#include "visual/controls/KComboObjekt.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KPageControl.h"
 #include "visual/controls/KSpecialPickers.h"
@@ -37,6 +38,8 @@ using namespace KVyskytProduktu;
 namespace {
 
 const QString SekceDoklady = QStringLiteral("TabShVyskytDoklady");
+// The class of all accounting documents, whose templates the combo offers.
+const QString TridaDokladu = QStringLiteral("OBDO");
 const char* const JmenaStavu[] = {"RBDoklVyst", "RBDoklNevys", "RBDoklNeom"};
 const char* const JmenaData[] = {"RBDatNeom", "RBDatumOme", "RBDatUsek"};
 
@@ -113,6 +116,14 @@ TFrameProduktVyskyt::TFrameProduktVyskyt(QWidget* owner, const QString& sloupec)
     FQueDoklady->AfterScroll = [this](TDataSet*) { RefrActDoklady(); };
     FDsDruhy->SetDataSet(FQueDruhy.get());
     FDsDoklady->SetDataSet(FQueDoklady.get());
+    FQueDruhy->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) {
+        text = NadpisDruhu(FSloupec, FProdukt->Nazev());
+    };
+    FQueDoklady->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) {
+        const QString druh = KodDruhu();
+        text = NadpisDokladu(FSloupec, FProdukt->Nazev(),
+                             druh.isEmpty() ? QString() : SpojeniVyskytu().DejNazevTridy(druh, 1));
+    };
 
     FActDoklad = new QAction(QStringLiteral("Zobrazit doklad"), this);
     FActDoklad->setObjectName(QStringLiteral("ActViewVyskytDoklad"));
@@ -243,6 +254,18 @@ QWidget* TFrameProduktVyskyt::VytvorPodminku()
     connect(FEdCisRada, &QLineEdit::editingFinished, this, [this] { ZmenaPodminkyVyskytu(); });
     rada->addWidget(FEdCisRada);
     stavRozvrh->addLayout(rada);
+    // The templates of the chosen kind of documents (of all before one).
+    auto* sablona = new QHBoxLayout;
+    sablona->addWidget(new QLabel(QStringLiteral("Šablona"), stav));
+    FCoSablona = new TKComboObjekt(stav);
+    FCoSablona->setObjectName(QStringLiteral("KCoObjSablona"));
+    FCoSablona->SetPovinny(false);
+    FCoSablona->SetOptions(ocoVcetnePodtrid | ocoPouzeSablony);
+    FCoSablona->SetKodTridy(TridaDokladu);
+    FCoSablona->Loaded();
+    connect(FCoSablona, qOverload<int>(&QComboBox::activated), this, [this] { ZmenaPodminkyVyskytu(); });
+    sablona->addWidget(FCoSablona, 1);
+    stavRozvrh->addLayout(sablona);
     vodorovne->addWidget(stav);
 
     auto* datum = new QGroupBox(QStringLiteral("Datum uskutečnění"), panel);
@@ -325,6 +348,7 @@ TPodminka TFrameProduktVyskyt::Podminka() const
     p.Smer = FCoSmer->currentIndex() < 0 ? TSmerIntervalu::Zadny : static_cast<TSmerIntervalu>(FCoSmer->currentIndex());
     p.Delka = FUpDown->value();
     p.CisRada = FEdCisRada->text().trimmed().toUpper();
+    p.IdSablony = FCoSablona->IDObjektu();
     return p;
 }
 
@@ -368,6 +392,12 @@ void TFrameProduktVyskyt::RefreshRozpisuDokladu()
     const QString druh = KodDruhu();
     FLblDoklady->setText(druh.isEmpty() ? QStringLiteral("Rozpis dokladů - druh")
                                         : QStringLiteral("Rozpis dokladů - druh ") + SpojeniVyskytu().DejNazevTridy(druh, 1));
+    try {
+        if (FCoSablona->KodTridy() != (druh.isEmpty() ? TridaDokladu : druh))
+            FCoSablona->SetKodTridy(druh.isEmpty() ? TridaDokladu : druh);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("RefreshRozpisuDokladu"));
+    }
     FQueDoklady->Close();
     if (!druh.isEmpty()) {
         try {
@@ -406,7 +436,9 @@ void TFrameProduktVyskyt::KEdCisRadaClickButton()
 {
     QString rada = FEdCisRada->text().trimmed();
     try {
-        if (DejCiselnikProHodnotu(QStringLiteral("TCRADY"), rada, this)) {
+        const QString druh = KodDruhu();
+        if (DejCiselnikProHodnotu(QStringLiteral("TCRADY"), rada, this,
+                                  druh.isEmpty() ? TKDotaz() : DotazRadDruhu(druh))) {
             FEdCisRada->setText(rada.toUpper());
             ZmenaPodminkyVyskytu();
         }

@@ -13,6 +13,7 @@ class QSpinBox;
 class TDataSource;
 class TKDBGrid;
 class TKDatObjekt;
+class TKComboObjekt;
 class TKEdit;
 class TFrameProduktVyskytProdeje;
 class TFrameProduktVyskytUcty;
@@ -45,6 +46,8 @@ public:
     KVyskytProduktu::TPodminka Podminka() const;
     // After every change of a condition control.
     void ZmenaPodminkyVyskytu();
+    // The series lookup, of the chosen kind's series.
+    void KEdCisRadaClickButton();
 
     TKWQuery& QueRozpisDruhy() const { return *FQueDruhy; }
     TKWQuery& QueryRozpisDoklady() const { return *FQueDoklady; }
@@ -69,13 +72,14 @@ public:
     QComboBox* CoSmerIntervalu() const { return FCoSmer; }
     QSpinBox* UpDownDelka() const { return FUpDown; }
     TKEdit* KEdCisRada() const { return FEdCisRada; }
+    // The templates of the chosen kind; none chosen counts every document.
+    TKComboObjekt* KCoObjSablona() const { return FCoSablona; }
 
 private:
     QWidget* VytvorPodminku();
     void RefreshRozpisuDokladu();
     void RefrActDoklady();
     void ActViewVyskytDokladExecute();
-    void KEdCisRadaClickButton();
     QString KodDruhu() const;
     void TabShUctyRefreshObsahu();
     void TabShProdejeNakupyRefreshObsahu();
@@ -107,6 +111,7 @@ private:
     QComboBox* FCoSmer = nullptr;
     QSpinBox* FUpDown = nullptr;
     TKEdit* FEdCisRada = nullptr;
+    TKComboObjekt* FCoSablona = nullptr;
     QLabel* FLblDoklady = nullptr;
     TKDBGrid* FGrDruhy = nullptr;
     TKDBGrid* FGrDoklady = nullptr;

@@ -69,6 +69,9 @@ TFrameProduktVyskytProdeje::TFrameProduktVyskytProdeje(QWidget* owner)
         q->ParamByName(QStringLiteral("TridaDokladu"))->SetAsString(KVyskytProduktu::TridaProdeju);
     FDsProdeje->SetDataSet(FQueProdeje.get());
     FDsRozpad->SetDataSet(FQueRozpad.get());
+    const auto popis = [this] { return KVyskytOvladace::PopisObdobi(FDucobOd, FDucobDo); };
+    KVyskytOvladace::NastavTisk(*FQueProdeje, [this] { return TitulekTisku(); }, popis);
+    KVyskytOvladace::NastavTisk(*FQueRozpad, [this] { return TitulekTiskuRozpadu(); }, popis);
 
     auto* rozvrh = new QVBoxLayout(this);
     auto* hlava = new QHBoxLayout;
@@ -170,6 +173,17 @@ QString TFrameProduktVyskytProdeje::TitulekTisku() const
 {
     return (FRBtnNakupy->isChecked() ? QStringLiteral("Nákupy produktu ") : QStringLiteral("Prodeje produktu ")) +
            FProdukt->Nazev();
+}
+
+// The partner's rows: the list's title and whom they were sold to or
+// bought from.
+QString TFrameProduktVyskytProdeje::TitulekTiskuRozpadu() const
+{
+    const QString partner = FQueProdeje->Active() && !FQueProdeje->IsEmpty()
+                                ? FQueProdeje->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString()
+                                : QString();
+    const QString kdo = FRBtnNakupy->isChecked() ? QStringLiteral("\r\nDodavatel: ") : QStringLiteral("\r\nZákazník: ");
+    return TitulekTisku() + kdo + partner;
 }
 
 void TFrameProduktVyskytProdeje::NactiNastaveni(TKIniFile* ini)

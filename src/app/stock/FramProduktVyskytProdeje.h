@@ -32,6 +32,7 @@ public:
     TKComboDilciObdobi* ComboDucobOd() const { return FDucobOd; }
     TKComboDilciObdobi* ComboDucobDo() const { return FDucobDo; }
     QString TitulekTisku() const;
+    QString TitulekTiskuRozpadu() const;
 
 private:
     void NastavObdobi();

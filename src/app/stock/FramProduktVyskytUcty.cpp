@@ -88,6 +88,18 @@ TKDBGrid* Mrizka(QWidget* rodic, const char* jmeno, TDataSource* zdroj)
     return mrizka;
 }
 
+QString PopisObdobi(const TKComboDilciObdobi* od, const TKComboDilciObdobi* po)
+{
+    return QStringLiteral("Dílčí účetní období od ") + TKDilciUcObdobi::GetNazev(od->GetObdobi()) +
+           QStringLiteral(" do ") + TKDilciUcObdobi::GetNazev(po->GetObdobi());
+}
+
+void NastavTisk(TKWQuery& query, std::function<QString()> nadpis, std::function<QString()> popis)
+{
+    query.OnGetTiskSestNadpis = [nadpis = std::move(nadpis)](TKWQuery*, QString& text) { text = nadpis(); };
+    query.OnGetTiskSestFiltPopis = [popis = std::move(popis)](TKWQuery*, QString& text) { text = popis(); };
+}
+
 } // namespace KVyskytOvladace
 
 TFrameProduktVyskytUcty::TFrameProduktVyskytUcty(QWidget* owner, const QString& sloupec)
@@ -113,6 +125,8 @@ TFrameProduktVyskytUcty::TFrameProduktVyskytUcty(QWidget* owner, const QString& 
     };
     FDsRekap->SetDataSet(FQueRekap.get());
     FDsRadky->SetDataSet(FQueRadky.get());
+    for (TKWQuery* q : {FQueRekap.get(), FQueRadky.get()})
+        KVyskytOvladace::NastavTisk(*q, [this] { return TitulekTisku(); }, [this] { return PopisFiltru(); });
 
     auto* rozvrh = new QVBoxLayout(this);
     auto* obdobi = new QHBoxLayout;
@@ -207,8 +221,7 @@ QString TFrameProduktVyskytUcty::TitulekTisku() const
 
 QString TFrameProduktVyskytUcty::PopisFiltru() const
 {
-    return QStringLiteral("Dílčí účetní období od ") + TKDilciUcObdobi::GetNazev(FDucobOd->GetObdobi()) +
-           QStringLiteral(" do ") + TKDilciUcObdobi::GetNazev(FDucobDo->GetObdobi());
+    return KVyskytOvladace::PopisObdobi(FDucobOd, FDucobDo);
 }
 
 void TFrameProduktVyskytUcty::NactiNastaveni(TKIniFile* ini)

@@ -24,6 +24,10 @@ void PridejObdobi(QWidget* rodic, QBoxLayout* rozvrh, const QString& popis, TKCo
 void NactiObdobi(TKIniFile* ini, const QString& sekce, TKComboDilciObdobi* od, TKComboDilciObdobi* po);
 void UlozObdobi(TKIniFile* ini, const QString& sekce, const TKComboDilciObdobi* od, const TKComboDilciObdobi* po);
 TKDBGrid* Mrizka(QWidget* rodic, const char* jmeno, TDataSource* zdroj);
+// The printed lists' filter description: the range of part periods.
+QString PopisObdobi(const TKComboDilciObdobi* od, const TKComboDilciObdobi* po);
+// The lists print with the title and the filter description of the sheet.
+void NastavTisk(TKWQuery& query, std::function<QString()> nadpis, std::function<QString()> popis);
 } // namespace KVyskytOvladace
 
 // The accounting of a product's or an item's rows in posted documents: the

@@ -82,6 +82,12 @@ QString HodnotaCiselniku(const TKComboCiselnik* combo)
     return hodnota == combo->NeurcenyKlic() ? QString() : hodnota;
 }
 
+// The chosen entry's text; none while nothing is chosen.
+QString TextCiselniku(const TKComboCiselnik* combo)
+{
+    return HodnotaCiselniku(combo).isEmpty() ? QString() : combo->currentText();
+}
+
 } // namespace
 
 TFormGenKodProduKonfigurator::TFormGenKodProduKonfigurator(QWidget* owner) : TKFormGenKodProdu(owner)
@@ -98,6 +104,8 @@ TFormGenKodProduKonfigurator::TFormGenKodProduKonfigurator(QWidget* owner) : TKF
     const auto ciselnik = [this](const char* jmeno, const QString& kod) {
         auto* c = new TKComboCiselnik(this);
         c->setObjectName(QLatin1String(jmeno));
+        // Nothing is chosen until the user chooses: the code keeps "?" there.
+        c->SetPovinny(false);
         c->SetJmenoCiselniku(kod);
         c->Loaded();
         connect(c, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, c] { VisualChange(c); });
@@ -253,8 +261,8 @@ void TFormGenKodProduKonfigurator::showEvent(QShowEvent* event)
 
 void TFormGenKodProduKonfigurator::DejPopis(QString& text)
 {
-    const QString tvar = FTvarSablony->isHidden() ? FTvarCiselnik->currentText() : FTvarSablony->currentText();
-    text = QStringList{FMaterial->currentText(), FBarva->currentText(), FTopologie->currentText(), tvar}.join(
+    const QString tvar = FTvarSablony->isHidden() ? TextCiselniku(FTvarCiselnik) : FTvarSablony->currentText();
+    text = QStringList{FMaterial->currentText(), TextCiselniku(FBarva), FTopologie->currentText(), tvar}.join(
         QStringLiteral("; "));
 }
 

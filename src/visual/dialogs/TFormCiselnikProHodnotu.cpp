@@ -1,5 +1,6 @@
 #include "visual/dialogs/TFormCiselnikProHodnotu.h"
 
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KTabulkoveCiselniky.h"
@@ -81,12 +82,20 @@ void TFormCiselnikProHodnotu::NactiSeznam()
     const TKTabulkovyCiselnik* t = DejTabulkovyCiselnik(FTabulka);
     if (!t || !FSession)
         return;
-    for (const auto& [kod, nazev] : NactiTabulkovyCiselnik(*FSession, *t)) {
+    const auto radky =
+        FVyber.Sql.isEmpty() ? NactiTabulkovyCiselnik(*FSession, *t) : NactiKodyANazvy(*FSession, FVyber);
+    for (const auto& [kod, nazev] : radky) {
         const int radek = FSeznam->rowCount();
         FSeznam->insertRow(radek);
         FSeznam->setItem(radek, 0, new QTableWidgetItem(kod));
         FSeznam->setItem(radek, 1, new QTableWidgetItem(nazev));
     }
+}
+
+void TFormCiselnikProHodnotu::SetVyber(const TKDotaz& vyber)
+{
+    FVyber = vyber;
+    NactiSeznam();
 }
 
 void TFormCiselnikProHodnotu::Edituj()
@@ -134,13 +143,15 @@ void TFormCiselnikProHodnotu::done(int vysledek)
     QDialog::done(vysledek);
 }
 
-bool DejCiselnikProHodnotu(const QString& tabulka, QString& hodnota, QWidget* parent)
+bool DejCiselnikProHodnotu(const QString& tabulka, QString& hodnota, QWidget* parent, const TKDotaz& vyber)
 {
     if (!TFormCiselnikProHodnotu::ZnaTabulku(tabulka)) {
         ZobrazZpravu(QStringLiteral("DejCiselnik - asi není definován LookUp číselník"));
         return false;
     }
     TFormCiselnikProHodnotu okno(tabulka, DejKSQLConnection(), parent);
+    if (!vyber.Sql.isEmpty())
+        okno.SetVyber(vyber);
     okno.EditHledat()->setText(hodnota);
     okno.Vyhledej(hodnota);
     if (TKModalRunner::Current().Spust(okno) != mrOk)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nonvisual/framework/KSQLArgs.h"
+
 #include <QDialog>
 #include <functional>
 
@@ -27,6 +29,9 @@ public:
 
     QLineEdit* EditHledat() const { return FHledat; }
     QTableWidget* Seznam() const { return FSeznam; }
+    // The rows of a part of the code list (its codes and names, bound);
+    // empty: all of it.
+    void SetVyber(const TKDotaz& vyber);
     // The locate: the first row whose code begins with the text.
     void Vyhledej(const QString& text);
     // The code chosen, empty after "Vymazat".
@@ -43,11 +48,13 @@ private:
     QString FTabulka;
     TKSQLConnection* FSession;
     QString FHodnota;
+    TKDotaz FVyber;
     bool FVymazat = false;
 };
 
 // The code-list choice for a value: true with the chosen code in hodnota,
 // true with an empty one when the user cleared it; a cancelled choice ends
 // with the silent abort. A table the window does not know is told and
-// gives false.
-bool DejCiselnikProHodnotu(const QString& tabulka, QString& hodnota, QWidget* parent = nullptr);
+// gives false. A selection lists only its rows of the code list.
+bool DejCiselnikProHodnotu(const QString& tabulka, QString& hodnota, QWidget* parent = nullptr,
+                           const TKDotaz& vyber = {});

@@ -65,11 +65,15 @@ public:
         const bool vybrana = option.state.testFlag(QStyle::State_Selected);
         if (!vybrana && FGrid->PodsvititRadek() && index.row() == FGrid->currentIndex().row())
             painter->fillRect(option.rect, QColor(231, 231, 231));
-        if (NazevPole(FGrid->Model()->FieldOfColumn(index.column())) != ImgInd) {
+        const TField* pole = FGrid->Model()->FieldOfColumn(index.column());
+        if (NazevPole(pole) != ImgInd) {
             QStyleOptionViewItem volby(option);
             if (FGrid->OnCustomDrawCell)
                 FGrid->OnCustomDrawCell(index, volby);
-            QStyledItemDelegate::paint(painter, volby, index);
+            if (pole && pole->DataType() == TFieldType::ftBoolean && FGrid->ImageIndexAno() >= 0)
+                KresliAnoNe(painter, volby, index);
+            else
+                QStyledItemDelegate::paint(painter, volby, index);
             return;
         }
         if (!vybrana && FGrid->Tazeni().JeVKosi(index.row()))
@@ -84,6 +88,28 @@ public:
     }
 
 private:
+    // The cell's background as the style draws it, then the yes or no image.
+    void KresliAnoNe(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        QStyleOptionViewItem volby(option);
+        initStyleOption(&volby, index);
+        volby.backgroundBrush = option.backgroundBrush;
+        volby.palette = option.palette;
+        volby.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        volby.text.clear();
+        const QWidget* widget = volby.widget;
+        (widget ? widget->style() : QApplication::style())
+            ->drawPrimitive(QStyle::PE_PanelItemViewItem, &volby, painter, widget);
+        const QVariant hodnota = index.data(Qt::EditRole);
+        if (hodnota.isNull() || !hodnota.isValid() || !FGrid->Images())
+            return;
+        const int obrazek = hodnota.toBool() ? FGrid->ImageIndexAno() : FGrid->ImageIndexNe();
+        const QSize velikost(16, 16);
+        const QPoint kde(option.rect.left() + (option.rect.width() - velikost.width()) / 2,
+                         option.rect.top() + (option.rect.height() - velikost.height()) / 2);
+        painter->drawPixmap(kde, FGrid->Images()->Icon(obrazek).pixmap(velikost));
+    }
+
     TKDBGrid* FGrid;
 };
 

@@ -57,6 +57,15 @@ public:
     void SetImageIndexUp(int value) { FImageIndexUp = value; }
     int ImageIndexDown() const { return FImageIndexDown; }
     void SetImageIndexDown(int value) { FImageIndexDown = value; }
+    // Yes-or-no columns drawn as a centred image of Images(), none for a
+    // null; without them (-1) as check boxes.
+    int ImageIndexAno() const { return FImageIndexAno; }
+    int ImageIndexNe() const { return FImageIndexNe; }
+    void SetImageIndexAnoNe(int ano, int ne)
+    {
+        FImageIndexAno = ano;
+        FImageIndexNe = ne;
+    }
     // Drags: this grid receives, sends, and moves within itself.
     bool PovolPrijimat() const { return FPovolPrijimat; }
     void SetPovolPrijimat(bool value) { FPovolPrijimat = value; }
@@ -202,6 +211,8 @@ private:
     TCustomImageList* FImages = nullptr;
     int FImageIndexUp = 51;
     int FImageIndexDown = 50;
+    int FImageIndexAno = -1;
+    int FImageIndexNe = -1;
     bool FPovolPrijimat = false;
     bool FPovolVysilat = false;
     bool FPovolPresun = false;

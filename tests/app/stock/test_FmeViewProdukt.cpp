@@ -13,6 +13,7 @@
 #include "app/products/FramProduktCiziUdaje.h"
 #include "app/stock/CinnostiMajetku.h"
 #include "app/stock/CinnostiProduktu.h"
+#include "app/accounting/FramNabidkaProduktu.h"
 #include "app/stock/FmeViewMajetek.h"
 #include "app/stock/FramMajetSoucasti.h"
 #include "app/stock/FmeViewProdukt.h"
@@ -30,6 +31,7 @@
 #include "app/stock/RegistrujSklad.h"
 #include "app/stock/model/KKalkulace.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
+#include "visual/controls/KEditCisObj.h"
 #include "app/stock/model/KKodKonfigurator.h"
 #include "app/stock/model/KKusovnik.h"
 #include "app/stock/model/KRekapitulaceProduktu.h"
@@ -56,6 +58,7 @@
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KComboObdobi.h"
+#include "visual/controls/KComboObjekt.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KPageControl.h"
 #include "visual/controls/KSpecialPickers.h"
@@ -63,6 +66,7 @@
 #include "visual/controls/TKDBRichEdit.h"
 #include "visual/actions/TKFormGenKodProdu.h"
 #include "visual/controls/KMemo.h"
+#include "visual/dialogs/TFormCiselnikProHodnotu.h"
 #include "visual/dialogs/TMemoTiskDialog.h"
 #include "visual/trees/TKDBTreeView.h"
 #include "visual/trees/TKDBTreeViewTrida.h"
@@ -73,6 +77,10 @@
 #include <QLineEdit>
 #include <QDateTime>
 #include <QGroupBox>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include "platform/widgets/TCustomImageList.h"
 #include <QLabel>
 #include <QRadioButton>
 #include <QPushButton>
@@ -80,6 +88,7 @@
 #include <QSpinBox>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <cmath>
 
@@ -905,6 +914,8 @@ TEST_F(ProduktViewTest, TheCodeConfiguratorComposesTheCodeOfItsInstallation)
         {"bez fixace", [](auto& g) { g.ChBoxFixacniPrvky()->setChecked(false); }, "C?\?\?\?\?-2P3X-07N?-?"},
         {"varianta", [](auto& g) { g.EdVarianta()->setText(QStringLiteral("v1")); g.VisualChange(g.EdVarianta()); },
          "C?\?\?\?\?-2P3X-07N?-?v1"},
+        // The colours are shipped with the system.
+        {"barva", [](auto& g) { g.KCoCisBarva()->SetHodnota(QStringLiteral("M")); }, "C????M-2P3X-07N?-?v1"},
     };
     prohlizec->Akce().KActQueEditObjekt->trigger();
     ASSERT_TRUE(Edituje(*prohlizec)) << Zpravy().join(u'\n').toStdString();
@@ -926,7 +937,7 @@ TEST_F(ProduktViewTest, TheCodeConfiguratorComposesTheCodeOfItsInstallation)
         EXPECT_EQ(g->LblOemAfm()->text(), QStringLiteral("AFM výrobek"));
         QString popis;
         g->DejPopis(popis);
-        EXPECT_EQ(popis, QStringLiteral("Textil; ; Sada tří dílů; "));
+        EXPECT_EQ(popis, QStringLiteral("Textil; Modrá; Sada tří dílů; "));
     };
     runner->Odpovez(mrOk);
     prohlizec->KDBEdKodProduClickButton();
@@ -935,8 +946,11 @@ TEST_F(ProduktViewTest, TheCodeConfiguratorComposesTheCodeOfItsInstallation)
     for (int i = 0; i < int(std::size(kroky)); ++i)
         EXPECT_EQ(kody[i + 1], QLatin1String(kroky[i].kod)) << kroky[i].krok;
     EXPECT_TRUE(lemZamcen);
+    EXPECT_EQ(Hodnota("SELECT string_agg(KOD_SMCIS, ',' ORDER BY KOD_SMCIS) FROM TSMCIS WHERE KOD_SMCIS IN "
+                      "('BARVY', 'S1_KOD_PROD', 'S2_KOD_PROD')"),
+              QStringLiteral("BARVY,S1_KOD_PROD,S2_KOD_PROD"));
     EXPECT_EQ(prohlizec->QueObjekt()->FieldByName(QStringLiteral("KOD_PRODU"))->AsString(),
-              QStringLiteral("C?\?\?\?\?-2P3X-07N?-?v1"));
+              QStringLiteral("C????M-2P3X-07N?-?v1"));
     prohlizec->QueObjekt()->Cancel();
     // Not in edit the code is shown, never written.
     runner->OnZobrazeno = [](QDialog& okno) {
@@ -975,6 +989,31 @@ TEST_F(ProduktViewTest, TheCodeConfiguratorComposesTheCodeOfItsInstallation)
     const TVyrobniCena zadna = VyrobniCena(Session(), QStringLiteral("NIC-TAKOVEHO"));
     EXPECT_EQ(zadna.Cena, Currency());
     EXPECT_EQ(zadna.Koment, QStringLiteral("Produkt s kódem \"NIC-TAKOVEHO\" zatím neexistuje, výrobní cenu nelze určit."));
+    runner->OnZobrazeno = nullptr;
+
+    // The product offer searches by a composed code: one in another folder
+    // is offered for viewing, an unknown one for making.
+    TKDatObjekt faktura;
+    faktura.Stabilizuj(NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Faktura s konfigurátorem")));
+    TFrameNabidkaProduktu nabidka;
+    nabidka.Inicializovat(&faktura, nullptr);
+    EXPECT_TRUE(nabidka.Akce(QStringLiteral("ActHledejDleGeneratoruKodu"))->isVisible());
+    const std::pair<const char*, const char*> hledane[] = {
+        {"CAB??K-2P3X-07FL-Kv1", "Takový produkt existuje, ale zřejmě je v jiné složce"},
+        {"DXYZ?R-2P3X-07FL-Kv1", "Takový produkt neexistuje.\r\nVytvořit nový ?"}};
+    for (const auto& [kod, otazka] : hledane) {
+        runner->OnZobrazeno = [kod = kod](QDialog& okno) {
+            if (auto* g = qobject_cast<TFormGenKodProduKonfigurator*>(&okno))
+                g->SetKodProduktu(QLatin1String(kod));
+        };
+        runner->Odpovez(mrOk);
+        VymazZpravy();
+        interaction->AnswerMessage(mrNo);
+        nabidka.HledejDleGeneratoru();
+        const QString zpravy = Zpravy().join(u'\n');
+        EXPECT_TRUE(zpravy.contains(QString::fromUtf8(otazka))) << kod << zpravy.toStdString();
+        EXPECT_FALSE(zpravy.contains(QStringLiteral("chyba"))) << zpravy.toStdString();
+    }
     runner->OnZobrazeno = nullptr;
 
     zapni(false);
@@ -1301,6 +1340,11 @@ TEST_F(ProduktViewTest, TheDeliveriesForecastTheStockAndOfferTheOnlyOpenOrder)
         Pg(QStringLiteral("UPDATE TSMLOU SET ID_SML_PARTNER_SMLOU = %1 WHERE ID_SMLOU = %2").arg(dodavatel, id));
         return id;
     };
+    // A supplier order's row without a delivery date counts as expected.
+    Pg(QStringLiteral("INSERT INTO TDOKOV (ID_OBJED_DOKOV, ID_PRODU_DOKOV, NAZEV_DOKOV, MNOZ_DL_DOKOV, STAV_OBJED_DOKOV, "
+                      "UCEL_DODAVKY_DOKOV) SELECT ID_OBJCT, %1, 'Toner bez termínu', 7, 'N', 'NZ' FROM TOBJCT "
+                      "WHERE CISLO_OBJCT = 'OBD-2026-015'")
+           .arg(toner));
     TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
     EXPECT_EQ(KRekapitulaceProduktu::JedinaOtevrenaObjednavka(session, dodavatel, false), QString());
     const QString prvni = otevrenaObjednavka("Toner na sklad");
@@ -1330,7 +1374,22 @@ TEST_F(ProduktViewTest, TheDeliveriesForecastTheStockAndOfferTheOnlyOpenOrder)
     ramec.OtevriRadek(true, QStringLiteral("NAZEV_DOKOV"), Qt::NoModifier);
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
     ramec.PgCtrPV()->setCurrentWidget(ramec.TabShPrijmy());
-    EXPECT_TRUE(ramec.QuePrijVyskyt().Active());
+    // The receipts list holds what the forecast expects: the demo's row bought
+    // for the customer order (it arrives on a delivery note, not a stock
+    // receipt) and the row without a date.
+    TKWQuery& prijmy = ramec.QuePrijVyskyt();
+    ASSERT_TRUE(prijmy.Active());
+    double ocekavane = 0;
+    QStringList nazvy;
+    for (prijmy.First(); !prijmy.Eof(); prijmy.Next()) {
+        ocekavane += prijmy.FieldByName(QStringLiteral("PRIJMY_BUDOU_DOKOV"))->AsFloat();
+        nazvy << prijmy.FieldByName(QStringLiteral("NAZEV_DOKOV"))->AsString();
+    }
+    EXPECT_EQ(nazvy, (QStringList{QStringLiteral("Toner do laserové tiskárny"), QStringLiteral("Toner bez termínu")}));
+    EXPECT_DOUBLE_EQ(ocekavane, KRekapitulaceProduktu::Predpoklad(session, toner, QDate(),
+                                                                  ramec.KCoCisRozsahObjDodav()->Hodnota(),
+                                                                  ramec.KCoCisRozsahObjZakaz()->Hodnota())
+                                    .Prijmy);
 
     ramec.PgCtrPV()->setCurrentWidget(ramec.TabShCasovani());
     TKWQuery& casovani = ramec.QueCasovaniPV();
@@ -1536,6 +1595,49 @@ TEST_F(ProduktViewTest, TheOccurrenceTabListsTheDocumentKindsAndDocumentsOfTheRo
     ramec->ActViewVyskytDoklad()->trigger();
     EXPECT_NE(Prohlizec(doklad), nullptr) << Zpravy().join(u'\n').toStdString();
 
+    // The template combo offers the templates of the current kind, and one
+    // chosen keeps the documents made from it; the series lookup offers the
+    // kind's series only; the lists print under the product's name.
+    const QString druh = ramec->QueRozpisDruhy().FieldByName(QStringLiteral("TRIDA_OBJCT"))->AsString();
+    EXPECT_EQ(ramec->KCoObjSablona()->KodTridy(), druh);
+    ASSERT_GE(ramec->QueryRozpisDoklady().RecordCount(), 2) << druh.toStdString();
+    ramec->QueryRozpisDoklady().Last();
+    const QString vzorovy = ramec->QueryRozpisDoklady().FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+    const QString puvodniSablona =
+        Hodnota("SELECT coalesce(ID_SABLO_OBJCT::text, 'NULL') FROM TOBJCT WHERE ID_OBJCT = $1", {doklad.toLongLong()});
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE ID_OBJCT = %1; "
+                      "INSERT INTO TSABLO (ID_SABLO, NAZEV_SABLO) VALUES (%1, 'Vzorový doklad'); "
+                      "UPDATE TOBJCT SET ID_SABLO_OBJCT = %1 WHERE ID_OBJCT = %2")
+           .arg(vzorovy, doklad));
+    ramec->KCoObjSablona()->NaplnItems();
+    ramec->KCoObjSablona()->SetIDObjektu(vzorovy);
+    ASSERT_EQ(ramec->KCoObjSablona()->IDObjektu(), vzorovy);
+    ramec->ZmenaPodminkyVyskytu();
+    EXPECT_EQ(vypis(), vzor(QStringLiteral("o.ID_SABLO_OBJCT = %1").arg(vzorovy).toUtf8().constData()));
+    EXPECT_EQ(vypis(), druh + QStringLiteral("=1"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = false WHERE ID_OBJCT = %1; DELETE FROM TSABLO WHERE "
+                      "ID_SABLO = %1; UPDATE TOBJCT SET ID_SABLO_OBJCT = %3 WHERE ID_OBJCT = %2")
+           .arg(vzorovy, doklad, puvodniSablona));
+    ramec->KCoObjSablona()->SetIDObjektu(QString());
+    ramec->ZmenaPodminkyVyskytu();
+    EXPECT_EQ(vypis(), vse);
+    int rad = -1;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* c = qobject_cast<TFormCiselnikProHodnotu*>(&okno))
+            rad = c->Seznam()->rowCount();
+    };
+    runner->Odpovez(mrCancel);
+    ramec->QueRozpisDruhy().First();
+    ramec->KEdCisRadaClickButton();
+    runner->OnZobrazeno = nullptr;
+    EXPECT_EQ(QString::number(rad),
+              Hodnota("SELECT count(DISTINCT (KOD_CRADY, NAZEV_CRADY)) FROM TCRADY WHERE TRIDA_CRADY = $1",
+                      {ramec->QueRozpisDruhy().FieldByName(QStringLiteral("TRIDA_OBJCT"))->AsString()}));
+    const QString nazev = prohlizec->GetAktObj()->Nazev();
+    EXPECT_EQ(ramec->QueRozpisDruhy().TiskSestNadpis(), QStringLiteral("Výskyt produktu ") + nazev + " v dokladech");
+    EXPECT_TRUE(ramec->QueryRozpisDoklady().TiskSestNadpis().startsWith(ramec->QueRozpisDruhy().TiskSestNadpis() +
+                                                                        QStringLiteral("\r\nDruh: ")));
+
     // A quarter after a longer interval: the length follows the quarter's bound.
     ramec->CoTypIntervalu()->setCurrentIndex(int(KVyskytProduktu::TTypIntervalu::Den));
     ramec->UpDownDelka()->setValue(7);
@@ -1604,6 +1706,8 @@ TEST_F(ProduktViewTest, TheOccurrenceTabListsTheDocumentKindsAndDocumentsOfTheRo
             << ucet.toStdString() << ' ' << strana;
     ucty->ChBoxDetRozpis()->setChecked(false);
     EXPECT_FALSE(ucty->QueRadkyDokov().Active());
+    EXPECT_EQ(ucty->QueRekap().TiskSestNadpis(), ucty->TitulekTisku());
+    EXPECT_EQ(ucty->QueRekap().TiskSestFiltPopis(), ucty->PopisFiltru());
 
     // Sales and purchases: the invoices of each kind in the periods' days,
     // per partner, and the rows of the first partner.
@@ -1629,9 +1733,14 @@ TEST_F(ProduktViewTest, TheOccurrenceTabListsTheDocumentKindsAndDocumentsOfTheRo
     EXPECT_EQ(soucet(prodeje->QueProdeje(), "CASTKA_Z_NM_DOKOB"), prodano);
     EXPECT_EQ(soucet(prodeje->QueRozpad(), "CASTKA_Z_NM_DOKOB"),
               QString::number(prodeje->QueProdeje().FieldByName(QStringLiteral("CASTKA_Z_NM_DOKOB"))->AsFloat(), 'f', 2));
+    EXPECT_EQ(prodeje->QueRozpad().TiskSestNadpis(),
+              QStringLiteral("Prodeje produktu ") + prodeje->Produkt().Nazev() + QStringLiteral("\r\nZákazník: ") +
+                  prodeje->QueProdeje().FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString());
+    EXPECT_TRUE(prodeje->QueProdeje().TiskSestFiltPopis().startsWith(QStringLiteral("Dílčí účetní období od ")));
     prodeje->RBtnNakupy()->setChecked(true);
     EXPECT_EQ(soucet(prodeje->QueProdeje(), "CASTKA_Z_NM_DOKOB"), fakturovano("OBDODDNA"));
     EXPECT_TRUE(prodeje->TitulekTisku().startsWith(QStringLiteral("Nákupy produktu ")));
+    EXPECT_TRUE(prodeje->QueRozpad().TiskSestNadpis().contains(QStringLiteral("\r\nDodavatel: ")));
 
     // The order and delivery-note rows from new to delivered; a row of a
     // later state is not listed.
@@ -1755,6 +1864,21 @@ TEST_F(ProduktViewTest, AnItemKeepsItsOwnershipDatesLocationAndOccurrence)
     EXPECT_EQ(prohlizec->GetFormProperty()->ReadString(prohlizec->DejJmenoFormProperty(), QStringLiteral("ViewType"),
                                                        QString()),
               QStringLiteral("M"));
+
+    // "Požadavky" and "Práce" list the item's linked objects of their class,
+    // made on the tab's first showing; the price is the accountant's to see.
+    EXPECT_EQ(prohlizec->PgCtrViewObjct()->indexOf(prohlizec->TabShSeznam(0)), 1);
+    EXPECT_EQ(prohlizec->PgCtrViewObjct()->tabText(2), QStringLiteral("Práce"));
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(prohlizec->Seznam(i), nullptr);
+        prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShSeznam(i));
+        ASSERT_NE(prohlizec->Seznam(i), nullptr) << i;
+        EXPECT_EQ(prohlizec->Seznam(i)->MasterObjekt()->Id(), predmet) << i;
+    }
+    EXPECT_EQ(prohlizec->Seznam(1)->objectName(), QStringLiteral("FmManyViewPrace"));
+    EXPECT_NE(prohlizec->EdCena()->DataSource(), nullptr);
+    EXPECT_EQ(prohlizec->EdCena()->text(),
+              prohlizec->QueObjekt()->FieldByName(QStringLiteral("CENA_NM_PREDM"))->DisplayText());
     prohlizec->close();
 
     GlobAkce().OtevriProhlizecId(bezVazby, nullptr, false);
@@ -2026,6 +2150,102 @@ TEST_F(ProduktViewTest, TheAssetViewerWorksTheCardFromItsProtocol)
                                                   "202606 1200.00/6600.00")))
         << karta().toStdString();
 
+    // A price change of the asset in use is a technical improvement when the
+    // accounting administrator says so, and its note tells who set or unset it.
+    EXPECT_EQ(v->PgCtrViewObjct()->indexOf(v->TabShSeznam(0)), -1);
+    EXPECT_TRUE(v->EdCislo()->SmiGenerovat());
+    const char* zmenaCeny = "INSERT INTO TKARMA (ID_MAJET_KARMA, TYP_REC_KARMA, IDI_DUCOB_KARMA, DAT_USKUT_KARMA, "
+                            "CASTKA_NM_KARMA, STAV_MAJETKU_KARMA, ID_DOKOB_KARMA, PORADI_KARMA) VALUES (%1, 'ZC', 202606, "
+                            "'2026-06-20', 800, 'U', (SELECT min(ID_DOKOB) FROM TDOKOB), 9)";
+    Pg(QString::fromLatin1(zmenaCeny).arg(id));
+    v->QueKarma().Refresh();
+    const auto naZhodnoceni = [&] {
+        int radek = 0;
+        for (v->QueKarma().First(); !v->QueKarma().Eof(); v->QueKarma().Next(), ++radek)
+            if (v->QueKarma().FieldByName(QStringLiteral("TYP_REC_KARMA"))->AsString() == QLatin1String("ZC"))
+                break;
+        v->GridKarma()->setCurrentIndex(
+            v->GridKarma()->model()->index(radek, v->GridKarma()->ColumnByFieldName(QStringLiteral("ZHODNOCENI_KARMA"))));
+    };
+    // The flag's cell as drawn, unselected: the middle of the state mark of
+    // its value (green yes, red no in the test's image list).
+    TCustomImageList znacky;
+    for (const auto& [index, barva] : {std::pair{98, Qt::red}, std::pair{99, Qt::green}}) {
+        QPixmap znacka(16, 16);
+        znacka.fill(barva);
+        znacky.Put(index, QIcon(znacka));
+    }
+    v->GridKarma()->SetImages(&znacky);
+    const auto znackaZhodnoceni = [&] {
+        naZhodnoceni();
+        QImage obrazek(40, 18, QImage::Format_RGB32);
+        obrazek.fill(Qt::white);
+        QPainter kresba(&obrazek);
+        QStyleOptionViewItem volby;
+        volby.rect = obrazek.rect();
+        volby.widget = v->GridKarma();
+        volby.state = QStyle::State_Enabled;
+        v->GridKarma()->itemDelegate()->paint(&kresba, volby, v->GridKarma()->currentIndex());
+        kresba.end();
+        return QColor(obrazek.pixel(20, 9));
+    };
+    const auto zhodnoceni = [&] {
+        return Hodnota("SELECT ZHODNOCENI_KARMA || '|' || coalesce(POPIS_KARMA, '') FROM TKARMA WHERE ID_MAJET_KARMA = $1 "
+                       "AND TYP_REC_KARMA = 'ZC'",
+                       {id.toLongLong()});
+    };
+    const QString kdo = QStringLiteral(": Uživatel ") + Hodnota("SELECT Dej_Nazev_Objct($1)", {TDbZakl::Current().UserLumra().IdUzivatele().toLongLong()}) + u' ';
+    naZhodnoceni();
+    dialog->Odpovedi.push_back(mrYes);
+    v->ActKarmaDblClickExecute();
+    QString stav = zhodnoceni();
+    EXPECT_TRUE(stav.startsWith(QStringLiteral("true|"))) << stav.toStdString();
+    EXPECT_TRUE(stav.contains(kdo + QStringLiteral("nastavil údaj Technické zhodnocení\r\n"))) << stav.toStdString();
+    EXPECT_TRUE(v->QueKarma().FieldByName(QStringLiteral("ZHODNOCENI_KARMA"))->AsBoolean());
+    EXPECT_EQ(znackaZhodnoceni(), QColor(Qt::green));
+    // The same answer again changes nothing; "No" unsets it.
+    naZhodnoceni();
+    dialog->Odpovedi.push_back(mrYes);
+    v->ActKarmaDblClickExecute();
+    EXPECT_EQ(zhodnoceni(), stav);
+    naZhodnoceni();
+    dialog->Odpovedi.push_back(mrNo);
+    v->ActKarmaDblClickExecute();
+    stav = zhodnoceni();
+    EXPECT_TRUE(stav.startsWith(QStringLiteral("false|"))) << stav.toStdString();
+    EXPECT_TRUE(stav.contains(kdo + QStringLiteral("ODnastavil údaj Technické zhodnocení"))) << stav.toStdString();
+    EXPECT_EQ(znackaZhodnoceni(), QColor(Qt::red));
+    v->GridKarma()->SetImages(nullptr);
+    const QString idiZhodnoceni =
+        Hodnota("SELECT IDI_KARMA FROM TKARMA WHERE ID_MAJET_KARMA = $1 AND TYP_REC_KARMA = 'ZC'", {id.toLongLong()});
+    // Only a price change of an asset in use.
+    const TKDotaz odpis = KKartaMajetku::PrikazZhodnoceni(
+        Hodnota("SELECT min(IDI_KARMA) FROM TKARMA WHERE ID_MAJET_KARMA = $1 AND TYP_REC_KARMA = 'OU'",
+                {id.toLongLong()}),
+        true);
+    EXPECT_ANY_THROW(Session().ProvedSQL(odpis.Sql, odpis.Args));
+    // Out of the way of the plan's records below.
+    Pg(QStringLiteral("DELETE FROM TKARMA WHERE IDI_KARMA = %1").arg(idiZhodnoceni));
+
+    // An account button puts the chosen account of the chart into the
+    // asset while it is edited, and does nothing while it is not.
+    QString zvoleny;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* c = qobject_cast<TFormCiselnikProHodnotu*>(&okno)) {
+            c->Seznam()->selectRow(1);
+            zvoleny = c->Seznam()->item(1, 0)->text();
+        }
+    };
+    v->VyberUcet(QStringLiteral("UCET_ODPIS_MAJET"));
+    EXPECT_TRUE(zvoleny.isEmpty());
+    v->Akce().KActQueEditObjekt->trigger();
+    runner->Odpovez(mrOk);
+    v->VyberUcet(QStringLiteral("UCET_ODPIS_MAJET"));
+    ASSERT_FALSE(zvoleny.isEmpty());
+    EXPECT_EQ(v->QueObjekt()->FieldByName(QStringLiteral("UCET_ODPIS_MAJET"))->AsString(), zvoleny);
+    v->QueObjekt()->Cancel();
+    runner->OnZobrazeno = nullptr;
+
     // What the accounting tab shows follows the form of evidence.
     struct TForma {
         const char* forma;
@@ -2068,4 +2288,22 @@ TEST_F(ProduktViewTest, TheAssetViewerWorksTheCardFromItsProtocol)
     EXPECT_EQ(soucasti->Strom()->TopCount(), 0);
     EXPECT_FALSE(soucasti->ActStromUp()->isEnabled());
     v->close();
+
+    // Who is no accountant sees no price, draws no asset number and may not
+    // say what is a technical improvement.
+    Pg(QString::fromLatin1(zmenaCeny).arg(id));
+    const QString idiCizi =
+        Hodnota("SELECT IDI_KARMA FROM TKARMA WHERE ID_MAJET_KARMA = $1 AND TYP_REC_KARMA = 'ZC'", {id.toLongLong()});
+    Odhlas();
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    TFmViewMajetek cizi(nullptr);
+    EXPECT_EQ(cizi.EdCena()->DataSource(), nullptr);
+    EXPECT_FALSE(cizi.EdCislo()->SmiGenerovat());
+    const TKDotaz zhodnot = KKartaMajetku::PrikazZhodnoceni(idiCizi, true);
+    try {
+        Session().ProvedSQL(zhodnot.Sql, zhodnot.Args);
+        ADD_FAILURE() << "a salesman set the improvement";
+    } catch (std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("jen správce účtů"))) << e.what();
+    }
 }

@@ -17,6 +17,12 @@ QString VUvozovkach(const QString& text)
 
 } // namespace
 
+TKDotaz TKNabidkaProduktu::DotazProduktuKodu(const QString& kod)
+{
+    return {QStringLiteral("SET :Result = (SELECT BigInt2Str(ID_PRODU) from TPRODU where KOD_PRODU = :<Kod)"),
+            {SQLArgText(QStringLiteral("Kod"), kod)}};
+}
+
 int TKNabidkaProduktu::RezimUzluVse(const QString& preference)
 {
     const QChar pismeno = preference.isEmpty() ? QChar() : preference.at(0).toUpper();

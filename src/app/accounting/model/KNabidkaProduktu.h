@@ -35,6 +35,10 @@ public:
     static constexpr int BezOhleduNaKartu = 1;
     static constexpr int ExistujeKarta = 2;
     static constexpr int MnozstviSkladem = 3;
+    // The kind a product found by no code of the generator is made in.
+    static inline const QString TridaVyrobku = QStringLiteral("OBPDSKHMVY");
+    // "SET :Result": the product of the code, bound.
+    static TKDotaz DotazProduktuKodu(const QString& kod);
 
     // The all-products node by the preference NODE_ALL_OBPD: "F" 1, "K" 2,
     // "N" 0, anything else 3.

@@ -112,6 +112,12 @@ TKDotaz PrikazZmenCastku(const QString& idiKarma, Currency castka)
             {SQLArgId(QStringLiteral("IdiKarma"), idiKarma), SQLArgText(QStringLiteral("Castka"), CastkaJakoText(castka))}};
 }
 
+TKDotaz PrikazZhodnoceni(const QString& idiKarma, bool zhodnoceni)
+{
+    return {QStringLiteral("Call Majet_Karma_Zhodnoceni(:<IdiKarma, :<Zhodnoceni)"),
+            {SQLArgId(QStringLiteral("IdiKarma"), idiKarma), SQLArgBool(QStringLiteral("Zhodnoceni"), zhodnoceni)}};
+}
+
 TKDotaz PrikazGenerujPlan(const QString& idMajetku, int idiDucobZmena, const QString& rezim,
                           const QString& novaMetoda, Currency novyKoef)
 {

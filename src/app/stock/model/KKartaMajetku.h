@@ -40,6 +40,9 @@ TKDotaz DotazMaPlanOdpisu(const QString& idMajetku);
 // A planned depreciation's new amount; the server checks the right to
 // change the asset and recomputes its card.
 TKDotaz PrikazZmenCastku(const QString& idiKarma, Currency castka);
+// Whether a price change counts as a technical improvement; the server lets
+// only an accounting administrator set it and notes who did.
+TKDotaz PrikazZhodnoceni(const QString& idiKarma, bool zhodnoceni);
 TKDotaz PrikazGenerujPlan(const QString& idMajetku, int idiDucobZmena, const QString& rezim,
                           const QString& novaMetoda, Currency novyKoef);
 TKDotaz PrikazSmazPlan(const QString& idMajetku);

@@ -103,8 +103,8 @@ const QString SqlKatalog = QStringLiteral(
 
 const QString SqlTvaruSablon = QStringLiteral(
     "SELECT SERIAL_NO_PREDM, NAZEV_OBJCT FROM TOBJCT, TPREDM WHERE ID_PREDM = ID_OBJCT AND DAT_ZANIK_OBJCT IS NULL "
-    "AND TRIDA_OBJCT LIKE 'OBPR%' AND coalesce(SERIAL_NO_PREDM, '') <> '' AND ID_SABLO_OBJCT::text IN (SELECT "
-    "KOD_PRKON FROM TPRKON WHERE DRUH_PRKON = 'NASTROJ') ORDER BY NAZEV_OBJCT");
+    "AND TRIDA_OBJCT LIKE 'OBPR%' AND coalesce(SERIAL_NO_PREDM, '') <> '' AND CAST(ID_SABLO_OBJCT AS varchar(20)) "
+    "IN (SELECT KOD_PRKON FROM TPRKON WHERE DRUH_PRKON = 'NASTROJ') ORDER BY NAZEV_OBJCT");
 
 const QString SqlLoga = QStringLiteral(
     "SELECT KOD_PRODU, NAZEV_OBJCT FROM TPRODU, TOBJCT WHERE left(KOD_PRODU, length(:Prefix)) = :Prefix AND "
@@ -131,8 +131,8 @@ TVyrobniCena VyrobniCena(TKSQLConnection& session, const QString& kod)
 TKDotaz DotazNastrojTvaru(const QString& tvar)
 {
     return {QStringLiteral("SET :Result = BigInt2Str((SELECT ID_PREDM FROM TPREDM, TOBJCT WHERE ID_OBJCT = ID_PREDM "
-                           "AND SERIAL_NO_PREDM = :<Tvar AND ID_SABLO_OBJCT::text IN (SELECT KOD_PRKON FROM TPRKON "
-                           "WHERE DRUH_PRKON = 'NASTROJ') ORDER BY ID_PREDM LIMIT 1))"),
+                           "AND SERIAL_NO_PREDM = :<Tvar AND CAST(ID_SABLO_OBJCT AS varchar(20)) IN (SELECT "
+                           "KOD_PRKON FROM TPRKON WHERE DRUH_PRKON = 'NASTROJ') ORDER BY ID_PREDM LIMIT 1))"),
             {SQLArgText(QStringLiteral("Tvar"), tvar)}};
 }
 

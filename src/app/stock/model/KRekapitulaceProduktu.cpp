@@ -50,6 +50,9 @@ int DesetinnaMista(bool mistaAlter, int mistaProduktu, const QString& formatMnoz
     return tecka < 0 ? 0 : static_cast<int>(formatMnoz.size() - tecka - 1);
 }
 
+// The rows the forecast counts: those whose purpose goes on to a stock
+// document or to a delivery note (a row bought for a customer order arrives
+// on a received note), and those without a delivery date.
 QString SqlVyskytu(bool prijmy)
 {
     const QString byly = prijmy ? QStringLiteral("PRIJMY_BYLY") : QStringLiteral("VYDEJE_BYLY");
@@ -79,12 +82,13 @@ QString SqlVyskytu(bool prijmy)
                           "  where ID_PRODU_DOKOV = :IdProdu and\r\n"
                           "    (STAV_OBJED_DOKOV >= :StDokovOd and STAV_OBJED_DOKOV <= :StDokovDo ) and\r\n"
                           "    UCEL_DODAVKY_DOKOV IS NOT NULL and UCEL_DODAVKY_DOKOV <> \"XX\" and\r\n"
-                          "    TS_DODAT_DO_DOKOV < :TsEnd and\r\n"
-                          "    UCEL_DODAVKY_DOKOV IN (SELECT UCEL_DODAV_UDOTR from TUDOTR where TRIDA_UDOTR = \"%5\" and "
-                          "NUTNY_UDOTR) ) V\r\n"
+                          "    (TS_DODAT_DO_DOKOV IS NULL or TS_DODAT_DO_DOKOV < :TsEnd) and\r\n"
+                          "    UCEL_DODAVKY_DOKOV IN (SELECT UCEL_DODAV_UDOTR from TUDOTR where TRIDA_UDOTR IN (\"%5\", "
+                          "\"%6\") and NUTNY_UDOTR) ) V\r\n"
                           "where (MNOZ_DL_DOKOV - %1) <> 0\r\n"
                           "order by TS_DODAT_DO_DOKOV")
-        .arg(byly, budou, blokace, Byly(prijmy), prijmy ? QStringLiteral("OBDOSKPR") : QStringLiteral("OBDOSKVY"));
+        .arg(byly, budou, blokace, Byly(prijmy), prijmy ? QStringLiteral("OBDOSKPR") : QStringLiteral("OBDOSKVY"),
+             prijmy ? QStringLiteral("OBDODLPR") : QStringLiteral("OBDODLVY"));
 }
 
 const std::vector<std::pair<QString, QString>>& Popisky()

@@ -190,6 +190,24 @@ QString SqlPravoCteni()
     return QStringLiteral("SET :Result = Pravo_Objct_Uziv(:<Id, 'R')");
 }
 
+TKDotaz DotazRadDruhu(const QString& druh)
+{
+    return {QStringLiteral("SELECT DISTINCT KOD_CRADY, NAZEV_CRADY FROM TCRADY WHERE TRIDA_CRADY = :<Trida "
+                           "ORDER BY KOD_CRADY"),
+            {SQLArgText(QStringLiteral("Trida"), druh)}};
+}
+
+QString NadpisDruhu(const QString& sloupec, const QString& nazev)
+{
+    return (sloupec == SloupecPredmetu ? QStringLiteral("Výskyt předmětu ") : QStringLiteral("Výskyt produktu ")) +
+           nazev + QStringLiteral(" v dokladech");
+}
+
+QString NadpisDokladu(const QString& sloupec, const QString& nazev, const QString& nazevDruhu)
+{
+    return NadpisDruhu(sloupec, nazev) + QStringLiteral("\r\nDruh: ") + nazevDruhu;
+}
+
 QString SqlRekapitulace(const QString& sloupec)
 {
     const QString rozdil = sloupec == SloupecPredmetu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nonvisual/framework/KSQLArgs.h"
 #include "platform/DateUtils.h"
 
 #include <QString>
@@ -48,6 +49,12 @@ QString SqlDruhu(const QString& sloupec, const QString& podminka);
 QString SqlDokladu(const QString& sloupec, const QString& podminka);
 // Whether the user may read the document.
 QString SqlPravoCteni();
+// The number series of a kind of documents, for the series lookup.
+TKDotaz DotazRadDruhu(const QString& druh);
+// The print titles of the kinds and the documents lists: what occurs (an
+// item or a product, by the row column) and, for the documents, the kind.
+QString NadpisDruhu(const QString& sloupec, const QString& nazev);
+QString NadpisDokladu(const QString& sloupec, const QString& nazev, const QString& nazevDruhu);
 
 // The accounting of the rows in posted documents of a range of part
 // periods (parameters IdVyskytu, IdiDucobOd, IdiDucobDo): the debit and
