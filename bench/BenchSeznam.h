@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <cstdio>
+#include <string>
 
 namespace bench {
 
@@ -43,6 +44,33 @@ inline void PrvniStrankaProtiLibpq(benchmark::State& state, TKWQuerySezDO& sezna
         },
         [&] { OpenFirstThroughLibpq(conn, dvojce); });
     state.counters["rows"] = rows;
+}
+
+// Issued invoices (TOBJCT, TDOKLA, TDADOK, TPRODE with their pairing rows
+// TPARDO) of the IDs 100000001 up to 100000000 + count, readable by
+// everybody, written with the triggers off: every other one issued, the
+// actors' VAT numbers repeating every hundred invoices, due dates spread
+// over 2026; the issue of each issued one logged as the administrator's.
+inline void FillIssuedInvoices(PGconn* admin, int count)
+{
+    Exec(admin, "SET session_replication_role = replica");
+    const std::string n = std::to_string(count);
+    Exec(admin, ("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, ID_OWNUSR_OBJCT, PRAVA_OTH_OBJCT) "
+                 "SELECT 100000000 + g, 'OBDODDPR', 'Faktura ' || lpad(g::text, 7, '0'), Dej_Id_Uziv(), 'R' "
+                 "FROM generate_series(1, " + n + ") g").c_str());
+    Exec(admin, "INSERT INTO TDOKLA (ID_DOKLA, VYSTAVEN_DOKLA, VATNO_ACTOR_DOKLA) "
+                "SELECT ID_OBJCT, ID_OBJCT % 2 = 0, 'CZ' || lpad((ID_OBJCT % 100)::text, 8, '0') "
+                "FROM TOBJCT WHERE ID_OBJCT > 100000000");
+    Exec(admin, "INSERT INTO TDADOK (ID_DADOK) SELECT ID_OBJCT FROM TOBJCT WHERE ID_OBJCT > 100000000");
+    Exec(admin, "INSERT INTO TPRODE (ID_PRODE) SELECT ID_OBJCT FROM TOBJCT WHERE ID_OBJCT > 100000000");
+    Exec(admin, "INSERT INTO TPARDO (ID_PARDO, DAT_SPLAT_PARDO) SELECT ID_OBJCT, TIMESTAMP '2026-01-01' + "
+                "(ID_OBJCT % 365) * interval '1 day' FROM TOBJCT WHERE ID_OBJCT > 100000000");
+    Exec(admin, "INSERT INTO TZMNPV (ID_OBJCT_ZMNPV, PRIZNAK_ZMNPV, HODNOTA_ZMNPV, ID_UZIVA_ZMNPV) "
+                "SELECT ID_DOKLA, 'VYSTAVEN_DOKLA', true, Dej_Id_Uziv() FROM TDOKLA "
+                "WHERE ID_DOKLA > 100000000 AND VYSTAVEN_DOKLA");
+    Exec(admin, "SET session_replication_role = origin");
+    for (const char* tabulka : {"TOBJCT", "TDOKLA", "TDADOK", "TPRODE", "TPARDO", "TZMNPV"})
+        Exec(admin, (std::string("VACUUM ANALYZE ") + tabulka).c_str());
 }
 
 } // namespace bench

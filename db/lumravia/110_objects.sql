@@ -61,6 +61,9 @@ CREATE INDEX IDX_OWNUSR_OBJCT ON TOBJCT (ID_OWNUSR_OBJCT);
 -- Object lists are ordered by name by default: the first page of a large
 -- list is read along this index instead of sorting every row.
 CREATE INDEX IDX_NAZEV_OBJCT ON TOBJCT (NAZEV_OBJCT);
+-- Document lists are ordered by the day of origin, newest first, then by
+-- number: the same for a large book of documents.
+CREATE INDEX IDX_DEN_CISLO_OBJCT ON TOBJCT (_lumra_sys.timestamp2date(DAT_VZNIK_OBJCT) DESC, CISLO_OBJCT);
 
 -- Relation types: a relation of a type joins an object of class A (side A)
 -- with one of class B.

@@ -3,6 +3,7 @@
 #include "app/accounting/FramDokladPU.h"
 #include "app/accounting/FramPlatebniKalendar.h"
 #include "app/accounting/FramUcetniDenik.h"
+#include "app/accounting/KDBComboDruhDph.h"
 #include "app/accounting/FrmDialogRozdelCastkuDoObdobi.h"
 #include "app/documents/FramDokladObratyUctu.h"
 #include "app/documents/FramDokladParovani.h"
@@ -11,11 +12,14 @@
 #include "app/documents/model/KImportBanVyp.h"
 #include "app/documents/model/KUhradaHotove.h"
 #include "app/documents/model/KVystaveniDokladu.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
 #include "app/viewers/dialogs/FrmPripominka.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KMemo.h"
+#include "visual/controls/LumraCustomComboBox.h"
+#include "visual/controls/TKDBRichEdit.h"
 #include "visual/controls/KDBTextOdkazem.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/forms/IViewObjct.h"
@@ -29,8 +33,10 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
+#include "platform/AppContext.h"
 #include "platform/Exception.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TField.h"
@@ -586,6 +592,15 @@ TFmViewDokl::TFmViewDokl(QWidget* owner, const QString& kodTridy, TKWQueryTridaD
         if (IRamecPrirazenychTextu* ramec = RamecTextu())
             ramec->ZrusEditaciTextu();
     };
+    query->OnMenaDoklaChange = [this](TDataSet*) { QueObjektMenaDoklaChange(FQueDoklad); };
+    query->OnResetCmbDruhyDPH = [this](TDataSet*) { QueDokladResetCmbDruhyDPH(FQueDoklad); };
+    // Another counter-party brings its own VAT numbers.
+    DsObjekt()->OnDataChange = [this, predchozi = DsObjekt()->OnDataChange](TDataSource* sender, TField* field) {
+        if (predchozi)
+            predchozi(sender, field);
+        if (field && field->FieldName() == FQueDoklad->DejNazevFielduAktera())
+            NaplnVatNoAktera();
+    };
     VytvorStranky();
     VytvorMenuDokladu();
 }
@@ -754,7 +769,14 @@ QWidget* TFmViewDokl::VytvorObsahStrankyTexty(TFmViewDokl& viewer, QWidget* page
     (new QVBoxLayout(viewer.FPanelText))->setContentsMargins(0, 0, 0, 0);
     auto* poznamky = new QGroupBox(QStringLiteral("Interní poznámky"), viewer.FSplitterText);
     poznamky->setObjectName(QStringLiteral("PanelPoznamky"));
-    (new QVBoxLayout(poznamky))->addWidget(viewer.Pole(new TKDBMemo(poznamky), "TEXT_OBJCT"));
+    auto* rozvrhPoznamek = new QVBoxLayout(poznamky);
+    viewer.FKLblPridatText = new QLabel(QStringLiteral("<a href=\"#\">Přidat text</a>"), poznamky);
+    viewer.FKLblPridatText->setObjectName(QStringLiteral("KLblPridatText"));
+    viewer.FKLblPridatText->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(viewer.FKLblPridatText, &QLabel::linkActivated, &viewer, [&viewer] { viewer.KLblPridatTextClick(); });
+    rozvrhPoznamek->addWidget(viewer.FKLblPridatText, 0, Qt::AlignRight);
+    viewer.FRichPoznamky = viewer.Pole(new TKDBRichEdit(poznamky), "TEXT_OBJCT");
+    rozvrhPoznamek->addWidget(viewer.FRichPoznamky);
     viewer.FSplitterText->addWidget(viewer.FPanelText);
     viewer.FSplitterText->addWidget(poznamky);
     viewer.FSplitterText->setStretchFactor(0, 0);
@@ -982,12 +1004,28 @@ QWidget* TFmViewDokl::VytvorParametryDph(TFmViewDokl& viewer, QWidget* rodic)
     stranka->setObjectName(QStringLiteral("TabShRekapNastavDph"));
     auto* dobropis = PoleDokladu<TKDBCheckBox>(stranka, zdroj, "DOBROPIS_DOKLA");
     dobropis->setText(QStringLiteral("Daňový dobropis"));
+    auto* zakladni = PoleDokladu<TKDBEdit>(stranka, zdroj, "SAZ_DPH_ZAKL_DOKLA");
+    auto* snizena = PoleDokladu<TKDBEdit>(stranka, zdroj, "SAZ_DPH_SNIZ_DOKLA");
+    viewer.FCmbVatNoOwn = PoleDokladu<TKDBComboBox>(stranka, zdroj, "VATNO_OWN_DOKLA");
+    QStringList vlastni;
+    for (const TVlastniDic& dic : ZaklVystaveni().GlobInfo().VlastniDic)
+        if (!dic.Dic.isEmpty())
+            vlastni << dic.Dic;
+    viewer.FCmbVatNoOwn->SetItems(vlastni);
+    viewer.FCmbVatNoActor = PoleDokladu<TKDBComboBox>(stranka, zdroj, "VATNO_ACTOR_DOKLA");
+    viewer.FKDBCmbDrDphVychozi = new TKDBComboDruhDph(stranka, &SessionVystaveni());
+    viewer.FKDBCmbDrDphVychozi->setObjectName(QStringLiteral("KDBCmbDrDphVychozi"));
+    viewer.FKDBCmbDrDphVychozi->SetDataSource(zdroj);
+    viewer.FKDBCmbDrDphVychozi->SetDataField(QStringLiteral("IDI_DPHDR_DFLT_DOKLA"));
+    viewer.FParametryDph = {zakladni, snizena, viewer.FCmbVatNoOwn, viewer.FCmbVatNoActor};
     auto* rozvrh = new QFormLayout(stranka);
-    rozvrh->addRow(QStringLiteral("Základní sazba DPH"), PoleDokladu<TKDBEdit>(stranka, zdroj, "SAZ_DPH_ZAKL_DOKLA"));
-    rozvrh->addRow(QStringLiteral("Snížená sazba DPH"), PoleDokladu<TKDBEdit>(stranka, zdroj, "SAZ_DPH_SNIZ_DOKLA"));
-    rozvrh->addRow(QStringLiteral("Vlastní DIČ"), PoleDokladu<TKDBEdit>(stranka, zdroj, "VATNO_OWN_DOKLA"));
-    rozvrh->addRow(QStringLiteral("DIČ protistrany"), PoleDokladu<TKDBEdit>(stranka, zdroj, "VATNO_ACTOR_DOKLA"));
+    rozvrh->addRow(QStringLiteral("Základní sazba DPH"), zakladni);
+    rozvrh->addRow(QStringLiteral("Snížená sazba DPH"), snizena);
+    rozvrh->addRow(QStringLiteral("Vlastní DIČ"), viewer.FCmbVatNoOwn);
+    rozvrh->addRow(QStringLiteral("DIČ protistrany"), viewer.FCmbVatNoActor);
+    rozvrh->addRow(QStringLiteral("Výchozí druh DPH"), viewer.FKDBCmbDrDphVychozi);
     rozvrh->addRow(QString(), dobropis);
+    viewer.QueDokladResetCmbDruhyDPH(viewer.FQueDoklad);
     return stranka;
 }
 
@@ -1013,6 +1051,12 @@ void TFmViewDokl::NactiObsahStrankyRekapitulace(TFmViewDokl& viewer, QWidget*, b
     viewer.NactiRekapitulaci();
 }
 
+void TFmViewDokl::PripojParametryDph(bool pripojit)
+{
+    for (TKDataControl* prvek : FParametryDph)
+        prvek->SetDataSource(pripojit ? DsObjekt() : nullptr);
+}
+
 void TFmViewDokl::NactiRekapitulaci()
 {
     if (!FQueMenaVlastni)
@@ -1024,12 +1068,15 @@ void TFmViewDokl::NactiRekapitulaci()
         return;
     if (!FQueDoklad->GetDphAgenda() && objekt->KodTridy() != QLatin1String("OBDODDNA")) {
         FKPnlRekapPage->hide();
+        PripojParametryDph(objekt->KodTridy().startsWith(QLatin1String("OBDOZL")));
         return;
     }
     if (FKPnlRekapPage->isHidden()) {
         FKPnlRekapPage->show();
         NastavVyskyPanelu();
     }
+    PripojParametryDph(true);
+    NaplnVatNoAktera();
     const QString mena = FQueDoklad->GetMena().trimmed();
     const int oper = FKPgCtrRekap->indexOf(FTabShRekapOperMena);
     FKPgCtrRekap->setTabText(oper, QStringLiteral("Operativní měna (%1)").arg(mena));
@@ -1185,9 +1232,55 @@ bool TFmViewDokl::ZamcenProdejnimMistem() const
            && !ZaklVystaveni().UserLumra().GetTopAdmin();
 }
 
+bool TFmViewDokl::EditujeDoklad() const
+{
+    const TDataSetState stav = FQueDoklad->State();
+    return stav == TDataSetState::dsEdit || stav == TDataSetState::dsInsert;
+}
+
+void TFmViewDokl::NaplnVatNoAktera()
+{
+    if (!FCmbVatNoActor)
+        return;
+    const TField* akter = EditujeDoklad() ? FQueDoklad->FindField(FQueDoklad->DejNazevFielduAktera()) : nullptr;
+    const QString idAktera = akter && !akter->IsNull() ? akter->AsString() : QString();
+    QStringList cisla;
+    try {
+        if (!idAktera.isEmpty())
+            cisla = KVystaveniDokladu::VatNoAktera(SessionVystaveni(), idAktera);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NaplnVatNoAktera"));
+    }
+    FCmbVatNoActor->SetItems(cisla);
+}
+
+void TFmViewDokl::QueObjektMenaDoklaChange(TKWQueryTridaDokla* query)
+{
+    if (FKPgCtrRekap)
+        FKPgCtrRekap->setTabText(FKPgCtrRekap->indexOf(FTabShRekapOperMena),
+                                 QStringLiteral("Operativní měna (%1)").arg(query->GetMena().trimmed()));
+}
+
+void TFmViewDokl::QueDokladResetCmbDruhyDPH(TKWQueryTridaDokla* query)
+{
+    if (!FKDBCmbDrDphVychozi || !EditujeDoklad())
+        return;
+    const bool data = query->Active() && !query->IsEmpty();
+    const auto pismeno = [&](const char* sloupec, const char* vychozi) {
+        const TField* pole = data ? query->FindField(QLatin1String(sloupec)) : nullptr;
+        const QString hodnota = pole ? pole->AsString().trimmed().left(1) : QString();
+        return hodnota.isEmpty() ? QString::fromLatin1(vychozi) : hodnota;
+    };
+    const TKDphObdobi* obdobi = data ? query->DejDphObdobiDleData() : nullptr;
+    FKDBCmbDrDphVychozi->NastavParametry(pismeno("DPH_TYPPLN_DOKLA", "U"), query->DejStatVatnoOwn(),
+                                         obdobi ? obdobi->Idi : 0, pismeno("OBLAST_URC_DOKLA", "T"));
+}
+
 void TFmViewDokl::RefrEnabEdit()
 {
     TFmView::RefrEnabEdit();
+    NaplnVatNoAktera();
+    QueDokladResetCmbDruhyDPH(FQueDoklad);
     if (ZamcenProdejnimMistem())
         Akce().KActQueEditObjekt->setEnabled(false);
 }
@@ -1224,6 +1317,7 @@ void TFmViewDokl::NactiDataPoZmeneObjektu()
     RefrStavVystaveni();
     const TKDatObjekt* objekt = GetAktObj();
     FItMnSouborUkazImpText->setVisible(objekt && objekt->KodTridy() == QLatin1String("OBDOPEBV"));
+    QueDokladResetCmbDruhyDPH(FQueDoklad);
     QWidget* page = PgCtrViewObjct()->currentWidget();
     NactiStranku(page == FTabShParovani ? FKPageConParovani->currentWidget() : page);
 }
@@ -1288,6 +1382,20 @@ void TFmViewDokl::ItMnSouborUkazImpTextClick()
     okno.KMemo()->setReadOnly(true);
     okno.KMemo()->setPlainText(TKImportBanVyp::TextSouboru(*zdroj));
     TKModalRunner::Current().Spust(okno);
+}
+
+void TFmViewDokl::KLblPridatTextClick()
+{
+    TField* text = FQueDoklad->Active() && !FQueDoklad->IsEmpty() ? FQueDoklad->FindField(QStringLiteral("TEXT_OBJCT"))
+                                                                   : nullptr;
+    TSluzbyObjektu* sluzby = TAppContext::Current().Find<TSluzbyObjektu>();
+    if (!text || !sluzby || !FRichPoznamky)
+        return;
+    try {
+        sluzby->PridejTextSDatem(*FRichPoznamky, *text);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("KLblPridatTextClick"));
+    }
 }
 
 void TFmViewDokl::KXItemRozdelCastkuDoObdobiClick()

@@ -4,6 +4,7 @@
 #include "app/viewers/base/TKActCinnostObjct.h"
 
 #include <memory>
+#include <vector>
 
 class IRamecPrirazenychTextu;
 class QLabel;
@@ -13,7 +14,11 @@ class QWidget;
 class TKRadioButtonDialog;
 class TDataSource;
 class TFrameDokladObratyUctu;
+class TKDataControl;
+class TKDBComboBox;
+class TKDBComboDruhDph;
 class TKDBEdit;
+class TKDBRichEdit;
 class TKWQuery;
 class TKWQueryTisk;
 class TKWQueryTridaDokla;
@@ -141,6 +146,12 @@ public:
     QWidget* KPnlRekapDetaily() const { return FKPnlRekapDetaily; }
     QWidget* TabShRekapNastavDph() const { return FTabShRekapNastavDph; }
     TKDBEdit* EdKurs() const { return FEdKurs; }
+    // The VAT numbers of the document's own firm and of its counter-party,
+    // offered as the firm's, resp. the counter-party's registered numbers,
+    // and the default VAT kind of new rows (made with their page).
+    TKDBComboBox* CmbVatNoOwn() const { return FCmbVatNoOwn; }
+    TKDBComboBox* CmbVatNoActor() const { return FCmbVatNoActor; }
+    TKDBComboDruhDph* KDBCmbDrDphVychozi() const { return FKDBCmbDrDphVychozi; }
     QWidget* EdKrokZaokr() const { return FEdKrokZaokr; }
     TKWQuery* QueMenaVlastni() const { return FQueMenaVlastni.get(); }
     TKWQuery* QueMenaOper() const { return FQueMenaOper.get(); }
@@ -156,6 +167,11 @@ public:
     QWidget* PanelText() const { return FPanelText; }
     QSplitter* SplitterText() const { return FSplitterText; }
     QSplitter* SplitterRekap() const { return FSplitterRekap; }
+    // The internal notes of the texts page and the link that appends a
+    // dated text block to them ("Přidat text").
+    TKDBRichEdit* RichPoznamky() const { return FRichPoznamky; }
+    QLabel* KLblPridatText() const { return FKLblPridatText; }
+    void KLblPridatTextClick();
 
     // The user's heights of the texts panel, the details strip and the VAT
     // recapitulation, kept under the viewer's class; the journal's own
@@ -166,11 +182,20 @@ public:
     // The issue state into the state label ("Vystaveno" with the day, or
     // "Rozpracováno").
     virtual void RefrStavVystaveni();
-    // A document the point of sale made is edited there: here only by a
-    // top administrator (neither the edit action nor a control's edit).
+    // The counter-party's VAT numbers follow the edit; a document the point
+    // of sale made is edited there: here only by a top administrator
+    // (neither the edit action nor a control's edit).
     void RefrEnabEdit() override;
     bool ZamcenProdejnimMistem() const;
     void NactiDataPoZmeneObjektu() override;
+    // The document query's reports: its currency changed (the operative
+    // currency's caption follows), its VAT parameters changed (the default
+    // VAT kind's list follows; a kind's viewer adds its own combos).
+    virtual void QueObjektMenaDoklaChange(TKWQueryTridaDokla* query);
+    virtual void QueDokladResetCmbDruhyDPH(TKWQueryTridaDokla* query);
+    // The counter-party's VAT numbers offered while the document is edited
+    // and has a counter-party; none otherwise.
+    void NaplnVatNoAktera();
     // Prints the accounting document ("Tisk účetního dokladu").
     void ActPrintUcetniDokladExecute();
     // The header's totals from the rows ("Přepočet částek (refresh hlavičky)").
@@ -273,6 +298,10 @@ private:
     void NastavVyskyPanelu();
     void ZapamatujVyskuTextu();
     void ZapamatujVyskyRekapitulace();
+    bool EditujeDoklad() const;
+    // The VAT rates and numbers are the document's only in the VAT agenda
+    // (an advance keeps them outside it too).
+    void PripojParametryDph(bool pripojit);
 
     // Unset heights (-1) keep the panel's designed height.
     static constexpr int VychoziVyskaTextu = 259;
@@ -309,6 +338,12 @@ private:
     QWidget* FKPnlRekapDetaily = nullptr;
     QWidget* FTabShRekapNastavDph = nullptr;
     TKDBEdit* FEdKurs = nullptr;
+    TKDBComboBox* FCmbVatNoOwn = nullptr;
+    TKDBComboBox* FCmbVatNoActor = nullptr;
+    TKDBComboDruhDph* FKDBCmbDrDphVychozi = nullptr;
+    std::vector<TKDataControl*> FParametryDph;
+    TKDBRichEdit* FRichPoznamky = nullptr;
+    QLabel* FKLblPridatText = nullptr;
     QWidget* FEdKrokZaokr = nullptr;
     std::unique_ptr<TKWQuery> FQueMenaVlastni;
     std::unique_ptr<TKWQuery> FQueMenaOper;

@@ -53,7 +53,11 @@ TFmViewDoklFakVyd::TFmViewDoklFakVyd(QWidget* owner)
     setObjectName(QStringLiteral("FmViewDoklFakVyd"));
     VytvorDetail();
     VytvorDalsiDetaily();
-    DsObjekt()->OnDataChange = [this](TDataSource*, TField* pole) { PoleZmeneno(pole); };
+    DsObjekt()->OnDataChange = [this, predchozi = DsObjekt()->OnDataChange](TDataSource* zdroj, TField* pole) {
+        if (predchozi)
+            predchozi(zdroj, pole);
+        PoleZmeneno(pole);
+    };
 }
 
 TFmViewDoklFakVyd::~TFmViewDoklFakVyd()

@@ -13,6 +13,11 @@
 #include "app/documents/FramDokladObratyUctu.h"
 #include "app/documents/FramDokladParovani.h"
 #include "app/documents/FramObsahDokladu.h"
+#include "app/accounting/KDBComboDruhDph.h"
+#include "app/shell/frame/SluzbyObjektu.h"
+#include "app/shell/start/DmDbZakl.h"
+#include "visual/controls/LumraCustomComboBox.h"
+#include "visual/controls/TKDBRichEdit.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/TKDBEdit.h"
 #include "common/PdfText.h"
@@ -42,6 +47,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 namespace {
 
@@ -334,6 +340,42 @@ TEST_F(FmeViewDoklTest, TheDocumentsPagesHoldTheirFramesForTheViewersDocument)
     stranky->setCurrentWidget(prohlizec->TabShDenik());
     EXPECT_TRUE(qobject_cast<TFrameUcetniDenik*>(prohlizec->FramePage(prohlizec->TabShDenik())));
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+
+    // "Přidat text" appends a dated block, signed by the user, to the
+    // internal notes and stores it with the document; Cancel in the text's
+    // window changes nothing.
+    TAppContext::Current().Set(std::make_unique<TSluzbyObjektu>(TDbZakl::Current()));
+    const auto puvodni = TOknaSluzeb::Current().ZadejText;
+    QString zadano = QStringLiteral("Dobropis dohodnut telefonicky.");
+    TOknaSluzeb::Current().ZadejText = [&](QWidget*, const QString&, QTextDocument& text) {
+        text.setPlainText(zadano);
+        return !zadano.isEmpty();
+    };
+    // Saved with the document's pairing row, as the viewer's own documents have it.
+    Pg(QStringLiteral("INSERT INTO TPARDO (ID_PARDO) VALUES (%1); "
+                      "UPDATE TOBJCT SET TEXT_OBJCT = 'Původní poznámka' WHERE ID_OBJCT = %1")
+           .arg(id));
+    ASSERT_TRUE(test::WaitUntil([&] {
+        return prohlizec->QueDoklad()->FieldByName(QStringLiteral("TEXT_OBJCT"))->AsString() == QStringLiteral("Původní poznámka");
+    }));
+    stranky->setCurrentWidget(prohlizec->TabShDoplnTexty());
+    QApplication::processEvents();
+    ASSERT_TRUE(prohlizec->KLblPridatText() && prohlizec->RichPoznamky());
+    EXPECT_TRUE(prohlizec->KLblPridatText()->isVisibleTo(prohlizec));
+    Q_EMIT prohlizec->KLblPridatText()->linkActivated(QStringLiteral("#"));
+    const QString ulozeno = Hodnota("SELECT TEXT_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id});
+    EXPECT_TRUE(ulozeno.startsWith(QLatin1String("{\\rtf"))) << ulozeno.toStdString();
+    const QString zobrazeno = prohlizec->RichPoznamky()->toPlainText();
+    EXPECT_TRUE(zobrazeno.startsWith(QStringLiteral("Původní poznámka"))) << zobrazeno.toStdString();
+    EXPECT_TRUE(zobrazeno.contains(TDbZakl::Current().UserLumra().CeleJmeno() + QStringLiteral(", ")));
+    EXPECT_TRUE(zobrazeno.trimmed().endsWith(zadano)) << zobrazeno.toStdString();
+    EXPECT_EQ(prohlizec->QueDoklad()->State(), TDataSetState::dsBrowse);
+    zadano.clear();
+    Q_EMIT prohlizec->KLblPridatText()->linkActivated(QStringLiteral("#"));
+    EXPECT_EQ(Hodnota("SELECT TEXT_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id}), ulozeno);
+    TOknaSluzeb::Current().ZadejText = puvodni;
+    TAppContext::Current().Remove<TSluzbyObjektu>();
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 
 TEST_F(FmeViewDoklTest, TheVatRecapitulationShowsForADocumentInTheVatAgendaOnly)
@@ -343,6 +385,9 @@ TEST_F(FmeViewDoklTest, TheVatRecapitulationShowsForADocumentInTheVatAgendaOnly)
     Pg(QStringLiteral("UPDATE TDOKPU SET IDI_DPHDR_DOKPU = %1 WHERE ID_DOKLA_DOKPU = %2 AND DRUH_DOKPU = 'D'; "
                       "UPDATE TDOKOB SET ID_DOKPU_D_DOKOB = NULL WHERE ID_DOKLA_DOKOB = %2 AND CASTKA_DPH_DOKOB = 0")
            .arg(druh, id));
+    // The firm's VAT numbers, its own country's first.
+    TDbZakl::Current().GlobInfo().VlastniDic = {{QStringLiteral("CZ13400001"), QStringLiteral("CZ")},
+                                               {QStringLiteral("SK1340000002"), QStringLiteral("SK")}};
     GlobAkce().OtevriProhlizecId(id, nullptr, false);
     auto* prohlizec = qobject_cast<TFmViewDokl*>(Prohlizec(id));
     ASSERT_TRUE(prohlizec);
@@ -350,10 +395,23 @@ TEST_F(FmeViewDoklTest, TheVatRecapitulationShowsForADocumentInTheVatAgendaOnly)
     ASSERT_TRUE(prohlizec->KPnlRekapPage());
     EXPECT_FALSE(prohlizec->KPnlRekapPage()->isVisibleTo(prohlizec));
     EXPECT_FALSE(prohlizec->QueMenaVlastni()->Active());
+    // Outside the agenda the VAT numbers are not the document's; the own
+    // number is offered from the firm's registered numbers.
+    ASSERT_TRUE(prohlizec->CmbVatNoOwn() && prohlizec->CmbVatNoActor());
+    EXPECT_EQ(prohlizec->CmbVatNoOwn()->DataSource(), nullptr);
+    EXPECT_EQ(prohlizec->CmbVatNoActor()->DataSource(), nullptr);
+    const QStringList firemni{QStringLiteral("CZ13400001"), QStringLiteral("SK1340000002")};
+    QStringList nabizena;
+    for (int i = 0; i < prohlizec->CmbVatNoOwn()->count(); ++i)
+        nabizena << prohlizec->CmbVatNoOwn()->itemText(i);
+    EXPECT_EQ(nabizena, firemni);
 
-    Pg(QStringLiteral("UPDATE TDOKLA SET DPH_AGENDA_DOKLA = true WHERE ID_DOKLA = %1").arg(id));
+    Pg(QStringLiteral("UPDATE TDOKLA SET DPH_AGENDA_DOKLA = true, VATNO_OWN_DOKLA = 'SK1340000002' WHERE ID_DOKLA = %1")
+           .arg(id));
     ASSERT_TRUE(test::WaitUntil([&] { return prohlizec->QueMenaVlastni()->Active(); }));
     EXPECT_TRUE(prohlizec->KPnlRekapPage()->isVisibleTo(prohlizec));
+    EXPECT_EQ(prohlizec->CmbVatNoOwn()->DataSource(), prohlizec->DsObjekt());
+    EXPECT_EQ(prohlizec->CmbVatNoOwn()->currentText(), QStringLiteral("SK1340000002"));
     QStringList radky;
     for (TKWQuery* query : {prohlizec->QueMenaVlastni(), prohlizec->QueMenaOper()}) {
         for (query->First(); !query->Eof(); query->Next())
@@ -604,6 +662,55 @@ TEST_F(FmeViewDoklTest, TheRateIsTypedOnlyWhenChosenByHand)
     zpusob->SetHodnota(QStringLiteral("R"));
     EXPECT_FALSE(prohlizec->EdKurs()->ReadOnly());
     prohlizec->Akce().ActCancelObjekt->trigger();
+
+    // The counter-party's VAT numbers are offered while editing only: the
+    // organisation's own first, then its further ones (its own number not
+    // twice); another counter-party brings its own, one without any none.
+    const QString sCisly = Hodnota("SELECT ID_ORGAN::text FROM TORGAN ORDER BY ID_ORGAN DESC LIMIT 1");
+    const QString bezCisel = Hodnota("SELECT ID_ORGAN::text FROM TORGAN ORDER BY ID_ORGAN DESC OFFSET 1 LIMIT 1");
+    Pg(QStringLiteral("INSERT INTO TVATNO (VATNO_VATNO, STAT_VATNO) VALUES ('CZ13400134', 'CZ'), ('SK1340013400', 'SK'), "
+                      "('DE134001340', 'DE') ON CONFLICT DO NOTHING; "
+                      "UPDATE TORGAN SET VATNO_ORGAN = 'CZ13400134' WHERE ID_ORGAN = %1; "
+                      "UPDATE TORGAN SET VATNO_ORGAN = NULL WHERE ID_ORGAN = %2; "
+                      "DELETE FROM TVATOR WHERE ID_ORGAN_VATOR IN (%1, %2); "
+                      "INSERT INTO TVATOR (ID_ORGAN_VATOR, VATNO_VATOR) VALUES (%1, 'CZ13400134'), (%1, 'SK1340013400'), "
+                      "(%1, 'DE134001340'); "
+                      "UPDATE TOBJCT SET ID_ACTOR_OBJCT = %1 WHERE ID_OBJCT = %3; "
+                      "UPDATE TDOKLA SET DPH_AGENDA_DOKLA = true, DPH_TYPPLN_DOKLA = 'U' WHERE ID_DOKLA = %3; "
+                      // Without rows its VAT parameters stay open to the edit.
+                      "DELETE FROM TDOKOB WHERE ID_DOKLA_DOKOB = %3")
+           .arg(sCisly, bezCisel, id));
+    ASSERT_TRUE(test::WaitUntil([&] { return prohlizec->QueDoklad()->GetDphAgenda(); }));
+    TKDBComboBox* protistrana = prohlizec->CmbVatNoActor();
+    ASSERT_TRUE(protistrana);
+    const auto polozky = [&] {
+        QStringList seznam;
+        for (int i = 0; i < protistrana->count(); ++i)
+            seznam << protistrana->itemText(i);
+        return seznam.join(u',');
+    };
+    EXPECT_EQ(polozky(), QString()) << "not offered while browsing";
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    ASSERT_EQ(prohlizec->QueDoklad()->State(), TDataSetState::dsEdit);
+    EXPECT_EQ(polozky(), QStringLiteral("CZ13400134,SK1340013400,DE134001340"));
+    TField* akter = prohlizec->QueDoklad()->FieldByName(prohlizec->QueDoklad()->DejNazevFielduAktera());
+    akter->SetAsString(bezCisel);
+    EXPECT_EQ(polozky(), QString());
+    akter->SetAsString(sCisly);
+    EXPECT_EQ(polozky(), QStringLiteral("CZ13400134,SK1340013400,DE134001340"));
+
+    // The default VAT kind lists the kinds of the document's supply type,
+    // and follows its change at once.
+    TKDBComboDruhDph* druh = prohlizec->KDBCmbDrDphVychozi();
+    ASSERT_TRUE(druh);
+    EXPECT_EQ(druh->Parametry().TypPlneni, QStringLiteral("U"));
+    const int naplneno = druh->PocetNaplneni();
+    prohlizec->QueDoklad()->FieldByName(QStringLiteral("DPH_TYPPLN_DOKLA"))->SetAsString(QStringLiteral("P"));
+    EXPECT_EQ(druh->Parametry().TypPlneni, QStringLiteral("P"));
+    EXPECT_GT(druh->PocetNaplneni(), naplneno);
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    EXPECT_EQ(polozky(), QString());
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 
 TEST_F(FmeViewDoklTest, APointOfSaleDocumentIsNotEditedByANotTopAdmin)

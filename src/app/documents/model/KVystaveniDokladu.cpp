@@ -1,6 +1,7 @@
 #include "app/documents/model/KVystaveniDokladu.h"
 
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
@@ -175,6 +176,25 @@ TVatNoDokladu VatNo(TKSQLConnection& session, const QString& idDokla)
     if (overeno.isValid())
         vysledek.StariOvereni = int(overeno.daysTo(QDate::currentDate()));
     return vysledek;
+}
+
+QStringList VatNoAktera(TKSQLConnection& session, const QString& idAktera)
+{
+    const TKSQLArgs akter{SQLArgId(QStringLiteral("IdActor"), idAktera)};
+    const QString vlastni =
+        session.DejSQLStr(QStringLiteral("SET :Result = (SELECT VATNO_ORGAN FROM TORGAN WHERE ID_ORGAN = :<IdActor)"),
+                          QString(), akter)
+            .trimmed();
+    QStringList cisla;
+    if (!vlastni.isEmpty())
+        cisla << vlastni;
+    TKCteni cteni(&session,
+                  QStringLiteral("SELECT n.VATNO_VATNO FROM TVATOR r JOIN TVATNO n ON n.VATNO_VATNO = r.VATNO_VATOR "
+                                 "WHERE r.ID_ORGAN_VATOR = :<IdActor AND r.VATNO_VATOR <> :<VatNo"),
+                  {SQLArgId(QStringLiteral("IdActor"), idAktera), SQLArgText(QStringLiteral("VatNo"), vlastni)});
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+        cisla << data.Fields()[0]->AsString().trimmed();
+    return cisla;
 }
 
 QString FormaUhrady(TKSQLConnection& session, const QString& idDokla)

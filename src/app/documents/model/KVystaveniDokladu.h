@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class TKSQLConnection;
@@ -54,6 +55,10 @@ struct TVatNoDokladu {
     int StariOvereni = 99999;
 };
 TVatNoDokladu VatNo(TKSQLConnection& session, const QString& idDokla);
+// The VAT numbers a document may name for its counter-party: the
+// organisation's own first (when it has one), then its further registered
+// numbers in the server's order.
+QStringList VatNoAktera(TKSQLConnection& session, const QString& idAktera);
 
 // The payment form of the pairing row ("HO" cash...), empty for none.
 QString FormaUhrady(TKSQLConnection& session, const QString& idDokla);
