@@ -45,6 +45,7 @@
 #include "visual/trees/TKDBTreeView.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -55,6 +56,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyleOptionViewItem>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -243,9 +245,9 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
                       [this] { ActPlneniDokladuExecute(); });
     FActPlneni->setEnabled(false);
     connect(FGridDruhy, &QAbstractItemView::doubleClicked, this, [this] { ActPlneniDokladuExecute(); });
-    FNahled = new TNahledRadkuDokov(FDsRadky.get(), FActView, FActUkazProti, FDelicNahledu);
-    connect(FNahled, &QTabWidget::currentChanged, this, [this] { ObnovNahled(); });
-    FDelicNahledu->setSizes({800, 280});
+    // The quick view is made and filled once the rows have painted: the
+    // first screen waits for neither its widgets nor its reads.
+    FGridRadky->viewport()->installEventFilter(this);
     // The two bottom lists print under the row's and the document's names.
     FQueDruhy->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) {
         text = TitulekTiskuDruhu(Radek("NAZEV_DOKOV"), FDoklad->Cislo());
@@ -341,7 +343,8 @@ void TFrameObsahDokov::NactiFormProperty(TKIniFile* ini)
         return;
     FNahledViditelny = ini->ReadBool(Sekce, QStringLiteral("PanelNahledVisible"), true);
     FActNahled->setChecked(FNahledViditelny);
-    FNahled->setVisible(FNahledViditelny);
+    if (FNahled)
+        FNahled->setVisible(FNahledViditelny);
     const int dole = ini->ReadInteger(Sekce, QStringLiteral("KPanelBottom.Height"), VychoziVyskaDole);
     FDelic->setSizes({qMax(1, FDelic->height() - dole), dole});
     const int rozpis = ini->ReadInteger(Sekce, QStringLiteral("KPanelRozpisRadku.Width"), VychoziSirkaRozpisu);
@@ -1606,10 +1609,33 @@ void TFrameObsahDokov::ProduktDoSchranky(bool zadat)
 
 // ---- Quick view and product ------------------------------------------------------------------
 
+bool TFrameObsahDokov::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    if (!FNamalovano && udalost->type() == QEvent::Paint && objekt == FGridRadky->viewport()) {
+        FNamalovano = true;
+        FGridRadky->viewport()->removeEventFilter(this);
+        // After this paint has run, not in it.
+        QTimer::singleShot(0, this, [this] { ObnovNahled(); });
+    }
+    return QWidget::eventFilter(objekt, udalost);
+}
+
+void TFrameObsahDokov::VytvorNahled()
+{
+    if (FNahled)
+        return;
+    FNahled = new TNahledRadkuDokov(FDsRadky.get(), FActView, FActUkazProti, FDelicNahledu);
+    connect(FNahled, &QTabWidget::currentChanged, this, [this] { ObnovNahled(); });
+    FDelicNahledu->setSizes({800, 280});
+    // A child made after its splitter showed stays hidden unless told.
+    FNahled->show();
+}
+
 void TFrameObsahDokov::ObnovNahled()
 {
-    if (!FNahledViditelny)
+    if (!FNahledViditelny || !FNamalovano)
         return;
+    VytvorNahled();
     TNahledDokladu doklad;
     doklad.KodTridy = FDoklad->KodTridy();
     doklad.IdSkladu = FMaster && FMaster->Active() ? FMaster->DejIdSkladu() : QString();
@@ -1630,7 +1656,8 @@ void TFrameObsahDokov::KXItemPanelDetailVisibleClick(bool viditelny)
 {
     FNahledViditelny = viditelny;
     FActNahled->setChecked(viditelny);
-    FNahled->setVisible(viditelny);
+    if (FNahled)
+        FNahled->setVisible(viditelny);
     if (FQueObsDokov->Active())
         NastavSloupce();
     ObnovNahled();
