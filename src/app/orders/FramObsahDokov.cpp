@@ -53,6 +53,7 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyleOptionViewItem>
@@ -430,7 +431,14 @@ void TFrameObsahDokov::SetMasterObj(bool force)
             }
             FQueObsDokov->SetKodTridy(FDoklad->KodTridy());
             FQueObsDokov->SetIdObjektu(id);
-            FQueObsDokov->Open();
+            {
+                // Each field's title set after the open would have the grid
+                // read its rows and size its columns anew: it hears of the
+                // open list once.
+                FQueObsDokov->DisableControls();
+                const auto povol = qScopeGuard([this] { FQueObsDokov->EnableControls(); });
+                FQueObsDokov->Open();
+            }
             NastavVychoziSloupce();
             NastavSloupce();
             // Six pixels a character of the name, but no wider than a
