@@ -45,7 +45,7 @@
 #include "visual/trees/TKDBTreeView.h"
 
 #include <QAction>
-#include <QEvent>
+#include <QShowEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -246,9 +246,6 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
                       [this] { ActPlneniDokladuExecute(); });
     FActPlneni->setEnabled(false);
     connect(FGridDruhy, &QAbstractItemView::doubleClicked, this, [this] { ActPlneniDokladuExecute(); });
-    // The quick view is made and filled once the rows have painted: the
-    // first screen waits for neither its widgets nor its reads.
-    FGridRadky->viewport()->installEventFilter(this);
     // The two bottom lists print under the row's and the document's names.
     FQueDruhy->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) {
         text = TitulekTiskuDruhu(Radek("NAZEV_DOKOV"), FDoklad->Cislo());
@@ -1617,15 +1614,19 @@ void TFrameObsahDokov::ProduktDoSchranky(bool zadat)
 
 // ---- Quick view and product ------------------------------------------------------------------
 
-bool TFrameObsahDokov::eventFilter(QObject* objekt, QEvent* udalost)
+void TFrameObsahDokov::showEvent(QShowEvent* udalost)
 {
-    if (!FNamalovano && udalost->type() == QEvent::Paint && objekt == FGridRadky->viewport()) {
-        FNamalovano = true;
-        FGridRadky->viewport()->removeEventFilter(this);
-        // After this paint has run, not in it.
-        QTimer::singleShot(0, this, [this] { ObnovNahled(); });
-    }
-    return QWidget::eventFilter(objekt, udalost);
+    QWidget::showEvent(udalost);
+    if (FZobrazen)
+        return;
+    // The quick view is made and filled from the event loop, after the
+    // paint the showing asked for: the first screen (the grid or the tree)
+    // waits for neither its widgets nor its reads.
+    FZobrazen = true;
+    QTimer::singleShot(0, this, [this] {
+        FNahledPovolen = true;
+        ObnovNahled();
+    });
 }
 
 void TFrameObsahDokov::VytvorNahled()
@@ -1641,7 +1642,7 @@ void TFrameObsahDokov::VytvorNahled()
 
 void TFrameObsahDokov::ObnovNahled()
 {
-    if (!FNahledViditelny || !FNamalovano)
+    if (!FNahledViditelny || !FNahledPovolen)
         return;
     VytvorNahled();
     TNahledDokladu doklad;

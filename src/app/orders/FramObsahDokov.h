@@ -86,8 +86,9 @@ public:
     QAction* KXItmFiltr(TFiltrObsahu filtr) const { return FItmFiltr[int(filtr)]; }
 
     // The quick view beside the rows, shown or hidden by its menu item; the
-    // product code and stock columns show while it is hidden. Made when the
-    // rows have first painted while it is to be shown (null until then).
+    // product code and stock columns show while it is hidden. Made from the
+    // event loop after the frame first showed, while it is to be shown
+    // (null until then).
     TNahledRadkuDokov* KPanelRadkyPravy() const { return FNahled; }
     QAction* KXItemPanelDetailVisible() const { return FActNahled; }
     void KXItemPanelDetailVisibleClick(bool viditelny);
@@ -184,7 +185,7 @@ public:
     void ObarviDruh(const QModelIndex& index, QStyleOptionViewItem& volby) const;
 
 protected:
-    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+    void showEvent(QShowEvent* udalost) override;
 
 private:
     void VytvorAkceRadku();
@@ -248,7 +249,9 @@ private:
     QSplitter* FDelic;
     QSplitter* FDelicNahledu;
     TNahledRadkuDokov* FNahled = nullptr;
-    bool FNamalovano = false;
+    // The frame showed; the quick view may be made (from the loop after it).
+    bool FZobrazen = false;
+    bool FNahledPovolen = false;
     QAction* FActNahled;
     QAction* FActViewProdukt;
     QAction* FActUlozSloupce;

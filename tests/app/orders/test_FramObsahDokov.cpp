@@ -449,7 +449,8 @@ TEST_F(FramObsahDokovTest, TheQuickViewFollowsTheRowAndHidingItShowsTheProductCo
     TFrameObsahDokov& f = Otevri(id);
     f.NactiFormProperty(&ini);
     // The first screen waits for neither the view's widgets nor its reads:
-    // the view comes once the rows have painted, filled for the first row.
+    // the view comes from the event loop once the frame shows, filled for
+    // the first row.
     EXPECT_EQ(f.KPanelRadkyPravy(), nullptr);
     f.resize(1000, 700);
     f.show();
