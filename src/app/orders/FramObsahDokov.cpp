@@ -57,7 +57,6 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyleOptionViewItem>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -69,6 +68,9 @@ const QString PoradiRadku = QStringLiteral("DRUH_PRSKA, PORADI_DOKOV");
 constexpr int VychoziVyskaDole = 180;
 constexpr int MaxZnakuNazvu = 50;
 constexpr int VychoziSirkaRozpisu = 500;
+constexpr int SirkaNahledu = 280;
+constexpr int VychoziVyskaRadku = 420;
+constexpr int VychoziSirkaDruhu = 600;
 const QString PoleFiltru[] = {QStringLiteral("DOPORUCENI_DOKOV"), QStringLiteral("UCEL_DODAVKY_DOKOV"),
                               QStringLiteral("STAV_OBJED_DOKOV"), QStringLiteral("ID_DOLIS_DOKOV")};
 
@@ -185,8 +187,8 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
     FDelic = delic;
     FDelicNahledu->setStretchFactor(0, 1);
     FSeznamy = seznamy;
-    delic->setSizes({420, VychoziVyskaDole});
-    seznamy->setSizes({600, VychoziSirkaRozpisu});
+    delic->setSizes({VychoziVyskaRadku, VychoziVyskaDole});
+    seznamy->setSizes({VychoziSirkaDruhu, VychoziSirkaRozpisu});
 
     const auto akce = [this](const QString& jmeno, const QString& text, auto obsluha) {
         auto* a = new QAction(text, this);
@@ -343,10 +345,12 @@ void TFrameObsahDokov::NactiFormProperty(TKIniFile* ini)
     FActNahled->setChecked(FNahledViditelny);
     if (FNahled)
         FNahled->setVisible(FNahledViditelny);
+    // A frame not laid out yet has no height: the rows keep their default
+    // share rather than one pixel beside the kept bottom panel.
     const int dole = ini->ReadInteger(Sekce, QStringLiteral("KPanelBottom.Height"), VychoziVyskaDole);
-    FDelic->setSizes({qMax(1, FDelic->height() - dole), dole});
+    FDelic->setSizes({qMax(VychoziVyskaRadku, FDelic->height() - dole), dole});
     const int rozpis = ini->ReadInteger(Sekce, QStringLiteral("KPanelRozpisRadku.Width"), VychoziSirkaRozpisu);
-    FSeznamy->setSizes({qMax(1, FSeznamy->width() - rozpis), rozpis});
+    FSeznamy->setSizes({qMax(VychoziSirkaDruhu, FSeznamy->width() - rozpis), rozpis});
     const QString kod = FMaster ? FMaster->GetKodTridy() : QString();
     const bool smlouva = kod.startsWith(QLatin1String("OBDMSM"));
     FItmFiltr[int(TFiltrObsahu::PouzeNonDL)]->setVisible(smlouva);
@@ -1619,14 +1623,17 @@ void TFrameObsahDokov::showEvent(QShowEvent* udalost)
     QWidget::showEvent(udalost);
     if (FZobrazen)
         return;
-    // The quick view is made and filled from the event loop, after the
-    // paint the showing asked for: the first screen (the grid or the tree)
+    // The quick view is made and filled from the event loop, beside the
+    // paint the showing asked for: opening the rows (the grid or the tree)
     // waits for neither its widgets nor its reads.
     FZobrazen = true;
-    QTimer::singleShot(0, this, [this] {
-        FNahledPovolen = true;
-        ObnovNahled();
-    });
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FNahledPovolen = true;
+            ObnovNahled();
+        },
+        Qt::QueuedConnection);
 }
 
 void TFrameObsahDokov::VytvorNahled()
@@ -1635,9 +1642,11 @@ void TFrameObsahDokov::VytvorNahled()
         return;
     FNahled = new TNahledRadkuDokov(FDsRadky.get(), FActView, FActUkazProti, FDelicNahledu);
     connect(FNahled, &QTabWidget::currentChanged, this, [this] { ObnovNahled(); });
-    FDelicNahledu->setSizes({800, 280});
-    // A child made after its splitter showed stays hidden unless told.
+    // A child made after its splitter showed stays hidden unless told, and
+    // the splitter, laid out for the grid alone, would leave it no width.
     FNahled->show();
+    FDelicNahledu->setCollapsible(FDelicNahledu->indexOf(FNahled), false);
+    FDelicNahledu->setSizes({qMax(1, FDelicNahledu->width() - SirkaNahledu), SirkaNahledu});
 }
 
 void TFrameObsahDokov::ObnovNahled()
