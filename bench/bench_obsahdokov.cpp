@@ -15,9 +15,12 @@
 #include "nonvisual/framework/TKSessionContext.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
 #include "nonvisual/queries/TKWQueryTridaDodavka.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/data/TField.h"
+#include "visual/grid/TKDBGrid.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -104,13 +107,15 @@ void FirstScreen(benchmark::State& state)
             TFrameObsahDokov obsah;
             obsah.SetMasterQuery(&objednavka);
             obsah.SetMasterObj(true);
-            TKWQueryObsDokov* q = obsah.QueObsDokov();
-            // The first screen: the 64 rows the grid's first page reads.
-            radku = 0;
-            for (; !q->Eof(); q->Next())
-                if (++radku == 64)
-                    break;
-            benchmark::DoNotOptimize(q->FieldByName(QStringLiteral("PRIJMY_BUDOU_DOKOV"))->AsString());
+            // The first screen: the 64 rows the grid's first page shows,
+            // read through its model as the grid paints them (stepping the
+            // rows' cursor would read the related kinds of every row, as a
+            // user moving down the rows does).
+            TDataSetModel* model = obsah.KDBGridRadky()->Model();
+            const int sloupec = obsah.KDBGridRadky()->ColumnByFieldName(QStringLiteral("PRIJMY_BUDOU_DOKOV"));
+            radku = std::min(model->rowCount(), 64);
+            for (int r = 0; r < radku; ++r)
+                benchmark::DoNotOptimize(model->index(r, sloupec).data().toString());
         },
         [&] { OpenFirstThroughLibpq(conn, select.constData()); });
     state.counters["rows"] = radku;

@@ -56,6 +56,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QSet>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
@@ -1209,16 +1210,13 @@ bool TFormDoklZapisDavka::VlozRadek(double faktor)
                                         cena.Druh);
 }
 
-bool TFormDoklZapisDavka::VytvorRadek(double faktor, QStringList& souhrn, int& chybnych)
+bool TFormDoklZapisDavka::VytvorRadek(double faktor, QStringList& souhrn, int& chybnych, bool synchronizovat)
 {
     TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy);
     bool prenesen = false;
     TKSQLConnection& session = Session();
     try {
-        const bool doSkladu = FCil.KodTridy().startsWith(QLatin1String("OBDOSK"));
-        const bool skladovy = leve->FindField(QStringLiteral("ID_PRODU_DOKOV"))
-                              && session.DejTriduObjektu(Text(leve, "ID_PRODU_DOKOV")).startsWith(QLatin1String("OBPDSK"));
-        if (doSkladu && !skladovy)
+        if (FCil.KodTridy().startsWith(QLatin1String("OBDOSK")) && !JeSkladovyProdukt(Text(leve, "ID_PRODU_DOKOV")))
             return false;
         const Currency mnozstvi = leve->DejMnozUser();
         if (FDruhDvojice == 1) {
@@ -1251,10 +1249,21 @@ bool TFormDoklZapisDavka::VytvorRadek(double faktor, QStringList& souhrn, int& c
         prenesen = false;
         ZpracujVyjimku(e, nullptr, QStringLiteral("VytvorRadek"));
     }
-    if (FDruhDvojice != 0) {
+    if (FDruhDvojice != 0 && synchronizovat)
         SynchronizujLeve(false);
-    }
     return prenesen;
+}
+
+bool TFormDoklZapisDavka::JeSkladovyProdukt(const QString& idProdu)
+{
+    if (!JePlatneId(idProdu))
+        return false;
+    const auto znamy = FSkladoveProdukty.constFind(idProdu);
+    if (znamy != FSkladoveProdukty.constEnd())
+        return *znamy;
+    const bool skladovy = Session().DejTriduObjektu(idProdu).startsWith(QLatin1String("OBPDSK"));
+    FSkladoveProdukty.insert(idProdu, skladovy);
+    return skladovy;
 }
 
 // The target's rows as the server has them after a row rolled back: the
@@ -1285,8 +1294,8 @@ void TFormDoklZapisDavka::ActPrenesJeden()
     TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy);
     if (!leve || !leve->Active() || leve->IsEmpty())
         return;
-    if (TridaStrany(FPravy).startsWith(QLatin1String("OBDOSK"))
-        && !Session().DejTriduObjektu(Text(leve, "ID_PRODU_DOKOV")).startsWith(QLatin1String("OBPDSK"))) {
+    FSkladoveProdukty.clear();
+    if (TridaStrany(FPravy).startsWith(QLatin1String("OBDOSK")) && !JeSkladovyProdukt(Text(leve, "ID_PRODU_DOKOV"))) {
         TDbZakl::Current().ZpravaVarovani(QStringLiteral("Řádek nelze přenést, řádek neobsahuje skladovatelný produkt"));
         return;
     }
@@ -1295,7 +1304,7 @@ void TFormDoklZapisDavka::ActPrenesJeden()
         if (PripravCilovyDoklad(false, faktor)) {
             QStringList souhrn;
             int chybnych = 0;
-            VytvorRadek(faktor, souhrn, chybnych);
+            VytvorRadek(faktor, souhrn, chybnych, true);
             leve->Next();
             PolohujCil();
         }
@@ -1329,10 +1338,19 @@ void TFormDoklZapisDavka::ActPrenesVsechny()
     QStringList souhrn;
     leve->DisableControls();
     FPravy.DsRadky->SetEnabled(false);
+    FSkladoveProdukty.clear();
     try {
+        // The proposals are synchronised once after the run: a row changes
+        // only its own item's proposal, which a later row reads only when it
+        // shares the item.
+        QSet<QString> polozky;
         for (leve->First(); !leve->Eof(); leve->Next()) {
-            if (VytvorRadek(faktor, souhrn, chybnych))
+            const QString polozka = Text(leve, "ID_DOKOV");
+            if (polozky.contains(polozka))
+                SynchronizujLeve(false);
+            if (VytvorRadek(faktor, souhrn, chybnych, false))
                 ++prenesenych;
+            polozky.insert(polozka);
         }
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActPrenesVsechnyExecute"));
@@ -1347,8 +1365,9 @@ void TFormDoklZapisDavka::ActPrenesVsechny()
     if (FRezim == 2) {
         FEditCastka->setText(QStringLiteral("0"));
         leve->Castka = Currency();
-        SynchronizujLeve(true);
     }
+    if (FDruhDvojice != 0)
+        SynchronizujLeve(true);
     ObnovRadky(FLevy);
     PolohujCil();
 }
@@ -1424,9 +1443,14 @@ void TFormDoklZapisDavka::BtnOtocClick()
     const QString trida = FCil.KodTridy();
     FCil.Clear();
     FCil.SetKodTridy(KZapisDavka::DejProtejsiTridu(trida, true));
+    // The words and dates of the general filter were meant for the old
+    // sides: turned off in the panels too, or the lists would take them
+    // again when they reopen.
     for (TStrana* strana : {&FLevy, &FPravy}) {
         strana->Seznam->Close();
         strana->Seznam->SetFilterFullText(nullptr);
+        if (strana->PanelFiltry)
+            strana->PanelFiltry->ObnovSekce(1);
     }
     RidiciJeCil = false;
     Inicializace();

@@ -3,6 +3,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "visual/forms/TKForm.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -218,8 +219,11 @@ private:
     void OtevriRadkyCile();
     void UvolniCilovyDoklad();
     // One source row into the target; whether it was transferred. A row
-    // that failed is counted in chybnych.
-    bool VytvorRadek(double faktor, QStringList& souhrn, int& chybnych);
+    // that failed is counted in chybnych. With synchronizovat the row's
+    // proposal is synchronised and read again after it.
+    bool VytvorRadek(double faktor, QStringList& souhrn, int& chybnych, bool synchronizovat);
+    // Whether the product is a stock one; asked once per product and run.
+    bool JeSkladovyProdukt(const QString& idProdu);
     bool VlozRadek(double faktor);
     void ZapomenRadekCile();
     void PolohujCil();
@@ -232,6 +236,7 @@ private:
     int FRezim = 0;
     int FDruhDvojice = 0;
     QString FIdPoslednihoCile;
+    QHash<QString, bool> FSkladoveProdukty;
     bool FZaneprazdnen = false;
     bool FCastkaNesedi = false;
     std::unique_ptr<TKZadostOprohlizec> FZadost;

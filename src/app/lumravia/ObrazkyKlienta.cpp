@@ -201,6 +201,9 @@ QString UlozObrazek(QWidget& okno, const QString& slozka, const QString& nazev)
     QDir().mkpath(slozka);
     okno.show();
     QCoreApplication::processEvents();
+    // What a window fills from the event loop once it shows (the rows
+    // frame's quick view) is in the picture too.
+    QCoreApplication::processEvents();
     const QString soubor = QDir(slozka).filePath(nazev);
     if (!okno.grab().save(soubor))
         throw ExceptLumravia(QStringLiteral("Obrázek %1 nelze uložit.").arg(soubor));

@@ -45,6 +45,7 @@
 #include "visual/trees/TKDBTreeView.h"
 
 #include <QAction>
+#include <QShowEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -52,6 +53,7 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyleOptionViewItem>
@@ -66,6 +68,9 @@ const QString PoradiRadku = QStringLiteral("DRUH_PRSKA, PORADI_DOKOV");
 constexpr int VychoziVyskaDole = 180;
 constexpr int MaxZnakuNazvu = 50;
 constexpr int VychoziSirkaRozpisu = 500;
+constexpr int SirkaNahledu = 280;
+constexpr int VychoziVyskaRadku = 420;
+constexpr int VychoziSirkaDruhu = 600;
 const QString PoleFiltru[] = {QStringLiteral("DOPORUCENI_DOKOV"), QStringLiteral("UCEL_DODAVKY_DOKOV"),
                               QStringLiteral("STAV_OBJED_DOKOV"), QStringLiteral("ID_DOLIS_DOKOV")};
 
@@ -182,8 +187,8 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
     FDelic = delic;
     FDelicNahledu->setStretchFactor(0, 1);
     FSeznamy = seznamy;
-    delic->setSizes({420, VychoziVyskaDole});
-    seznamy->setSizes({600, VychoziSirkaRozpisu});
+    delic->setSizes({VychoziVyskaRadku, VychoziVyskaDole});
+    seznamy->setSizes({VychoziSirkaDruhu, VychoziSirkaRozpisu});
 
     const auto akce = [this](const QString& jmeno, const QString& text, auto obsluha) {
         auto* a = new QAction(text, this);
@@ -243,9 +248,6 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
                       [this] { ActPlneniDokladuExecute(); });
     FActPlneni->setEnabled(false);
     connect(FGridDruhy, &QAbstractItemView::doubleClicked, this, [this] { ActPlneniDokladuExecute(); });
-    FNahled = new TNahledRadkuDokov(FDsRadky.get(), FActView, FActUkazProti, FDelicNahledu);
-    connect(FNahled, &QTabWidget::currentChanged, this, [this] { ObnovNahled(); });
-    FDelicNahledu->setSizes({800, 280});
     // The two bottom lists print under the row's and the document's names.
     FQueDruhy->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) {
         text = TitulekTiskuDruhu(Radek("NAZEV_DOKOV"), FDoklad->Cislo());
@@ -341,11 +343,14 @@ void TFrameObsahDokov::NactiFormProperty(TKIniFile* ini)
         return;
     FNahledViditelny = ini->ReadBool(Sekce, QStringLiteral("PanelNahledVisible"), true);
     FActNahled->setChecked(FNahledViditelny);
-    FNahled->setVisible(FNahledViditelny);
+    if (FNahled)
+        FNahled->setVisible(FNahledViditelny);
+    // A frame not laid out yet has no height: the rows keep their default
+    // share rather than one pixel beside the kept bottom panel.
     const int dole = ini->ReadInteger(Sekce, QStringLiteral("KPanelBottom.Height"), VychoziVyskaDole);
-    FDelic->setSizes({qMax(1, FDelic->height() - dole), dole});
+    FDelic->setSizes({qMax(VychoziVyskaRadku, FDelic->height() - dole), dole});
     const int rozpis = ini->ReadInteger(Sekce, QStringLiteral("KPanelRozpisRadku.Width"), VychoziSirkaRozpisu);
-    FSeznamy->setSizes({qMax(1, FSeznamy->width() - rozpis), rozpis});
+    FSeznamy->setSizes({qMax(VychoziSirkaDruhu, FSeznamy->width() - rozpis), rozpis});
     const QString kod = FMaster ? FMaster->GetKodTridy() : QString();
     const bool smlouva = kod.startsWith(QLatin1String("OBDMSM"));
     FItmFiltr[int(TFiltrObsahu::PouzeNonDL)]->setVisible(smlouva);
@@ -427,7 +432,14 @@ void TFrameObsahDokov::SetMasterObj(bool force)
             }
             FQueObsDokov->SetKodTridy(FDoklad->KodTridy());
             FQueObsDokov->SetIdObjektu(id);
-            FQueObsDokov->Open();
+            {
+                // Each field's title set after the open would have the grid
+                // read its rows and size its columns anew: it hears of the
+                // open list once.
+                FQueObsDokov->DisableControls();
+                const auto povol = qScopeGuard([this] { FQueObsDokov->EnableControls(); });
+                FQueObsDokov->Open();
+            }
             NastavVychoziSloupce();
             NastavSloupce();
             // Six pixels a character of the name, but no wider than a
@@ -1606,10 +1618,42 @@ void TFrameObsahDokov::ProduktDoSchranky(bool zadat)
 
 // ---- Quick view and product ------------------------------------------------------------------
 
+void TFrameObsahDokov::showEvent(QShowEvent* udalost)
+{
+    QWidget::showEvent(udalost);
+    if (FZobrazen)
+        return;
+    // The quick view is made and filled from the event loop, beside the
+    // paint the showing asked for: opening the rows (the grid or the tree)
+    // waits for neither its widgets nor its reads.
+    FZobrazen = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FNahledPovolen = true;
+            ObnovNahled();
+        },
+        Qt::QueuedConnection);
+}
+
+void TFrameObsahDokov::VytvorNahled()
+{
+    if (FNahled)
+        return;
+    FNahled = new TNahledRadkuDokov(FDsRadky.get(), FActView, FActUkazProti, FDelicNahledu);
+    connect(FNahled, &QTabWidget::currentChanged, this, [this] { ObnovNahled(); });
+    // A child made after its splitter showed stays hidden unless told, and
+    // the splitter, laid out for the grid alone, would leave it no width.
+    FNahled->show();
+    FDelicNahledu->setCollapsible(FDelicNahledu->indexOf(FNahled), false);
+    FDelicNahledu->setSizes({qMax(1, FDelicNahledu->width() - SirkaNahledu), SirkaNahledu});
+}
+
 void TFrameObsahDokov::ObnovNahled()
 {
-    if (!FNahledViditelny)
+    if (!FNahledViditelny || !FNahledPovolen)
         return;
+    VytvorNahled();
     TNahledDokladu doklad;
     doklad.KodTridy = FDoklad->KodTridy();
     doklad.IdSkladu = FMaster && FMaster->Active() ? FMaster->DejIdSkladu() : QString();
@@ -1630,7 +1674,8 @@ void TFrameObsahDokov::KXItemPanelDetailVisibleClick(bool viditelny)
 {
     FNahledViditelny = viditelny;
     FActNahled->setChecked(viditelny);
-    FNahled->setVisible(viditelny);
+    if (FNahled)
+        FNahled->setVisible(viditelny);
     if (FQueObsDokov->Active())
         NastavSloupce();
     ObnovNahled();

@@ -86,7 +86,9 @@ public:
     QAction* KXItmFiltr(TFiltrObsahu filtr) const { return FItmFiltr[int(filtr)]; }
 
     // The quick view beside the rows, shown or hidden by its menu item; the
-    // product code and stock columns show while it is hidden.
+    // product code and stock columns show while it is hidden. Made from the
+    // event loop after the frame first showed, while it is to be shown
+    // (null until then).
     TNahledRadkuDokov* KPanelRadkyPravy() const { return FNahled; }
     QAction* KXItemPanelDetailVisible() const { return FActNahled; }
     void KXItemPanelDetailVisibleClick(bool viditelny);
@@ -182,6 +184,9 @@ public:
     void ObarviRadek(const QModelIndex& index, QStyleOptionViewItem& volby) const;
     void ObarviDruh(const QModelIndex& index, QStyleOptionViewItem& volby) const;
 
+protected:
+    void showEvent(QShowEvent* udalost) override;
+
 private:
     void VytvorAkceRadku();
     // Reads the rows again and stands on the row (when it is still there).
@@ -213,7 +218,9 @@ private:
     bool PravoZapisu() const;
     bool JeDruhDokladu() const;
     bool JeVystaven() const;
+    // The quick view filled for the current row once the rows have painted.
     void ObnovNahled();
+    void VytvorNahled();
     void OtevriObjekt(const QString& id);
 
     std::unique_ptr<TKDatObjekt> FDoklad;
@@ -241,7 +248,10 @@ private:
 
     QSplitter* FDelic;
     QSplitter* FDelicNahledu;
-    TNahledRadkuDokov* FNahled;
+    TNahledRadkuDokov* FNahled = nullptr;
+    // The frame showed; the quick view may be made (from the loop after it).
+    bool FZobrazen = false;
+    bool FNahledPovolen = false;
     QAction* FActNahled;
     QAction* FActViewProdukt;
     QAction* FActUlozSloupce;

@@ -32,6 +32,7 @@
 #include "visual/controls/KEdit.h"
 #include "visual/filters/KFramyFiltru.h"
 #include "visual/filters/TKFiltrSection.h"
+#include "visual/filters/TFrameFiltryObec.h"
 #include "visual/filters/TKPanelFiltry.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/grid/TKFolderNamePanel.h"
@@ -42,6 +43,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSplitter>
@@ -681,6 +683,30 @@ TEST_F(FrmDoklZapisDavkaTest, TheFilterPageNarrowsTheTargetsBesideTheSidesOwnFil
     EXPECT_EQ(cile(), QStringList{splatna});
     info->Obnov();
     EXPECT_TRUE(info->FilterText().contains(QStringLiteral("Doklad není vystaven"))) << info->FilterText().toStdString();
+
+    // The general filter's words narrow the targets too; once "<<" has made
+    // the issued target the source, they are gone from the new target's
+    // panel and list, also when it opens again.
+    auto* obecny = qobject_cast<TFrameFiltryObec*>(panel->FrameFiltrObecny());
+    ASSERT_NE(obecny, nullptr);
+    frame->CoBoxTermin()->setCurrentIndex(0);
+    frame->CoBoxTerminClick();
+    obecny->ComboSearchSlovo()->setEditText(QStringLiteral("9100"));
+    Q_EMIT obecny->ComboSearchSlovo()->lineEdit()->editingFinished();
+    o.AplikujFiltry(true);
+    EXPECT_EQ(cile(), QStringList{splatna}) << Zpravy().join(u'\n').toStdString();
+    const QString prijemka = Doklad(QStringLiteral("OBDODLPR"), QStringLiteral("DLP-9103"), false);
+    Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = true WHERE ID_DOKLA = %1").arg(splatna));
+    o.BtnOtocClick();
+    EXPECT_EQ(o.ZdrojovyDoklad().Id(), splatna);
+    EXPECT_EQ(o.KPanelFiltry(true)->KodTridy(), QStringLiteral("OBDODLPR"));
+    EXPECT_TRUE(obecny->ComboSearchSlovo()->currentText().isEmpty());
+    EXPECT_TRUE(o.QueRight()->FilterFullTxt->Slova().isEmpty());
+    EXPECT_TRUE(cile().contains(prijemka)) << cile().join(u' ').toStdString();
+    o.ChBoxChciAktera()->setChecked(false);
+    o.ChBoxChciAkteraClick();
+    EXPECT_TRUE(o.QueRight()->FilterFullTxt->Slova().isEmpty());
+    EXPECT_TRUE(cile().contains(prijemka)) << cile().join(u' ').toStdString();
 
     // A fixed target takes no filters either.
     TFormDoklZapisDavka& pevne = Okno(faktura, splatna, true);

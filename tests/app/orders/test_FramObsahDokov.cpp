@@ -16,9 +16,10 @@
 #include "app/documents/FrmVyrCisCreate.h"
 #include "app/orders/model/KOperaceRadku.h"
 
-#include "app/viewers/support/ProhlizeceFixture.h"
+#include "app/viewers/support/NovyObjektFixture.h"
 #include "common/PdfText.h"
 #include "common/QtPrint.h"
+#include "common/WaitUntil.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSystemUtils.h"
@@ -42,6 +43,7 @@
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KLabely.h"
+#include "visual/forms/KModalRunner.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/trees/TKDBTreeView.h"
 
@@ -65,13 +67,12 @@ struct TZvukyObsahu : IKZvukovaSluzba {
     QStringList Prehrane;
 };
 
-class FramObsahDokovTest : public ProhlizeceTest {
+class FramObsahDokovTest : public NovyObjektTest {
 protected:
     void SetUp() override
     {
-        ProhlizeceTest::SetUp();
+        NovyObjektTest::SetUp();
         zvuky = &static_cast<TZvukyObsahu&>(context.Context().Set<IKZvukovaSluzba>(std::make_unique<TZvukyObsahu>()));
-        Prihlas(QStringLiteral("DEMOSPRAVCE"));
     }
     void TearDown() override
     {
@@ -447,9 +448,17 @@ TEST_F(FramObsahDokovTest, TheQuickViewFollowsTheRowAndHidingItShowsTheProductCo
     TKIniFile ini;
     TFrameObsahDokov& f = Otevri(id);
     f.NactiFormProperty(&ini);
+    // The first screen waits for neither the view's widgets nor its reads:
+    // the view comes from the event loop once the frame shows, filled for
+    // the first row.
+    EXPECT_EQ(f.KPanelRadkyPravy(), nullptr);
+    f.resize(1000, 700);
+    f.show();
+    ASSERT_TRUE(test::WaitUntil([&] { return f.KPanelRadkyPravy() != nullptr; }));
     TNahledRadkuDokov* nahled = f.KPanelRadkyPravy();
     ASSERT_TRUE(nahled && !nahled->isHidden());
     EXPECT_EQ(nahled->currentWidget(), nahled->TabShZaklUdaje());
+    EXPECT_EQ(nahled->KLbOdkazKodProdu()->text(), QStringLiteral("PAP-A4"));
     // The paper is a stock product of the order's warehouse.
     NaRadek(1);
     EXPECT_EQ(nahled->KLbOdkazKodProdu()->text(), QStringLiteral("PAP-A4"));
@@ -466,6 +475,12 @@ TEST_F(FramObsahDokovTest, TheQuickViewFollowsTheRowAndHidingItShowsTheProductCo
     auto* nazev = nahled->findChild<QLabel*>(QStringLiteral("DBTextNAZEV_DOKOV"));
     ASSERT_TRUE(nazev);
     EXPECT_EQ(nazev->text(), QStringLiteral("Kancelářský papír A4, 500 listů"));
+    // The row's product opens in its viewer.
+    const QString papir = Hodnota("SELECT ID_PRODU FROM TPRODU WHERE KOD_PRODU = 'PAP-A4'");
+    EXPECT_EQ(Prohlizec(papir), nullptr);
+    f.ActViewProdukt()->trigger();
+    EXPECT_TRUE(test::WaitUntil([&] { return Prohlizec(papir) != nullptr; })) << Zpravy().join(u'|').toStdString();
+    ZavriProhlizece();
     NaRadek(6);
     EXPECT_EQ(nahled->LbNaSklade()->text(), QStringLiteral("<neskladovatelné>"));
     EXPECT_EQ(nazev->text(), QStringLiteral("Instalace a servis (hodina)"));
@@ -502,13 +517,21 @@ TEST_F(FramObsahDokovTest, TheQuickViewFollowsTheRowAndHidingItShowsTheProductCo
     f.UlozFormProperty(&ini);
     TFrameObsahDokov& znovu = Otevri(id);
     znovu.NactiFormProperty(&ini);
-    EXPECT_TRUE(znovu.KPanelRadkyPravy()->isHidden());
+    znovu.show();
+    test::Idle(200);
+    EXPECT_EQ(znovu.KPanelRadkyPravy(), nullptr) << "a hidden view is not made";
     EXPECT_FALSE(znovu.KXItemPanelDetailVisible()->isChecked());
+    znovu.KXItemPanelDetailVisible()->trigger();
+    ASSERT_NE(znovu.KPanelRadkyPravy(), nullptr);
+    EXPECT_FALSE(znovu.KPanelRadkyPravy()->isHidden());
+    EXPECT_EQ(znovu.KPanelRadkyPravy()->KLbOdkazKodProdu()->text(), QStringLiteral("PAP-A4"));
 
     // The supplier order's "NS" row is bought for the started, so binding,
     // customer order.
     TFrameObsahDokov& nakup = Otevri(Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE CISLO_OBJCT = 'OBD-2026-015'"),
                                      QStringLiteral("OBDMSMBD"));
+    nakup.show();
+    ASSERT_TRUE(test::WaitUntil([&] { return nakup.KPanelRadkyPravy() != nullptr; }));
     NaRadek(1);
     nakup.KPanelRadkyPravy()->setCurrentWidget(nakup.KPanelRadkyPravy()->TabShDoplUdaje());
     EXPECT_EQ(nakup.KPanelRadkyPravy()->KLbOdkazProtiObj()->text(), QStringLiteral("OBZ-2026-101"));
@@ -1283,6 +1306,30 @@ TEST_F(ProtiObjednavkaTest, TheDialogPairsRowsBothWaysInTheCounterOrdersCurrency
     }
     EXPECT_FALSE(d->BitBtnOkClick()) << "no counter order yet";
     EXPECT_TRUE(Zpravy().contains(QStringLiteral("Není zvolena objednávka, akci nelze provést")));
+    // "Vytvořit obj." makes the counter order in a modal viewer under the
+    // actor; the saved order becomes the dialog's counter order.
+    {
+        QString vytvorena;
+        runner->OnZobrazeno = [&](QDialog& okno) {
+            auto* prohlizec = dynamic_cast<TFmView*>(&okno);
+            if (!prohlizec)
+                return;
+            test::WaitUntil([&] { return Vklada(prohlizec); });
+            vytvorena = UlozPodNazvem(*prohlizec, QStringLiteral("Nákup z dialogu"));
+        };
+        TKModalniOdpoved zavreni;
+        zavreni.CekatNaZavreni = true;
+        zavreni.MaxCekaniMs = 5000;
+        runner->PridejOdpoved(zavreni);
+        d->BtnObjVytvorit()->click();
+        runner->OnZobrazeno = nullptr;
+        ASSERT_FALSE(vytvorena.isEmpty()) << Zpravy().join(u'|').toStdString();
+        EXPECT_EQ(d->KEdObjProtiObjedn()->IdObjektu(), vytvorena);
+        EXPECT_EQ(Hodnota("SELECT TRIDA_OBJCT || ':' || coalesce(ID_ACTOR_OBJCT::text, '-') FROM TOBJCT "
+                          "WHERE ID_OBJCT = $1",
+                          {vytvorena}),
+                  QStringLiteral("OBDMSMBD:") + d->KEdObjAkter()->IdObjektu());
+    }
     ZvolProti(*d, nak);
     EXPECT_FALSE(d->RBtnRadekPropojit()->isEnabled());
     EXPECT_TRUE(d->RBtnRadekNovy()->isChecked());
