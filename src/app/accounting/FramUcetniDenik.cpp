@@ -343,7 +343,11 @@ void TFrameUcetniDenik::NactiDenik(const QColor& barva)
         FQue->DisableControls();
         const auto povol = qScopeGuard([this] { FQue->EnableControls(); });
         if (FQue->Active()) {
+            // The grid lets its row go first: rows leaving under it would
+            // move the query to the nearest one left.
+            FGrid->setCurrentIndex(QModelIndex());
             FQue->Requery(false);
+            FQue->First();
         } else {
             FQue->Open();
             NastavSloupce();
