@@ -185,8 +185,7 @@ BEGIN
         FROM parovani WHERE PoradiRadku IS NOT NULL ORDER BY Poradi
         RETURNING ID_DOKOB, PORADI_DOKOB),
     polozky AS MATERIALIZED (
-        SELECT p.*, r.ID_DOKOB AS Radek FROM parovani p LEFT JOIN radky r ON r.PORADI_DOKOB = p.PoradiRadku
-        ORDER BY p.Poradi),
+        SELECT p.*, r.ID_DOKOB AS Radek FROM parovani p LEFT JOIN radky r ON r.PORADI_DOKOB = p.PoradiRadku),
     bankovni AS (
         INSERT INTO TBANOB (ID_BANOB, PV_BANOB, SWIFT_BANOB, CISLO_BANUC_BANOB)
         SELECT Radek, Pv, nullif(Swift, ''), Cislo FROM polozky WHERE Radek IS NOT NULL ORDER BY Poradi),
@@ -322,7 +321,7 @@ BEGIN
     SELECT coalesce(MENA_PEDOK, 'CZK') INTO menaVypisu FROM TPEDOK WHERE ID_PEDOK = IdBanvy;
     CALL Priprav_Polozky_BV();
     INSERT INTO pg_temp.polozky_bv (Poradi, Castka, Pv, VarS, SpecS, KonstS, Mena, Datum, Nazev, Cislo, Swift)
-    SELECT row_number() OVER (ORDER BY r.n), Castka_Gpc(r.z, '075', 'CASTKA', Bajty => r.b),
+    SELECT r.poradi, Castka_Gpc(r.z, '075', 'CASTKA', Bajty => r.b),
         CASE WHEN Pole_Gpc(r.z, '075', 'KOD_UCTOVANI', r.b) IN ('2', '4') THEN 'P' ELSE 'V' END,
         nullif(ltrim(Pole_Gpc(r.z, '075', 'VS', r.b), '0 '), ''), nullif(ltrim(Pole_Gpc(r.z, '075', 'SS', r.b), '0 '), ''),
         nullif(ltrim(Pole_Gpc(r.z, '075', 'KS', r.b), '0 '), ''), coalesce(m.iso, menaVypisu),
@@ -331,12 +330,15 @@ BEGIN
         Cislo_Uctu_Bv(left(Pole_Gpc(r.z, '075', 'PROTIUCET', r.b), 6), right(Pole_Gpc(r.z, '075', 'PROTIUCET', r.b), 10)),
         nullif(ltrim(Pole_Gpc(r.z, '075', 'BANKA', r.b), ' '), '0000')
     -- The bytes of a record are taken once (OFFSET 0 keeps them from being
-    -- made again for every field).
-    FROM (SELECT u.z, u.n, s.nazev,
+    -- made again for every field); the items are numbered in line order
+    -- before, on the lines alone.
+    FROM (SELECT u.z, u.poradi, s.nazev,
                  CASE WHEN octet_length(u.z) - octet_length(s.nazev) = 128 - length(s.nazev) AND strpos(u.z, E'\\') = 0
                       THEN convert_to(u.z, 'WIN1250') END AS b
-          FROM unnest(zaznamy) WITH ORDINALITY AS u(z, n), LATERAL (SELECT Pole_Gpc(u.z, '075', 'NAZEV') AS nazev) s
-          WHERE left(u.z, 3) = '075' OFFSET 0) r
+          FROM (SELECT v.z, row_number() OVER (ORDER BY v.n) AS poradi
+                FROM unnest(zaznamy) WITH ORDINALITY AS v(z, n) WHERE left(v.z, 3) = '075') u,
+               LATERAL (SELECT Pole_Gpc(u.z, '075', 'NAZEV') AS nazev) s
+          OFFSET 0) r
     LEFT JOIN (VALUES ('0203', 'CZK'), ('0978', 'EUR'), ('0840', 'USD'), ('0826', 'GBP'), ('0348', 'HUF'),
                       ('0985', 'PLN'), ('0756', 'CHF')) AS m(num, iso) ON m.num = Pole_Gpc(r.z, '075', 'MENA', r.b);
     CALL Zapis_Polozky_BV(IdBanvy);

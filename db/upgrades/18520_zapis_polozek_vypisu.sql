@@ -1,6 +1,7 @@
 -- Import bankovního výpisu zapisuje spárované položky jedním příkazem
--- (bez pracovní tabulky párování) a práva čtení dokladů neověřuje doklad
--- po dokladu u hlavního správce, který čte vše.
+-- (bez pracovní tabulky párování), práva čtení dokladů neověřuje doklad
+-- po dokladu u hlavního správce, který čte vše, a položky souboru GPC
+-- čísluje dřív, než z nich čte pole.
 
 -- Writes the items read (pg_temp.polozky_bv) into the statement's imported
 -- rows in one statement: each with the contact that holds its
@@ -68,8 +69,7 @@ BEGIN
         FROM parovani WHERE PoradiRadku IS NOT NULL ORDER BY Poradi
         RETURNING ID_DOKOB, PORADI_DOKOB),
     polozky AS MATERIALIZED (
-        SELECT p.*, r.ID_DOKOB AS Radek FROM parovani p LEFT JOIN radky r ON r.PORADI_DOKOB = p.PoradiRadku
-        ORDER BY p.Poradi),
+        SELECT p.*, r.ID_DOKOB AS Radek FROM parovani p LEFT JOIN radky r ON r.PORADI_DOKOB = p.PoradiRadku),
     bankovni AS (
         INSERT INTO TBANOB (ID_BANOB, PV_BANOB, SWIFT_BANOB, CISLO_BANUC_BANOB)
         SELECT Radek, Pv, nullif(Swift, ''), Cislo FROM polozky WHERE Radek IS NOT NULL ORDER BY Poradi),
@@ -86,4 +86,60 @@ BEGIN
         kandidatu > 0, sKontaktem, shodnych > 0, kontaktu > 0, kontaktu, kandidatu, Radek
     FROM polozky ORDER BY Poradi;
     DROP TABLE pg_temp.polozky_bv;
+END $$;
+
+-- The ABO/GPC statement of the Czech banks, in Windows-1250: a header
+-- "074" with the balances and turnovers, then an item "075" per movement
+-- (posting code 1 debit, 2 credit, 4 cancelled debit, 5 cancelled credit).
+-- Records "076" to "079" carry additional texts, not kept. The file is
+-- checked whole before anything is written, then its items are read in one
+-- statement.
+CREATE OR REPLACE PROCEDURE Import_BV_GPC(IdBanvy bigint)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+DECLARE
+    zaznamy text[];
+    chyba text;
+    hlavicka text;
+    menaVypisu text;
+BEGIN
+    -- The work tables for the component check, which cannot see them made.
+    PERFORM 'pragma:table: polozky_bv(Poradi integer, Castka numeric, Pv text, VarS text, SpecS text, KonstS text, Mena text, Datum date, Nazev text, Cislo text, Swift text)';
+    BEGIN
+        zaznamy := regexp_split_to_array(convert_from(Priprav_Import_BV(IdBanvy), 'WIN1250'), E'\r?\n');
+    EXCEPTION WHEN character_not_in_repertoire OR untranslatable_character OR invalid_parameter_value THEN
+        PERFORM Odmitni('Soubor GPC není v kódování Windows-1250.');
+    END;
+    SELECT Chyba_Zaznamu_Gpc(r.z, r.n) INTO chyba FROM unnest(zaznamy) WITH ORDINALITY AS r(z, n)
+        WHERE r.z NOT IN ('', E'\x1a') AND Chyba_Zaznamu_Gpc(r.z, r.n) IS NOT NULL ORDER BY r.n LIMIT 1;
+    IF chyba IS NOT NULL THEN
+        PERFORM Odmitni(chyba);
+    END IF;
+    FOR hlavicka IN SELECT r.z FROM unnest(zaznamy) WITH ORDINALITY AS r(z, n) WHERE left(r.z, 3) = '074' ORDER BY r.n LOOP
+        CALL Zapis_Kontrolni_Castky_BV(IdBanvy, Castka_Gpc(hlavicka, '074', 'POCATEK', 'ZNAMENKO_POCATKU'),
+            Castka_Gpc(hlavicka, '074', 'KREDIT', 'ZNAMENKO_KREDITU'), Castka_Gpc(hlavicka, '074', 'DEBET', 'ZNAMENKO_DEBETU'));
+    END LOOP;
+    SELECT coalesce(MENA_PEDOK, 'CZK') INTO menaVypisu FROM TPEDOK WHERE ID_PEDOK = IdBanvy;
+    CALL Priprav_Polozky_BV();
+    INSERT INTO pg_temp.polozky_bv (Poradi, Castka, Pv, VarS, SpecS, KonstS, Mena, Datum, Nazev, Cislo, Swift)
+    SELECT r.poradi, Castka_Gpc(r.z, '075', 'CASTKA', Bajty => r.b),
+        CASE WHEN Pole_Gpc(r.z, '075', 'KOD_UCTOVANI', r.b) IN ('2', '4') THEN 'P' ELSE 'V' END,
+        nullif(ltrim(Pole_Gpc(r.z, '075', 'VS', r.b), '0 '), ''), nullif(ltrim(Pole_Gpc(r.z, '075', 'SS', r.b), '0 '), ''),
+        nullif(ltrim(Pole_Gpc(r.z, '075', 'KS', r.b), '0 '), ''), coalesce(m.iso, menaVypisu),
+        coalesce(Datum_Gpc(Pole_Gpc(r.z, '075', 'VALUTA', r.b)), Datum_Gpc(Pole_Gpc(r.z, '075', 'DATUM', r.b))),
+        rtrim(r.nazev),
+        Cislo_Uctu_Bv(left(Pole_Gpc(r.z, '075', 'PROTIUCET', r.b), 6), right(Pole_Gpc(r.z, '075', 'PROTIUCET', r.b), 10)),
+        nullif(ltrim(Pole_Gpc(r.z, '075', 'BANKA', r.b), ' '), '0000')
+    -- The bytes of a record are taken once (OFFSET 0 keeps them from being
+    -- made again for every field); the items are numbered in line order
+    -- before, on the lines alone.
+    FROM (SELECT u.z, u.poradi, s.nazev,
+                 CASE WHEN octet_length(u.z) - octet_length(s.nazev) = 128 - length(s.nazev) AND strpos(u.z, E'\\') = 0
+                      THEN convert_to(u.z, 'WIN1250') END AS b
+          FROM (SELECT v.z, row_number() OVER (ORDER BY v.n) AS poradi
+                FROM unnest(zaznamy) WITH ORDINALITY AS v(z, n) WHERE left(v.z, 3) = '075') u,
+               LATERAL (SELECT Pole_Gpc(u.z, '075', 'NAZEV') AS nazev) s
+          OFFSET 0) r
+    LEFT JOIN (VALUES ('0203', 'CZK'), ('0978', 'EUR'), ('0840', 'USD'), ('0826', 'GBP'), ('0348', 'HUF'),
+                      ('0985', 'PLN'), ('0756', 'CHF')) AS m(num, iso) ON m.num = Pole_Gpc(r.z, '075', 'MENA', r.b);
+    CALL Zapis_Polozky_BV(IdBanvy);
 END $$;
