@@ -8,10 +8,13 @@
 // the same records in C++ and inserts them into the imported rows with one
 // COPY, in one transaction. Goal: within 2x. The paying rows of the
 // previous run are removed before each import, outside its time.
-// LUMRA_BENCH_ITERATIONS sets the iterations (else three seconds of them).
+// LUMRA_BENCH_ITERATIONS sets the iterations (else three seconds of them);
+// LUMRA_BENCH_STATEMENTS names a file for the server's statement profile.
+// The digest of the rows written is printed once.
 // Starts a private server in a temporary folder and imports the built
 // master branch into it.
 #include "BenchSession.h"
+#include "BenchStatistika.h"
 #include "app/documents/model/KImportBanVyp.h"
 #include "platform/CodePage.h"
 
@@ -101,6 +104,7 @@ void Setup()
 {
     ImportBranch(application);
     PGconn* admin = BranchConnect(application);
+    Exec(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
     const std::string account = Value(admin, "SELECT CREATE_OBJCT('OBSLDKBU', 'Účet lavice')");
     statementId = Value(admin, ("SELECT CREATE_OBJCT('OBDOPEBV', 'Výpis lavice', NULL, NULL, NULL, " + account + ")").c_str());
     Exec(admin, ("UPDATE TDOKLA SET MENA_DOKLA = 'CZK', VYSTAVEN_DOKLA = false WHERE ID_DOKLA = " + statementId +
@@ -208,12 +212,27 @@ QByteArray ReadFile()
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A digest of every value the import wrote (the imported rows, the paying
+// rows with their bank and payment parts), the generated keys left out and
+// a paying row named by its order: a faster import must give the same one.
+std::string WrittenDigest()
+{
+    return "SELECT md5(string_agg(t, E'\\n' ORDER BY t)) FROM ("
+           "SELECT (to_jsonb(x) - '_recnum' - 'id_dokob_banox')::text || coalesce(r.PORADI_DOKOB::text, '') AS t "
+           "FROM TBANOX x LEFT JOIN TDOKOB r ON r.ID_DOKOB = x.ID_DOKOB_BANOX WHERE x.ID_BANVY_BANOX = " + statementId +
+           " UNION ALL SELECT (to_jsonb(r) - '_recnum' - 'id_dokob')::text || coalesce((to_jsonb(b) - '_recnum' - "
+           "'id_banob')::text, '') || coalesce((to_jsonb(p) - '_recnum' - 'id_pedob')::text, '') FROM TDOKOB r "
+           "LEFT JOIN TBANOB b ON b.ID_BANOB = r.ID_DOKOB LEFT JOIN TPEDOB p ON p.ID_PEDOB = r.ID_DOKOB "
+           "WHERE r.ID_DOKLA_DOKOB = " + statementId + ") q";
+}
+
 void GpcImported(benchmark::State& state)
 {
     TSezeni sezeni(application);
     PGconn* conn = BranchConnect(application);
     const QString id = QString::fromStdString(statementId);
     bool checked = false;
+    PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
     Alternate(
         state,
         [&] {
@@ -227,11 +246,13 @@ void GpcImported(benchmark::State& state)
                 const TKImportBanVyp::TSouhrn souhrn = TKImportBanVyp::Souhrn(*sezeni.Session, id);
                 if (souhrn.Celkem != Items || souhrn.Sparovano != Invoices)
                     state.SkipWithError("not every item imported or paired");
+                std::fprintf(stderr, "rows written: %s\n", Value(conn, WrittenDigest().c_str()).c_str());
                 checked = true;
             }
         },
         [&] { CopyThroughLibpq(conn, ParseItems(ReadFile(), statementId)); },
         [&] { Exec(conn, ("DELETE FROM TDOKOB WHERE ID_DOKLA_DOKOB = " + statementId).c_str()); });
+    ZapisStatistiku(conn);
     PQfinish(conn);
 }
 

@@ -7,8 +7,10 @@
 // the counters give each side's mean and their ratio. Goal: 1.2x both.
 // Starts a private server in a temporary folder and imports the built
 // master branch into it; rows and entries are written with the triggers
-// off.
+// off. LUMRA_BENCH_STATEMENTS names a file for the server's statement
+// profile of the journal's runs.
 #include "BenchSession.h"
+#include "BenchStatistika.h"
 #include "app/accounting/FramUcetniDenik.h"
 #include "app/documents/FramObsahDokladu.h"
 #include "kernel/sql/TSqlTranslator.h"
@@ -41,6 +43,7 @@ void Setup()
 {
     ImportBranch(application);
     PGconn* admin = BranchConnect(application);
+    Exec(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
     invoiceId = Value(admin, "SELECT CREATE_OBJCT('OBDODDPR', 'Faktura')");
     Dotaz(admin, "UPDATE TDOKLA SET DPH_AGENDA_DOKLA = true, MENA_DOKLA = 'CZK', CDPH_DOKLA = 'B', "
                  "SAZ_DPH_ZAKL_DOKLA = 21, SAZ_DPH_SNIZ_DOKLA = 12, IDI_DPHOB_DOKLA = 202601 WHERE ID_DOKLA = " + invoiceId);
@@ -136,6 +139,7 @@ void JournalOfAnAccount(benchmark::State& state)
     const QByteArray select = Dvojce(denik.QueDenik()->CommandText() + QStringLiteral("\r\nORDER BY ID_UDENI"),
                                      {{"$1", "'311-001'"}, {"$2", "202601"}, {"$3", "202612"}});
     PGconn* conn = BranchConnect(application);
+    PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
     int rows = 0;
     Alternate(
         state,
@@ -147,6 +151,7 @@ void JournalOfAnAccount(benchmark::State& state)
         },
         [&] { OpenFirstThroughLibpq(conn, select.constData()); });
     state.counters["rows"] = rows;
+    ZapisStatistiku(conn);
     PQfinish(conn);
     TKSessionContext::Current().SetSession(nullptr);
 }

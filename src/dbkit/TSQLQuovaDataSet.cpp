@@ -1605,14 +1605,15 @@ void TSQLQuovaDataSet::DoAfterRefresh()
 
 // Replaces the cursor by a new one and returns to the record of bookmark,
 // to the first when it is gone; AfterScroll tells when it is gone.
-void TSQLQuovaDataSet::Requery()
+void TSQLQuovaDataSet::Requery(bool keepRecord)
 {
     if (!Active())
         return;
     CheckBrowseMode();
     const int active = ActiveRecordNumber();
-    const TBookmark bookmark =
-        active >= 0 && FBookmarkType != TBookmarkType::bmtRecNO ? GetBookmarkData(ActiveBuffer()) : TBookmark();
+    const TBookmark bookmark = keepRecord && active >= 0 && FBookmarkType != TBookmarkType::bmtRecNO
+        ? GetBookmarkData(ActiveBuffer())
+        : TBookmark();
     // A count of the old cursor still on its way would hold the reader up
     // for the new one: a counting cursor goes at once, and an old cursor
     // that counts itself goes first, its rows being replaced anyway.

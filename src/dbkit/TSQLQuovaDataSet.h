@@ -150,8 +150,9 @@ public:
     // With allColumns a table is read with "*" (for its field definitions).
     QString BuildSelect(bool allColumns);
     // Opens the new cursor before closing the old one and returns to the
-    // record of the bookmark.
-    void Requery();
+    // record of the bookmark; without keepRecord the new cursor is not
+    // searched for the old record (the caller places it).
+    void Requery(bool keepRecord = true);
     // A new cursor, placed on the record that satisfies condition.
     void RefreshLocate(const QString& condition);
     // Rereads the active record; false when it is gone.

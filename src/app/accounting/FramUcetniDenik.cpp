@@ -320,8 +320,9 @@ void TFrameUcetniDenik::NactiDenik(const QColor& barva)
     }
     if (FStabilni)
         return;
-    FQue->Close();
     FSouv->Close();
+    // Another statement closes the query; the same one with other values
+    // stays open for a new cursor below.
     const KUcetniDenik::TPodminka filtr = KUcetniDenik::SestavFiltr(FiltrZEditu());
     KUcetniDenik::Pripoj(*FQue, KUcetniDenik::SestavDotaz(FNastaveni),
                          filtr.Chyba.isEmpty() ? filtr : KUcetniDenik::TPodminka{});
@@ -336,12 +337,22 @@ void TFrameUcetniDenik::NactiDenik(const QColor& barva)
         }
     Akce(QStringLiteral("KXItemViewDokl"))->setVisible(FNastaveni.Rezim != KUcetniDenik::TRezim::Doklad);
     {
-        // The grid shows the journal once, with its columns set.
+        // The grid shows the journal once, with its columns set. The same
+        // statement is read again under the columns the grid has (they are
+        // not laid out and measured on the rows anew), from its first entry.
         FQue->DisableControls();
         const auto povol = qScopeGuard([this] { FQue->EnableControls(); });
-        FQue->Open();
+        if (FQue->Active()) {
+            // The grid lets its row go first: rows leaving under it would
+            // move the query to the nearest one left.
+            FGrid->setCurrentIndex(QModelIndex());
+            FQue->Requery(false);
+            FQue->First();
+        } else {
+            FQue->Open();
+            NastavSloupce();
+        }
         ++FNacteni;
-        NastavSloupce();
     }
     NactiSouvisejici();
     FStabilni = true;
@@ -407,7 +418,7 @@ void TFrameUcetniDenik::NactiSouvisejici()
     FSouv->Close();
     const bool radek = FQue->Active() && !FQue->IsEmpty();
     FDetail->setText(radek ? FQue->FieldByName(QStringLiteral("TEXT_UDENI"))->AsString() : QString());
-    if (radek) {
+    if (radek && FQue->FieldByName(QStringLiteral("SOUVISI_UDENI"))->AsBoolean()) {
         FSouv->ParamByName(QStringLiteral("IdUdeni"))->SetAsLargeInt(
             FQue->FieldByName(QStringLiteral("ID_UDENI"))->AsLargeInt());
         FSouv->Open();

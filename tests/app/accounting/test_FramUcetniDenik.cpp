@@ -318,6 +318,26 @@ TEST_F(FramUcetniDenikTest, ALoadLaysTheGridOutOnceWithTheJournalsColumns)
         EXPECT_TRUE(sloupce.contains(QLatin1String(pole))) << pole << " " << sloupce.join(u' ').toStdString();
     // The document's own columns come along in the statement, not in the grid.
     EXPECT_FALSE(sloupce.contains(QStringLiteral("CISLO_OBJCT"))) << sloupce.join(u' ').toStdString();
+    // The same statement for another account: new rows under the same
+    // columns, from the first entry; an entry without linked objects does
+    // not ask for them.
+    const QString t = test::UniqueName("PRV");
+    for (const char* text : {"A", "B"})
+        Zaznam(t + QLatin1String(text), test::UniqueName("DOK"), 20, QStringLiteral("2026-03-06"),
+               QStringLiteral("788-913"), QStringLiteral("395-000"));
+    d.QueDenik()->Last();
+    d.SetUcet(QStringLiteral("788"));
+    d.NactiDenik();
+    EXPECT_EQ(rozvrzeni.count(), 1);
+    EXPECT_EQ(d.Grid()->model()->rowCount(), 2);
+    EXPECT_EQ(d.QueDenik()->FieldByName(QStringLiteral("TEXT_UDENI"))->AsString(), t + QStringLiteral("A"));
+    EXPECT_EQ(d.Grid()->currentIndex().row(), 0);
+    EXPECT_FALSE(d.QueSouvObj()->Active());
+    // Another kind of account is another statement: the list opens anew.
+    d.SetUcet(QStringLiteral("788-913"));
+    d.NactiDenik();
+    EXPECT_GT(rozvrzeni.count(), 1);
+    EXPECT_EQ(d.QueDenik()->RecordCount(), 2);
 }
 
 TEST_F(FramUcetniDenikTest, ALinkOfTheCurrentEntryIsRemovedAfterTheQuestion)

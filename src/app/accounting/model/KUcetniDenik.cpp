@@ -13,10 +13,12 @@ namespace KUcetniDenik {
 namespace {
 
 // The entries with their document's object (joined by its number, as the
-// entries name it) and the document's partner.
+// entries name it), the document's partner and whether objects are linked
+// to the entry (its linked objects are asked only then).
 const char* const SelectDeniku =
     "SELECT TUDENI.*, DOKLADY.NAZEV_OBJCT, DOKLADY.TRIDA_OBJCT, DOKLADY.ID_OBJCT,\r\n"
-    "  Dej_Nazev_Objct(DOKLADY.ID_ACTOR_OBJCT) as NAZEV_ACTOR_UDENI\r\n"
+    "  Dej_Nazev_Objct(DOKLADY.ID_ACTOR_OBJCT) as NAZEV_ACTOR_UDENI,\r\n"
+    "  EXISTS (SELECT 1 from TUDENO where ID_UDENI_UDENO = TUDENI.ID_UDENI) as SOUVISI_UDENI\r\n"
     "from TUDENI left outer join TOBJCT DOKLADY on DOKLADY.CISLO_OBJCT = TUDENI.CISLO_OBJCT_UDENI\r\n";
 
 // One side's condition; an empty account (all accounts) is not asked, as
