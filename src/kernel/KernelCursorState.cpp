@@ -887,21 +887,28 @@ bool TakeRows(cdp_t cdp, TCursor& cursor, int64_t start, const PGresult* keys, T
     return false;
 }
 
-// The first window of a cursor that goes by its record numbers: its rows
-// read by them under a savepoint. A row that fails leaves the cursor
-// declared without its window (reading that row tells the error) and the
-// transaction's other cursors be.
-void FirstRows(cdp_t cdp, TCursor& cursor, TPgResult keys)
+// The rows of a window of keys read and taken. The first window's keys come
+// with the declaration and its rows are read when first needed (a list
+// that jumps to its end at once never computes them). The cursor's first
+// read of rows goes under a savepoint where its connection is in a
+// transaction: a row that fails there fails that read alone, as a failing
+// first window fails no open, and the transaction's other cursors stay.
+// True with the error set on failure.
+bool ReadRows(cdp_t cdp, TCursor& cursor, int64_t start, const PGresult* keys)
 {
-    NoteFetched(cursor, 0, FirstWindow, PQntuples(keys.get()));
-    const TKeysRead read = KeysRead(cursor, keys.get());
+    const TKeysRead read = KeysRead(cursor, keys);
+    const bool first = std::exchange(cursor.FirstKeys, false) && PQtransactionStatus(cursor.Conn) == PQTRANS_INTRANS;
+    if (!first) {
+        TPgResult found = PortalQuery(cdp, cursor, read.Sql, read.Params);
+        return !found || TakeRows(cdp, cursor, start, keys, std::move(found));
+    }
     const std::vector<TPipelined> statements{{"SAVEPOINT lumra_rows"}, {read.Sql, &read.Params}, {"RELEASE SAVEPOINT lumra_rows"}};
     std::vector<TPgResult> results;
-    if (!Pipeline(cdp, cursor.Conn, statements, results) && !TakeRows(cdp, cursor, 0, keys.get(), std::move(results[1])))
-        return;
+    if (!Pipeline(cdp, cursor.Conn, statements, results))
+        return TakeRows(cdp, cursor, start, keys, std::move(results[1]));
     if (PQtransactionStatus(cursor.Conn) == PQTRANS_INERROR)
         PQclear(PQexec(cursor.Conn, "ROLLBACK TO SAVEPOINT lumra_rows; RELEASE SAVEPOINT lumra_rows"));
-    Ok(cdp);
+    return true;
 }
 
 bool FetchWindow(cdp_t cdp, TCursor& cursor, int64_t physical)
@@ -929,14 +936,10 @@ bool FetchWindow(cdp_t cdp, TCursor& cursor, int64_t physical)
         NoteFetched(cursor, start, size, PQntuples(result.get()));
         rows = Shared(std::move(result));
     }
-    if (cursor.ByKeys) {
-        const TKeysRead read = KeysRead(cursor, rows.get());
-        TPgResult found = PortalQuery(cdp, cursor, read.Sql, read.Params);
-        if (!found || TakeRows(cdp, cursor, start, rows.get(), std::move(found)))
-            return true;
-    } else {
+    if (!cursor.ByKeys)
         TakeWindow(cursor, start, std::move(rows));
-    }
+    else if (ReadRows(cdp, cursor, start, rows.get()))
+        return true;
     if (onwards)
         ReadAhead(table, cursor);
     return false;
@@ -1267,10 +1270,14 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
     cursor.TablesUnchecked.clear();
     cursor.Conn = conn;
     cursor.Transaction = onReader ? table.ReaderTransaction : 0;
-    if (window && cursor.ByKeys)
-        FirstRows(cdp, cursor, std::move(results[fetched]));
-    else if (window)
+    if (window && cursor.ByKeys) {
+        NoteFetched(cursor, 0, FirstWindow, PQntuples(results[fetched].get()));
+        cursor.Ahead = Shared(std::move(results[fetched]));
+        cursor.AheadStart = 0;
+        cursor.FirstKeys = true;
+    } else if (window) {
         TakeWindow(cursor, 0, FirstWindow, std::move(results[fetched]));
+    }
     return false;
 }
 
