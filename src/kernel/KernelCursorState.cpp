@@ -887,27 +887,35 @@ bool TakeRows(cdp_t cdp, TCursor& cursor, int64_t start, const PGresult* keys, T
     return false;
 }
 
-// The rows of a window of keys read and taken. The first window's keys come
-// with the declaration and its rows are read when first needed (a list
-// that jumps to its end at once never computes them). The cursor's first
-// read of rows goes under a savepoint where its connection is in a
-// transaction: a row that fails there fails that read alone, as a failing
-// first window fails no open, and the transaction's other cursors stay.
-// True with the error set on failure.
+// The rows of a window of keys read and taken, under a savepoint where the
+// cursor's connection is in a transaction: a row that fails fails that
+// read alone, and the transaction's other cursors stay. On the reader the
+// read is planned for its values, as its whole reads with parameters are:
+// its generic plans know no record numbers. True with the error set on
+// failure.
 bool ReadRows(cdp_t cdp, TCursor& cursor, int64_t start, const PGresult* keys)
 {
     const TKeysRead read = KeysRead(cursor, keys);
-    const bool first = std::exchange(cursor.FirstKeys, false) && PQtransactionStatus(cursor.Conn) == PQTRANS_INTRANS;
-    if (!first) {
+    if (PQtransactionStatus(cursor.Conn) != PQTRANS_INTRANS) {
         TPgResult found = PortalQuery(cdp, cursor, read.Sql, read.Params);
         return !found || TakeRows(cdp, cursor, start, keys, std::move(found));
     }
-    const std::vector<TPipelined> statements{{"SAVEPOINT lumra_rows"}, {read.Sql, &read.Params}, {"RELEASE SAVEPOINT lumra_rows"}};
+    const bool reader = cursor.Conn != cdp->Conn;
+    std::vector<TPipelined> statements{{"SAVEPOINT lumra_rows"}};
+    if (reader)
+        statements.push_back({"SET plan_cache_mode = force_custom_plan"});
+    const size_t rows = statements.size();
+    statements.push_back({read.Sql, &read.Params});
+    if (reader)
+        statements.push_back({ReaderPlans});
+    statements.push_back({"RELEASE SAVEPOINT lumra_rows"});
     std::vector<TPgResult> results;
     if (!Pipeline(cdp, cursor.Conn, statements, results))
-        return TakeRows(cdp, cursor, start, keys, std::move(results[1]));
+        return TakeRows(cdp, cursor, start, keys, std::move(results[rows]));
     if (PQtransactionStatus(cursor.Conn) == PQTRANS_INERROR)
         PQclear(PQexec(cursor.Conn, "ROLLBACK TO SAVEPOINT lumra_rows; RELEASE SAVEPOINT lumra_rows"));
+    else if (reader && PQstatus(cursor.Conn) == CONNECTION_BAD)
+        MarkDead(CursorTable(cdp), cursor.Conn);
     return true;
 }
 
@@ -1271,10 +1279,12 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
     cursor.Conn = conn;
     cursor.Transaction = onReader ? table.ReaderTransaction : 0;
     if (window && cursor.ByKeys) {
+        // Its first window's record numbers wait as a window read ahead:
+        // their rows are read when first needed, and a list that jumps to
+        // its end at once never computes them.
         NoteFetched(cursor, 0, FirstWindow, PQntuples(results[fetched].get()));
         cursor.Ahead = Shared(std::move(results[fetched]));
         cursor.AheadStart = 0;
-        cursor.FirstKeys = true;
     } else if (window) {
         TakeWindow(cursor, 0, FirstWindow, std::move(results[fetched]));
     }
@@ -1586,8 +1596,6 @@ TPgResult PortalQuery(cdp_t cdp, TCursor& cursor, const QByteArray& sql, const T
     SettleAhead(CursorTable(cdp));
     if (CheckAlive(cdp, cursor))
         return nullptr;
-    // Planned for its values, as the reader's whole reads with parameters
-    // are: its generic plans know no record numbers.
     std::vector<TPgResult> results;
     TPgResult result;
     if (!Pipeline(cdp, cursor.Conn, {{"SET plan_cache_mode = force_custom_plan"}, {sql, &params}, {ReaderPlans}}, results))

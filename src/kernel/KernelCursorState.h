@@ -115,7 +115,6 @@ struct TCursor : TCursorShape {
     // and counting compute none of the columns, and each window's rows are
     // read by their record numbers when the window is taken.
     bool ByKeys = false;
-    bool FirstKeys = false; // Ahead holds the first window's record numbers, its rows not read yet
 
     // Rows of the server cursor: -1 while the end has not been reached.
     int64_t ServerRows = -1;

@@ -959,7 +959,16 @@ TEST_F(KernelCursors, ComputedColumnsAreReadByRecordNumbers)
     ASSERT_NE(open, nullptr);
     EXPECT_FALSE(open->ByKeys);
     EXPECT_EQ(Read(plain, 1500).Mnozstvi, 1501);
-    EXPECT_FALSE(cd_Close_cursor(Cdp, plain));
+    // The first window's rows are read when first needed: a jump to the end
+    // computes none of them, and a row of them that fails fails that read
+    // alone, the reader's other cursors reading on (N1 is last now).
+    const tcursnum first = Open("SELECT kod, mnozstvi, vadna(mnozstvi + 1199) FROM polozky ORDER BY mnozstvi");
+    EXPECT_EQ(read(first, 2998).Mnozstvi, 3000);
+    EXPECT_EQ(read(first, 0).Error, KSE_BAD_DATA);
+    EXPECT_EQ(read(first, 2000).Mnozstvi, 2001);
+    EXPECT_EQ(Read(plain, 100).Mnozstvi, 101);
+    for (const tcursnum cursor : {plain, first})
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
 }
 
 // The words before a parenthesis in a select list that compute values.
