@@ -12,7 +12,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -761,15 +763,159 @@ void SettleAhead(TCursorTable& table)
     cursor.Ahead = Shared(std::move(result));
 }
 
-// Takes the window read ahead when it holds the row; any other row drops it.
-bool TakeAhead(TCursor& cursor, int64_t physical)
+// The window read ahead when it holds the row, with where it starts; any
+// other row drops it (null).
+TSharedResult TakeAhead(TCursor& cursor, int64_t physical, int64_t& start)
 {
-    const int64_t start = std::exchange(cursor.AheadStart, -1);
+    start = std::exchange(cursor.AheadStart, -1);
     TSharedResult ahead = std::move(cursor.Ahead);
     cursor.Ahead.reset();
     if (!ahead || physical < start || physical >= start + PQntuples(ahead.get()))
-        return false;
-    TakeWindow(cursor, start, std::move(ahead));
+        return nullptr;
+    return ahead;
+}
+
+// The statement that reads a window's rows by the record numbers of a
+// window of keys (a cursor that goes by them), with its parameters: the
+// cursor's own, then an array of one base's record numbers, of the first
+// base the window has every record of (the planner looks them up by its
+// record numbers); where none has, of every base for the records it has.
+struct TKeysRead {
+    QByteArray Sql;
+    TCursorParams Params;
+};
+
+TKeysRead KeysRead(const TCursor& cursor, const PGresult* keys)
+{
+    const int rows = PQntuples(keys);
+    const auto array = [&](int base) {
+        QByteArray list = "{";
+        for (int row = 0; row < rows; ++row)
+            if (!PQgetisnull(keys, row, base))
+                list.append(list.size() > 1 ? "," : "").append(PQgetvalue(keys, row, base));
+        return list.append('}');
+    };
+    std::vector<int> bases;
+    for (int base = 0; base < cursor.Keys() && bases.empty(); ++base) {
+        bool whole = true;
+        for (int row = 0; row < rows && whole; ++row)
+            whole = !PQgetisnull(keys, row, base);
+        if (whole)
+            bases.push_back(base);
+    }
+    if (bases.empty())
+        for (int base = 0; base < cursor.Keys(); ++base)
+            bases.push_back(base);
+    TKeysRead read{RowsByKeysQuery(cursor, bases, int(cursor.Params.Types.size()) + 1), cursor.Params};
+    for (const int base : bases) {
+        read.Params.Types.push_back(0);
+        read.Params.Values.emplace_back(array(base));
+    }
+    return read;
+}
+
+// The record numbers of a row from its column first on, as one text.
+std::string KeyTuple(const PGresult* result, int row, int first, int keys)
+{
+    std::string tuple;
+    for (int i = 0; i < keys; ++i) {
+        if (PQgetisnull(result, row, first + i))
+            tuple += '\x02';
+        else
+            tuple.append(PQgetvalue(result, row, first + i), size_t(PQgetlength(result, row, first + i))).append(1, '\x01');
+    }
+    return tuple;
+}
+
+// The rows read by the record numbers of a window of keys, in the window's
+// order. A record the read did not find (gone from its tables, or from the
+// query, since the cursor was declared) gets a row of nulls with its record
+// numbers and is noted in missing: handed out, it is read again, which
+// tells which. Null with the error set when the rows cannot be held.
+TSharedResult InKeysOrder(cdp_t cdp, const TCursor& cursor, const PGresult* keys, TPgResult rows, std::vector<int>& missing)
+{
+    const int count = PQntuples(keys);
+    const int first = KeyIndex(cursor, 0);
+    bool same = PQntuples(rows.get()) == count;
+    for (int row = 0; same && row < count; ++row)
+        same = KeyTuple(keys, row, 0, cursor.Keys()) == KeyTuple(rows.get(), row, first, cursor.Keys());
+    if (same)
+        return Shared(std::move(rows));
+    std::unordered_multimap<std::string, int> found;
+    for (int row = 0; row < PQntuples(rows.get()); ++row)
+        found.emplace(KeyTuple(rows.get(), row, first, cursor.Keys()), row);
+    TPgResult ordered(PQcopyResult(rows.get(), PG_COPYRES_ATTRS));
+    const int width = PQnfields(rows.get());
+    for (int row = 0; ordered && row < count; ++row) {
+        const auto at = found.find(KeyTuple(keys, row, 0, cursor.Keys()));
+        const int from = at == found.end() ? -1 : at->second;
+        if (from < 0)
+            missing.push_back(row);
+        else
+            found.erase(at);
+        for (int column = 0; column < width; ++column) {
+            const PGresult* source = from >= 0 ? rows.get() : column >= first ? keys : nullptr;
+            const int sourceRow = from >= 0 ? from : row;
+            const int sourceColumn = from >= 0 ? column : column - first;
+            const bool null = !source || PQgetisnull(source, sourceRow, sourceColumn);
+            if (!PQsetvalue(ordered.get(), row, column, null ? nullptr : PQgetvalue(source, sourceRow, sourceColumn),
+                            null ? -1 : PQgetlength(source, sourceRow, sourceColumn))) {
+                ordered.reset();
+                break;
+            }
+        }
+    }
+    if (!ordered) {
+        Fail(cdp, KSE_BUSY);
+        return nullptr;
+    }
+    return Shared(std::move(ordered));
+}
+
+// Takes the rows of a window of keys from start as the cursor's window;
+// the records not found are read again when handed out. True with the
+// error set on failure.
+bool TakeRows(cdp_t cdp, TCursor& cursor, int64_t start, const PGresult* keys, TPgResult rows)
+{
+    std::vector<int> missing;
+    TSharedResult window = InKeysOrder(cdp, cursor, keys, std::move(rows), missing);
+    if (!window)
+        return true;
+    TakeWindow(cursor, start, std::move(window));
+    for (const int row : missing)
+        cursor.Served[size_t(row)] = true;
+    return false;
+}
+
+// The rows of a window of keys read and taken, under a savepoint where the
+// cursor's connection is in a transaction: a row that fails fails that
+// read alone, and the transaction's other cursors stay. On the reader the
+// read is planned for its values, as its whole reads with parameters are:
+// its generic plans know no record numbers. True with the error set on
+// failure.
+bool ReadRows(cdp_t cdp, TCursor& cursor, int64_t start, const PGresult* keys)
+{
+    const TKeysRead read = KeysRead(cursor, keys);
+    if (PQtransactionStatus(cursor.Conn) != PQTRANS_INTRANS) {
+        TPgResult found = PortalQuery(cdp, cursor, read.Sql, read.Params);
+        return !found || TakeRows(cdp, cursor, start, keys, std::move(found));
+    }
+    const bool reader = cursor.Conn != cdp->Conn;
+    std::vector<TPipelined> statements{{"SAVEPOINT lumra_rows"}};
+    if (reader)
+        statements.push_back({"SET plan_cache_mode = force_custom_plan"});
+    const size_t rows = statements.size();
+    statements.push_back({read.Sql, &read.Params});
+    if (reader)
+        statements.push_back({ReaderPlans});
+    statements.push_back({"RELEASE SAVEPOINT lumra_rows"});
+    std::vector<TPgResult> results;
+    if (!Pipeline(cdp, cursor.Conn, statements, results))
+        return TakeRows(cdp, cursor, start, keys, std::move(results[rows]));
+    if (PQtransactionStatus(cursor.Conn) == PQTRANS_INERROR)
+        PQclear(PQexec(cursor.Conn, "ROLLBACK TO SAVEPOINT lumra_rows; RELEASE SAVEPOINT lumra_rows"));
+    else if (reader && PQstatus(cursor.Conn) == CONNECTION_BAD)
+        MarkDead(CursorTable(cdp), cursor.Conn);
     return true;
 }
 
@@ -783,9 +929,11 @@ bool FetchWindow(cdp_t cdp, TCursor& cursor, int64_t physical)
         return true;
     }
     const bool onwards = cursor.Window && physical == cursor.WindowStart + int64_t(cursor.Served.size());
-    if (!TakeAhead(cursor, physical)) {
+    int64_t start = 0;
+    TSharedResult rows = TakeAhead(cursor, physical, start);
+    if (!rows) {
         const int size = WindowSize(cursor, physical);
-        const int64_t start = WindowStart(cursor, physical, size);
+        start = WindowStart(cursor, physical, size);
         std::vector<QByteArray> statements;
         if (cursor.ServerPos != start)
             statements.push_back("MOVE ABSOLUTE " + QByteArray::number(start) + " IN " + cursor.Portal);
@@ -793,8 +941,13 @@ bool FetchWindow(cdp_t cdp, TCursor& cursor, int64_t physical)
         TPgResult result = PortalExec(cdp, cursor, statements);
         if (!result)
             return true;
-        TakeWindow(cursor, start, size, std::move(result));
+        NoteFetched(cursor, start, size, PQntuples(result.get()));
+        rows = Shared(std::move(result));
     }
+    if (!cursor.ByKeys)
+        TakeWindow(cursor, start, std::move(rows));
+    else if (ReadRows(cdp, cursor, start, rows.get()))
+        return true;
     if (onwards)
         ReadAhead(table, cursor);
     return false;
@@ -913,7 +1066,18 @@ QByteArray Signature(const PGresult* description)
 
 QByteArray Declaration(const TCursor& cursor)
 {
-    return "DECLARE " + cursor.Portal + " SCROLL CURSOR WITH HOLD FOR " + (cursor.Plain ? cursor.Keyed : RowQuery(cursor));
+    return "DECLARE " + cursor.Portal + " SCROLL CURSOR WITH HOLD FOR "
+        + (cursor.ByKeys ? KeysQuery(cursor) : cursor.Plain ? cursor.Keyed : RowQuery(cursor));
+}
+
+// Whether a cursor goes by its record numbers: one with records whose
+// columns compute values, unless it is read to its end (every row is
+// computed anyway, and read in order) or kept as its read-only transaction
+// computed it.
+bool GoesByKeys(cdp_t cdp, const TCursor& cursor, bool onReader)
+{
+    return cursor.Updatable() && !cursor.IsTable && !cursor.AllRows && (onReader || !cdp->ReadOnlyTransaction)
+        && ComputesColumns(cursor.Keyed);
 }
 
 // Whether the record numbers after the described columns are those of the
@@ -1037,8 +1201,11 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
     // The query is described again in the same round trip: a shape from the
     // cache must still be the query's. A cursor declared over Keyed itself
     // is described by its first window, so the server analyses it once.
+    cursor.ByKeys = GoesByKeys(cdp, cursor, onReader);
     const bool plain = cursor.Plain;
-    const bool byWindow = plain && window;
+    // A cursor that goes by its record numbers has them alone in its rows:
+    // its query is described apart.
+    const bool byWindow = plain && window && !cursor.ByKeys;
     size_t described = statements.size() + 1;
     if (!byWindow) {
         statements.push_back({cursor.Keyed, &cursor.Params, TPipelined::Prepare});
@@ -1093,7 +1260,7 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
         redo = TRedo::Keys;
     else if (cursor.Guessed && !GuessedShape(table, results[described].get(), cursor))
         redo = TRedo::Keys;
-    else if (plain && !cursor.Plain)
+    else if (plain && !cursor.Plain && !cursor.ByKeys)
         redo = TRedo::Declare; // its rows are not the query's as they stand
     if (redo == TRedo::Declare) {
         // Declared again at once, its server cursor closed in that round trip.
@@ -1111,8 +1278,16 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
     cursor.TablesUnchecked.clear();
     cursor.Conn = conn;
     cursor.Transaction = onReader ? table.ReaderTransaction : 0;
-    if (window)
+    if (window && cursor.ByKeys) {
+        // Its first window's record numbers wait as a window read ahead:
+        // their rows are read when first needed, and a list that jumps to
+        // its end at once never computes them.
+        NoteFetched(cursor, 0, FirstWindow, PQntuples(results[fetched].get()));
+        cursor.Ahead = Shared(std::move(results[fetched]));
+        cursor.AheadStart = 0;
+    } else if (window) {
         TakeWindow(cursor, 0, FirstWindow, std::move(results[fetched]));
+    }
     return false;
 }
 
@@ -1396,6 +1571,41 @@ TPgResult CursorQueryExec(cdp_t cdp, const TCursorParams& params, const QByteArr
     return CursorResult(cdp, TSqlSession::Of(cdp).Run(cdp, QString::fromUtf8(sql), params.Types, params.Values, true));
 }
 
+namespace {
+
+// The answer of a statement on the cursor's server cursor's connection: a
+// failure on the reader takes its lost connection's cursors, or rolls back
+// its transaction.
+TPgResult PortalAnswer(cdp_t cdp, TCursor& cursor, TPgResult result)
+{
+    if (cursor.Conn == cdp->Conn)
+        return CursorResult(cdp, std::move(result));
+    if (!result && PQstatus(cursor.Conn) == CONNECTION_BAD)
+        MarkDead(CursorTable(cdp), cursor.Conn);
+    else if (!result && PQtransactionStatus(cursor.Conn) == PQTRANS_INERROR)
+        RollBackReader(CursorTable(cdp));
+    return result;
+}
+
+} // namespace
+
+TPgResult PortalQuery(cdp_t cdp, TCursor& cursor, const QByteArray& sql, const TCursorParams& params)
+{
+    if (cursor.Conn == cdp->Conn)
+        return CursorQueryExec(cdp, params, sql);
+    SettleAhead(CursorTable(cdp));
+    if (CheckAlive(cdp, cursor))
+        return nullptr;
+    std::vector<TPgResult> results;
+    TPgResult result;
+    if (!Pipeline(cdp, cursor.Conn, {{"SET plan_cache_mode = force_custom_plan"}, {sql, &params}, {ReaderPlans}}, results))
+        result = std::move(results[1]);
+    result = PortalAnswer(cdp, cursor, std::move(result));
+    if (!result && PQstatus(cursor.Conn) == CONNECTION_OK && PQtransactionStatus(cursor.Conn) != PQTRANS_INERROR)
+        PQclear(PQexec(cursor.Conn, ReaderPlans));
+    return result;
+}
+
 TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const QByteArray& sql)
 {
     return PortalExec(cdp, cursor, std::vector<QByteArray>{sql});
@@ -1420,13 +1630,7 @@ TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const std::vector<QByteArray>& 
         if (!Pipeline(cdp, cursor.Conn, pipelined, results))
             result = std::move(results.back());
     }
-    if (own)
-        return CursorResult(cdp, std::move(result));
-    if (!result && PQstatus(cursor.Conn) == CONNECTION_BAD)
-        MarkDead(CursorTable(cdp), cursor.Conn);
-    else if (!result && PQtransactionStatus(cursor.Conn) == PQTRANS_INERROR)
-        RollBackReader(CursorTable(cdp));
-    return result;
+    return PortalAnswer(cdp, cursor, std::move(result));
 }
 
 QByteArray RowQuery(const TCursor& cursor, bool wholeValues)
@@ -1435,6 +1639,65 @@ QByteArray RowQuery(const TCursor& cursor, bool wholeValues)
     // table, and the aliases name only as many as the shape had.
     return "SELECT " + (wholeValues ? cursor.ValueList : cursor.RowList) + " FROM (" + cursor.Keyed + ") s("
         + Aliases(cursor.KeyedWidth - cursor.Keys()) + ")";
+}
+
+bool ComputesColumns(const QByteArray& query)
+{
+    // Words before a parenthesis that call nothing: casts, the cheap
+    // conditional forms, type modifiers and the grammar's own words.
+    static const std::string_view plain[] = {"cast", "coalesce", "nullif", "greatest", "least", "varchar", "char",
+        "character", "varying", "numeric", "decimal", "timestamp", "time", "interval", "bit", "varbit", "in", "and",
+        "or", "not", "then", "else", "when", "case", "as", "is", "like", "ilike", "between", "distinct", "select"};
+    const qsizetype end = SelectList(query).End;
+    const auto isName = [&](qsizetype i) {
+        return std::isalnum(static_cast<unsigned char>(query[i])) || query[i] == '_';
+    };
+    for (qsizetype i = 0; i < end;) {
+        if (const qsizetype quoted = SkipQuoted(query, i); quoted > i) {
+            // A quoted name called as a function.
+            qsizetype after = quoted;
+            while (after < end && std::isspace(static_cast<unsigned char>(query[after])))
+                ++after;
+            if (query[i] == '"' && after < end && query[after] == '(')
+                return true;
+            i = quoted;
+            continue;
+        }
+        if (query[i++] != '(')
+            continue;
+        qsizetype inside = i;
+        while (inside < end && std::isspace(static_cast<unsigned char>(query[inside])))
+            ++inside;
+        if (IsWordAt(query, inside, "select"))
+            return true;
+        qsizetype word = i - 1;
+        while (word > 0 && std::isspace(static_cast<unsigned char>(query[word - 1])))
+            --word;
+        qsizetype start = word;
+        while (start > 0 && isName(start - 1))
+            --start;
+        const std::string name = query.mid(start, word - start).toLower().toStdString();
+        if (start < word && std::find(std::begin(plain), std::end(plain), name) == std::end(plain))
+            return true;
+    }
+    return false;
+}
+
+QByteArray KeysQuery(const TCursor& cursor)
+{
+    QByteArray keys;
+    for (int i = 0; i < cursor.Keys(); ++i)
+        keys += (i ? ", " : "") + KeyName(i);
+    return "SELECT " + keys + " FROM (" + cursor.Keyed + ") s";
+}
+
+QByteArray RowsByKeysQuery(const TCursor& cursor, const std::vector<int>& bases, int parameter)
+{
+    QByteArrayList any;
+    for (const int base : bases)
+        any << KeyName(base) + " = ANY ($" + QByteArray::number(parameter++) + "::bigint[])";
+    const QByteArray condition = any.join(" OR ");
+    return RowQuery(cursor) + " WHERE " + (any.size() > 1 ? '(' + condition + ')' : condition);
 }
 
 QByteArray PositionedRows(const TCursor& cursor)

@@ -111,6 +111,10 @@ struct TCursor : TCursorShape {
     // that transaction computed them (its commit keeps them on the server),
     // never read again from its tables, which would run its query outside it.
     bool AsRead = false;
+    // Its server cursor gives the record numbers alone (KeysQuery): moving
+    // and counting compute none of the columns, and each window's rows are
+    // read by their record numbers when the window is taken.
+    bool ByKeys = false;
 
     // Rows of the server cursor: -1 while the end has not been reached.
     int64_t ServerRows = -1;
@@ -248,6 +252,9 @@ TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const QByteArray& sql);
 // The same for statements sent together in one round trip; the result of
 // the last, or null after the first failure.
 TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const std::vector<QByteArray>& statements);
+// Runs a query with its parameters on the connection that holds the
+// cursor's server cursor, as PortalExec.
+TPgResult PortalQuery(cdp_t cdp, TCursor& cursor, const QByteArray& sql, const TCursorParams& params);
 // The query that gives a cursor's rows in their layout; with wholeValues
 // large values come whole instead of as their lengths.
 QByteArray RowQuery(const TCursor& cursor, bool wholeValues = false);
@@ -260,6 +267,17 @@ QByteArray PositionedRows(const TCursor& cursor);
 // the cursor's column names). It names only the columns it needs, so the
 // planner computes no others.
 QByteArray PositionQuery(const TCursor& cursor, const QByteArray& condition);
+// Whether the select list of a query computes values (calls a function or
+// reads a subquery): its cursor is declared over its record numbers.
+bool ComputesColumns(const QByteArray& query);
+// The query a cursor with record numbers is declared over when it goes by
+// them: the record numbers alone, in the query's order. The planner leaves
+// out every column but those the order needs.
+QByteArray KeysQuery(const TCursor& cursor);
+// The query of the rows of the records whose numbers of a base are in an
+// array parameter, for each of bases in turn from $parameter on (any of
+// them; the rows in no particular order).
+QByteArray RowsByKeysQuery(const TCursor& cursor, const std::vector<int>& bases, int parameter);
 // A column name quoted as an identifier without a connection.
 QByteArray QuoteName(const QString& name);
 

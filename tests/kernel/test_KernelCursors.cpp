@@ -640,8 +640,9 @@ TEST_F(KernelCursors, JoinTablesComeFromTheQuerysOwnFrom)
 // that a list of its table's columns in order gives the server's scan rows
 // as they stand and a column number of ORDER BY stays the query's own.
 // Declared on the handle's connection, the texts are traced exactly: the
-// declaration (the last, after a guess its first window did not bear out)
-// and the read of a record again by its record numbers.
+// declaration (the last, after a guess its first window did not bear out;
+// over the record numbers alone where a subquery computes a column) and the
+// read of a record again by its record numbers.
 TEST_F(KernelCursors, RecordNumbersFollowTheSelectList)
 {
     ASSERT_FALSE(CreateTable("sklad", "kod varchar(10), sklad varchar(10), poznamka text",
@@ -660,8 +661,8 @@ TEST_F(KernelCursors, RecordNumbersFollowTheSelectList)
          "B"},
         {"SELECT z.kod, 'od FROM do' AS t, (SELECT count(*) FROM sklad s WHERE s.kod = z.kod) AS n FROM zbozi z "
          "ORDER BY z.kod",
-         "SELECT z.kod, 'od FROM do' AS t, (SELECT count(*) FROM sklad s WHERE s.kod = z.kod) AS n, z._recnum AS _rk0 "
-         "FROM zbozi z ORDER BY z.kod",
+         "SELECT _rk0 FROM (SELECT z.kod, 'od FROM do' AS t, (SELECT count(*) FROM sklad s WHERE s.kod = z.kod) AS n, "
+         "z._recnum AS _rk0 FROM zbozi z ORDER BY z.kod) s",
          "SELECT a0, a1, a2, _rk0 FROM (SELECT z.kod, 'od FROM do' AS t, (SELECT count(*) FROM sklad s WHERE s.kod = z.kod) "
          "AS n, z._recnum AS _rk0 FROM zbozi z ORDER BY z.kod) s(a0, a1, a2) WHERE _rk0 = $1",
          "B"},
@@ -854,6 +855,142 @@ TEST_F(KernelCursors, FindRecordCountsThePositionWithoutTheOtherColumns)
         EXPECT_EQ(first, c.First) << c.Record << " " << c.Condition;
     }
     EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+}
+
+// A cursor whose columns compute values goes by its record numbers: its
+// server cursor has them alone, so that moving through it and counting it
+// compute no column, and each window's rows are read by them. A function
+// that fails on a row far down is met only when that row's window is read;
+// the rows are their records' wherever reading goes (filtered, sorted on a
+// computed column, a full join whose windows lack records of either table,
+// on the reader and in the handle's transaction); a record inserted through
+// the cursor follows its rows, and one deleted by another session since the
+// declaration is told gone. A cursor of plain columns reads its rows from
+// its server cursor.
+TEST_F(KernelCursors, ComputedColumnsAreReadByRecordNumbers)
+{
+    ASSERT_FALSE(CreateTable("polozky", "kod varchar(10), mnozstvi integer",
+                             "(kod, mnozstvi) SELECT 'P' || lpad(g::text, 4, '0'), g FROM generate_series(1, 3000) g"));
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE FUNCTION vadna(m integer) RETURNS integer LANGUAGE plpgsql STABLE AS "
+                                "$$ BEGIN RETURN 100000 / (m - 1200); END $$"));
+    const struct {
+        const char* Select;
+        trecnum Count;
+        std::vector<std::pair<trecnum, int32_t>> Rows; // record, its quantity; read in turn
+        trecnum Failing; // the record of quantity 1200
+    } cases[] = {
+        {"SELECT kod, mnozstvi, vadna(mnozstvi) AS podil FROM polozky ORDER BY mnozstvi", 3000,
+         {{2999, 3000}, {0, 1}, {1500, 1501}, {2935, 2936}}, 1199},
+        {"SELECT kod, mnozstvi, vadna(mnozstvi) AS podil FROM polozky WHERE mnozstvi > 600 ORDER BY mnozstvi", 2400,
+         {{2399, 3000}, {1, 602}}, 599},
+        {"SELECT kod, mnozstvi, vadna(mnozstvi) AS podil, 3001 - mnozstvi AS poradi FROM polozky ORDER BY poradi", 3000,
+         {{2999, 1}, {0, 3000}, {100, 2900}}, 1800},
+        {"SELECT p.kod, p.mnozstvi, vadna(p.mnozstvi), z.kod FROM polozky p FULL JOIN zbozi z "
+         "ON z.mnozstvi * 1000 = p.mnozstvi ORDER BY coalesce(p.mnozstvi, z.mnozstvi * 1000 - 100000)",
+         3002, {{2, 1}, {3001, 3000}, {2000, 1999}}, 1201},
+    };
+    // Kod and quantity of a record whose further columns follow them.
+    const auto read = [this](tcursnum cursor, trecnum record) {
+        std::vector<char> buffer(128);
+        TGoods goods;
+        if (cd_Read_record(Cdp, cursor, record, buffer.data(), int(buffer.size()))) {
+            goods.Error = cd_Sz_error(Cdp);
+            return goods;
+        }
+        goods.Kod = test::WideText(buffer);
+        goods.Mnozstvi = test::ValueAt<int32_t>(buffer, 22);
+        return goods;
+    };
+    cdp_t other = Db.LoginSuperuser();
+    for (const bool inTransaction : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.Select) + (inTransaction ? ", in a transaction" : ""));
+            if (inTransaction) {
+                ASSERT_FALSE(cd_Start_transaction(Cdp));
+            }
+            const tcursnum cursor = Open(c.Select);
+            const kernel::TCursor* open = kernel::FindCursor(Cdp, cursor);
+            ASSERT_NE(open, nullptr);
+            EXPECT_TRUE(open->ByKeys);
+            EXPECT_EQ(Count(cursor), c.Count);
+            for (const auto& [record, quantity] : c.Rows) {
+                const TGoods goods = read(cursor, record);
+                EXPECT_EQ(goods.Error, 0) << record;
+                EXPECT_EQ(goods.Mnozstvi, quantity) << record;
+            }
+            if (!inTransaction) {
+                EXPECT_EQ(read(cursor, c.Failing).Error, KSE_BAD_DATA);
+            }
+            EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+            if (inTransaction) {
+                ASSERT_FALSE(cd_Commit(Cdp));
+            }
+        }
+    }
+
+    const tcursnum cursor = Open("SELECT kod, mnozstvi, vadna(mnozstvi) AS podil FROM polozky "
+                                 "WHERE mnozstvi > 2900 ORDER BY mnozstvi DESC");
+    const kernel::TCursor* open = kernel::FindCursor(Cdp, cursor);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(kernel::KeysQuery(*open),
+              QByteArray("SELECT _rk0 FROM (SELECT kod, mnozstvi, vadna(mnozstvi) AS podil, polozky._recnum AS _rk0 "
+                         "FROM polozky WHERE mnozstvi > 2900 ORDER BY mnozstvi DESC) s"));
+    EXPECT_EQ(kernel::RowsByKeysQuery(*open, {0}, 1),
+              QByteArray("SELECT a0, a1, a2, _rk0 FROM (SELECT kod, mnozstvi, vadna(mnozstvi) AS podil, polozky._recnum "
+                         "AS _rk0 FROM polozky WHERE mnozstvi > 2900 ORDER BY mnozstvi DESC) s(a0, a1, a2) "
+                         "WHERE _rk0 = ANY ($1::bigint[])"));
+    ASSERT_FALSE(test::Sql(other, "DELETE FROM polozky WHERE kod = 'P2930'"));
+    const std::vector<char> kod = test::Wide(QStringLiteral("N1"), 10);
+    const int32_t quantity = 5000;
+    const t_column_val_descr insert[] = {{1, kod.data(), int(kod.size())}, {2, &quantity, 4}};
+    trecnum added = NORECNUM;
+    ASSERT_FALSE(cd_Insert_record_ex(Cdp, cursor, added, 2, insert)) << cd_Sz_error(Cdp);
+    EXPECT_EQ(added, 100);
+    EXPECT_EQ(read(cursor, 100).Kod, QStringLiteral("N1"));
+    EXPECT_EQ(read(cursor, 69).Kod, QStringLiteral("P2931"));
+    EXPECT_EQ(read(cursor, 70).Error, KSE_TABLE_RECORD_GONE) << "deleted by another session";
+    EXPECT_EQ(read(cursor, 71).Kod, QStringLiteral("P2929"));
+    EXPECT_EQ(read(cursor, 0).Kod, QStringLiteral("P3000"));
+    EXPECT_EQ(Count(cursor), 101);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+
+    const tcursnum plain = Open("SELECT kod, mnozstvi FROM polozky WHERE mnozstvi < 2000 ORDER BY mnozstvi");
+    open = kernel::FindCursor(Cdp, plain);
+    ASSERT_NE(open, nullptr);
+    EXPECT_FALSE(open->ByKeys);
+    EXPECT_EQ(Read(plain, 1500).Mnozstvi, 1501);
+    // The first window's rows are read when first needed: a jump to the end
+    // computes none of them, and a row of them that fails fails that read
+    // alone, the reader's other cursors reading on (N1 is last now).
+    const tcursnum first = Open("SELECT kod, mnozstvi, vadna(mnozstvi + 1199) FROM polozky ORDER BY mnozstvi");
+    EXPECT_EQ(read(first, 2998).Mnozstvi, 3000);
+    EXPECT_EQ(read(first, 0).Error, KSE_BAD_DATA);
+    EXPECT_EQ(read(first, 2000).Mnozstvi, 2001);
+    EXPECT_EQ(Read(plain, 100).Mnozstvi, 101);
+    for (const tcursnum cursor : {plain, first})
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+}
+
+// The words before a parenthesis in a select list that compute values.
+TEST_F(KernelCursors, SelectListsThatComputeValues)
+{
+    const struct {
+        const char* Query;
+        bool Computes;
+    } cases[] = {
+        {"SELECT kod, mnozstvi FROM zbozi", false},
+        {"SELECT CAST(kod AS varchar(20)), coalesce(mnozstvi, 0), (mnozstvi + 1) * 2 FROM zbozi", false},
+        {"SELECT kod::numeric(10, 2), CASE WHEN mnozstvi IN (1, 2) THEN (1) ELSE (2) END FROM zbozi", false},
+        {"SELECT kod FROM zbozi WHERE upper(kod) = 'A'", false},
+        {"SELECT 'upper(kod)', \"kod\" FROM zbozi", false},
+        {"SELECT upper(kod) FROM zbozi", true},
+        {"SELECT kod, _lumra_sys.Dej_nazev ( kod ) FROM zbozi", true},
+        {"SELECT kod, \"Dej_Nazev\"(kod) FROM zbozi", true},
+        {"SELECT kod, (SELECT count(*) FROM sklad) FROM zbozi", true},
+        {"SELECT kod, EXISTS ( select 1 FROM sklad) FROM zbozi", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kernel::ComputesColumns(c.Query), c.Computes) << c.Query;
 }
 
 // Reading goes on after other calls of the handle, which end the kernel's
