@@ -28,8 +28,9 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QLabel>
+#include <QLocale>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -350,10 +351,19 @@ TFrameQuickRadek::TFrameQuickRadek(QWidget* owner, const QString& kodTridyViewer
     FQueRadek->SetConnection(&TDbZakl::Current().WDbLumravia());
     FQueRadek->SetKodTridy(kodTridyVieweru);
     FQueRadek->OnRefrPredkontace = [this](TDataSet*) { ZobrazPredkontaci(); };
-    auto* rozvrh = new QVBoxLayout(this);
+    // A short window scrolls the items instead of squeezing them over each other.
+    auto* posun = new QScrollArea(this);
+    posun->setWidgetResizable(true);
+    posun->setFrameShape(QFrame::NoFrame);
+    auto* polozky = new QWidget(posun);
+    auto* sloupec = new QVBoxLayout(polozky);
     FMriz = new QGridLayout;
-    rozvrh->addLayout(FMriz);
-    rozvrh->addStretch(1);
+    sloupec->addLayout(FMriz);
+    sloupec->addStretch(1);
+    posun->setWidget(polozky);
+    auto* rozvrh = new QVBoxLayout(this);
+    rozvrh->setContentsMargins(0, 0, 0, 0);
+    rozvrh->addWidget(posun);
 }
 
 TFrameQuickRadek::~TFrameQuickRadek()

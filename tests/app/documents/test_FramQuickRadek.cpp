@@ -218,6 +218,18 @@ TEST_F(FramQuickRadekTest, TheGeneralKindShowsTheRowAndAClassWithoutAKindGetsNon
     ramec->SetIdRadku(QString());
     EXPECT_EQ(md->Ucet(), QString());
     EXPECT_EQ(ramec->Text(QStringLiteral("LblParDo")), QString());
+    // A short frame scrolls its items instead of squeezing them over each other.
+    {
+        QWidget panel;
+        ramec->setParent(&panel);
+        ramec->setGeometry(0, 0, 300, 150);
+        panel.resize(300, 150);
+        panel.show();
+        QCoreApplication::processEvents();
+        const QLabel* nazev = ramec->findChild<QLabel*>(QStringLiteral("LblNazev"));
+        EXPECT_TRUE(nazev && nazev->height() >= nazev->minimumSizeHint().height());
+        ramec->setParent(nullptr);
+    }
     // The VAT panel follows whether the firm pays VAT.
     const bool platce = TDbZakl::Current().GlobInfo().PlatceDph();
     EXPECT_EQ(ramec->Label(QStringLiteral("LblDphNm"))->isHidden(), !platce);
