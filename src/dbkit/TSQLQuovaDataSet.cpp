@@ -9,6 +9,7 @@
 #include "kernel/KernelErrors.h"
 #include "kernel/KernelLocks.h"
 #include "kernel/KernelSql.h"
+#include "platform/UserInteraction.h"
 #include "platform/data/DBConsts.h"
 #include "platform/data/DataSetMove.h"
 #include "platform/data/TDataSource.h"
@@ -18,6 +19,11 @@
 #include <cstring>
 #include <exception>
 #include <utility>
+
+TUnsavedChange UlozeniPodleOdpovedi(int odpoved)
+{
+    return odpoved == mrYes ? ucSave : odpoved == mrNo ? ucDiscard : ucAbort;
+}
 
 namespace {
 

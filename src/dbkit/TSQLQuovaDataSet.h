@@ -43,6 +43,9 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TSQLQuovaDSOptions)
 
 // What to do with a record being edited: stop, post it or throw it away.
 enum TUnsavedChange { ucAbort = 0, ucSave = 1, ucDiscard = 2 };
+// What the user's answer to "save the changes?" does with them: Yes saves,
+// No discards, anything else (Cancel, the window closed) keeps the edit.
+TUnsavedChange UlozeniPodleOdpovedi(int odpoved);
 
 // No cursor: cursor numbers are negative but never -1.
 constexpr tcursnum NoCursor = -1;

@@ -28,11 +28,7 @@ TFramePracZaraz::TFramePracZaraz(QWidget* owner)
     FQue->SetCommandText(PrikazPracZarazeni());
     FQue->SetOrder(QStringLiteral("PORADI_VAOPX"));
     FQue->OnUnsavedChange = [](TSQLQuovaDataSet*) {
-        switch (TDbZakl::Current().DotazAnoNeStorno(QStringLiteral("Pracovní zařazení nejsou uložena. Uložit?"))) {
-        case 6: return ucSave;
-        case 7: return ucDiscard;
-        default: return ucAbort;
-        }
+        return UlozeniPodleOdpovedi(TDbZakl::Current().DotazAnoNeStorno(QStringLiteral("Pracovní zařazení nejsou uložena. Uložit?")));
     };
     FQue->OnNewRecord = [this](TDataSet*) {
         FQue->FieldByName(QStringLiteral("ID_VAZBY_VAOPX"))->SetAsLargeInt(FIdVazby);

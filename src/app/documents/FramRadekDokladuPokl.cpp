@@ -203,16 +203,9 @@ void TFrameRadekDokladuPokl::PripojUdalostiRadku()
 {
     TKWQueryRadekObsahuPenDokl* q = FQueRadek.get();
     q->OnUnsavedChange = [](TSQLQuovaDataSet*) {
-        switch (TAppContext::Current().UserInteraction().MessageDlg(
+        return UlozeniPodleOdpovedi(TAppContext::Current().UserInteraction().MessageDlg(
             QStringLiteral("Máte rozpracovaný řádek dokladu.\r\nChcete změny uložit?"), TMsgDlgType::mtConfirmation,
-            mbYes | mbNo | mbCancel)) {
-        case mrYes:
-            return ucSave;
-        case mrNo:
-            return ucDiscard;
-        default:
-            return ucAbort;
-        }
+            mbYes | mbNo | mbCancel));
     };
     q->BeforePost = [this](TDataSet*) { ZkontrolujRadek(); };
     q->AfterScroll = [this](TDataSet*) {

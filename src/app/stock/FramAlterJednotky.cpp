@@ -36,14 +36,7 @@ TFrameAlterJednotky::TFrameAlterJednotky(QWidget* owner)
     // A row left in any other way than its save asks first; its bar code
     // is checked on every post.
     FQue->OnUnsavedChange = [](TSQLQuovaDataSet*) {
-        switch (TDbZakl::Current().DotazAnoNeStorno(QStringLiteral("Nejsou uložená data. Uložit?"))) {
-        case mrYes:
-            return ucSave;
-        case mrNo:
-            return ucDiscard;
-        default:
-            return ucAbort;
-        }
+        return UlozeniPodleOdpovedi(TDbZakl::Current().DotazAnoNeStorno(QStringLiteral("Nejsou uložená data. Uložit?")));
     };
     FQue->BeforePost = [this](TDataSet*) {
         if (!FPlatidlo)

@@ -41,14 +41,7 @@ TFrameCenikProdejPredpisy::TFrameCenikProdejPredpisy(QWidget* owner)
         ObnovAkce();
     };
     FQue->OnUnsavedChange = [](TSQLQuovaDataSet*) {
-        switch (TDbZakl::Current().DotazAnoNeStorno(QStringLiteral("Je rozpracován předpis. Chcete změny uložit?"))) {
-        case mrYes:
-            return ucSave;
-        case mrNo:
-            return ucDiscard;
-        default:
-            return ucAbort;
-        }
+        return UlozeniPodleOdpovedi(TDbZakl::Current().DotazAnoNeStorno(QStringLiteral("Je rozpracován předpis. Chcete změny uložit?")));
     };
     FQue->AfterOpen = [this](TDataSet*) {
         if (TField* f = FQue->FindField(QStringLiteral("ID_CNPRO_PPPCC")))

@@ -631,16 +631,8 @@ TUnsavedChange TKWQueryRadekObsahu::DoUnsavedChange(TUnsavedChange defaultAnswer
     if (OnUnsavedChange)
         return TKWQuery::DoUnsavedChange(defaultAnswer);
     const QString doklad = Hlavicka() ? QStringLiteral(" (") + Hlavicka()->GetNazevObjektu() + u')' : QString();
-    switch (TAppContext::Current().UserInteraction().MessageDlg(QStringLiteral("Nejsou uložená data. Uložit?") + doklad,
-                                                                 TMsgDlgType::mtConfirmation,
-                                                                 mbYes | mbNo | mbCancel)) {
-    case mrYes:
-        return ucSave;
-    case mrNo:
-        return ucDiscard;
-    default:
-        return ucAbort;
-    }
+    return UlozeniPodleOdpovedi(TAppContext::Current().UserInteraction().MessageDlg(
+        QStringLiteral("Nejsou uložená data. Uložit?") + doklad, TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel));
 }
 
 // ---- After the operations ----------------------------------------------------------------

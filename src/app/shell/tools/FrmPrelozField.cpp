@@ -55,15 +55,8 @@ TFormPrelozFieldDialog::TFormPrelozFieldDialog(QWidget* owner)
         ds->FieldByName(PoleUdaj)->SetAsString(FNazevFieldu);
     };
     FQuery->OnUnsavedChange = [](TSQLQuovaDataSet*) {
-        switch (TAppContext::Current().UserInteraction().MessageDlg(
-            QStringLiteral("Změny nejsou uloženy. Uložit?"), TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel)) {
-        case mrYes:
-            return ucSave;
-        case mrNo:
-            return ucDiscard;
-        default:
-            return ucAbort;
-        }
+        return UlozeniPodleOdpovedi(TAppContext::Current().UserInteraction().MessageDlg(
+            QStringLiteral("Změny nejsou uloženy. Uložit?"), TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel));
     };
     FDs->SetDataSet(FQuery.get());
     FDs->OnStateChange = [this](TDataSource*) { RefreshPrekladButtons(); };

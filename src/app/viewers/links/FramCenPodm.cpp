@@ -81,11 +81,7 @@ TFrameCenPodm::TFrameCenPodm(QWidget* parent)
                        "FROM TPPSPC WHERE ID_VAZBY_PPSPC = :IdVazby"));
     FQueCenPodm->SetOrder(QStringLiteral("PORADI_PPSPC"));
     FQueCenPodm->OnUnsavedChange = [](TSQLQuovaDataSet*) {
-        switch (TDbZakl::Current().DotazAnoNeStorno(QStringLiteral("Předpis není uložen. Chcete změny uložit?"))) {
-        case 6: return ucSave;
-        case 7: return ucDiscard;
-        default: return ucAbort;
-        }
+        return UlozeniPodleOdpovedi(TDbZakl::Current().DotazAnoNeStorno(QStringLiteral("Předpis není uložen. Chcete změny uložit?")));
     };
     FQueCenPodm->OnNewRecord = [this](TDataSet*) {
         FQueCenPodm->FieldByName(QStringLiteral("ID_VAZBY_PPSPC"))->SetAsLargeInt(FVazba->Id().toLongLong());

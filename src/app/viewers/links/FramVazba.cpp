@@ -135,11 +135,7 @@ TFrameVazba::TFrameVazba(QWidget* parent)
     FQueVazba->SetConnection(&Session());
     FQueVazba->SetCommandText(QLatin1String(SqlVazba));
     FQueVazba->OnUnsavedChange = [](TSQLQuovaDataSet*) {
-        switch (TDbZakl::Current().DotazAnoNeStorno(QStringLiteral("Nejsou uložená data. Uložit?"))) {
-        case 6: return ucSave;
-        case 7: return ucDiscard;
-        default: return ucAbort;
-        }
+        return UlozeniPodleOdpovedi(TDbZakl::Current().DotazAnoNeStorno(QStringLiteral("Nejsou uložená data. Uložit?")));
     };
     FQueVazba->BeforePost = [this](TDataSet*) { QueVazbaBeforePost(); };
     FDsVazba->SetDataSet(FQueVazba.get());

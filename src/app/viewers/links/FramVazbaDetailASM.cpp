@@ -18,11 +18,7 @@ TFrameVazbaDetailASM::TFrameVazbaDetailASM(QWidget* parent)
     ActCancel()->setText(QStringLiteral("Zrušit editaci kontaktů"));
     ActPost()->setText(QStringLiteral("Uložit kontakty"));
     QueDetail()->OnUnsavedChange = [](TSQLQuovaDataSet*) {
-        switch (TDbZakl::Current().DotazAnoNeStorno(QStringLiteral("Nejsou uloženy kontakty. Uložit je?"))) {
-        case 6: return ucSave;
-        case 7: return ucDiscard;
-        default: return ucAbort;
-        }
+        return UlozeniPodleOdpovedi(TDbZakl::Current().DotazAnoNeStorno(QStringLiteral("Nejsou uloženy kontakty. Uložit je?")));
     };
     const auto osoba = [this](TKDBEditObjekt*& cil, const char* jmeno, const char* sloupec, const QString& titulek) {
         cil = new TKDBEditObjekt(this);

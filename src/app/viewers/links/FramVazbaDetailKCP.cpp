@@ -31,11 +31,7 @@ TFrameVazbaDetailKCP::TFrameVazbaDetailKCP(QWidget* parent)
         "WHERE ID_VAZBY_PPSPC = :IdVazby"));
     FQuePredpis->SetOrder(QStringLiteral("PORADI_PPSPC"));
     FQuePredpis->OnUnsavedChange = [](TSQLQuovaDataSet*) {
-        switch (TDbZakl::Current().DotazAnoNeStorno(QStringLiteral("Nejsou uložená data. Uložit?"))) {
-        case 6: return ucSave;
-        case 7: return ucDiscard;
-        default: return ucAbort;
-        }
+        return UlozeniPodleOdpovedi(TDbZakl::Current().DotazAnoNeStorno(QStringLiteral("Nejsou uložená data. Uložit?")));
     };
     FQuePredpis->OnNewRecord = [this](TDataSet*) {
         FQuePredpis->FieldByName(QStringLiteral("ID_VAZBY_PPSPC"))->SetAsLargeInt(IdVazby());
