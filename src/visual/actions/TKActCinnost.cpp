@@ -5,7 +5,7 @@
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
-#include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/KPravaCinnosti.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
@@ -73,47 +73,21 @@ bool OdlozOtazku(TKActCinnost* cinnost, const QString& id, const QString& kod)
     return true;
 }
 
-// One SELECT with a Pravo_Uziv_Cinnost column per question; each in its
-// own host variables, so the statement is the same for the same count.
-QString SqlPravCinnosti(size_t pocet)
-{
-    QString sloupce;
-    QString cile;
-    for (size_t i = 0; i < pocet; ++i) {
-        const QString n = QString::number(i);
-        if (i > 0) {
-            sloupce += QStringLiteral(", ");
-            cile += QStringLiteral(", ");
-        }
-        sloupce += QStringLiteral("Pravo_Uziv_Cinnost( :<Id%1, \"\", :<Kod%1, NULL )").arg(n);
-        cile += QStringLiteral(":>Smi") + n;
-    }
-    return QStringLiteral("SELECT ") + sloupce + QStringLiteral(" INTO ") + cile;
-}
-
 void ZeptejSeNaPrava(std::vector<TOtazkaPrava> otazky)
 {
     std::erase_if(otazky, [](const TOtazkaPrava& o) { return o.Cinnost.isNull(); });
     TKSQLConnection* session = DejKSQLConnection();
     if (otazky.empty() || !session)
         return;
-    TKSQLArgs vstupy;
-    for (size_t i = 0; i < otazky.size(); ++i) {
-        const QString n = QString::number(i);
-        vstupy.push_back(SQLArgId(QStringLiteral("Id") + n, otazky[i].IdObjektu));
-        vstupy.push_back(SQLArgText(QStringLiteral("Kod") + n, otazky[i].KodCinnosti));
-    }
-    TKHostVars vars(vstupy);
-    for (size_t i = 0; i < otazky.size(); ++i)
-        vars.AddOutput(QStringLiteral("Smi") + QString::number(i), KT_BOOLEAN);
+    std::vector<TOtazkaCinnosti> dotaz;
+    for (const TOtazkaPrava& o : otazky)
+        dotaz.push_back({o.IdObjektu, o.KodCinnosti});
     // A refused question leaves the activities disabled, as their own would.
-    if (!ProvedHostSQL(session, SqlPravCinnosti(otazky.size()), vars)) {
-        OhlasChybuJadra(session, QStringLiteral("GetEnabledPrava"));
+    const std::optional<std::vector<bool>> odpovedi = PravaUzivCinnosti(*session, dotaz);
+    if (!odpovedi)
         return;
-    }
-    // The inputs come first, then the answers.
     for (size_t i = 0; i < otazky.size(); ++i)
-        otazky[i].Cinnost->PrevezmiPravo(otazky[i].IdObjektu, vars.Value(int(vstupy.size() + i)).toBool());
+        otazky[i].Cinnost->PrevezmiPravo(otazky[i].IdObjektu, (*odpovedi)[i]);
 }
 
 bool Nestabilni(const TComponent& akce)
