@@ -5,6 +5,7 @@
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KPravaCinnosti.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKVazba.h"
 #include "platform/AppContext.h"
@@ -12,9 +13,11 @@
 #include "visual/trees/KPrevzeti.h"
 #include "visual/forms/IMainWindow.h"
 
+#include <QPointer>
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -35,6 +38,56 @@ TPravaCteni& PravaCteni()
 {
     static TPravaCteni prava;
     return prava;
+}
+
+// The right questions waiting while a TKPravaCinnostiNaJednou lives.
+struct TOtazkaPrava {
+    QPointer<TKActCinnost> Cinnost;
+    QString IdObjektu;
+    QString KodCinnosti;
+};
+
+struct TPravaCinnosti {
+    int Rozsahu = 0;
+    std::vector<TOtazkaPrava> Otazky;
+};
+
+TPravaCinnosti& PravaCinnosti()
+{
+    static TPravaCinnosti prava;
+    return prava;
+}
+
+// False when no scope collects: the activity asks on its own.
+bool OdlozOtazku(TKActCinnost* cinnost, const QString& id, const QString& kod)
+{
+    TPravaCinnosti& prava = PravaCinnosti();
+    if (prava.Rozsahu == 0)
+        return false;
+    const auto it = std::find_if(prava.Otazky.begin(), prava.Otazky.end(),
+                                 [&](const TOtazkaPrava& o) { return o.Cinnost == cinnost; });
+    if (it != prava.Otazky.end())
+        *it = {cinnost, id, kod};
+    else
+        prava.Otazky.push_back({cinnost, id, kod});
+    return true;
+}
+
+void ZeptejSeNaPrava(std::vector<TOtazkaPrava> otazky)
+{
+    std::erase_if(otazky, [](const TOtazkaPrava& o) { return o.Cinnost.isNull(); });
+    TKSQLConnection* session = DejKSQLConnection();
+    if (otazky.empty() || !session)
+        return;
+    std::vector<TOtazkaCinnosti> dotaz;
+    for (const TOtazkaPrava& o : otazky)
+        dotaz.push_back({o.IdObjektu, o.KodCinnosti});
+    // A refused question leaves the activities disabled, as their own would.
+    const std::optional<std::vector<bool>> odpovedi = PravaUzivCinnosti(*session, dotaz);
+    if (!odpovedi)
+        return;
+    for (size_t i = 0; i < otazky.size(); ++i)
+        otazky[i].Cinnost->PrevezmiPravo(otazky[i].IdObjektu, (*odpovedi)[i]);
 }
 
 bool Nestabilni(const TComponent& akce)
@@ -218,15 +271,43 @@ bool TKActCinnost::PravaNaServeru()
     if (!session)
         return false;
     const QString id = FAktObjekt->GetIdObjektu();
-    const std::optional<bool> odpoved = ZeptejSe(this, [&] {
-        // Issuing a document that is issued already means cancelling the issue.
-        const QString kod = FKodCinnosti == KodVystaveni && FAktObjekt->GetJeVystaven() ? KodOdvystaveni : FKodCinnosti;
-        return session->PravoUzivCinnost(id, kod, QString());
-    });
+    // Issuing a document that is issued already means cancelling the issue.
+    const QString kod = FKodCinnosti == KodVystaveni && FAktObjekt->GetJeVystaven() ? KodOdvystaveni : FKodCinnosti;
+    if (OdlozOtazku(this, id, kod))
+        return false;
+    const std::optional<bool> odpoved = ZeptejSe(this, [&] { return session->PravoUzivCinnost(id, kod, QString()); });
     if (!odpoved)
         return false;
     FPravaVysledek = *odpoved;
     return true;
+}
+
+void TKActCinnost::PrevezmiPravo(const QString& idObjektu, bool smi)
+{
+    if (Nestabilni(*this) || FAktObjekt->GetIdObjektu() != idObjektu)
+        return;
+    FPravaVysledek = smi;
+    FPravaPlatne = true;
+    PrepocitejEnabled();
+}
+
+// ---- TKPravaCinnostiNaJednou ------------------------------------------------------------
+
+TKPravaCinnostiNaJednou::TKPravaCinnostiNaJednou()
+{
+    ++PravaCinnosti().Rozsahu;
+}
+
+TKPravaCinnostiNaJednou::~TKPravaCinnostiNaJednou()
+{
+    TPravaCinnosti& prava = PravaCinnosti();
+    if (--prava.Rozsahu > 0)
+        return;
+    try {
+        ZeptejSeNaPrava(std::exchange(prava.Otazky, {}));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("GetEnabledPrava"));
+    }
 }
 
 void TKActCinnost::SetAktObjekt(const TKDatObjekt* objekt)

@@ -80,6 +80,10 @@ public:
     virtual void ZmenaStavuObjektu(TDataSet* dataSet);
     void SetAktProtiObj(const TKDatObjekt* objekt);
     void SetAktVazba(const TKVazba* vazba);
+    // The server's answer for the object, asked along with other activities'
+    // (TKPravaCinnostiNaJednou); dropped when the activity has moved to
+    // another object meanwhile.
+    void PrevezmiPravo(const QString& idObjektu, bool smi);
 
     // Checks the object, the enabled state and the question, then runs
     // ExecuteCinnost; always handled.
@@ -143,6 +147,18 @@ public:
     static bool Sdili();
     // An answer that came with another question; kept only while one lives.
     static void Pamatuj(const QString& idObjektu, bool smi);
+};
+
+// While one lives (a viewer's load), the activities that would ask the
+// server for their right on an object stay disabled and wait; the end of
+// the last one asks for all of them in one statement and sets each by its
+// answer.
+class TKPravaCinnostiNaJednou {
+public:
+    TKPravaCinnostiNaJednou();
+    ~TKPravaCinnostiNaJednou();
+    TKPravaCinnostiNaJednou(const TKPravaCinnostiNaJednou&) = delete;
+    TKPravaCinnostiNaJednou& operator=(const TKPravaCinnostiNaJednou&) = delete;
 };
 
 // An activity whose OnExecute handler is the activity itself.

@@ -50,6 +50,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -208,6 +209,8 @@ TFmView::TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaTex
             RefrEnabEdit();
     };
     connect(FPgCtrViewObjct, &QTabWidget::currentChanged, this, [this] {
+        if (FPgCtrViewObjct->currentWidget() == FTabShText)
+            VytvorTextZalozky();
         if (FInicializovan && !FZavira) {
             ObnovZalozkuText();
             RefrEnabEdit();
@@ -224,18 +227,27 @@ void TFmView::VytvorZalozky(bool zalozkaText, bool panelProcesu, const TTextZalo
     if (zalozkaText) {
         FTabShText = new QWidget(FPgCtrViewObjct);
         FTabShText->setObjectName(QStringLiteral("TabShText"));
-        QWidget* text = VytvorEditText(druhTextu);
         auto* rozvrh = new QVBoxLayout(FTabShText);
         rozvrh->setContentsMargins(0, 0, 0, 0);
-        rozvrh->addWidget(text);
         FPgCtrViewObjct->addTab(FTabShText, QStringLiteral("T&ext"));
-        if (panelProcesu)
-            FPanelProcesu = new TPanelProcesu(*this, text);
+        FOdlozenyText = druhTextu;
+        if (panelProcesu) {
+            VytvorTextZalozky();
+            FPanelProcesu = new TPanelProcesu(*this, FTabShText->layout()->itemAt(0)->widget());
+        }
     }
     FTabShSouvisi = new QWidget(FPgCtrViewObjct);
     FTabShSouvisi->setObjectName(QStringLiteral("TabShSouvisi"));
     FPgCtrViewObjct->addTab(FTabShSouvisi, QStringLiteral("Sou&visí"));
     FKartaSouvisi = new TKartaSouvisi(FTabShSouvisi);
+}
+
+void TFmView::VytvorTextZalozky()
+{
+    if (!FOdlozenyText)
+        return;
+    const TTextZalozky druhTextu = *std::exchange(FOdlozenyText, std::nullopt);
+    FTabShText->layout()->addWidget(VytvorEditText(druhTextu));
 }
 
 QWidget* TFmView::VytvorEditText(const TTextZalozky& druhTextu)
@@ -644,7 +656,11 @@ void TFmView::NactiDataPoZmeneObjektu()
     ObnovTitulek(titulek);
     FAkce.ActPrintStd->setToolTip(NapovedaTisku(FPraveZalozeny));
     NactiSchrankuARozcestnik();
-    NastavCinnostiObjektu();
+    {
+        // The activities' own rights on the object come in one statement.
+        const TKPravaCinnostiNaJednou pravaCinnosti;
+        NastavCinnostiObjektu();
+    }
     if (FPanelProcesu)
         FPanelProcesu->OznacRefresh();
     ObnovZalozkuText();

@@ -482,6 +482,9 @@ private:
     QString NapovedaTisku(bool praveZalozeny) const;
     void VytvorZalozky(bool zalozkaText, bool panelProcesu, const TTextZalozky& druhTextu);
     QWidget* VytvorEditText(const TTextZalozky& druhTextu);
+    // The text tab's edit, made on the tab's first showing unless the
+    // process panel needs it from the start.
+    void VytvorTextZalozky();
     // The text tab's content follows the object while the tab is shown.
     void ObnovZalozkuText();
     void OdpojUdalostiQuery();
@@ -556,6 +559,8 @@ private:
     QTabWidget* FPgCtrViewObjct = nullptr;
     QWidget* FTabShDetail = nullptr;
     QWidget* FTabShText = nullptr;
+    // What the text tab will edit, until its edit is made.
+    std::optional<TTextZalozky> FOdlozenyText;
     TPanelProcesu* FPanelProcesu = nullptr;
     QWidget* FTabShSouvisi = nullptr;
     TKartaSouvisi* FKartaSouvisi = nullptr;

@@ -87,6 +87,34 @@ TEST_F(FmeViewAkceTest, TheStandardPrintRefusesAnEditedObjectAndAClassWithoutDef
               QStringLiteral("Tisk standardní sestavy\r\nAlespoň 1x již bylo vytištěno"));
 }
 
+// The load gathers the object activities' rights into one question of its
+// own (sent past the statement trace); each activity ends as enabled as
+// when it asks alone for the same object.
+TEST_F(FmeViewAkceTest, TheActivityRightsOfALoadAskedTogether)
+{
+    int samostatnych = 0;
+    Session().OnTraceSQL = [&](const QString& text) {
+        samostatnych += int(text.contains(QStringLiteral("Pravo_Uziv_Cinnost"), Qt::CaseInsensitive));
+    };
+    TFmView* prohlizec = OtevriFirmu(QStringLiteral("Firma práv činností"));
+    ASSERT_TRUE(prohlizec);
+    EXPECT_EQ(samostatnych, 0);
+    int povolenych = 0;
+    for (TKActCinnost* cinnost : prohlizec->CinnostiObjektu()) {
+        SCOPED_TRACE(cinnost->KodCinnosti().toStdString());
+        ASSERT_EQ(cinnost->AktObjekt()->GetIdObjektu(), id);
+        const bool poNacteni = cinnost->Enabled();
+        povolenych += int(poNacteni);
+        cinnost->SetAktObjekt(nullptr);
+        cinnost->SetAktObjekt(prohlizec->GetAktObj());
+        EXPECT_EQ(cinnost->Enabled(), poNacteni);
+    }
+    Session().OnTraceSQL = nullptr;
+    // Asked alone, the activities with rights of their own each ask.
+    EXPECT_GE(samostatnych, 2);
+    EXPECT_GE(povolenych, 2);
+}
+
 TEST_F(FmeViewAkceTest, RelatedNewObjectsOpenTheirViewerLinkedToThisObject)
 {
     TFmView* prohlizec = OtevriFirmu(QStringLiteral("Firma se souvislostmi"));

@@ -1,0 +1,50 @@
+#include "nonvisual/model/KPravaCinnosti.h"
+
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KObjektovyModel.h"
+
+namespace {
+
+QString SqlPravCinnosti(size_t pocet)
+{
+    QString sloupce;
+    QString cile;
+    for (size_t i = 0; i < pocet; ++i) {
+        const QString n = QString::number(i);
+        if (i > 0) {
+            sloupce += QStringLiteral(", ");
+            cile += QStringLiteral(", ");
+        }
+        sloupce += QStringLiteral("Pravo_Uziv_Cinnost( :<Id%1, \"\", :<Kod%1, NULL )").arg(n);
+        cile += QStringLiteral(":>Smi") + n;
+    }
+    return QStringLiteral("SELECT ") + sloupce + QStringLiteral(" INTO ") + cile;
+}
+
+} // namespace
+
+std::optional<std::vector<bool>> PravaUzivCinnosti(TKSQLConnection& session,
+                                                   const std::vector<TOtazkaCinnosti>& otazky)
+{
+    if (otazky.empty())
+        return std::vector<bool>();
+    TKSQLArgs vstupy;
+    for (size_t i = 0; i < otazky.size(); ++i) {
+        const QString n = QString::number(i);
+        vstupy.push_back(SQLArgId(QStringLiteral("Id") + n, otazky[i].IdObjektu));
+        vstupy.push_back(SQLArgText(QStringLiteral("Kod") + n, otazky[i].KodCinnosti));
+    }
+    TKHostVars vars(vstupy);
+    for (size_t i = 0; i < otazky.size(); ++i)
+        vars.AddOutput(QStringLiteral("Smi") + QString::number(i), KT_BOOLEAN);
+    if (!ProvedHostSQL(&session, SqlPravCinnosti(otazky.size()), vars)) {
+        OhlasChybuJadra(&session, QStringLiteral("PravaUzivCinnosti"));
+        return std::nullopt;
+    }
+    // The inputs come first, then the answers.
+    std::vector<bool> odpovedi;
+    for (size_t i = 0; i < otazky.size(); ++i)
+        odpovedi.push_back(vars.Value(int(vstupy.size() + i)).toBool());
+    return odpovedi;
+}
