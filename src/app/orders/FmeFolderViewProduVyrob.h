@@ -89,6 +89,11 @@ private:
     void PoOtevreniSkupin(TDataSet& data);
     void ActTiskStitkuExecute();
 
+    QComboBox* FSloupce;
+    QLabel* FLbPrijemka;
+    TKEditObjekt* FPrijemka;
+    QAction* FOdvod;
+    QAction* FTiskPruvodky;
     TKIniFile* FIni = nullptr;
     QAction* FSkupiny;
     QComboBox* FSloupceSkupin;
@@ -99,9 +104,4 @@ private:
     QAction* FUlozPoradi;
     // The group panel's width while it is hidden.
     int FSirkaSkupin = 220;
-    QComboBox* FSloupce;
-    QLabel* FLbPrijemka;
-    TKEditObjekt* FPrijemka;
-    QAction* FOdvod;
-    QAction* FTiskPruvodky;
 };
