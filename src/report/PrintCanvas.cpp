@@ -131,7 +131,11 @@ void TPrintCanvas::DrawText(const QRectF& box, const QString& text, TPrintAlign 
         FPainter.setFont(face.Font);
         FPainterFace = &face;
     }
-    if (style & PrintStyle::WordWrap || text.contains(u'\n')) {
+    // A single word wider than its box cannot wrap: it is cut as one line
+    // is, from its start, instead of running out of the box to the left.
+    const bool oneWord = !text.contains(u' ') && !text.contains(u'\n');
+    const bool wraps = style & PrintStyle::WordWrap && !(oneWord && Advance(face, text) > box.width() + 0.01);
+    if (wraps || text.contains(u'\n')) {
         FPainter.save();
         FPainter.setClipRect(Device(box));
         FPainter.drawText(Device(box), AlignFlags(align, style) | Qt::TextWordWrap, text);
