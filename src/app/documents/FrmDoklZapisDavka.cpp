@@ -1185,29 +1185,82 @@ void TFormDoklZapisDavka::UvolniCilovyDoklad()
 
 // ---- Rows ----------------------------------------------------------------------------------
 
-bool TFormDoklZapisDavka::VlozRadek(double faktor)
+TFormDoklZapisDavka::TCenaVlozeni TFormDoklZapisDavka::CenaVlozeni(double faktor)
 {
     TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy);
     const KZapisDavka::TCenaRadku cena = KZapisDavka::CenaRadku(TridaStrany(FLevy), FCil.KodTridy(), FRezim,
                                                                 Text(leve, "UCEL_DODAVKY_DOKOV"));
-    QString mena;
-    Currency zaklad;
-    Currency dph;
+    TCenaVlozeni vlozeni;
+    vlozeni.Druh = cena.Druh;
     if (cena.Zdroj == KZapisDavka::TZdrojCen::JednotkoveSFaktorem) {
-        mena = FQueDoklRight->GetMena().trimmed();
-        zaklad = KZapisDavka::PrepoctenaCena(Castka(leve, "JEDN_ZAKL_DOKOB"), faktor);
-        dph = KZapisDavka::PrepoctenaCena(Castka(leve, "JEDN_DPH_DOKOB"), faktor);
+        vlozeni.Mena = FQueDoklRight->GetMena().trimmed();
+        vlozeni.Zaklad = KZapisDavka::PrepoctenaCena(Castka(leve, "JEDN_ZAKL_DOKOB"), faktor);
+        vlozeni.Dph = KZapisDavka::PrepoctenaCena(Castka(leve, "JEDN_DPH_DOKOB"), faktor);
     } else if (cena.Zdroj == KZapisDavka::TZdrojCen::KPrenosu) {
-        mena = FRezim == 1 ? TDbZakl::Current().GlobInfo().OwnCurrency()
-                           : (FRezim == 2 ? FQueDoklRight->GetMena().trimmed() : Text(leve, "MENA_DOKXX"));
-        zaklad = leve->DejCenuUserBezDph();
+        vlozeni.Mena = FRezim == 1 ? TDbZakl::Current().GlobInfo().OwnCurrency()
+                                   : (FRezim == 2 ? FQueDoklRight->GetMena().trimmed() : Text(leve, "MENA_DOKXX"));
+        vlozeni.Zaklad = leve->DejCenuUserBezDph();
         if (FLevy.Obsah.get() == leve)
-            dph = FLevy.Obsah->DejDphCenyUser();
+            vlozeni.Dph = FLevy.Obsah->DejDphCenyUser();
         else
-            dph = FLevy.Polozky->DejDphCenyUser();
+            vlozeni.Dph = FLevy.Polozky->DejDphCenyUser();
     }
-    return FQueRadekPravy->InsertByJoin(Text(leve, "ID_DOKOV"), mena, leve->DejMnozUser().ToDouble(), zaklad, dph,
-                                        cena.Druh);
+    return vlozeni;
+}
+
+bool TFormDoklZapisDavka::VlozRadek(const TCenaVlozeni& cena)
+{
+    TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy);
+    return FQueRadekPravy->InsertByJoin(Text(leve, "ID_DOKOV"), cena.Mena, leve->DejMnozUser().ToDouble(),
+                                        cena.Zaklad, cena.Dph, cena.Druh);
+}
+
+// A price given per unit replaces whatever the product's own prices gave
+// (kind 1), so a row's amounts follow from its quantity and price alone;
+// its pre-contations and VAT kind come from its product and purpose, which
+// the pattern of the same key got from the row query. Prices with VAT, a
+// conversion of the currency and the money and internal documents' own
+// rules stay with the row query.
+QString TFormDoklZapisDavka::KlicVzoru(const TCenaVlozeni& cena)
+{
+    const QString rodina = FCil.KodTridy().mid(4, 2);
+    if (!FDavkou || !ZapisNaServeru || cena.Druh != 1 || !FQueRadekPravy || FQueRadekPravy->RezimCen() != u'B'
+        || (rodina != QLatin1String("DD") && rodina != QLatin1String("SK"))
+        || !(cena.Mena.isEmpty() || cena.Mena == FQueRadekPravy->DejMenuObjednavky()))
+        return {};
+    TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy);
+    return Text(leve, "ID_PRODU_DOKOV") + u'|' + Text(leve, "UCEL_DODAVKY_DOKOV");
+}
+
+void TFormDoklZapisDavka::ZapisDavku(int& prenesenych, int& chybnych)
+{
+    if (FDavka.isEmpty())
+        return;
+    QList<KZapisDavka::TRadekDavky> davka;
+    davka.swap(FDavka);
+    QStringList chyby;
+    try {
+        const QList<KZapisDavka::TChybaRadku> odmitnute =
+            KZapisDavka::ZapisRadky(Session(), FCil.Id(), FQueRadekPravy->Ceny().ZakladnaCen, davka);
+        for (const KZapisDavka::TChybaRadku& chyba : odmitnute) {
+            const auto radek = std::find_if(davka.cbegin(), davka.cend(), [&](const KZapisDavka::TRadekDavky& r) {
+                return QString::number(IdNaCislo(r.IdDokov)) == chyba.IdDokov;
+            });
+            chyby << (radek != davka.cend() ? radek->Nazev : chyba.IdDokov) + QStringLiteral(": ") + chyba.Chyba;
+        }
+    } catch (std::exception& e) {
+        // The call as a whole was refused (the target's lock or right): no
+        // row of it went in.
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ZapisDavku"));
+        prenesenych -= int(davka.size());
+        chybnych += int(davka.size());
+        return;
+    }
+    prenesenych -= int(chyby.size());
+    chybnych += int(chyby.size());
+    if (!chyby.isEmpty())
+        TDbZakl::Current().ZpravaVarovani(QStringLiteral("Řádky nepřenesené pro chybu:\r\n")
+                                          + chyby.join(QStringLiteral("\r\n")));
 }
 
 bool TFormDoklZapisDavka::VytvorRadek(double faktor, QStringList& souhrn, int& chybnych, bool synchronizovat)
@@ -1228,10 +1281,17 @@ bool TFormDoklZapisDavka::VytvorRadek(double faktor, QStringList& souhrn, int& c
         } else {
             souhrn << KZapisDavka::RadekSouhrnu(Text(leve, "NAZEV_DOKOV"), mnozstvi);
             if (JeKPrenosu()) {
+                const TCenaVlozeni cena = CenaVlozeni(faktor);
+                const QString klic = KlicVzoru(cena);
+                if (const auto vzor = FVzory.constFind(klic); !klic.isEmpty() && vzor != FVzory.constEnd()) {
+                    FDavka.append({Text(leve, "ID_DOKOV"), Text(leve, "NAZEV_DOKOV"), mnozstvi.RoundTo(4),
+                                   cena.Zaklad, *vzor});
+                    return true;
+                }
                 // The row is one change: a row that fails leaves nothing.
                 session.StartTransaction();
                 try {
-                    prenesen = VlozRadek(faktor);
+                    prenesen = VlozRadek(cena);
                     prenesen ? session.Commit() : session.Rollback();
                 } catch (...) {
                     session.Rollback();
@@ -1241,6 +1301,8 @@ bool TFormDoklZapisDavka::VytvorRadek(double faktor, QStringList& souhrn, int& c
                 if (!prenesen) {
                     ++chybnych;
                     ZapomenRadekCile();
+                } else if (!klic.isEmpty()) {
+                    FVzory.insert(klic, FQueRadekPravy->IdRadku());
                 }
             }
         }
@@ -1339,15 +1401,20 @@ void TFormDoklZapisDavka::ActPrenesVsechny()
     leve->DisableControls();
     FPravy.DsRadky->SetEnabled(false);
     FSkladoveProdukty.clear();
+    FVzory.clear();
+    FDavka.clear();
+    FDavkou = true;
     try {
         // The proposals are synchronised once after the run: a row changes
         // only its own item's proposal, which a later row reads only when it
-        // shares the item.
+        // shares the item (the rows waiting for the server written first).
         QSet<QString> polozky;
         for (leve->First(); !leve->Eof(); leve->Next()) {
             const QString polozka = Text(leve, "ID_DOKOV");
-            if (polozky.contains(polozka))
+            if (polozky.contains(polozka)) {
+                ZapisDavku(prenesenych, chybnych);
                 SynchronizujLeve(false);
+            }
             if (VytvorRadek(faktor, souhrn, chybnych, false))
                 ++prenesenych;
             polozky.insert(polozka);
@@ -1355,6 +1422,8 @@ void TFormDoklZapisDavka::ActPrenesVsechny()
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActPrenesVsechnyExecute"));
     }
+    ZapisDavku(prenesenych, chybnych);
+    FDavkou = false;
     if (TDbZakl::Current().GlobInfo().ZpravaPoPrenosuRadku)
         TAppContext::Current().UserInteraction().ShowMessage(
             KZapisDavka::TextSouhrnu(prenesenych, chybnych, souhrn));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/documents/model/KZapisDavka.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "visual/forms/TKForm.h"
 
@@ -63,6 +64,9 @@ public:
     bool RidiciJeCil = false;
     bool ZdrojPevny = false;
     bool CilPevny = false;
+    // Whether a bulk run leaves the further rows of a product to the server
+    // in one call; off, every row goes through the target's row query.
+    bool ZapisNaServeru = true;
     // 0 normal, 1 revaluation ("Docenění"), 2 split ("Rozdělení").
     void SetRezimPrenosu(int rezim);
     int RezimPrenosu() const { return FRezim; }
@@ -224,7 +228,22 @@ private:
     bool VytvorRadek(double faktor, QStringList& souhrn, int& chybnych, bool synchronizovat);
     // Whether the product is a stock one; asked once per product and run.
     bool JeSkladovyProdukt(const QString& idProdu);
-    bool VlozRadek(double faktor);
+    // How the row query is to price a new row from the source row.
+    struct TCenaVlozeni {
+        QString Mena;
+        Currency Zaklad;
+        Currency Dph;
+        int Druh = 0;
+    };
+    TCenaVlozeni CenaVlozeni(double faktor);
+    bool VlozRadek(const TCenaVlozeni& cena);
+    // The rows of one product and purpose that the server can write like
+    // the first the row query wrote: priced per unit without VAT in the
+    // target's currency. Empty for a row the row query must write itself.
+    QString KlicVzoru(const TCenaVlozeni& cena);
+    // The rows left to the server are written; those refused are counted
+    // as failed and their causes shown.
+    void ZapisDavku(int& prenesenych, int& chybnych);
     void ZapomenRadekCile();
     void PolohujCil();
     bool JeKPrenosu() const;
@@ -237,6 +256,11 @@ private:
     int FDruhDvojice = 0;
     QString FIdPoslednihoCile;
     QHash<QString, bool> FSkladoveProdukty;
+    // In a bulk run: the pattern row of each product and purpose, and the
+    // rows waiting for the server.
+    bool FDavkou = false;
+    QHash<QString, QString> FVzory;
+    QList<KZapisDavka::TRadekDavky> FDavka;
     bool FZaneprazdnen = false;
     bool FCastkaNesedi = false;
     std::unique_ptr<TKZadostOprohlizec> FZadost;

@@ -941,6 +941,115 @@ TEST_F(FrmDoklZapisDavkaTest, ARevaluationPricesTheReceiptAndARowThatFailsLeaves
         << zpravy.toStdString();
 }
 
+// A bulk run writes the further rows of a product in one server call: they
+// must come out as the target's row query writes them, row by row. Each
+// case transfers the same mixed rows twice, through the row query alone and
+// with the server, and compares what each target got.
+TEST_F(FrmDoklZapisDavkaTest, TheServerWritesTheRowsAsTheRowQueryDoes)
+{
+    const QString matice = Produkt(QStringLiteral("Matice M8"), QStringLiteral("OBPDSK"));
+    struct TRadekZdroje {
+        const char* Nazev;
+        const QString* Produkt;
+        const char* Mnozstvi;
+        const char* Cena;
+    };
+    const TRadekZdroje radky[] = {
+        {"Šroub M8", &zbozi, "2", "10.3333"},          {"Šroub M8 dlouhý", &zbozi, "3", "7.1235"},
+        {"Montáž", &sluzba, "1", "50"},                {"Šroub M8 velký", &zbozi, "1", "1"},
+        {"Matice M8", &matice, "1.5", "0.3333"},       {"Matice M8 balení", &matice, "7", "0.3333"},
+        {"Šroub M8 krátký", &zbozi, "0.3333", "3.3333"}, {"Matice M8 sleva", &matice, "4", "-2.5"},
+    };
+    struct TPripad {
+        const char* Zdroj;
+        const char* Cil;
+        int Rezim;
+        int Radku;
+        int Chybnych;
+        // Whether the server names the large row's cause (it was left to
+        // the server after its product's first row).
+        bool ChybaServeru;
+    };
+    // A received invoice into a stock receipt (the row without a stock
+    // product stays); a receipt into a received invoice whose row query
+    // refuses every row (the fixture's invoice has no VAT kind for the
+    // products), so no row is left to the server and all count as failed;
+    // a revaluation of a receipt (prices alone).
+    const TPripad pripady[] = {{"OBDODDNA", "OBDOSKPR", 0, 6, 1, true},
+                               {"OBDOSKPR", "OBDODDNA", 0, 0, 8, false},
+                               {"OBDODDNA", "OBDOSKPR", 1, 6, 0, false}};
+    // The columns that matter, with the pre-contations by their content
+    // (each document has its own).
+    const auto radkyCile = [this](const QString& cil) {
+        return Hodnota(
+            "SELECT string_agg(concat_ws('|', v.NAZEV_DOKOV, v.ID_DOKOV, v.ID_PRODU_DOKOV, v.ID_OBJED_DOKOV, "
+            "v.ID_DOLIS_DOKOV, b.MNOZ_DOKOB, b.JEDN_ZAKL_DOKOB, b.JEDN_DPH_DOKOB, b.JEDN_SLB_DOKOB, "
+            "b.JEDN_SLV_DOKOB, b.CASTKA_ZAKL_DOKOB, b.CASTKA_DPH_DOKOB, b.CENA_JEDN_DOKOB, b.CASTKA_Z_NM_DOKOB, "
+            "b.FLAGS_DOKOB, b.TYP_POL_DOKOB, b.PORADI_DOKOB, b.ID_PARDO_DOKOB, "
+            "concat_ws(',', z.DRUH_DOKPU, z.IDI_DPHDR_DOKPU, z.UCET_MD_DOKPU, z.UCET_DAL_DOKPU, z.NAZEV_DOKPU), "
+            "concat_ws(',', d.DRUH_DOKPU, d.IDI_DPHDR_DOKPU, d.UCET_MD_DOKPU, d.UCET_DAL_DOKPU, d.NAZEV_DOKPU)), "
+            "E'\\n' ORDER BY v.PORADI_DOKOV) FROM TDOKOB b JOIN TDOKOV v ON v.ID_DOKOV = b.ID_DOKOV_DOKOB "
+            "LEFT JOIN TDOKPU z ON z.ID_DOKPU = b.ID_DOKPU_Z_DOKOB LEFT JOIN TDOKPU d ON d.ID_DOKPU = b.ID_DOKPU_D_DOKOB "
+            "WHERE b.ID_DOKLA_DOKOB = $1",
+            {cil});
+    };
+    for (int i = 0; i < int(std::size(pripady)); ++i) {
+        const TPripad& p = pripady[i];
+        SCOPED_TRACE(std::string(p.Zdroj) + " -> " + p.Cil + " mode " + std::to_string(p.Rezim));
+        const QString zdroj = Doklad(QLatin1String(p.Zdroj), QStringLiteral("Z-9200-%1").arg(i), true);
+        QString velka;
+        for (const TRadekZdroje& r : radky) {
+            const QString polozka = Radek(zdroj, *r.Produkt, QString::fromUtf8(r.Nazev), r.Mnozstvi, r.Cena);
+            if (QLatin1String(r.Nazev) == QLatin1String("Šroub M8 velký"))
+                velka = polozka;
+        }
+        // An amount the server cannot hold: that row alone fails.
+        Pg(QStringLiteral("UPDATE TDOKOB SET MNOZ_DOKOB = 20000000, JEDN_ZAKL_DOKOB = 10000000, "
+                          "CENA_JEDN_DOKOB = 10000000 WHERE ID_DOKOV_DOKOB = %1; "
+                          "UPDATE TDOKOV SET MNOZ_DL_DOKOV = 20000000 WHERE ID_DOKOV = %1")
+               .arg(velka));
+        QStringList zpravy[2];
+        QString zapsano[2];
+        // The targets' rows share the source's items: the server's run goes
+        // first, so that an item the row query alone would change shows.
+        QString polozky[2];
+        for (int serverem = 1; serverem >= 0; --serverem) {
+            const QString cil = Doklad(QLatin1String(p.Cil), QStringLiteral("C-9200-%1-%2").arg(i).arg(serverem), false);
+            TFormDoklZapisDavka& o = p.Rezim == 0 ? Okno(zdroj, cil) : OknoVRezimu(zdroj, cil, p.Rezim);
+            o.ZapisNaServeru = serverem == 1;
+            VymazZpravy();
+            Cil(1);
+            o.ActPrenesVsechny();
+            zpravy[serverem] = Zpravy();
+            zapsano[serverem] = radkyCile(cil);
+            polozky[serverem] = Hodnota("SELECT string_agg((to_jsonb(v) - '_recnum')::text, E'\\n' "
+                                        "ORDER BY v.PORADI_DOKOV) FROM TDOKOV v WHERE v.ID_DOKLA_DOKOV = $1",
+                                        {zdroj});
+            EXPECT_EQ(PocetRadku(cil), p.Radku) << zapsano[serverem].toStdString();
+        }
+        EXPECT_EQ(zapsano[1], zapsano[0]);
+        EXPECT_EQ(polozky[0], polozky[1]);
+        // Both summaries count the failed row; the server names its cause.
+        const auto souhrn = [](const QStringList& zpravy) {
+            const auto i = std::find_if(zpravy.cbegin(), zpravy.cend(),
+                                        [](const QString& z) {
+                                            return z.startsWith(QStringLiteral("Počet přenesených"))
+                                                || z.startsWith(QStringLiteral("Přenesená množství:"));
+                                        });
+            return i == zpravy.cend() ? QString() : *i;
+        };
+        EXPECT_EQ(souhrn(zpravy[1]), souhrn(zpravy[0]));
+        EXPECT_EQ(souhrn(zpravy[1]).endsWith(QStringLiteral("Nepřeneseno pro chybu: %1 řádků - přenos není úplný.")
+                                                 .arg(p.Chybnych)),
+                  p.Chybnych > 0)
+            << souhrn(zpravy[1]).toStdString();
+        EXPECT_EQ(zpravy[1].contains(QStringLiteral("Řádky nepřenesené pro chybu:\r\nŠroub M8 velký: Částka řádku "
+                                                      "je mimo rozsah, který lze uložit.")),
+                  p.ChybaServeru)
+            << zpravy[1].join(u'\n').toStdString();
+    }
+}
+
 TEST_F(FrmDoklZapisDavkaTest, TheRowsOpenTheirEditorsAndTheSplitsCostsMakeATargetRow)
 {
     const QString dodaci = Doklad(QStringLiteral("OBDODLPR"), QStringLiteral("DLP-9110"), true);

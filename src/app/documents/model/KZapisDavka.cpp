@@ -15,6 +15,15 @@ QString Rodina(const QString& trida)
     return trida.mid(4, 2);
 }
 
+// An exact amount as the server reads a number: a decimal point, four places.
+QString CisloServeru(Currency castka)
+{
+    const qint64 raw = castka.Raw();
+    const quint64 abs = raw < 0 ? quint64(0) - quint64(raw) : quint64(raw);
+    return (raw < 0 ? QStringLiteral("-") : QString()) + QString::number(abs / Currency::Scale) + u'.'
+        + QStringLiteral("%1").arg(abs % Currency::Scale, 4, 10, QLatin1Char('0'));
+}
+
 bool JeFakturaNeboSklad(const QString& rodina)
 {
     return rodina == QLatin1String("DD") || rodina == QLatin1String("SK");
@@ -326,6 +335,25 @@ Currency RozdelenaCastka(TKSQLConnection& session, const QString& idZdroje)
         QStringLiteral("SET :Result = (SELECT Sum(CENA_USER_DOKXX * MNOZ_DOPOR_DOKXX) from TDOKXX where "
                        "ID_OBJCT_DOKXX = :<Id)"),
         0, {SQLArgId(QStringLiteral("Id"), idZdroje)}));
+}
+
+QList<TChybaRadku> ZapisRadky(TKSQLConnection& session, const QString& idCile, QChar zakladna,
+                              const QList<TRadekDavky>& radky)
+{
+    QStringList radkyText;
+    for (const TRadekDavky& r : radky)
+        radkyText << QString::number(IdNaCislo(r.IdDokov)) + u';' + CisloServeru(r.Mnozstvi) + u';'
+                + CisloServeru(r.Cena) + u';' + QString::number(IdNaCislo(r.IdVzoru));
+    const QString odpoved = session.DejSQLStr(
+        QStringLiteral("SET :Result = Zapis_Radky_Davky(:<IdCile, :<Zakladna, :<Radky)"), QString(),
+        {SQLArgId(QStringLiteral("IdCile"), idCile), SQLArgText(QStringLiteral("Zakladna"), QString(zakladna)),
+         SQLArgText(QStringLiteral("Radky"), radkyText.join(u'\n'))});
+    QList<TChybaRadku> chyby;
+    for (const QString& radek : odpoved.split(u'\n', Qt::SkipEmptyParts)) {
+        const qsizetype tab = radek.indexOf(u'\t');
+        chyby.append({radek.left(tab), radek.mid(tab + 1)});
+    }
+    return chyby;
 }
 
 } // namespace KZapisDavka

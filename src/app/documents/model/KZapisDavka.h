@@ -2,6 +2,7 @@
 
 #include "platform/Currency.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -146,5 +147,27 @@ QString MenaDokladu(TKSQLConnection& session, const QString& idDokla);
 double KursDokladu(TKSQLConnection& session, const QString& idDokla);
 // The sums of the prices to transfer and of the costs of a source's rows.
 Currency SoucetCen(TKSQLConnection& session, const QString& idZdroje, bool naklady);
+
+// A row a bulk run leaves to the server: an item of the source joined to
+// the target with its quantity and its unit price without VAT in the
+// target's currency, like the pattern (a row of the same product and
+// purpose the target's row query wrote in this run).
+struct TRadekDavky {
+    QString IdDokov;
+    QString Nazev;
+    Currency Mnozstvi;
+    Currency Cena;
+    QString IdVzoru;
+};
+// A row the server refused, with its cause.
+struct TChybaRadku {
+    QString IdDokov;
+    QString Chyba;
+};
+// Writes the rows into the target in one call (the unit price or, basis
+// "C", the total driving); each row is its own change, so a refused row
+// leaves nothing. The refused rows with their causes.
+QList<TChybaRadku> ZapisRadky(TKSQLConnection& session, const QString& idCile, QChar zakladna,
+                              const QList<TRadekDavky>& radky);
 
 } // namespace KZapisDavka
