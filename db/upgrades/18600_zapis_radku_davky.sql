@@ -2,57 +2,86 @@
 -- voláním serveru (Zapis_Radky_Davky): každý řádek podle dříve zapsaného
 -- řádku téhož produktu a účelu, chybný řádek se hlásí a nic nezanechá.
 
+-- Inserts lines Prvni to Posledni of a batch transfer's Radky (see
+-- Zapis_Radky_Davky) as new content rows of the target, each like its
+-- pattern: the same
+-- pre-contations, VAT kind, kind of row, pairing, number and flags. Its
+-- amounts are worked out as the client's row query does for a price given
+-- per unit without VAT: the total to ten-thousandths with halves to even,
+-- the unit price again from the total when the total drives (Zakladna "C"),
+-- the VAT of the total by the pattern's rate (Dph_Radku_Dokob's rule, the
+-- rate asked once per pattern) and per unit, no discount. Each step is
+-- worked out once a row (OFFSET 0: a flattened step is worked out again
+-- wherever a later one names it). The number of rows inserted: a line
+-- whose pattern is not the target's inserts nothing.
+CREATE OR REPLACE FUNCTION Vloz_Radky_Davky(IdCile bigint, Zakladna text, Radky text[], Prvni integer, Posledni integer)
+RETURNS integer
+LANGUAGE plpgsql AS $$
+DECLARE
+    vlozeno integer;
+BEGIN
+    WITH r AS (
+        SELECT s.n, split_part(s.radek, ';', 1)::bigint AS polozka, split_part(s.radek, ';', 2)::numeric AS mnoz,
+               split_part(s.radek, ';', 3)::numeric AS cena, split_part(s.radek, ';', 4)::bigint AS vzor
+        FROM unnest(Radky) WITH ORDINALITY s(radek, n)
+        WHERE s.n BETWEEN Prvni AND Posledni),
+    vzory AS MATERIALIZED (
+        SELECT v.*, Sazba_Radku_Dokob(v.ID_DOKOB) AS sazba FROM TDOKOB v
+        WHERE v.ID_DOKOB IN (SELECT vzor FROM r) AND v.ID_DOKLA_DOKOB = IdCile)
+    INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, ID_PARDO_DOKOB, ID_DOKPU_Z_DOKOB, ID_DOKPU_D_DOKOB,
+                        TYP_POL_DOKOB, PORADI_DOKOB, FLAGS_DOKOB, MNOZ_DOKOB, JEDN_ZAKL_DOKOB, JEDN_DPH_DOKOB,
+                        JEDN_SLB_DOKOB, JEDN_SLV_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_DPH_DOKOB)
+    SELECT IdCile, r.polozka, v.ID_PARDO_DOKOB, v.ID_DOKPU_Z_DOKOB, v.ID_DOKPU_D_DOKOB, v.TYP_POL_DOKOB,
+           v.PORADI_DOKOB, v.FLAGS_DOKOB, r.mnoz, Zaokrouhli_Sude(j.jedn, 4), dj.dph_jedn, 0,
+           Zaokrouhli_Sude(CASE WHEN c.celk = 0 THEN 0
+                                ELSE Zaokrouhli_Sude((c.celk + d.dph) / c.celk * c.celk, 4) END / k.f
+                           - (j.jedn + dj.dph_jedn), 4),
+           c.celk, d.dph
+    FROM r JOIN vzory v ON v.ID_DOKOB = r.vzor
+    CROSS JOIN LATERAL (SELECT CASE WHEN r.mnoz = 0 THEN 1 ELSE r.mnoz END AS f OFFSET 0) k
+    CROSS JOIN LATERAL (SELECT Zaokrouhli_Sude(k.f * r.cena, 4) AS celk OFFSET 0) c
+    CROSS JOIN LATERAL (SELECT CASE WHEN Zakladna = 'C' THEN c.celk / k.f ELSE r.cena END AS jedn OFFSET 0) j
+    CROSS JOIN LATERAL (SELECT coalesce(Zaokrouhli_Sude(c.celk * v.sazba / 100, 4), 0) AS dph OFFSET 0) d
+    CROSS JOIN LATERAL (SELECT Zaokrouhli_Sude(d.dph / k.f, 4) AS dph_jedn OFFSET 0) dj
+    ORDER BY r.n;
+    GET DIAGNOSTICS vlozeno = ROW_COUNT;
+    RETURN vlozeno;
+END $$;
+
 -- Writes rows of a batch transfer into a target document in one call. Radky
 -- holds a line per row, "ID_DOKOV;quantity;unit price;pattern": the item
 -- joins the target as a new content row with its quantity and its unit price
 -- without VAT in the target's currency, like its pattern, an earlier row of
 -- the same product and purpose that the client's row query wrote into the
--- target: the same pre-contations, VAT kind, kind of row, pairing, number
--- and flags. Its amounts are worked out as the row query does for a price
--- given per unit (prices without VAT): the total to ten-thousandths with
--- halves to even, the unit price again from the total when the total drives
--- (Zakladna "C"), the VAT of the total by the row's rate (Dph_Radku_Dokob's
--- rule) and per unit, no discount. Each row is its own subtransaction: one
--- that fails leaves nothing of itself and is answered as a line
--- "ID_DOKOV<tab>cause in Czech"; the others go in. The header is locked and
--- the write right asked as for any new row (Lock_Doklad_Obsah_Ins_Del); the
--- rows are written with the caller's rights.
+-- target (Vloz_Radky_Davky). All rows go in one statement; when one of them
+-- fails, each row goes alone in its own subtransaction: one that fails
+-- leaves nothing of itself and is answered as a line "ID_DOKOV<tab>cause in
+-- Czech"; the others go in. The header is locked and the write right asked
+-- as for any new row (Lock_Doklad_Obsah_Ins_Del); the rows are written with
+-- the caller's rights.
 CREATE OR REPLACE FUNCTION Zapis_Radky_Davky(IdCile bigint, Zakladna text, Radky text) RETURNS text
 LANGUAGE plpgsql AS $$
 DECLARE
-    r record;
+    radek text[] := array_remove(string_to_array(Radky, E'\n'), '');
+    pocet integer := cardinality(radek);
     chyby text[] := '{}';
 BEGIN
     CALL Lock_Doklad_Obsah_Ins_Del(IdCile);
-    FOR r IN
-        SELECT split_part(s.radek, ';', 1)::bigint AS polozka, split_part(s.radek, ';', 2)::numeric AS mnoz,
-               split_part(s.radek, ';', 3)::numeric AS cena, split_part(s.radek, ';', 4)::bigint AS vzor
-        FROM unnest(string_to_array(Radky, E'\n')) WITH ORDINALITY s(radek, n)
-        WHERE s.radek <> '' ORDER BY s.n
-    LOOP
+    BEGIN
+        IF Vloz_Radky_Davky(IdCile, Zakladna, radek, 1, pocet) = pocet THEN
+            RETURN '';
+        END IF;
+        RAISE EXCEPTION 'a pattern is missing';
+    EXCEPTION WHEN OTHERS THEN
+        NULL;
+    END;
+    FOR i IN 1 .. pocet LOOP
         BEGIN
-            INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, ID_PARDO_DOKOB, ID_DOKPU_Z_DOKOB, ID_DOKPU_D_DOKOB,
-                                TYP_POL_DOKOB, PORADI_DOKOB, FLAGS_DOKOB, MNOZ_DOKOB, JEDN_ZAKL_DOKOB, JEDN_DPH_DOKOB,
-                                JEDN_SLB_DOKOB, JEDN_SLV_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_DPH_DOKOB)
-            SELECT IdCile, r.polozka, v.ID_PARDO_DOKOB, v.ID_DOKPU_Z_DOKOB, v.ID_DOKPU_D_DOKOB, v.TYP_POL_DOKOB,
-                   v.PORADI_DOKOB, v.FLAGS_DOKOB, r.mnoz, Zaokrouhli_Sude(j.jedn, 4), dj.dph_jedn, 0,
-                   Zaokrouhli_Sude(CASE WHEN c.celk = 0 THEN 0
-                                        ELSE Zaokrouhli_Sude((c.celk + d.dph) / c.celk * c.celk, 4) END / k.f
-                                   - (j.jedn + dj.dph_jedn), 4),
-                   c.celk, d.dph
-            FROM TDOKOB v
-            CROSS JOIN LATERAL (SELECT CASE WHEN r.mnoz = 0 THEN 1 ELSE r.mnoz END AS f) k
-            CROSS JOIN LATERAL (SELECT Zaokrouhli_Sude(k.f * r.cena, 4) AS celk) c
-            CROSS JOIN LATERAL (SELECT CASE WHEN Zakladna = 'C' THEN c.celk / k.f ELSE r.cena END AS jedn) j
-            CROSS JOIN LATERAL (SELECT coalesce(Zaokrouhli_Sude(c.celk * Sazba_Radku_Dokob(v.ID_DOKOB) / 100, 4), 0)
-                                       AS dph) d
-            CROSS JOIN LATERAL (SELECT Zaokrouhli_Sude(d.dph / k.f, 4) AS dph_jedn) dj
-            WHERE v.ID_DOKOB = r.vzor AND v.ID_DOKLA_DOKOB = IdCile;
-            IF NOT FOUND THEN
-                PERFORM Odmitni(format('Vzorový řádek %s v dokladu %s není.', r.vzor, IdCile));
+            IF Vloz_Radky_Davky(IdCile, Zakladna, radek, i, i) = 0 THEN
+                PERFORM Odmitni(format('Vzorový řádek %s v dokladu %s není.', split_part(radek[i], ';', 4), IdCile));
             END IF;
         EXCEPTION WHEN OTHERS THEN
-            chyby := chyby || (r.polozka || E'\t' || CASE
+            chyby := chyby || (split_part(radek[i], ';', 1) || E'\t' || CASE
                 WHEN SQLSTATE = '22003' THEN 'Částka řádku je mimo rozsah, který lze uložit.'
                 WHEN SQLSTATE = '42501' AND SQLERRM LIKE 'new row violates%'
                     THEN format('Nemáte právo zapsat řádek do dokladu %s.', IdCile)

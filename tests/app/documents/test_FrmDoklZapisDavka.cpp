@@ -1015,6 +1015,15 @@ TEST_F(FrmDoklZapisDavkaTest, TheServerWritesTheRowsAsTheRowQueryDoes)
         QString polozky[2];
         for (int serverem = 1; serverem >= 0; --serverem) {
             const QString cil = Doklad(QLatin1String(p.Cil), QStringLiteral("C-9200-%1-%2").arg(i).arg(serverem), false);
+            // The target's default VAT kind, a standard rate, with its VAT
+            // pre-contation: the rows' VAT follows their totals.
+            Pg(QStringLiteral("WITH k AS (SELECT min(IDI_DPHDR) AS druh FROM TDPHDR WHERE ZPUS_ZDAN_DPHDR = 'Z' "
+                              "AND IDI_DPHOB_OD_DPHDR <= Dej_IDI_Dphob(current_date) AND (IDI_DPHOB_DO_DPHDR IS NULL "
+                              "OR IDI_DPHOB_DO_DPHDR >= Dej_IDI_Dphob(current_date))), "
+                              "p AS (INSERT INTO TDOKPU (ID_DOKLA_DOKPU, DRUH_DOKPU, IDI_DPHDR_DOKPU, NAZEV_DOKPU) "
+                              "SELECT %1, 'D', druh, 'DPH' FROM k) "
+                              "UPDATE TDOKLA SET IDI_DPHDR_DFLT_DOKLA = (SELECT druh FROM k) WHERE ID_DOKLA = %1")
+                   .arg(cil));
             TFormDoklZapisDavka& o = p.Rezim == 0 ? Okno(zdroj, cil) : OknoVRezimu(zdroj, cil, p.Rezim);
             o.ZapisNaServeru = serverem == 1;
             VymazZpravy();
