@@ -1232,7 +1232,7 @@ QString TFormDoklZapisDavka::KlicVzoru(const TCenaVlozeni& cena)
     return Text(leve, "ID_PRODU_DOKOV") + u'|' + Text(leve, "UCEL_DODAVKY_DOKOV");
 }
 
-void TFormDoklZapisDavka::ZapisDavku(int& prenesenych, int& chybnych)
+void TFormDoklZapisDavka::ZapisDavku(int& chybnych)
 {
     if (FDavka.isEmpty())
         return;
@@ -1252,11 +1252,11 @@ void TFormDoklZapisDavka::ZapisDavku(int& prenesenych, int& chybnych)
         // The call as a whole was refused (the target's lock or right): no
         // row of it went in.
         ZpracujVyjimku(e, nullptr, QStringLiteral("ZapisDavku"));
-        prenesenych -= int(davka.size());
+        FOdmitnuto += int(davka.size());
         chybnych += int(davka.size());
         return;
     }
-    prenesenych -= int(chyby.size());
+    FOdmitnuto += int(chyby.size());
     chybnych += int(chyby.size());
     if (!chyby.isEmpty())
         TDbZakl::Current().ZpravaVarovani(QStringLiteral("Řádky nepřenesené pro chybu:\r\n")
@@ -1288,6 +1288,9 @@ bool TFormDoklZapisDavka::VytvorRadek(double faktor, QStringList& souhrn, int& c
                                    cena.Zaklad, *vzor});
                     return true;
                 }
+                // The rows waiting go first, so that the target's rows
+                // follow the source's order.
+                ZapisDavku(chybnych);
                 // The row is one change: a row that fails leaves nothing.
                 session.StartTransaction();
                 try {
@@ -1403,6 +1406,7 @@ void TFormDoklZapisDavka::ActPrenesVsechny()
     FSkladoveProdukty.clear();
     FVzory.clear();
     FDavka.clear();
+    FOdmitnuto = 0;
     FDavkou = true;
     try {
         // The proposals are synchronised once after the run: a row changes
@@ -1412,7 +1416,7 @@ void TFormDoklZapisDavka::ActPrenesVsechny()
         for (leve->First(); !leve->Eof(); leve->Next()) {
             const QString polozka = Text(leve, "ID_DOKOV");
             if (polozky.contains(polozka)) {
-                ZapisDavku(prenesenych, chybnych);
+                ZapisDavku(chybnych);
                 SynchronizujLeve(false);
             }
             if (VytvorRadek(faktor, souhrn, chybnych, false))
@@ -1422,7 +1426,8 @@ void TFormDoklZapisDavka::ActPrenesVsechny()
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActPrenesVsechnyExecute"));
     }
-    ZapisDavku(prenesenych, chybnych);
+    ZapisDavku(chybnych);
+    prenesenych -= FOdmitnuto;
     FDavkou = false;
     if (TDbZakl::Current().GlobInfo().ZpravaPoPrenosuRadku)
         TAppContext::Current().UserInteraction().ShowMessage(

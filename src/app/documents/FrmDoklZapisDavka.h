@@ -242,8 +242,8 @@ private:
     // target's currency. Empty for a row the row query must write itself.
     QString KlicVzoru(const TCenaVlozeni& cena);
     // The rows left to the server are written; those refused are counted
-    // as failed and their causes shown.
-    void ZapisDavku(int& prenesenych, int& chybnych);
+    // as failed (also in FOdmitnuto) and their causes shown.
+    void ZapisDavku(int& chybnych);
     void ZapomenRadekCile();
     void PolohujCil();
     bool JeKPrenosu() const;
@@ -261,6 +261,8 @@ private:
     bool FDavkou = false;
     QHash<QString, QString> FVzory;
     QList<KZapisDavka::TRadekDavky> FDavka;
+    // The run's rows the server refused (counted as transferred when queued).
+    int FOdmitnuto = 0;
     bool FZaneprazdnen = false;
     bool FCastkaNesedi = false;
     std::unique_ptr<TKZadostOprohlizec> FZadost;

@@ -979,7 +979,7 @@ TEST_F(FrmDoklZapisDavkaTest, TheServerWritesTheRowsAsTheRowQueryDoes)
                                {"OBDOSKPR", "OBDODDNA", 0, 0, 8, false},
                                {"OBDODDNA", "OBDOSKPR", 1, 6, 0, false}};
     // The columns that matter, with the pre-contations by their content
-    // (each document has its own).
+    // (each document has its own), in the order the rows were made.
     const auto radkyCile = [this](const QString& cil) {
         return Hodnota(
             "SELECT string_agg(concat_ws('|', v.NAZEV_DOKOV, v.ID_DOKOV, v.ID_PRODU_DOKOV, v.ID_OBJED_DOKOV, "
@@ -988,7 +988,7 @@ TEST_F(FrmDoklZapisDavkaTest, TheServerWritesTheRowsAsTheRowQueryDoes)
             "b.FLAGS_DOKOB, b.TYP_POL_DOKOB, b.PORADI_DOKOB, b.ID_PARDO_DOKOB, "
             "concat_ws(',', z.DRUH_DOKPU, z.IDI_DPHDR_DOKPU, z.UCET_MD_DOKPU, z.UCET_DAL_DOKPU, z.NAZEV_DOKPU), "
             "concat_ws(',', d.DRUH_DOKPU, d.IDI_DPHDR_DOKPU, d.UCET_MD_DOKPU, d.UCET_DAL_DOKPU, d.NAZEV_DOKPU)), "
-            "E'\\n' ORDER BY v.PORADI_DOKOV) FROM TDOKOB b JOIN TDOKOV v ON v.ID_DOKOV = b.ID_DOKOV_DOKOB "
+            "E'\\n' ORDER BY b.ID_DOKOB) FROM TDOKOB b JOIN TDOKOV v ON v.ID_DOKOV = b.ID_DOKOV_DOKOB "
             "LEFT JOIN TDOKPU z ON z.ID_DOKPU = b.ID_DOKPU_Z_DOKOB LEFT JOIN TDOKPU d ON d.ID_DOKPU = b.ID_DOKPU_D_DOKOB "
             "WHERE b.ID_DOKLA_DOKOB = $1",
             {cil});
