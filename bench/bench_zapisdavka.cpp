@@ -3,8 +3,9 @@
 // receipt made untimed before each step (the target chosen as the
 // existing one in the target dialog): the first row of each product
 // through the row query, the others in one server call, the receipt's
-// record locked for the run; twin: the same 1,000 row inserts, each in its own transaction, under
-// an advisory lock of the receipt, by hand through libpq. `WindowOpened`:
+// record locked for the run; twin: the same 1,000 row inserts, each in its
+// own transaction, under an advisory lock of the receipt, by hand through
+// libpq. `WindowOpened`:
 // the window made and initialised on the invoice (a fixed source) until
 // both sides list their documents and the rows of the source stand joined
 // to their proposals; twin: its selects (the two lists, the proposals'
