@@ -5,10 +5,9 @@
 // through the row query, the others in one server call, the receipt's
 // record locked for the run; twin: the same 1,000 row inserts, each in its
 // own transaction, under an advisory lock of the receipt, by hand through
-// libpq. `WindowOpened`:
-// the window made and initialised on the invoice (a fixed source) until
-// both sides list their documents and the rows of the source stand joined
-// to their proposals; twin: its selects (the two lists, the proposals'
+// libpq. `WindowOpened`: the window made and initialised on the invoice
+// (a fixed source) until both sides list their documents and the rows of
+// the source stand joined to their proposals; twin: its selects (the two lists, the proposals'
 // synchronisation and the rows joined to them, read whole) through libpq.
 // With LUMRA_BENCH_STATEMENTS set, the server's statement statistics of the
 // transfers go into that file.
