@@ -7,8 +7,9 @@
 // own transaction, under an advisory lock of the receipt, by hand through
 // libpq. `WindowOpened`: the window made and initialised on the invoice
 // (a fixed source) until both sides list their documents and the rows of
-// the source stand joined to their proposals; twin: its selects (the two lists, the proposals'
-// synchronisation and the rows joined to them, read whole) through libpq.
+// the source stand joined to their proposals; twin: its selects (the two
+// lists, the proposals' synchronisation and the rows joined to them, read
+// whole) through libpq.
 // With LUMRA_BENCH_STATEMENTS set, the server's statement statistics of the
 // transfers go into that file.
 // Goals: within 3× and 1.5×. One start of the main client serves every
