@@ -1229,6 +1229,10 @@ QString TFormDoklZapisDavka::KlicVzoru(const TCenaVlozeni& cena)
         || !(cena.Mena.isEmpty() || cena.Mena == FQueRadekPravy->DejMenuObjednavky()))
         return {};
     TKWQuerySeznamObsahu* leve = RadkyStrany(FLevy);
+    // The row query gives an ordered item without a delivered quantity the
+    // row's quantity: the server copies no item, so such rows stay with it.
+    if (!Text(leve, "ID_OBJED_DOKOV").isEmpty() && Text(leve, "MNOZ_DL_DOKOV").isEmpty())
+        return {};
     return Text(leve, "ID_PRODU_DOKOV") + u'|' + Text(leve, "UCEL_DODAVKY_DOKOV");
 }
 
