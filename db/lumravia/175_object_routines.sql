@@ -12,19 +12,23 @@ END $$;
 
 -- The level tables of a class from the root down: TSMTRI.TABULKA_SMTRI of
 -- the class and of each class above it (TOBJCT itself left out).
+-- PL/pgSQL: every new object and its integrity check ask it, and an SQL
+-- function with a SET clause is planned anew at each call.
 CREATE FUNCTION Dej_Tabulky_Tridy(Trida text) RETURNS TABLE (Tabulka text, Uroven integer)
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    WITH RECURSIVE chain(kod, tabulka, uroven) AS (
-        SELECT KOD_OTEC_SMTRI, TABULKA_SMTRI, 0 FROM TSMTRI WHERE KOD_TRIDY_SMTRI = Trida
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    RETURN QUERY
+    WITH RECURSIVE chain(kod, tab, hloubka) AS (
+        SELECT s.KOD_OTEC_SMTRI, s.TABULKA_SMTRI, 0 FROM TSMTRI s WHERE s.KOD_TRIDY_SMTRI = Trida
         UNION ALL
-        SELECT t.KOD_OTEC_SMTRI, t.TABULKA_SMTRI, c.uroven + 1
+        SELECT t.KOD_OTEC_SMTRI, t.TABULKA_SMTRI, c.hloubka + 1
         FROM chain c JOIN TSMTRI t ON t.KOD_TRIDY_SMTRI = c.kod
-        WHERE c.uroven < 20
+        WHERE c.hloubka < 20
     )
-    SELECT lower(tabulka), -uroven FROM chain
-    WHERE tabulka IS NOT NULL AND upper(tabulka) <> 'TOBJCT'
-    GROUP BY lower(tabulka), uroven
-$$;
+    SELECT lower(c.tab)::text, -c.hloubka FROM chain c
+    WHERE c.tab IS NOT NULL AND upper(c.tab) <> 'TOBJCT'
+    GROUP BY lower(c.tab), c.hloubka;
+END $$;
 
 CREATE FUNCTION CREATE_OBJCT(KodTridy text, NazevObjct text, IdOwnUsr bigint DEFAULT NULL,
     IdOwnGrp bigint DEFAULT NULL, TypObjct integer DEFAULT NULL, OtecObjct bigint DEFAULT NULL)

@@ -4,10 +4,14 @@
 -- mail administrators (the mailbox and SMTP passwords no one else reads
 -- but the mail programs' login).
 
+-- Mail administrators: top administrators and users with the mail
+-- administrator's flag. PL/pgSQL keeps its plan for the session: the
+-- settings' read policy and the mail routines ask it at every call.
 CREATE FUNCTION Je_Admin_Posty() RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT Je_Top_Admin() OR coalesce((SELECT MAIL_ADMIN_UZIVA FROM TUZIVA WHERE ID_UZIVA = Dej_Id_Uziv()), false)
-$$;
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    RETURN Je_Top_Admin() OR coalesce((SELECT MAIL_ADMIN_UZIVA FROM TUZIVA WHERE ID_UZIVA = Dej_Id_Uziv()), false);
+END $$;
 
 -- The settings rows that hold mail passwords: POP3_IP_ADDR's long value
 -- lists the further mailboxes with theirs.

@@ -37,10 +37,12 @@ LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 -- Only the mail programs and the mail administrators deliver received mail.
+-- The mail program's login is asked first: it is the one that delivers,
+-- and its check costs no query.
 CREATE FUNCTION Over_Prijem_Posty() RETURNS void
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
-    IF NOT (Je_Admin_Posty() OR Je_Postovni_Program()) THEN
+    IF NOT (Je_Postovni_Program() OR Je_Admin_Posty()) THEN
         PERFORM Odmitni('Přijatou poštu doručuje jen poštovní program.');
     END IF;
 END $$;
@@ -98,12 +100,15 @@ REVOKE EXECUTE ON FUNCTION Email_do_schranky(bigint, bigint), Email_do_schranky_
 
 -- How many contacts hold the address of the type (its cleaned form), the
 -- no-name person's rows not counted: "0", "1", or "2" for several.
+-- PL/pgSQL keeps its plan for the session (the receive asks it for every
+-- mail); an SQL function with a query is planned at each call.
 CREATE FUNCTION Pocet_Drzitelu_Adresy(Adresa text, TypAdr text) RETURNS char
-LANGUAGE sql STABLE AS $$
-    SELECT least(count(*), 2)::text FROM TELADR
-    WHERE TYP_ELADR = upper(btrim(TypAdr)) AND ADR_ELADR = Dej_Eladr_Cistou(TypAdr, Adresa)
-      AND ID_SUBJC_ELADR IS DISTINCT FROM Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_NONAME_OSOBA'))
-$$;
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN (SELECT least(count(*), 2)::text FROM TELADR
+            WHERE TYP_ELADR = upper(btrim(TypAdr)) AND ADR_ELADR = Dej_Eladr_Cistou(TypAdr, Adresa)
+              AND ID_SUBJC_ELADR IS DISTINCT FROM Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_NONAME_OSOBA')));
+END $$;
 
 -- Finishes a received mail (IdEmail) or data-box message (IdEmail with
 -- the recipient box IdDSchranky): the sender's and the addressees' known
@@ -246,5 +251,17 @@ CREATE TABLE TPOPUI (
     CONSTRAINT UQ_UIDL_POPUI UNIQUE (SCHRANKA_POPUI, UIDL_POPUI)
 );
 ALTER TABLE TPOPUI ENABLE ROW LEVEL SECURITY;
-CREATE POLICY spravuj ON TPOPUI FOR ALL USING (Je_Admin_Posty() OR Je_Postovni_Program())
-    WITH CHECK (Je_Admin_Posty() OR Je_Postovni_Program());
+CREATE POLICY spravuj ON TPOPUI FOR ALL USING (Je_Postovni_Program() OR Je_Admin_Posty())
+    WITH CHECK (Je_Postovni_Program() OR Je_Admin_Posty());
+
+-- Drops the records of a mailbox's messages gone from the server, their
+-- UIDLs one a line (a UIDL is printable characters only), in one
+-- statement; for those who keep the table.
+CREATE PROCEDURE Zrus_Zaznamy_Uidl(Schranka text, Uidly text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF NOT (Je_Postovni_Program() OR Je_Admin_Posty()) THEN
+        PERFORM Odmitni('Záznamy přijatých zpráv ruší jen poštovní program.');
+    END IF;
+    DELETE FROM TPOPUI WHERE SCHRANKA_POPUI = Schranka AND UIDL_POPUI = ANY (string_to_array(Uidly, chr(10)));
+END $$;

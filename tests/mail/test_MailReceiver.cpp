@@ -690,7 +690,7 @@ TEST_F(MailStoringTest, LocalAddresseesGetTheMailInTheirMailboxes)
 {
     qint64 eva = 0;
     qint64 petr = 0;
-    branch->CreateUser(QStringLiteral("eva"), Password, QString(), &eva);
+    const QString loginEvy = branch->CreateUser(QStringLiteral("eva"), Password, QString(), &eva);
     branch->CreateUser(QStringLiteral("petr"), Password, QString(), &petr);
     ASSERT_FALSE(test::Sql(branch->Admin(),
         "INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, LOCAL_ELADR) VALUES "
@@ -722,6 +722,45 @@ TEST_F(MailStoringTest, LocalAddresseesGetTheMailInTheirMailboxes)
                       "FROM TEMAIL e JOIN TELADR a ON a.ID_ELADR = e.ID_ELADR_ODES_EMAIL WHERE e.ID_EMAIL = $1::bigint",
                   {mail}),
         "jana@firma.example|1|0|f");
+    // An ordinary user delivers nothing and drops no record of the program.
+    cdp_t uzivatel = branch->Login(loginEvy, Password);
+    const struct {
+        const char* Sql;
+        const char* Odmitnuti;
+    } odmitnute[] = {
+        {"SELECT Email_receive_finish(NULL, $1::bigint)", "Přijatou poštu doručuje jen poštovní program."},
+        {"CALL Zrus_Zaznamy_Uidl('x', $1::text)", "Záznamy přijatých zpráv ruší jen poštovní program."},
+    };
+    for (const auto& o : odmitnute) {
+        EXPECT_TRUE(test::Sql(uzivatel, o.Sql, {mail}));
+        EXPECT_TRUE(QString::fromUtf8(PQerrorMessage(uzivatel->Conn)).contains(QString::fromUtf8(o.Odmitnuti)))
+            << PQerrorMessage(uzivatel->Conn);
+    }
+    // How many contacts hold an address, asked more often in one session
+    // than the server takes to keep a plan of its own: the cleaned form of
+    // the type, several holders as "2", the no-name person not counted.
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR) VALUES "
+        "(DEJ_CIS_ID(), $1, 'E', 'jana@firma.example', 1), (DEJ_CIS_ID(), $2, 'E', 'jana@firma.example', 3), "
+        "(DEJ_CIS_ID(), Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_NONAME_OSOBA')), 'E', 'nikdo@firma.example', 1), "
+        "(DEJ_CIS_ID(), $1, 'T', '+420603111222', 1)",
+        {eva, petr}));
+    const struct {
+        const char* Adresa;
+        const char* Typ;
+        const char* Pocet;
+    } pocty[] = {
+        {"petr@lumra.test", "E", "1"},
+        {" Petr@Lumra.TEST ", "e", "1"},
+        {"jana@firma.example", "E", "2"},
+        {"nikdo@firma.example", "E", "0"},
+        {"cizi@firma.example", "E", "0"},
+        {"+420 603 111-222", "T", "1"},
+        {"+420603111222", "E", "0"},
+        {"eva@lumra.test", "E", "1"},
+    };
+    for (const auto& d : pocty)
+        EXPECT_EQ(Hodnota("SELECT Pocet_Drzitelu_Adresy($1, $2)", {d.Adresa, d.Typ}), d.Pocet) << d.Adresa;
 }
 
 // A text without a character set is read in the sender's own (its
@@ -945,6 +984,13 @@ TEST_F(MailStoringTest, AKilledServerBringsNothingTwice)
                       "JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL WHERE e.SOURCE_EMAIL = 'I'"),
         "Druhy, Prvni bez ID");
     EXPECT_TRUE(Zapsano(QStringLiteral(" - schránka je prázdná")));
+    // The next pass with a message drops both records of the gone ones
+    // and keeps that of the new one.
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TPOPUI"), "2");
+    dovecot.NaplnSchranku(Schranka, {MailTestu("Subject: Treti\r\nMessage-ID: <t-3@firma.example>\r\n" + Dnes())});
+    prijimac->DoContinue();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TEMAIL WHERE SOURCE_EMAIL = 'I'"), "3");
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TPOPUI"), "1");
 }
 
 class ReceiveServiceTest : public SluzbaPostyFixture<MailReceiverTest> {

@@ -465,10 +465,11 @@ QHash<int, QString> TKUserMailReceiver::NactiUidl(QSet<QString>& ulozene)
                 zmizele << u;
         }
     }
-    for (const QString& u : std::as_const(zmizele))
-        Connection()->ProvedSQL(
-            QStringLiteral("DELETE FROM TPOPUI WHERE SCHRANKA_POPUI = :<Schranka AND UIDL_POPUI = :<Uidl"),
-            {schranka, SQLArgText(QStringLiteral("Uidl"), u)});
+    // One statement for all of them: a pass after a full one finds every
+    // record of the messages it deleted. A UIDL has no line breaks.
+    if (!zmizele.isEmpty())
+        Connection()->ProvedSQL(QStringLiteral("CALL Zrus_Zaznamy_Uidl(:<Schranka, :<Uidly)"),
+            {schranka, SQLArgText(QStringLiteral("Uidly"), zmizele.join(u'\n'))});
     return uidl;
 }
 
