@@ -175,6 +175,7 @@ void TFormObjedZapisDavka::NastavZdroj(const TKDatObjekt* zdroj)
     FQueObsDokob->Close();
     if (!zdroj || zdroj->Id().isEmpty()) {
         FZdroj.Vymaz();
+        FIdAkteraZdroje.clear();
         return;
     }
     FZdroj.Stabilizuj(zdroj->Id(), zdroj->KodTridy(), true);
@@ -221,6 +222,7 @@ void TFormObjedZapisDavka::NastavZdroj(const TKDatObjekt* zdroj)
         FGridDokov->SetColumnVisible(QStringLiteral("MNOZ_SKLADEM_PRODU"), zakaznik);
         FGridDokov->SetColumnVisible(QStringLiteral("DOPORUCENI_DOKOV"), zakaznik);
     }
+    FIdAkteraZdroje = FZdroj.DejIdActor();
     for (const QString& trida : KObjedZapisDavka::CiloveTridy(SessionDavky(), FZdroj.Id(), FDruhZdroje))
         PridejTridu(trida);
 }
@@ -234,7 +236,7 @@ void TFormObjedZapisDavka::PridejTridu(const QString& kodTridy)
     auto* ramec = new TFrameCilDokl(this);
     ramec->setObjectName(QStringLiteral("FrameCilDokl") + kodTridy);
     ramec->OnJinyDokladVcili = [this](TFrameCilDokl* r) { OnJinyDokladVcili(r); };
-    ramec->NastavZdrojovyObjekt(FZdroj);
+    ramec->NastavZdrojovyObjekt(FZdroj, FIdAkteraZdroje);
     FCile.push_back(ramec);
     FCileRozvrh->addWidget(ramec, 1);
     ramec->NastavTridu(kodTridy);

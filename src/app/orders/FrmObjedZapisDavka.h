@@ -77,6 +77,7 @@ private:
     void ObnovZdroj();
 
     TKDatObjekt FZdroj;
+    QString FIdAkteraZdroje;
     QChar FSmer = u'X';
     int FDruhZdroje = 0;
     std::vector<TFrameCilDokl*> FCile;
