@@ -18,6 +18,7 @@
 #include "app/orders/RegistrujObjednavky.h"
 #include "kernel/sql/TSqlTranslator.h"
 #include "nonvisual/datasets/TKWQuery.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/data/TParams.h"
 #include "visual/grid/TKDBGrid.h"
 
