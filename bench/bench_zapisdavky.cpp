@@ -7,6 +7,7 @@
 // and their ratio. Goal: 2x. Starts a private server in a temporary folder
 // and imports the built master branch into it.
 #include "BenchSession.h"
+#include "BenchStatistika.h"
 #include "app/orders/FramCilDokl.h"
 #include "app/orders/FrmObjedZapisDavka.h"
 #include "nonvisual/framework/TKSessionContext.h"
@@ -51,6 +52,7 @@ void Setup()
                     .c_str());
     for (const char* tabulka : {"TOBJCT", "TPRODU", "TDOKOV"})
         Exec(admin, (std::string("VACUUM ANALYZE ") + tabulka).c_str());
+    Exec(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
     PQfinish(admin);
 }
 
@@ -68,6 +70,7 @@ void IntoOneDeliveryNote(benchmark::State& state)
     objednavka.Stabilizuj(QString::fromStdString(orderId), QStringLiteral("OBDMSMBZ"), false);
     PGconn* admin = BranchConnect(application);
     PGconn* conn = BranchConnect(application);
+    PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
     Alternate(
         state,
         [&] {
@@ -85,6 +88,7 @@ void IntoOneDeliveryNote(benchmark::State& state)
             Exec(conn, "COMMIT");
         },
         [&] { Vrat(admin); }, [&] { Vrat(admin); });
+    ZapisStatistiku(conn);
     state.counters["on_note"] = std::stod(
         Value(admin, ("SELECT count(*) FROM TDOKOV WHERE ID_DOLIS_DOKOV = " + noteId).c_str()));
     PQfinish(conn);

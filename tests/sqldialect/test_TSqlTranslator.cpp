@@ -324,10 +324,24 @@ const TCase ProgramTexts[] = {
      "SELECT mena_subjc, poc_dni_splat_subjc, forma_uhr_subjc, zpus_dopr_subjc, dod_pod_ic_kod_subjc FROM tsubjc "
      "WHERE id_subjc = $1"},
     {"SET :Result = (SELECT Count(*) from TDOKOV index IDX_ID_OBJED_STAV_UCEL_DOKOV where ID_OBJED_DOKOV = :<Id)", "SELECT (SELECT count(*) FROM tdokov WHERE id_objed_dokov = $1)"},
-    {"SELECT U_Povol_Strom_Obs_Dokov(:<IdObjct) as POVOL_STROM, (SELECT UKONCENA_SMLOU from TSMLOU where ID_SMLOU = "
-     ":<IdObjct) as UKONCENA_SMLOU",
-     "SELECT u_povol_strom_obs_dokov($1) AS povol_strom, (SELECT ukoncena_smlou FROM tsmlou WHERE id_smlou = $1) AS "
-     "ukoncena_smlou"},
+    {"SELECT TRIDA_OBJCT, CISLO_OBJCT, U_Povol_Strom_Obs_Dokov(ID_OBJCT) as POVOL_STROM,\r\n"
+     "  (SELECT UKONCENA_SMLOU from TSMLOU where ID_SMLOU = ID_OBJCT) as UKONCENA_SMLOU,\r\n"
+     "  (SELECT HODNOTA_GLINF from TGLINF where SEKCE_GLINF = \"OBPD\" and PROMENNA_GLINF = \"ZPUSOB_BLOKACI\") as "
+     "ZPUSOB_BLOKACI,\r\n"
+     "  Exists(SELECT * from TGLINF where SEKCE_GLINF = TRIDA_OBJCT and PROMENNA_GLINF = \"ZOBR_PRIM_DODAV_V_OBSAHU\" and "
+     "Upper(trim(HODNOTA_GLINF)) in (\"TRUE\", \"ANO\")) as PRIM_DODAV,\r\n"
+     "  Exists(SELECT * from TGLINF where SEKCE_GLINF = TRIDA_OBJCT and PROMENNA_GLINF = \"ZOBR_MNOZ_DOOBJED_V_OBSAHU\" and "
+     "Upper(trim(HODNOTA_GLINF)) in (\"TRUE\", \"ANO\")) as MNOZ_DOOBJED,\r\n"
+     "  Exists(SELECT * from TGLINF where SEKCE_GLINF = TRIDA_OBJCT and PROMENNA_GLINF = \"ZOBR_KOD_CIZI_V_OBSAHU\" and "
+     "Upper(trim(HODNOTA_GLINF)) in (\"TRUE\", \"ANO\")) as KOD_CIZI\r\nfrom TOBJCT where ID_OBJCT = :<IdObjct",
+     "SELECT trida_objct, cislo_objct, u_povol_strom_obs_dokov(id_objct) AS povol_strom, (SELECT ukoncena_smlou FROM"
+     " tsmlou WHERE id_smlou = id_objct) AS ukoncena_smlou, (SELECT hodnota_glinf FROM tglinf WHERE sekce_glinf = 'O"
+     "BPD' AND promenna_glinf = 'ZPUSOB_BLOKACI') AS zpusob_blokaci, EXISTS (SELECT * FROM tglinf WHERE sekce_glinf "
+     "= trida_objct AND promenna_glinf = 'ZOBR_PRIM_DODAV_V_OBSAHU' AND upper(trim(hodnota_glinf)) IN ('TRUE', 'ANO'"
+     ")) AS prim_dodav, EXISTS (SELECT * FROM tglinf WHERE sekce_glinf = trida_objct AND promenna_glinf = 'ZOBR_MNOZ"
+     "_DOOBJED_V_OBSAHU' AND upper(trim(hodnota_glinf)) IN ('TRUE', 'ANO')) AS mnoz_doobjed, EXISTS (SELECT * FROM t"
+     "glinf WHERE sekce_glinf = trida_objct AND promenna_glinf = 'ZOBR_KOD_CIZI_V_OBSAHU' AND upper(trim(hodnota_gli"
+     "nf)) IN ('TRUE', 'ANO')) AS kod_cizi FROM tobjct WHERE id_objct = $1"},
     {"CALL Delete_Radky_Dokov(:<IdObjDeletor, :<Radky)", "CALL delete_radky_dokov($1, $2)"},
     {"select * from \r\n   (select TRIDA_UDOTR, \r\n           (select user count(ID_DOKLA_DOKOB) from TDOKOB, TOBJCT where "
      "ID_DOKOV_DOKOB=:<IdDokov and ID_OBJCT=ID_DOKLA_DOKOB and TRIDA_OBJCT=TRIDA_UDOTR) as POCET_RADKU_UDOTR,\r\n"

@@ -127,7 +127,11 @@ void TFmFolderViewProduVyrob::PostavSkupiny()
     FQueSkupiny->SetConnection(&TDbZakl::Current().WDbLumravia());
     FQueSkupiny->SetReadOnly(true);
     FQueSkupiny->AfterOpen = [this](TDataSet* data) { PoOtevreniSkupin(*data); };
-    FQueSkupiny->AfterScroll = [this](TDataSet*) { OtevriProdukty(); };
+    // As the products' detail: the page the grid reads opens nothing.
+    FQueSkupiny->AfterScroll = [this](TDataSet* data) {
+        if (!data->ControlsDisabled())
+            OtevriProdukty();
+    };
     FDsSkupiny->SetDataSet(FQueSkupiny.get());
     FGridSkupiny->setObjectName(QStringLiteral("KDBGridSkupiny"));
     FGridSkupiny->SetDataSource(FDsSkupiny.get());

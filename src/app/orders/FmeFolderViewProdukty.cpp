@@ -121,7 +121,13 @@ TFmFolderViewProdukty::TFmFolderViewProdukty(QWidget* owner, const QString& fold
     FDsDetail->SetDataSet(FQueDetail.get());
     FDsRozpis->SetDataSet(FQueRozpis.get());
     Postav();
-    FQueProdukty->AfterScroll = [this](TDataSet*) { ObnovDetail(); };
+    // The grid reads its page with the list's controls disabled: only the
+    // user's moves (and the open) read the product's rows again, not each
+    // row the page passes.
+    FQueProdukty->AfterScroll = [this](TDataSet* data) {
+        if (!data->ControlsDisabled())
+            ObnovDetail();
+    };
     FQueProdukty->AfterOpen = [this](TDataSet* data) {
         NastavTitulky(*data);
         FGridProdukty->SetSirkaSloupce(QStringLiteral("NAZEV_OBJCT"), 220);
@@ -277,10 +283,13 @@ void TFmFolderViewProdukty::ZobrazSlozku(const TKDatObjekt* slozka, int typVazby
         TKDatoveTridy::DejTriduPodleKodu(TDbZakl::Current().UserLumra().DatoveTridy(), kodTridy, true);
     if (kodTridy == FKodTridy && !FNazevTridy.isEmpty())
         return;
-    TFmFolderView::ZobrazSlozku(slozka, typVazby, uzel, kodTridy, rezimVyberu);
+    // The class first: the base reads the sheets when its class changes,
+    // and so reads them once and for this class (a sheet read for the
+    // class is not read again).
     FKodTridy = kodTridy;
     FNazevTridy = trida ? trida->Nazev() : kodTridy;
     FTitulek->setText(ProduktyObjednavek::Titulek(FNazevTridy));
+    TFmFolderView::ZobrazSlozku(slozka, typVazby, uzel, kodTridy, rezimVyberu);
     RefreshData();
 }
 

@@ -107,7 +107,7 @@ TFrameCilDokl::TFrameCilDokl(QWidget* owner)
         zadost->SetKodTridy(FEdDoklCis->KodTridy());
         zadost->DejFilterParams()->NastavParam(kfs_Trida, QStringLiteral("VYSTAVEN_CHBSTATE"), true, 2, 0);
         zadost->DejFilterParams()->NastavParam(kfs_Obecna, QStringLiteral("ID_AKTER"), true, QString(),
-                                               FZdroj.DejIdActor());
+                                               FIdAkteraZdroje);
     };
     FEdDoklCis->OnUserChange = [this](QWidget*) {
         NastavDoklad(FEdDoklCis->IdObjektu());
@@ -157,9 +157,10 @@ TFrameCilDokl::~TFrameCilDokl()
     UkonciPrenos();
 }
 
-void TFrameCilDokl::NastavZdrojovyObjekt(const TKDatObjekt& zdroj)
+void TFrameCilDokl::NastavZdrojovyObjekt(const TKDatObjekt& zdroj, const QString& idAktera)
 {
-    FZdroj.Stabilizuj(zdroj.Id(), zdroj.KodTridy(), false);
+    FZdroj.Assign(&zdroj);
+    FIdAkteraZdroje = idAktera;
 }
 
 bool TFrameCilDokl::JeDodaciList() const
@@ -186,7 +187,7 @@ void TFrameCilDokl::NastavTridu(const QString& kodTridy)
     QueObsah()->SetKodTridy(kodTridy);
     FDsObsah->SetDataSet(QueObsah());
     Reload();
-    const QString jediny = KObjedZapisDavka::JedinyNevystavenyDodaciList(SessionCile(), FZdroj.DejIdActor(), kodTridy);
+    const QString jediny = KObjedZapisDavka::JedinyNevystavenyDodaciList(SessionCile(), FIdAkteraZdroje, kodTridy);
     if (!jediny.isEmpty()) {
         NastavDoklad(jediny);
         if (OnJinyDokladVcili)

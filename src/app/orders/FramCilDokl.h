@@ -40,8 +40,9 @@ public:
     explicit TFrameCilDokl(QWidget* owner = nullptr);
     ~TFrameCilDokl() override;
 
-    // The source gives the actor of the search and of the preselection.
-    void NastavZdrojovyObjekt(const TKDatObjekt& zdroj);
+    // The source and its actor (the form asks for it once for all its
+    // targets): the actor of the search and of the preselection.
+    void NastavZdrojovyObjekt(const TKDatObjekt& zdroj, const QString& idAktera);
     // The class (again the same does nothing); for a delivery note the
     // actor's single unissued one is preselected.
     void NastavTridu(const QString& kodTridy);
@@ -88,6 +89,7 @@ private:
     QString FTrida;
     TKDatObjekt FCil;
     TKDatObjekt FZdroj;
+    QString FIdAkteraZdroje;
     QLabel* FLblTrida;
     TKEditObjekt* FEdDoklCis;
     QLabel* FLblAkter;

@@ -118,7 +118,7 @@ void Hlas(const QString& text, const QString& idObjct)
 } // namespace
 
 TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
-    : QWidget(owner), FDoklad(std::make_unique<TKDatObjekt>()), FQueObsDokov(std::make_unique<TKWQueryObsDokov>()),
+    : QWidget(owner), FQueObsDokov(std::make_unique<TKWQueryObsDokov>()),
       FQueDruhy(std::make_unique<TKWQuery>()), FQueRozpis(std::make_unique<TKWQuery>()),
       FDsRadky(std::make_unique<TDataSource>()), FDsDruhy(std::make_unique<TDataSource>()),
       FDsRozpis(std::make_unique<TDataSource>())
@@ -185,6 +185,11 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
     doleRozvrh->addWidget(seznamy, 1);
     hlavni->addWidget(delic, 1);
     FDelic = delic;
+    // The lists below the rows wait while their panel is pushed away.
+    connect(delic, &QSplitter::splitterMoved, this, [this] {
+        if (DolniSeznamyVidet())
+            NactiCekajiciDruhy();
+    });
     FDelicNahledu->setStretchFactor(0, 1);
     FSeznamy = seznamy;
     delic->setSizes({VychoziVyskaRadku, VychoziVyskaDole});
@@ -250,10 +255,10 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
     connect(FGridDruhy, &QAbstractItemView::doubleClicked, this, [this] { ActPlneniDokladuExecute(); });
     // The two bottom lists print under the row's and the document's names.
     FQueDruhy->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) {
-        text = TitulekTiskuDruhu(Radek("NAZEV_DOKOV"), FDoklad->Cislo());
+        text = TitulekTiskuDruhu(Radek("NAZEV_DOKOV"), FDoklad.Cislo);
     };
     FQueRozpis->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) {
-        text = TitulekTiskuRozpisu(Radek("NAZEV_DOKOV"), FDoklad->Cislo());
+        text = TitulekTiskuRozpisu(Radek("NAZEV_DOKOV"), FDoklad.Cislo);
     };
 
     // The toolbar above the rows: moving, the order, the tree and the filters.
@@ -378,7 +383,7 @@ void TFrameObsahDokov::UlozFormProperty(TKIniFile* ini)
 
 bool TFrameObsahDokov::JeDruhDokladu() const
 {
-    return FDoklad->KodTridy().startsWith(QLatin1String("OBDO"));
+    return FDoklad.KodTridy.startsWith(QLatin1String("OBDO"));
 }
 
 bool TFrameObsahDokov::JeVystaven() const
@@ -395,19 +400,14 @@ void TFrameObsahDokov::SetMasterObj(bool force)
     if (FEditorOtevren)
         return;
     try {
+        QString id;
         if (FMaster && FMaster->Active()) {
-            const QString id = FMaster->GetIdObjektu();
-            if (!JePlatneId(id) || id == QLatin1String("0")) {
-                FDoklad->Vymaz();
-                force = true;
-            } else if (id != FDoklad->GetIdObjektu()) {
-                FDoklad->Stabilizuj(id, QString(), false);
-                force = true;
-            }
-        } else {
-            FDoklad->Vymaz();
-            force = true;
+            id = FMaster->GetIdObjektu();
+            if (!JePlatneId(id) || id == QLatin1String("0"))
+                id.clear();
         }
+        if (id != FDoklad.Id || id.isEmpty())
+            force = true;
         if (!force) {
             if (FQueObsDokov->Active())
                 FQueObsDokov->Refresh();
@@ -416,22 +416,13 @@ void TFrameObsahDokov::SetMasterObj(bool force)
         FQueObsDokov->Close();
         FQueDruhy->Close();
         FQueRozpis->Close();
-        FPovoleniStromu = QLatin1Char('N');
-        FUkoncena = false;
-        const QString id = FDoklad->GetIdObjektu();
-        if (JePlatneId(id)) {
-            TKSQLConnection* session = DejKSQLConnection();
-            const TKSQLArgs args{SQLArgId(QStringLiteral("IdObjct"), id)};
-            {
-                TKCteni stav(session, ObsahDokovSql::StavDokladu, args);
-                TDataSet& d = stav.Data();
-                const QString strom = d.IsEmpty() ? QString() : d.FieldByName(QStringLiteral("POVOL_STROM"))->AsString().trimmed();
-                FPovoleniStromu = strom.isEmpty() ? QLatin1Char('N') : strom.at(0).toUpper();
-                const TField* ukoncena = d.IsEmpty() ? nullptr : d.FieldByName(QStringLiteral("UKONCENA_SMLOU"));
-                FUkoncena = !JeDruhDokladu() && ukoncena && !ukoncena->IsNull() && ukoncena->AsBoolean();
-            }
-            FQueObsDokov->SetKodTridy(FDoklad->KodTridy());
-            FQueObsDokov->SetIdObjektu(id);
+        FDruhyCekaji = false;
+        // The document, its state and the settings of its columns come in
+        // one round trip.
+        FDoklad = id.isEmpty() ? TDokladObsahu() : NactiDokladObsahu(*DejKSQLConnection(), id);
+        if (!FDoklad.Id.isEmpty()) {
+            FQueObsDokov->SetKodTridy(FDoklad.KodTridy);
+            FQueObsDokov->SetIdObjektu(FDoklad.Id);
             {
                 // Each field's title set after the open would have the grid
                 // read its rows and size its columns anew: it hears of the
@@ -449,7 +440,7 @@ void TFrameObsahDokov::SetMasterObj(bool force)
             if (FIni)
                 NactiColumnsCfg(*FGridRadky, FIni, SekceSloupcu);
         }
-        FActStrom->setVisible(FPovoleniStromu != QLatin1Char('N'));
+        FActStrom->setVisible(FDoklad.PovoleniStromu != QLatin1Char('N'));
         if (FRezimStromu)
             ZobrazStrom();
     } catch (std::exception& e) {
@@ -500,13 +491,10 @@ void TFrameObsahDokov::NastavSloupce()
     n.Vystaven = JeVystaven();
     n.UcelHlavicky = FMaster ? FMaster->GetUcelDodavky() : QString();
     n.NahledViditelny = FNahledViditelny;
-    if (TKGlobInfo* gi = FQueObsDokov->GlobInfo) {
-        const QString kod = FDoklad->KodTridy();
-        n.ZpusobBlokaci = gi->DejPromennouStr(QStringLiteral("OBPD"), QStringLiteral("ZPUSOB_BLOKACI"));
-        n.PrimDodavatel = gi->DejPromennouBool(kod, QStringLiteral("ZOBR_PRIM_DODAV_V_OBSAHU"), false);
-        n.MnozDoobjednat = gi->DejPromennouBool(kod, QStringLiteral("ZOBR_MNOZ_DOOBJED_V_OBSAHU"), false);
-        n.KodCizi = gi->DejPromennouBool(kod, QStringLiteral("ZOBR_KOD_CIZI_V_OBSAHU"), false);
-    }
+    n.ZpusobBlokaci = FDoklad.ZpusobBlokaci;
+    n.PrimDodavatel = FDoklad.PrimDodavatel;
+    n.MnozDoobjednat = FDoklad.MnozDoobjednat;
+    n.KodCizi = FDoklad.KodCizi;
     for (const QString& sloupec : SloupceSPravidlem())
         FGridRadky->SetColumnVisible(sloupec, JeSloupecViditelny(sloupec, n));
 }
@@ -571,13 +559,63 @@ void TFrameObsahDokov::RefreshHlavni(bool vynutit)
     // Opening the rows and putting the grid's cursor on the row scroll to
     // the same row again: what hangs on it is read once.
     const QString idDokov = Radek("ID_DOKOV");
-    if (!vynutit && FQueDruhy->Active() == !idDokov.isEmpty() && idDokov == FObnovenyRadek)
+    if (!vynutit && (FQueDruhy->Active() || FDruhyCekaji) == !idDokov.isEmpty() && idDokov == FObnovenyRadek)
         return;
     FObnovenyRadek = idDokov;
     try {
-        FObnovujeDruhy = true;
         FQueDruhy->Close();
         FQueRozpis->Close();
+        // The lists below the rows are read once they can be seen (or are
+        // asked for): the rows' first screen waits for neither.
+        FDruhyCekaji = !idDokov.isEmpty() && !DolniSeznamyVidet();
+        if (FDruhyCekaji)
+            RefreshDruhyRadku();
+        else
+            NactiDruhy();
+        FLbSouvRadky->setText(QStringLiteral("Řádek \"%1\" souvisí s doklady/řádky").arg(Radek("NAZEV_DOKOV")));
+        NastavTitulkyFiltru();
+        ObnovNahled();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("RefreshHlavni"));
+    }
+}
+
+bool TFrameObsahDokov::DolniSeznamyVidet() const
+{
+    return FNahledPovolen && isVisible() && FDelic->sizes().value(1) > 0;
+}
+
+void TFrameObsahDokov::NactiCekajiciDruhy()
+{
+    if (!FDruhyCekaji)
+        return;
+    FDruhyCekaji = false;
+    try {
+        NactiDruhy();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiCekajiciDruhy"));
+    }
+}
+
+TKWQuery* TFrameObsahDokov::QueDruhyRadky()
+{
+    NactiCekajiciDruhy();
+    return FQueDruhy.get();
+}
+
+TKWQuery* TFrameObsahDokov::QueRozpis()
+{
+    NactiCekajiciDruhy();
+    return FQueRozpis.get();
+}
+
+// The document kinds the current row goes on to, then the rows of the first.
+void TFrameObsahDokov::NactiDruhy()
+{
+    const QString idDokov = Radek("ID_DOKOV");
+    {
+        FObnovujeDruhy = true;
+        const auto konec = qScopeGuard([this] { FObnovujeDruhy = false; });
         if (!idDokov.isEmpty()) {
             // A non-stock product never goes through stock documents, and a
             // cancelled row goes nowhere.
@@ -595,15 +633,8 @@ void TFrameObsahDokov::RefreshHlavni(bool vynutit)
             FGridDruhy->SetPopisSloupce(QStringLiteral("MNOZ_SKUT_UDOTR"), QStringLiteral("Skutečné množství"));
             FGridDruhy->SetPopisSloupce(QStringLiteral("POCET_RADKU_UDOTR"), QStringLiteral("Počet řádků"));
         }
-        FObnovujeDruhy = false;
-        RefreshDruhyRadku();
-        FLbSouvRadky->setText(QStringLiteral("Řádek \"%1\" souvisí s doklady/řádky").arg(Radek("NAZEV_DOKOV")));
-        NastavTitulkyFiltru();
-        ObnovNahled();
-    } catch (std::exception& e) {
-        FObnovujeDruhy = false;
-        ZpracujVyjimku(e, nullptr, QStringLiteral("RefreshHlavni"));
     }
+    RefreshDruhyRadku();
 }
 
 // The rows of the chosen kind the current row went into.
@@ -687,7 +718,7 @@ void TFrameObsahDokov::RefreshActRadky()
     s.Otevreno = FQueObsDokov->Active();
     s.DruhDokladu = JeDruhDokladu();
     s.Vystaven = JeVystaven();
-    s.Ukoncena = FUkoncena;
+    s.Ukoncena = FDoklad.Ukoncena;
     s.Prazdny = !s.Otevreno || FQueObsDokov->IsEmpty();
     s.RezimStromu = FRezimStromu;
     s.StavRadku = Radek("STAV_OBJED_DOKOV");
@@ -707,7 +738,7 @@ void TFrameObsahDokov::RefreshActRadky()
     FActGenSpotreba->setEnabled(s.Otevreno && FAkce.GenVyrobSpotrebu);
     FActResetStrom->setVisible(FAkce.ResetPodStromViditelne);
     FActResetStrom->setEnabled(s.Otevreno && FAkce.ResetPodStrom);
-    const bool cenyGridu = s.Otevreno && FDoklad->KodTridy() == QLatin1String("OBDMSMBD") && s.Vystaven;
+    const bool cenyGridu = s.Otevreno && FDoklad.KodTridy == QLatin1String("OBDMSMBD") && s.Vystaven;
     if (!cenyGridu && FActCenyGridu->isChecked())
         PrepniEditaciCenyGridu(false);
     FActCenyGridu->setVisible(cenyGridu);
@@ -761,7 +792,7 @@ void TFrameObsahDokov::NastavFiltr()
 
 bool TFrameObsahDokov::PravoZapisu() const
 {
-    const QString id = FDoklad->GetIdObjektu();
+    const QString id = FDoklad.Id;
     return JePlatneId(id) &&
            DejKSQLConnection()->DejSQLBool(ObsahDokovSql::PravoZapisu, false, {SQLArgId(QStringLiteral("IdObjct"), id)});
 }
@@ -771,10 +802,10 @@ void TFrameObsahDokov::PosunRadek(int smer)
     setEnabled(false);
     try {
         if (!PravoZapisu()) {
-            Hlas(TextBezPravaPosunu, FDoklad->GetIdObjektu());
+            Hlas(TextBezPravaPosunu, FDoklad.Id);
         } else if (FQueObsDokov->Order() != PoradiRadku) {
             if (Zeptej(QStringLiteral("Řádky nelze posouvat, není nastaveno správné setřídění.\r\nNastavit setřídění nyní?"),
-                       FDoklad->GetIdObjektu()) == 6) {
+                       FDoklad.Id) == 6) {
                 FQueObsDokov->Close();
                 FQueObsDokov->SetOrder(PoradiRadku);
                 FQueObsDokov->Open();
@@ -788,7 +819,7 @@ void TFrameObsahDokov::PosunRadek(int smer)
                 FQueObsDokov->MoveBy(-smer);
                 Hlas(QStringLiteral("Řádek nelze dále posunout, řádky lze posouvat\r\npouze v rámci řádků se stejnými "
                                     "druhy produktů."),
-                     FDoklad->GetIdObjektu());
+                     FDoklad.Id);
             } else {
                 const TRadekPoradi soused{Radek("ID_DOKOV"), Radek("PORADI_DOKOV").toInt()};
                 DejKSQLConnection()->ProvedSQL(SqlProhozeniPoradi(radek, soused));
@@ -812,7 +843,7 @@ void TFrameObsahDokov::UlozPoradiZaznamu()
         std::vector<TRadekPoradi> zobrazene;
         for (FQueObsDokov->First(); !FQueObsDokov->Eof(); FQueObsDokov->Next())
             zobrazene.push_back({Radek("ID_DOKOV"), Radek("PORADI_DOKOV").toInt()});
-        UlozPoradi(*DejKSQLConnection(), FDoklad->GetIdObjektu(), NovePoradi(zobrazene));
+        UlozPoradi(*DejKSQLConnection(), FDoklad.Id, NovePoradi(zobrazene));
         if (!aktualni.isEmpty())
             FQueObsDokov->RefreshLocate(PodminkaRadku(aktualni));
     } catch (std::exception& e) {
@@ -839,7 +870,7 @@ void TFrameObsahDokov::PrepniTabStrom()
 
 void TFrameObsahDokov::ZobrazStrom()
 {
-    const QString id = FDoklad->GetIdObjektu();
+    const QString id = FDoklad.Id;
     if (!FStrom) {
         FStrom = new TKDBTreeView(FStranky);
         FStrom->setObjectName(QStringLiteral("KDBTreeObsah"));
@@ -868,9 +899,9 @@ void TFrameObsahDokov::ZobrazStrom()
     }
     // Dragging rows moves them under other rows: only for who may write an
     // unissued document.
-    FStrom->SetReadOnly(!(FPovoleniStromu == QLatin1Char('D') && !JeVystaven() && PravoZapisu()));
+    FStrom->SetReadOnly(!(FDoklad.PovoleniStromu == QLatin1Char('D') && !JeVystaven() && PravoZapisu()));
     if (JePlatneId(id))
-        FStrom->SetFiltr(FiltrStromu(FDoklad->KodTridy(), id));
+        FStrom->SetFiltr(FiltrStromu(FDoklad.KodTridy, id));
     if (FPrestavitStrom && FStrom->Active())
         FStrom->RefreshStrom();
     else
@@ -986,7 +1017,7 @@ void TFrameObsahDokov::ObnovNaRadku(const QString& idDokov)
 TKKontrolaLimitu TFrameObsahDokov::LimitDoplneni() const
 {
     TKKontrolaLimitu limit;
-    const QString kod = FDoklad->KodTridy();
+    const QString kod = FDoklad.KodTridy;
     const QString uroven = kod.startsWith(QLatin1String("OBDMSMBD"))   ? QStringLiteral("SMLBD")
                            : kod.startsWith(QLatin1String("OBDMSMBV")) ? QStringLiteral("SMLBV")
                                                                        : QString();
@@ -1051,7 +1082,7 @@ void TFrameObsahDokov::KActQueDeleteRadekExecute()
     const QString idRadku = Radek("ID_DOKOV");
     if (!FActDelete->isEnabled() || idRadku.isEmpty())
         return;
-    const QString idDokladu = FDoklad->GetIdObjektu();
+    const QString idDokladu = FDoklad.Id;
     if (Zeptej(QString(FAkce.SmazatDotaz).replace(QLatin1String("%s"), Radek("NAZEV_DOKOV")), idDokladu) != 6)
         return;
     try {
@@ -1072,13 +1103,13 @@ void TFrameObsahDokov::KActQueDeleteVsechnyRadkyExecute()
 {
     if (!FActDeleteVse->isEnabled() || !FMaster || FQueObsDokov->IsEmpty())
         return;
-    if (Zeptej(QStringLiteral("Opravdu smazat všechny řádky tohoto dokladu?"), FDoklad->GetIdObjektu(), kve_Stredni) == 6)
+    if (Zeptej(QStringLiteral("Opravdu smazat všechny řádky tohoto dokladu?"), FDoklad.Id, kve_Stredni) == 6)
         SmazVsechnyRadky();
 }
 
 void TFrameObsahDokov::SmazVsechnyRadky()
 {
-    const QString idDokladu = FDoklad->GetIdObjektu();
+    const QString idDokladu = FDoklad.Id;
     // A second session holding the document's lock has been named by the
     // lock service; nothing is deleted then.
     TKZamekHlavicky zamek;
@@ -1119,14 +1150,14 @@ bool TFrameObsahDokov::SmiRozdelit() const
         return false;
     if (PravoZapisu())
         return true;
-    const QString kod = FDoklad->KodTridy();
+    const QString kod = FDoklad.KodTridy;
     const QString cinnost = kod == QLatin1String("OBDMSMBZ")   ? QStringLiteral("ZPRACOVANI_EXPEDICE")
                             : kod == QLatin1String("OBDMSMBD") ? QStringLiteral("ZPRACOVANI_PRIJMU")
                                                                : QString();
     return !cinnost.isEmpty() &&
            DejKSQLConnection()->DejSQLBool(OperaceRadkuSql::PravoCinnosti,
                                            false,
-                                           {SQLArgId(QStringLiteral("IdObjct"), FDoklad->GetIdObjektu()),
+                                           {SQLArgId(QStringLiteral("IdObjct"), FDoklad.Id),
                                             SQLArgText(QStringLiteral("Trida"), kod),
                                             SQLArgText(QStringLiteral("Kod"), cinnost)});
 }
@@ -1150,7 +1181,7 @@ void TFrameObsahDokov::PopMnRadkyPopup()
         ZpracujVyjimku(e, nullptr, QStringLiteral("PopMnRadkyPopup"));
     }
     FActOdpojitPredmet->setEnabled(individualni && !Radek("ID_PREDM_DOKOV").isEmpty());
-    const QString kod = FDoklad->KodTridy();
+    const QString kod = FDoklad.KodTridy;
     FActVytvoritPredmety->setVisible(kod == QLatin1String("OBDODLPR") || kod == QLatin1String("OBDMSMBD"));
     FActVytvoritPredmety->setEnabled(individualni && Radek("ID_PREDM_DOKOV").isEmpty());
     FActPripojitPredmety->setVisible((kod == QLatin1String("OBDODLVY") && !JeVystaven()) || kod == QLatin1String("OBDMSMBZ"));
@@ -1192,9 +1223,9 @@ void TFrameObsahDokov::PopMnRadkyPopup()
 
 std::optional<int> TFrameObsahDokov::PocetPredmetuKZadani(const QString& idProduktu, bool zeSkladu)
 {
-    const QString idDokladu = FDoklad->GetIdObjektu();
-    const QString veta = SqlPocetVolnychRadku(FDoklad->KodTridy());
-    if (veta.isEmpty() || !JeTridaPredmetu(FDoklad->KodTridy(), zeSkladu)) {
+    const QString idDokladu = FDoklad.Id;
+    const QString veta = SqlPocetVolnychRadku(FDoklad.KodTridy);
+    if (veta.isEmpty() || !JeTridaPredmetu(FDoklad.KodTridy, zeSkladu)) {
         Hlas(OperaceRadkuText::NeznamyDoklad, idDokladu);
         return std::nullopt;
     }
@@ -1222,7 +1253,7 @@ std::optional<int> TFrameObsahDokov::PocetPredmetuKZadani(const QString& idProdu
 void TFrameObsahDokov::ActPripojitPredmetyExecute(bool vsechny)
 {
     const QString idProduktu = Radek("ID_PRODU_DOKOV");
-    const QString idDokladu = FDoklad->GetIdObjektu();
+    const QString idDokladu = FDoklad.Id;
     if (idProduktu.isEmpty() || !FMaster)
         return;
     try {
@@ -1251,7 +1282,7 @@ void TFrameObsahDokov::ActPripojitPredmetyExecute(bool vsechny)
         }
         std::vector<QString> volneRadky;
         {
-            TKCteni radky(DejKSQLConnection(), SqlVolneRadky(FDoklad->KodTridy()),
+            TKCteni radky(DejKSQLConnection(), SqlVolneRadky(FDoklad.KodTridy),
                           {SQLArgId(QStringLiteral("IdDokladu"), idDokladu), SQLArgId(QStringLiteral("IdProdu"), idProduktu)});
             for (TDataSet& d = radky.Data(); !d.Eof(); d.Next())
                 volneRadky.push_back(d.FieldByName(QStringLiteral("ID_DOKOV"))->AsString());
@@ -1280,7 +1311,7 @@ void TFrameObsahDokov::ActPripojitPredmetyExecute(bool vsechny)
 void TFrameObsahDokov::ActVytvoritPredmetyExecute()
 {
     const QString idProduktu = Radek("ID_PRODU_DOKOV");
-    const QString idDokladu = FDoklad->GetIdObjektu();
+    const QString idDokladu = FDoklad.Id;
     if (idProduktu.isEmpty() || !FMaster)
         return;
     try {
@@ -1313,7 +1344,7 @@ void TFrameObsahDokov::ActOdpojitPredmetExecute()
 {
     const QString idRadku = Radek("ID_DOKOV");
     if (idRadku.isEmpty() || Radek("ID_PREDM_DOKOV").isEmpty() || !FMaster ||
-        Zeptej(OperaceRadkuText::DotazOdpojeniPredmetu, FDoklad->GetIdObjektu()) != 6)
+        Zeptej(OperaceRadkuText::DotazOdpojeniPredmetu, FDoklad.Id) != 6)
         return;
     ZapisRadky(idRadku, QStringLiteral("ActOdpojitPredmetExecute"), [](TKWQueryRadekDokov& radek) {
         radek.Edit();
@@ -1361,7 +1392,8 @@ void TFrameObsahDokov::ActGenRadekProtiObjExecute()
     try {
         TFormDialogPropojDokovProtiObjed dialog(window());
         dialog.Loaded();
-        dialog.NastavObjednavku(FDoklad.get());
+        const std::unique_ptr<TKDatObjekt> doklad = DokladJakoObjekt();
+        dialog.NastavObjednavku(doklad.get());
         dialog.NastavRadek(radek);
         ZobrazFormular(&dialog, true);
     } catch (std::exception& e) {
@@ -1373,7 +1405,7 @@ void TFrameObsahDokov::ActGenRadekProtiObjExecute()
 void TFrameObsahDokov::ActUkazRadekProtiObjExecute(bool odpojit)
 {
     const int druh = FQueObsDokov->DruhHlavicky();
-    const QString idDokladu = FDoklad->GetIdObjektu();
+    const QString idDokladu = FDoklad.Id;
     if (druh != kdhObjDodavatel && druh != kdhObjOdberatel) {
         Hlas(OperaceRadkuText::MimoObjednavky, idDokladu);
         return;
@@ -1464,10 +1496,10 @@ void TFrameObsahDokov::ActKlonovatRadekExecute()
         return;
     const std::optional<int> pocet = CtiPocetKopii(text);
     if (!pocet) {
-        Varuj(OperaceRadkuText::NeniCislo, FDoklad->GetIdObjektu());
+        Varuj(OperaceRadkuText::NeniCislo, FDoklad.Id);
         return;
     }
-    if (*pocet > MaxKopiiBezDotazu && Zeptej(DotazKlonovani(*pocet, Radek("NAZEV_DOKOV")), FDoklad->GetIdObjektu()) != 6)
+    if (*pocet > MaxKopiiBezDotazu && Zeptej(DotazKlonovani(*pocet, Radek("NAZEV_DOKOV")), FDoklad.Id) != 6)
         return;
     try {
         DejKSQLConnection()->ProvedSQL(OperaceRadkuSql::Klonuj,
@@ -1534,7 +1566,7 @@ void TFrameObsahDokov::ActRadkyZeSchrankyExecute()
     for (int i = 0; kos && i < kos->Count(); ++i)
         if (const TKBaseDatObjekt* o = kos->Objekt(i); o && o->KodTridy().startsWith(QLatin1String("OBPD")))
             produkty.push_back(o);
-    const QString idDokladu = FDoklad->GetIdObjektu();
+    const QString idDokladu = FDoklad.Id;
     if (produkty.empty()) {
         Hlas(OperaceRadkuText::ZadneProdukty, idDokladu);
         return;
@@ -1561,7 +1593,7 @@ void TFrameObsahDokov::ProduktDoSchranky(bool zadat)
     if (!FQueObsDokov->Active() || FQueObsDokov->IsEmpty())
         return;
     if (idProduktu.isEmpty()) {
-        Varuj(OperaceRadkuText::BezProduktu, FDoklad->GetIdObjektu());
+        Varuj(OperaceRadkuText::BezProduktu, FDoklad.Id);
         return;
     }
     TKDatObjList* kos = Schranka();
@@ -1621,8 +1653,12 @@ void TFrameObsahDokov::ProduktDoSchranky(bool zadat)
 void TFrameObsahDokov::showEvent(QShowEvent* udalost)
 {
     QWidget::showEvent(udalost);
-    if (FZobrazen)
+    if (FZobrazen) {
+        if (FDruhyCekaji)
+            QMetaObject::invokeMethod(
+                this, [this] { if (DolniSeznamyVidet()) NactiCekajiciDruhy(); }, Qt::QueuedConnection);
         return;
+    }
     // The quick view is made and filled from the event loop, beside the
     // paint the showing asked for: opening the rows (the grid or the tree)
     // waits for neither its widgets nor its reads.
@@ -1632,8 +1668,18 @@ void TFrameObsahDokov::showEvent(QShowEvent* udalost)
         [this] {
             FNahledPovolen = true;
             ObnovNahled();
+            if (DolniSeznamyVidet())
+                NactiCekajiciDruhy();
         },
         Qt::QueuedConnection);
+}
+
+std::unique_ptr<TKDatObjekt> TFrameObsahDokov::DokladJakoObjekt() const
+{
+    auto doklad = std::make_unique<TKDatObjekt>();
+    if (!FDoklad.Id.isEmpty())
+        doklad->Stabilizuj(FDoklad.Id, FDoklad.KodTridy, false);
+    return doklad;
 }
 
 void TFrameObsahDokov::VytvorNahled()
@@ -1655,7 +1701,7 @@ void TFrameObsahDokov::ObnovNahled()
         return;
     VytvorNahled();
     TNahledDokladu doklad;
-    doklad.KodTridy = FDoklad->KodTridy();
+    doklad.KodTridy = FDoklad.KodTridy;
     doklad.IdSkladu = FMaster && FMaster->Active() ? FMaster->DejIdSkladu() : QString();
     if (doklad.IdSkladu == QLatin1String("0"))
         doklad.IdSkladu.clear();
@@ -1701,7 +1747,7 @@ void TFrameObsahDokov::ActViewProduktExecute()
         return;
     try {
         if (!DejKSQLConnection()->DejSQLBool(ObsahDokovSql::PravoCteni, false, {SQLArgId(QStringLiteral("IdObjct"), produkt)})) {
-            Hlas(QStringLiteral("Nemáte právo číst produkt tohoto řádku."), FDoklad->GetIdObjektu());
+            Hlas(QStringLiteral("Nemáte právo číst produkt tohoto řádku."), FDoklad.Id);
             return;
         }
     } catch (std::exception& e) {
@@ -1734,10 +1780,11 @@ void TFrameObsahDokov::ActPlneniDokladuExecute()
             }
         if (!cinnost)
             cinnost = std::make_unique<TKActCinnostZapisDavka>(TKActCinnostZapisDavka::TDruh::PlneniDo);
-        cinnost->SetAktObjekt(FDoklad.get());
+        const std::unique_ptr<TKDatObjekt> doklad = DokladJakoObjekt();
+        cinnost->SetAktObjekt(doklad.get());
         cinnost->SetAktProtiObj(nullptr);
         if (!cinnost->GetEnabledPrava()) {
-            Varuj(QStringLiteral("Nemáte právo na činnost ") + cinnost->Caption(), FDoklad->GetIdObjektu());
+            Varuj(QStringLiteral("Nemáte právo na činnost ") + cinnost->Caption(), FDoklad.Id);
             return;
         }
         TKDatObjekt cil;
@@ -1756,14 +1803,14 @@ quint8 TFrameObsahDokov::TiskExpedPruvodky(TKWQueryTisk& dotaz, bool zobrazitDia
 {
     const QString produkt = Radek("ID_PRODU_DOKOV");
     if (produkt.isEmpty()) {
-        Hlas(QStringLiteral("Řádek nepředstavuje produkt, nelze tisknout průvodku"), FDoklad->GetIdObjektu());
+        Hlas(QStringLiteral("Řádek nepředstavuje produkt, nelze tisknout průvodku"), FDoklad.Id);
         return 0;
     }
     try {
         dotaz.SetConnection(DejKSQLConnection());
         dotaz.SetIdDefPrint(QStringLiteral("504538"));
         dotaz.SetPrnID(produkt);
-        dotaz.SetPrn(QStringLiteral("PrnBigInt1"), FDoklad->GetIdObjektu().toLongLong());
+        dotaz.SetPrn(QStringLiteral("PrnBigInt1"), FDoklad.Id.toLongLong());
         return dotaz.Tiskni(nullptr, true, QString(), nullptr, zobrazitDialog);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ActTiskExpedPruvodkyExecute"));
@@ -1799,7 +1846,7 @@ void TFrameObsahDokov::PrepniEditaciCenyGridu(bool zapnout)
 void TFrameObsahDokov::KActQueGenVyrobSpotrebuExecute()
 {
     const QString radek = Radek("ID_DOKOV");
-    const QString idDokladu = FDoklad->GetIdObjektu();
+    const QString idDokladu = FDoklad.Id;
     if (radek.isEmpty())
         return;
     if (Radek("UCEL_DODAVKY_DOKOV") != QLatin1String("VS")) {
@@ -1832,7 +1879,7 @@ void TFrameObsahDokov::KActQueGenVyrobSpotrebuExecute()
 void TFrameObsahDokov::KActQueResetPodStromExecute()
 {
     const QString radek = Radek("ID_DOKOV");
-    const QString idDokladu = FDoklad->GetIdObjektu();
+    const QString idDokladu = FDoklad.Id;
     if (radek.isEmpty())
         return;
     try {

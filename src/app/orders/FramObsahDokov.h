@@ -49,7 +49,6 @@ public:
     // Takes the master query's current object; with force (or another
     // object) reads everything again, else only refreshes the rows.
     void SetMasterObj(bool force);
-    const TKDatObjekt* AktDoklad() const { return FDoklad.get(); }
 
     // Toggles the filter of the field by the current row, and recomposes.
     void PrepniFiltr(const QString& pole);
@@ -63,14 +62,16 @@ public:
     // toggle their filter; false when the click is left to the row's view.
     bool ActGridDblClick(const QString& pole);
     bool RezimStromu() const { return FRezimStromu; }
-    QChar PovoleniStromu() const { return FPovoleniStromu; }
-    bool Ukoncena() const { return FUkoncena; }
+    QChar PovoleniStromu() const { return FDoklad.PovoleniStromu; }
+    bool Ukoncena() const { return FDoklad.Ukoncena; }
     const TKFiltryObsahu& Filtry() const { return FFiltry; }
     const TAkceObsahu& Akce() const { return FAkce; }
 
     TKWQueryObsDokov* QueObsDokov() const { return FQueObsDokov.get(); }
-    TKWQuery* QueDruhyRadky() const { return FQueDruhy.get(); }
-    TKWQuery* QueRozpis() const { return FQueRozpis.get(); }
+    // The current row's related kinds and the rows of the chosen kind, read
+    // now if they waited for their panel to show.
+    TKWQuery* QueDruhyRadky();
+    TKWQuery* QueRozpis();
     TKDBGrid* KDBGridRadky() const { return FGridRadky; }
     TKDBGrid* KDBGridDruhy() const { return FGridDruhy; }
     TKDBTreeView* Strom() const { return FStrom; }
@@ -206,6 +207,12 @@ private:
     void RefreshHlavni(bool vynutit = false);
     void RefreshActRadky();
     void RefreshDruhyRadku();
+    void NactiDruhy();
+    void NactiCekajiciDruhy();
+    // The frame has painted and its bottom panel has room.
+    bool DolniSeznamyVidet() const;
+    // The shown document for what takes an object (one read when used).
+    std::unique_ptr<TKDatObjekt> DokladJakoObjekt() const;
     void NastavTitulkyFiltru();
     QString NazevDruhu(const QString& trida);
     QString TridaProduktu(const QString& idProduktu);
@@ -223,7 +230,7 @@ private:
     void VytvorNahled();
     void OtevriObjekt(const QString& id);
 
-    std::unique_ptr<TKDatObjekt> FDoklad;
+    TDokladObsahu FDoklad;
     TKWQueryTrida* FMaster = nullptr;
     TKIniFile* FIni = nullptr;
     std::unique_ptr<TKWQueryObsDokov> FQueObsDokov;
@@ -234,13 +241,12 @@ private:
     std::unique_ptr<TDataSource> FDsRozpis;
     TKFiltryObsahu FFiltry;
     TAkceObsahu FAkce;
-    QChar FPovoleniStromu = QLatin1Char('N');
-    bool FUkoncena = false;
     bool FRezimStromu = false;
     bool FPrestavitStrom = false;
     bool FUkladaPoradi = false;
     bool FNahledViditelny = true;
     bool FObnovujeDruhy = false;
+    bool FDruhyCekaji = false;
     QString FObnovenyRadek;
     QHash<QString, QString> FNazvyDruhu;
     QHash<QString, QString> FTridyProduktu;
@@ -249,7 +255,8 @@ private:
     QSplitter* FDelic;
     QSplitter* FDelicNahledu;
     TNahledRadkuDokov* FNahled = nullptr;
-    // The frame showed; the quick view may be made (from the loop after it).
+    // The frame showed; the quick view may be made and the lists below read
+    // (from the loop after it).
     bool FZobrazen = false;
     bool FNahledPovolen = false;
     QAction* FActNahled;

@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -175,6 +176,7 @@ void TFormObjedZapisDavka::NastavZdroj(const TKDatObjekt* zdroj)
     FQueObsDokob->Close();
     if (!zdroj || zdroj->Id().isEmpty()) {
         FZdroj.Vymaz();
+        FIdAkteraZdroje.clear();
         return;
     }
     FZdroj.Stabilizuj(zdroj->Id(), zdroj->KodTridy(), true);
@@ -199,10 +201,13 @@ void TFormObjedZapisDavka::NastavZdroj(const TKDatObjekt* zdroj)
         FQueObsDokov->SetKodTridy(FZdroj.KodTridy());
         FQueObsDokov->SetTridaCilDokl(KObjedZapisDavka::TridaDodacichListu(FSmer));
         FQueObsDokov->SetFilterVybPole(KObjedZapisDavka::FiltrRadku(FSmer, false));
-        FQueObsDokov->SetIdObjektu(FZdroj.Id());
         // The proposals start from the server's recommendation, whatever
-        // an earlier window left.
-        FQueObsDokov->RefreshDokXX(true, true);
+        // an earlier window left: the statement built for another document
+        // synchronises them so itself, the same document again needs it.
+        const bool jinyDoklad = FQueObsDokov->GetIdObjektu() != FZdroj.Id();
+        FQueObsDokov->SetIdObjektu(FZdroj.Id());
+        if (!jinyDoklad)
+            FQueObsDokov->RefreshDokXX(true, true);
         FDsObsah->SetDataSet(FQueObsDokov.get());
         FGridDokov->SetDataSource(FDsObsah.get());
         FGridDokov->Model()->SetDoplnkovaPole({QStringLiteral("MNOZ_USER_DOKXX")});
@@ -221,6 +226,7 @@ void TFormObjedZapisDavka::NastavZdroj(const TKDatObjekt* zdroj)
         FGridDokov->SetColumnVisible(QStringLiteral("MNOZ_SKLADEM_PRODU"), zakaznik);
         FGridDokov->SetColumnVisible(QStringLiteral("DOPORUCENI_DOKOV"), zakaznik);
     }
+    FIdAkteraZdroje = FZdroj.DejIdActor();
     for (const QString& trida : KObjedZapisDavka::CiloveTridy(SessionDavky(), FZdroj.Id(), FDruhZdroje))
         PridejTridu(trida);
 }
@@ -234,7 +240,7 @@ void TFormObjedZapisDavka::PridejTridu(const QString& kodTridy)
     auto* ramec = new TFrameCilDokl(this);
     ramec->setObjectName(QStringLiteral("FrameCilDokl") + kodTridy);
     ramec->OnJinyDokladVcili = [this](TFrameCilDokl* r) { OnJinyDokladVcili(r); };
-    ramec->NastavZdrojovyObjekt(FZdroj);
+    ramec->NastavZdrojovyObjekt(FZdroj, FIdAkteraZdroje);
     FCile.push_back(ramec);
     FCileRozvrh->addWidget(ramec, 1);
     ramec->NastavTridu(kodTridy);
@@ -424,14 +430,23 @@ void TFormObjedZapisDavka::Prenes(bool vsechny)
         TPodklady podklady;
         podklady.Nutne = KObjedZapisDavka::NutneUcely(SessionDavky());
         if (vsechny) {
+            // The grid hears of the rows only once they are read again after
+            // the transfer: it would read the page around the last row
+            // planned, which moves the rows' cursor back over every row.
             FQueObsDokov->DisableControls();
+            const auto povol = qScopeGuard([this] { FQueObsDokov->EnableControls(); });
             for (FQueObsDokov->First(); !FQueObsDokov->Eof(); FQueObsDokov->Next())
                 NaplanujRadek(true, podklady, plan);
-            FQueObsDokov->EnableControls();
-        } else {
-            NaplanujRadek(false, podklady, plan);
+            ProvedAObnov(plan);
+            return;
         }
+        NaplanujRadek(false, podklady, plan);
     }
+    ProvedAObnov(plan);
+}
+
+void TFormObjedZapisDavka::ProvedAObnov(const std::vector<TPrenos>& plan)
+{
     Proved(plan);
     for (TFrameCilDokl* ramec : FCile) {
         ramec->UkonciPrenos();

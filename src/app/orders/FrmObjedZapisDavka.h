@@ -74,9 +74,12 @@ private:
     // not transferred (the user is told why).
     bool NaplanujRadek(bool vsechny, const TPodklady& podklady, std::vector<TPrenos>& plan);
     void Proved(const std::vector<TPrenos>& plan);
+    // The transfer, then the targets and the source read again.
+    void ProvedAObnov(const std::vector<TPrenos>& plan);
     void ObnovZdroj();
 
     TKDatObjekt FZdroj;
+    QString FIdAkteraZdroje;
     QChar FSmer = u'X';
     int FDruhZdroje = 0;
     std::vector<TFrameCilDokl*> FCile;

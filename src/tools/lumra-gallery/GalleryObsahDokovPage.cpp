@@ -53,6 +53,9 @@ public:
         obsah->QueObsDokov()->First();
         obsah->PrepniFiltr(QStringLiteral("STAV_OBJED_DOKOV"));
         obsah->PrepniFiltr(QStringLiteral("UCEL_DODAVKY_DOKOV"));
+        // The page is saved without the event loop: the lists below the
+        // rows are read here, as a frame that has shown reads them.
+        obsah->QueDruhyRadky();
     }
 
 private:

@@ -14,6 +14,7 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "visual/grid/TKDBGrid.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KPageControl.h"
 #include "visual/controls/KEditObjekt.h"
@@ -24,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 
 namespace {
@@ -220,7 +222,21 @@ TEST_F(ProduktyObjednavekTest, TheSummaryCountsOpenRowsByStatePurposeDateAndClas
 
     view = std::make_unique<TFmFolderViewProdukty>(nullptr);
     EXPECT_EQ(view->StTxtTitulek()->text(), "Produkty které se vyskytují v objednávkách");
+    // Shown and painted, the view reads the products' rows once: not for
+    // another class first, nor for each product its grid's page passes.
+    int otevreniDetailu = 0;
+    const auto poOtevreni = view->QueProduDetail()->AfterOpen;
+    view->QueProduDetail()->AfterOpen = [&](TDataSet* data) {
+        ++otevreniDetailu;
+        poOtevreni(data);
+    };
+    view->resize(1000, 700);
+    view->show();
     Zobraz("OBDMSMBZ");
+    QImage obraz(1000, 700, QImage::Format_ARGB32_Premultiplied);
+    view->render(&obraz);
+    EXPECT_GT(view->KDBGridSouhrnProdukty()->Model()->rowCount(), 2);
+    EXPECT_EQ(otevreniDetailu, 1);
     EXPECT_TRUE(view->StTxtTitulek()->text().startsWith("Produkty které se vyskytují v objednávkách druhu \""));
     ASSERT_TRUE(view->QueProdukty()->Active());
     EXPECT_EQ(Produkty(), QStringList({"Test otevřený", "Test předběžný"}));

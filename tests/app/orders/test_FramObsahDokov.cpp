@@ -58,6 +58,7 @@
 #include <QLocale>
 #include <QMap>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyleOptionViewItem>
 
 namespace {
@@ -388,11 +389,27 @@ TEST_F(FramObsahDokovTest, RowsAreColouredByTheirStateAndCancelledOnesStruckOut)
 
 TEST_F(FramObsahDokovTest, ADocumentsStateDecidesTheRowActionsAndItsKindTheColumns)
 {
-    // A finished order is still viewed, never changed.
+    // A finished order is still viewed, never changed. The class's display
+    // settings come with the document's state: a padded "ano" counts, and
+    // they are the order class's, not the note's.
     const QString objednavka = Objednavka();
     Pg(QStringLiteral("UPDATE TSMLOU SET UKONCENA_SMLOU = true WHERE ID_SMLOU = %1").arg(objednavka));
+    Pg(QStringLiteral("CALL GLINF_SetString('OBDMSMBZ', 'ZOBR_PRIM_DODAV_V_OBSAHU', ' ano ');"
+                      "CALL GLINF_SetString('OBPD', 'ZPUSOB_BLOKACI', 'r')"));
+    const auto vrat = qScopeGuard([this] {
+        Pg(QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBDMSMBZ' AND PROMENNA_GLINF = 'ZOBR_PRIM_DODAV_V_OBSAHU';"
+                          "CALL GLINF_SetString('OBPD', 'ZPUSOB_BLOKACI', 'N')"));
+    });
+    const auto skryty = [](TFrameObsahDokov& f, const char* pole) {
+        TKDBGrid* grid = f.KDBGridRadky();
+        const int sloupec = grid->ColumnByFieldName(QLatin1String(pole));
+        EXPECT_GE(sloupec, 0) << pole;
+        return grid->isColumnHidden(sloupec);
+    };
     {
         TFrameObsahDokov& f = Otevri(objednavka);
+        EXPECT_FALSE(skryty(f, "ID_PRIM_DODAVATEL_PRODU"));
+        EXPECT_FALSE(skryty(f, "MNOZ_BLOKOV_DOKOV"));
         EXPECT_TRUE(f.Ukoncena());
         EXPECT_TRUE(f.Akce().Zobrazit);
         EXPECT_FALSE(f.Akce().Vlozit);
@@ -422,6 +439,8 @@ TEST_F(FramObsahDokovTest, ADocumentsStateDecidesTheRowActionsAndItsKindTheColum
     EXPECT_TRUE(grid->isColumnHidden(grid->ColumnByFieldName(QStringLiteral("ID_DOLIS_DOKOV"))));
     EXPECT_FALSE(grid->isColumnHidden(grid->ColumnByFieldName(QStringLiteral("ID_OBJED_DOKOV"))));
     EXPECT_TRUE(grid->isColumnHidden(grid->ColumnByFieldName(QStringLiteral("DOPORUCENI_DOKOV"))));
+    EXPECT_TRUE(skryty(f, "ID_PRIM_DODAVATEL_PRODU"));
+    EXPECT_FALSE(skryty(f, "MNOZ_BLOKOV_DOKOV"));
 }
 
 TEST_F(FramObsahDokovTest, DoubleClickingThePurposeTogglesItsFilterAndTheBreakdownNamesTheKind)
@@ -451,10 +470,14 @@ TEST_F(FramObsahDokovTest, TheQuickViewFollowsTheRowAndHidingItShowsTheProductCo
     // The first screen waits for neither the view's widgets nor its reads:
     // the view comes from the event loop once the frame shows, filled for
     // the first row.
+    // Nor for the lists below the rows: the row's related kinds are read
+    // once their panel shows.
     EXPECT_EQ(f.KPanelRadkyPravy(), nullptr);
+    EXPECT_EQ(f.KDBGridDruhy()->Model()->rowCount(), 0);
     f.resize(1000, 700);
     f.show();
     ASSERT_TRUE(test::WaitUntil([&] { return f.KPanelRadkyPravy() != nullptr; }));
+    ASSERT_TRUE(test::WaitUntil([&] { return f.KDBGridDruhy()->Model()->rowCount() > 0; }));
     TNahledRadkuDokov* nahled = f.KPanelRadkyPravy();
     ASSERT_TRUE(nahled && !nahled->isHidden());
     EXPECT_EQ(nahled->currentWidget(), nahled->TabShZaklUdaje());

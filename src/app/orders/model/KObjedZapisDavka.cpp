@@ -138,12 +138,10 @@ QString JedinyNevystavenyDodaciList(TKSQLConnection& session, const QString& idA
     if (idAktera.isEmpty() || !JeDodaciList(trida))
         return {};
     const TKSQLArgs args = {SQLArgId(QStringLiteral("IdAkter"), idAktera), SQLArgText(QStringLiteral("Trida"), trida)};
-    static const QString Odkud = QStringLiteral("from TDOKLA, TOBJCT where VYSTAVEN_DOKLA = False and "
-                                                "ID_ACTOR_DOKLA = :<IdAkter and ID_OBJCT = ID_DOKLA and "
-                                                "TRIDA_OBJCT = :<Trida");
-    if (session.DejSQLInt(QStringLiteral("SET :Result = (SELECT USER Count(*) ") + Odkud + u')', 0, args) != 1)
-        return {};
-    return session.DejSQLStr(QStringLiteral("SET :Result = (SELECT USER BigInt2Str(min(ID_DOKLA)) ") + Odkud + u')',
+    // One question: the note when it is the only one.
+    return session.DejSQLStr(QStringLiteral("SET :Result = (SELECT USER CASE WHEN Count(*) = 1 THEN BigInt2Str(min(ID_DOKLA)) "
+                                            "END from TDOKLA, TOBJCT where VYSTAVEN_DOKLA = False and "
+                                            "ID_ACTOR_DOKLA = :<IdAkter and ID_OBJCT = ID_DOKLA and TRIDA_OBJCT = :<Trida)"),
                              QString(), args);
 }
 

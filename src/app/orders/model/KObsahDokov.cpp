@@ -3,7 +3,10 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KSystemUtils.h"
+#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "platform/data/TDataSet.h"
+#include "platform/data/TField.h"
 
 #include <QHash>
 #include <QStringList>
@@ -259,8 +262,27 @@ bool JeZrusenyRadek(const QString& stav)
 
 namespace ObsahDokovSql {
 
-const QString StavDokladu = QStringLiteral("SELECT U_Povol_Strom_Obs_Dokov(:<IdObjct) as POVOL_STROM, (SELECT UKONCENA_SMLOU "
-                                          "from TSMLOU where ID_SMLOU = :<IdObjct) as UKONCENA_SMLOU");
+namespace {
+
+// A Boolean setting of the document's class as TKGlobInfo reads one:
+// "TRUE" or "ANO" in any case, blanks aside; missing is false.
+QString NastaveniTridy(const char* promenna, const char* jako)
+{
+    return QStringLiteral("  Exists(SELECT * from TGLINF where SEKCE_GLINF = TRIDA_OBJCT and PROMENNA_GLINF = \"%1\" and "
+                          "Upper(trim(HODNOTA_GLINF)) in (\"TRUE\", \"ANO\")) as %2")
+        .arg(QLatin1String(promenna), QLatin1String(jako));
+}
+
+} // namespace
+
+const QString StavDokladu =
+    QStringLiteral("SELECT TRIDA_OBJCT, CISLO_OBJCT, U_Povol_Strom_Obs_Dokov(ID_OBJCT) as POVOL_STROM,\r\n"
+                   "  (SELECT UKONCENA_SMLOU from TSMLOU where ID_SMLOU = ID_OBJCT) as UKONCENA_SMLOU,\r\n"
+                   "  (SELECT HODNOTA_GLINF from TGLINF where SEKCE_GLINF = \"OBPD\" and PROMENNA_GLINF = "
+                   "\"ZPUSOB_BLOKACI\") as ZPUSOB_BLOKACI,\r\n") +
+    NastaveniTridy("ZOBR_PRIM_DODAV_V_OBSAHU", "PRIM_DODAV") + QStringLiteral(",\r\n") +
+    NastaveniTridy("ZOBR_MNOZ_DOOBJED_V_OBSAHU", "MNOZ_DOOBJED") + QStringLiteral(",\r\n") +
+    NastaveniTridy("ZOBR_KOD_CIZI_V_OBSAHU", "KOD_CIZI") + QStringLiteral("\r\nfrom TOBJCT where ID_OBJCT = :<IdObjct");
 const QString DruhyRadky = QStringLiteral(
     "select * from \r\n"
     "   (select TRIDA_UDOTR, \r\n"
@@ -302,6 +324,30 @@ const QString Zavazna =
 const QString BezSkladovychDokladu = QStringLiteral("not (TRIDA_UDOTR .= \"OBDOSK\")");
 
 } // namespace ObsahDokovSql
+
+TDokladObsahu NactiDokladObsahu(TKSQLConnection& session, const QString& id)
+{
+    TDokladObsahu doklad;
+    if (!JePlatneId(id))
+        return doklad;
+    TKCteni cteni(&session, ObsahDokovSql::StavDokladu, {SQLArgId(QStringLiteral("IdObjct"), id)});
+    TDataSet& d = cteni.Data();
+    if (d.IsEmpty())
+        return doklad;
+    const auto text = [&d](const char* pole) { return d.FieldByName(QLatin1String(pole))->AsString().trimmed(); };
+    doklad.Id = id;
+    doklad.KodTridy = text("TRIDA_OBJCT");
+    doklad.Cislo = text("CISLO_OBJCT");
+    const QString strom = text("POVOL_STROM");
+    doklad.PovoleniStromu = strom.isEmpty() ? QLatin1Char('N') : strom.at(0).toUpper();
+    const TField* ukoncena = d.FieldByName(QStringLiteral("UKONCENA_SMLOU"));
+    doklad.Ukoncena = !ukoncena->IsNull() && ukoncena->AsBoolean();
+    doklad.ZpusobBlokaci = d.FieldByName(QStringLiteral("ZPUSOB_BLOKACI"))->AsString();
+    doklad.PrimDodavatel = d.FieldByName(QStringLiteral("PRIM_DODAV"))->AsBoolean();
+    doklad.MnozDoobjednat = d.FieldByName(QStringLiteral("MNOZ_DOOBJED"))->AsBoolean();
+    doklad.KodCizi = d.FieldByName(QStringLiteral("KOD_CIZI"))->AsBoolean();
+    return doklad;
+}
 
 QString FiltrStromu(const QString& kodTridy, const QString& idDokladu)
 {

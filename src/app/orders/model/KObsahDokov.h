@@ -97,10 +97,27 @@ QString TitulekSloupce(const QString& sloupec);
 QChar BarvaStavu(const QString& stav);
 bool JeZrusenyRadek(const QString& stav);
 
+// The shown document as the rows frame needs it: its class and number,
+// the tree allowance, whether an order is finished, and the settings its
+// rows' columns depend on.
+struct TDokladObsahu {
+    QString Id;
+    QString KodTridy;
+    QString Cislo;
+    QChar PovoleniStromu = QLatin1Char('N');
+    bool Ukoncena = false;
+    QString ZpusobBlokaci; // OBPD/ZPUSOB_BLOKACI
+    bool PrimDodavatel = false;
+    bool MnozDoobjednat = false;
+    bool KodCizi = false;
+};
+// All of it in one round trip; a document that is missing or that the
+// user may not read comes back without an id.
+TDokladObsahu NactiDokladObsahu(TKSQLConnection& session, const QString& id);
+
 // The statements of the frame (object ids bound).
 namespace ObsahDokovSql {
-// The tree allowance (POVOL_STROM) and, for an order, whether it is
-// finished (UKONCENA_SMLOU), in one round trip; IdObjct.
+// What NactiDokladObsahu reads; IdObjct.
 extern const QString StavDokladu;
 extern const QString DruhyRadky;
 extern const QString Rozpis;
