@@ -3,6 +3,7 @@
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/stock/FramProduktKalkulace.h"
+#include "app/stock/FrmUkazObrazek.h"
 #include "app/stock/KCenyNakupuOvladace.h"
 #include "app/stock/model/KKalkulace.h"
 #include "app/stock/model/KKusovnik.h"
@@ -11,6 +12,7 @@
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "visual/forms/KModalRunner.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
@@ -190,6 +192,7 @@ void TFrameProduktVyroba::VytvorKusovnik()
         if (!Komponenta().isEmpty())
             TGlobAkce::Current().OtevriProhlizecId(Komponenta(), window(), false);
     });
+    lista->addAction(NovaAkce("ActKusZobrObr", QStringLiteral("Zobrazit obrázek"), {}, &TFrameProduktVyroba::UkazObrazek));
     levy->addWidget(lista);
     FMrizka = new TKDBGrid(FTabKusovnik);
     FMrizka->setObjectName(QStringLiteral("KDBGridKusovnik"));
@@ -573,6 +576,25 @@ void TFrameProduktVyroba::Smaz()
     FQue->Delete();
 }
 
+// The component's picture in its own window, over the viewer.
+void TFrameProduktVyroba::UkazObrazek()
+{
+    const QString komponenta = Komponenta();
+    if (komponenta.isEmpty())
+        return;
+    try {
+        if (!TFormUkazObrazek::MaObrazek(SpojeniVyroby(), komponenta)) {
+            TDbZakl::Current().ZpravaInfo(QStringLiteral("U tohoto produktu není žádný obrázek"));
+            return;
+        }
+        TFormUkazObrazek okno(window(), SpojeniVyroby());
+        okno.NastavProdukt(komponenta);
+        TKModalRunner::Current().Spust(okno);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActKusZobrObrExecute"));
+    }
+}
+
 void TFrameProduktVyroba::ResetPoradi()
 {
     const TKDotaz reset = KKusovnik::PrikazResetPoradi(FProdukt->Id());
@@ -781,6 +803,7 @@ void TFrameProduktVyroba::RefrEnabKusovnik()
     Akce("ActKusProdUp")->setEnabled(meni && radky && !FQue->Bof());
     Akce("ActKusProdDown")->setEnabled(meni && radky && !FQue->Eof());
     Akce("ActViewKomponenta")->setEnabled(radky);
+    Akce("ActKusZobrObr")->setEnabled(radky);
     Akce("ActKalkRefrCenaElementZav")->setEnabled(meni && radky);
     Akce("ActKalkRefrCenaElementPrac")->setEnabled(meni && radky);
     const auto datum = [this](const char* jmeno) {
