@@ -60,7 +60,7 @@ void TKActCinnostObrazekProduktu::SetAktObjekt(const TKDatObjekt* objekt)
         SetHint(Caption());
         return;
     }
-    const QString trida = Spojeni().DejNazevTridy(produkt->KodTridy(), 2).toLower();
+    const QString trida = TDbZakl::Current().WDbLumravia().DejNazevTridy(produkt->KodTridy(), 2).toLower();
     SetHint((FZeSouboru ? QStringLiteral("Vložit obrázek %1, \"%2\"") : QStringLiteral("Editovat obrázek %1 \"%2\""))
                 .arg(trida, produkt->Nazev()));
 }
@@ -72,8 +72,8 @@ bool TKActCinnostObrazekProduktu::ExecuteCinnost()
         return false;
     try {
         TKWQuery dotaz;
-        dotaz.SetConnection(&Spojeni());
-        dotaz.SetCommandText(QStringLiteral("SELECT ID_PRODU, IMAGE_PRODU from TPRODU where ID_PRODU=:IdProdu"));
+        dotaz.SetConnection(&TDbZakl::Current().WDbLumravia());
+        dotaz.SetCommandText(KUlozeniProduktu::SqlObrazku);
         dotaz.ParamByName(QStringLiteral("IdProdu"))->SetAsLargeInt(produkt->Id().toLongLong());
         return UpravObrazekRadku(dotaz, QStringLiteral("IMAGE_PRODU"), QStringLiteral("Obrázek produktu: ") + produkt->Nazev(),
                                  FZeSouboru);

@@ -1109,7 +1109,7 @@ void TFmViewProdukt::VytvorObrazek()
     FTabShObrazek->layout()->addWidget(FObrazek);
     FQueObrazek = std::make_unique<TKWQuery>();
     FQueObrazek->SetConnection(&Spojeni());
-    FQueObrazek->SetCommandText(QStringLiteral("SELECT ID_PRODU, IMAGE_PRODU FROM TPRODU WHERE ID_PRODU = :IdProdu"));
+    FQueObrazek->SetCommandText(KUlozeniProduktu::SqlObrazku);
     FDsObrazek = std::make_unique<TDataSource>();
     FDsObrazek->SetDataSet(FQueObrazek.get());
 }

@@ -1,7 +1,7 @@
 #include "app/stock/FrmUkazObrazek.h"
 
+#include "app/stock/model/KUlozeniProduktu.h"
 #include "nonvisual/datasets/TKWQuery.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
@@ -37,8 +37,7 @@ TFormUkazObrazek::~TFormUkazObrazek()
 void TFormUkazObrazek::NastavProdukt(const QString& idProduktu)
 {
     FQue->Close();
-    FQue->SetCommandText(QStringLiteral("SELECT IMAGE_PRODU, NAZEV_OBJCT, KOD_PRODU FROM TPRODU, TOBJCT "
-                                        "WHERE ID_PRODU=:IdProdu AND ID_PRODU = ID_OBJCT"));
+    FQue->SetCommandText(KUlozeniProduktu::SqlOknaObrazku);
     FQue->ParamByName(QStringLiteral("IdProdu"))->SetAsLargeInt(idProduktu.toLongLong());
     FQue->Open();
     FObrazek->SetDataSource(FDs.get());
@@ -55,7 +54,6 @@ void TFormUkazObrazek::NastavProdukt(const QString& idProduktu)
 
 bool TFormUkazObrazek::MaObrazek(TKSQLConnection& spojeni, const QString& idProduktu)
 {
-    return spojeni.DejSQLBool(
-        QStringLiteral("SET :Result = EXISTS (SELECT * FROM TPRODU WHERE ID_PRODU = :<IdProdu AND IMAGE_PRODU IS NOT NULL)"),
-        false, {SQLArgId(QStringLiteral("IdProdu"), idProduktu)});
+    const TKDotaz dotaz = KUlozeniProduktu::DotazMaObrazek(idProduktu);
+    return spojeni.DejSQLBool(dotaz.Sql, false, dotaz.Args);
 }

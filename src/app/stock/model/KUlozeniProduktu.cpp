@@ -246,6 +246,16 @@ TKDotaz PrikazVlozSkladProdukt(const QString& idProduktu, const TSkladProdukt& s
             ArgumentySkladu(idProduktu, sklad)};
 }
 
+const QString SqlObrazku = QStringLiteral("SELECT ID_PRODU, IMAGE_PRODU FROM TPRODU WHERE ID_PRODU = :IdProdu");
+const QString SqlOknaObrazku = QStringLiteral("SELECT IMAGE_PRODU, NAZEV_OBJCT, KOD_PRODU FROM TPRODU, TOBJCT "
+                                              "WHERE ID_PRODU=:IdProdu AND ID_PRODU = ID_OBJCT");
+
+TKDotaz DotazMaObrazek(const QString& idProduktu)
+{
+    return {QStringLiteral("SET :Result = EXISTS (SELECT * FROM TPRODU WHERE ID_PRODU = :<IdProdu AND IMAGE_PRODU IS NOT NULL)"),
+            {SQLArgId(QStringLiteral("IdProdu"), idProduktu)}};
+}
+
 TKDotaz DotazSkladovaCena(const QString& idProduktu)
 {
     return {QStringLiteral("SET :Result = Dej_Skl_Cenu(null, :<IdProdu)"), {SQLArgId(QStringLiteral("IdProdu"), idProduktu)}};

@@ -94,6 +94,13 @@ struct TSkladProdukt {
 TKDotaz DotazSkladProdukt(const QString& idProduktu);
 TKDotaz PrikazZmenSkladProdukt(const QString& idProduktu, const TSkladProdukt& sklad);
 TKDotaz PrikazVlozSkladProdukt(const QString& idProduktu, const TSkladProdukt& sklad);
+// The product's picture by its parameter IdProdu: the row the picture
+// activities edit and the viewer's sheet shows; with the product's name and
+// code for the picture window; whether the product has one.
+extern const QString SqlObrazku;
+extern const QString SqlOknaObrazku;
+TKDotaz DotazMaObrazek(const QString& idProduktu);
+
 // The product's stock price over all warehouses.
 TKDotaz DotazSkladovaCena(const QString& idProduktu);
 
