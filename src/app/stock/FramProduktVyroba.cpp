@@ -210,15 +210,7 @@ void TFrameProduktVyroba::VytvorKusovnik()
     FStrom->SetDataBase(&SpojeniVyroby());
     FStrom->SetTableName(QStringLiteral("TPRKUS"));
     FStrom->SetTableName2(QStringLiteral("TOBJCT"));
-    TNastaveni struktura;
-    struktura.NazevOtec = QStringLiteral("ID_PRODU_PRKUS");
-    struktura.NazevSyn = QStringLiteral("ID_POLOZ_PRODU_PRKUS");
-    struktura.NazevNadpis = QStringLiteral("NAZEV_OBJCT");
-    struktura.NazevTyp = QStringLiteral("TYP_OBJCT");
-    struktura.NazevID = QStringLiteral("ID_OBJCT");
-    struktura.NazevJeSlozka = QString(); // any component may have a bill of its own
-    struktura.NazevPoradi = QStringLiteral("PORADI_PRKUS");
-    FStrom->SetNastaveni(struktura);
+    FStrom->SetNastaveni(KKusovnik::NastaveniStromu());
     FStrom->hide();
     connect(FStrom, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* polozka) {
         if (auto* uzel = dynamic_cast<TKTreeNode*>(polozka)) {
