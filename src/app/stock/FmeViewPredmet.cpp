@@ -380,6 +380,12 @@ void TFmViewPredmet::ObnovSeznam(int i)
     }
 }
 
+QWidget* TFmViewPredmet::TabShZaDetailem() const
+{
+    const auto& zalozky = FZalozkyAgend->Zalozky();
+    return zalozky.empty() ? FTabShVyskyt : zalozky.front()->Stranka();
+}
+
 TKZalozkaProhlizece* TFmViewPredmet::ZalozkaAgendy(const QString& jmeno) const
 {
     return FZalozkyAgend->Zalozka(jmeno);

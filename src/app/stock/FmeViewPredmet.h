@@ -42,6 +42,9 @@ public:
     QWidget* TabShSeznam(int i) const { return FTabShSeznam[i]; }
     TFmManyViewObjct* Seznam(int i) const { return FSeznamy[i]; }
     QWidget* TabShVyskyt() const { return FTabShVyskyt; }
+    // The first tab after the item's own ones: the first tab of another
+    // agenda, else the occurrence.
+    QWidget* TabShZaDetailem() const;
     // Null until "Výskyt v účetnictví" first showed.
     TFrameProduktVyskyt* FrameVyskyt() const { return FVyskyt; }
     // A tab another agenda gives items (the calendar's "TabShKalendarUkoly"); null for none.

@@ -2224,6 +2224,7 @@ TEST(ProtokolMajetku, TheFilterJoinsTheChosenKindsOfRecords)
 // number asked again) with the card recomputed, and the plan deleted.
 TEST_F(ProduktViewTest, TheAssetViewerWorksTheCardFromItsProtocol)
 {
+    TKZalozkaKalendarUkoly::Registruj(QStringLiteral("OBPR"));
     const QString id = NovyObjekt(QStringLiteral("OBPRMJ"), QStringLiteral("Lis"));
     Pg(QStringLiteral("UPDATE TPREDM SET CENA_NM_PREDM = 12000 WHERE ID_PREDM = %1; "
                       "UPDATE TMAJET SET FORMA_EVID_MAJET = 'U', START_UZIVANI_MAJET = true, DAT_UZIVANI_MAJET = "
@@ -2238,6 +2239,11 @@ TEST_F(ProduktViewTest, TheAssetViewerWorksTheCardFromItsProtocol)
     GlobAkce().OtevriProhlizecId(id, nullptr, false);
     auto* v = qobject_cast<TFmViewMajetek*>(Prohlizec(id));
     ASSERT_NE(v, nullptr) << Zpravy().join(u'\n').toStdString();
+    // The accounting evidence, then the calendar agenda's tab, then the occurrence.
+    ASSERT_NE(v->ZalozkaAgendy(QStringLiteral("TabShKalendarUkoly")), nullptr);
+    EXPECT_EQ(v->PgCtrViewObjct()->indexOf(v->TabShUcEvid()) + 1,
+              v->PgCtrViewObjct()->indexOf(v->ZalozkaAgendy(QStringLiteral("TabShKalendarUkoly"))->Stranka()));
+    EXPECT_EQ(v->PgCtrViewObjct()->indexOf(v->TabShUcEvid()) + 2, v->PgCtrViewObjct()->indexOf(v->TabShVyskyt()));
     EXPECT_EQ(v->LbStav()->text(), QStringLiteral("Užíván"));
     EXPECT_EQ(v->LbKoeficient()->text(), QStringLiteral("Poč.dílčích úč.obd., za které se má odepsat"));
     EXPECT_TRUE(v->BtnGenerujPlan()->isEnabled());
