@@ -12,10 +12,13 @@
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/RegistrujProhlizece.h"
 #include "kernel/TLocalServer.h"
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "platform/AppContext.h"
 #include "platform/LoggingUserInteraction.h"
+#include "visual/actions/TKPopiskaOkna.h"
 #include "visual/forms/KModalRunner.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
 #include <functional>
@@ -57,6 +60,35 @@ inline void SKlientem(const char* aplikace, const QStringList& dalsiPrepinace, c
     }
     c.Remove<TGlobAkce>();
     c.Remove<TDbZakl>();
+}
+
+// The viewer of an object of the class shown from the request (the opener,
+// the viewer, its class query, caption and open log, the window shown) and
+// freed, beside opening the same object by its class query alone.
+inline void ProhlizecVedleDotazuTridy(benchmark::State& state, const char* aplikace, const std::function<void()>& registruj,
+                                      const QString& kodTridy, const QString& id)
+{
+    SKlientem(aplikace, {}, registruj, [&](TDbZakl& dbZakl, TGlobAkce& globAkce) {
+        TKWQueryTrida query;
+        query.SetConnection(&dbZakl.WDbLumravia());
+        query.SetKodTridy(kodTridy);
+        Alternate(
+            state,
+            [&] {
+                globAkce.OtevriProhlizecId(id, nullptr, false);
+                QCoreApplication::processEvents();
+                const QList<TTBXItemProhlizec*> prohlizece = globAkce.PolozkyObjektu();
+                if (prohlizece.size() != 1)
+                    std::fprintf(stderr, "no viewer\n");
+                else
+                    delete prohlizece.first()->Okno();
+            },
+            [&] {
+                query.SetIdObjektu(id);
+                query.Open();
+                query.Close();
+            });
+    });
 }
 
 } // namespace bench

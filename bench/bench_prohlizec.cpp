@@ -41,28 +41,7 @@ void Setup()
 
 void ViewerShown(benchmark::State& state)
 {
-    SKlientem(application, {}, {}, [&](TDbZakl& dbZakl, TGlobAkce& globAkce) {
-        TKWQueryTrida query;
-        query.SetConnection(&dbZakl.WDbLumravia());
-        query.SetKodTridy(QStringLiteral("OBSUOR"));
-        const QString id = QString::fromStdString(objectId);
-        Alternate(
-            state,
-            [&] {
-                globAkce.OtevriProhlizecId(id, nullptr, false);
-                QCoreApplication::processEvents();
-                const QList<TTBXItemProhlizec*> prohlizece = globAkce.PolozkyObjektu();
-                if (prohlizece.size() != 1)
-                    std::fprintf(stderr, "no viewer\n");
-                else
-                    delete prohlizece.first()->Okno();
-            },
-            [&] {
-                query.SetIdObjektu(id);
-                query.Open();
-                query.Close();
-            });
-    });
+    ProhlizecVedleDotazuTridy(state, application, {}, QStringLiteral("OBSUOR"), QString::fromStdString(objectId));
 }
 BENCHMARK(ViewerShown)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -24,3 +24,22 @@ BEGIN
     VALUES (sada, 1, 5, 10);
     CALL Prepocti_Kalkulaci(sada, 'Z');
 END $$;
+
+-- The stock box of the toner and the paper (levels in their units, further
+-- costs per unit, where they are kept), and a picture of the printing set:
+-- a small bitmap made here, a dark box with a blue band.
+INSERT INTO TPRSKA (ID_PRSKA, MINIMUM_PRSKA, OPTIMUM_PRSKA, MAXIMUM_PRSKA, KALK_OST_NAKL_PORIZ_PRSKA,
+    KALK_OST_NAKL_EXPED_PRSKA, UMISTENI_PRSKA)
+SELECT p.ID_PRODU, x.minimum, x.optimum, x.maximum, x.poriz, x.exped, x.umisteni FROM (VALUES
+        ('TON-01', 5, 15, 30, 12.50, 8.00, 'Sklad A, regál 2'), ('PAP-A4', 20, 60, 120, 1.20, 0.80, 'Sklad A, regál 1'))
+    AS x(kod, minimum, optimum, maximum, poriz, exped, umisteni)
+JOIN TPRODU p ON p.KOD_PRODU = x.kod
+ON CONFLICT (ID_PRSKA) DO UPDATE SET MINIMUM_PRSKA = excluded.MINIMUM_PRSKA, OPTIMUM_PRSKA = excluded.OPTIMUM_PRSKA,
+    MAXIMUM_PRSKA = excluded.MAXIMUM_PRSKA, KALK_OST_NAKL_PORIZ_PRSKA = excluded.KALK_OST_NAKL_PORIZ_PRSKA,
+    KALK_OST_NAKL_EXPED_PRSKA = excluded.KALK_OST_NAKL_EXPED_PRSKA, UMISTENI_PRSKA = excluded.UMISTENI_PRSKA;
+UPDATE TPRODU SET IMAGE_PRODU =
+    decode('424d362400000000000036000000280000004000000030000000010018000000000000240000130b0000130b00000000000000000000',
+           'hex')
+    || decode(repeat(repeat('303030', 64), 16) || repeat(repeat('b06020', 64), 16) || repeat(repeat('303030', 64), 16),
+              'hex')
+WHERE KOD_PRODU = 'SAD-TISK';

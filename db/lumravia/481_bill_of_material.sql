@@ -304,3 +304,16 @@ BEGIN
         Koment := format('Produkt s kódem "%s" zatím neexistuje, výrobní cenu nelze určit.', trim(KodProduktu));
     END IF;
 END $$;
+
+-- The stock box of a stock product: its minimum, optimum and maximum stock
+-- in base units, the further calculation costs per unit of acquisition and
+-- of dispatch, and where it is kept.
+ALTER TABLE TPRSKA
+    ADD COLUMN IF NOT EXISTS MINIMUM_PRSKA numeric(18, 4),
+    ADD COLUMN IF NOT EXISTS OPTIMUM_PRSKA numeric(18, 4),
+    ADD COLUMN IF NOT EXISTS MAXIMUM_PRSKA numeric(18, 4),
+    ADD COLUMN IF NOT EXISTS KALK_OST_NAKL_PORIZ_PRSKA numeric(18, 4),
+    ADD COLUMN IF NOT EXISTS KALK_OST_NAKL_EXPED_PRSKA numeric(18, 4),
+    ADD COLUMN IF NOT EXISTS UMISTENI_PRSKA varchar(40);
+-- The product's picture, a JPEG or a Windows bitmap.
+ALTER TABLE TPRODU ADD COLUMN IF NOT EXISTS IMAGE_PRODU bytea;

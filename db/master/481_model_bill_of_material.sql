@@ -96,3 +96,18 @@ SELECT 'BARVY', x.klic, x.nazev, x.poradi FROM (VALUES
     ('C', 'Černá', 1), ('A', 'Antracitová', 2), ('S', 'Šedá', 3), ('B', 'Béžová', 4), ('H', 'Hnědá', 5),
     ('M', 'Modrá', 6), ('R', 'Červená', 7), ('Z', 'Zelená', 8), ('W', 'Bílá', 9)) AS x(klic, nazev, poradi)
 WHERE NOT EXISTS (SELECT 1 FROM TCISOB c WHERE c.KOD_SMCIS_CISOB = 'BARVY' AND c.KLIC_CISOB = x.klic);
+
+-- The stock box and the product's picture.
+SELECT Model_Pole(tabulka, sloupec, nazev) FROM (VALUES
+    ('TPRSKA', 'MINIMUM_PRSKA', 'Minimum'), ('TPRSKA', 'OPTIMUM_PRSKA', 'Optimum'),
+    ('TPRSKA', 'MAXIMUM_PRSKA', 'Maximum'),
+    ('TPRSKA', 'KALK_OST_NAKL_PORIZ_PRSKA', 'Další kalk. náklady pořízení na m.j.'),
+    ('TPRSKA', 'KALK_OST_NAKL_EXPED_PRSKA', 'Další kalk. náklady expedice na m.j.'),
+    ('TPRSKA', 'UMISTENI_PRSKA', 'Umístění'),
+    ('TPRODU', 'IMAGE_PRODU', 'Obrázek')) AS x(tabulka, sloupec, nazev);
+-- The product picture's activities, so that their rights can be granted.
+INSERT INTO TTRCIN (KOD_TRIDY_TRCIN, KOD_CINNOSTI_TRCIN, NAZEV_TRCIN, PROC_VLASTNOST_TRCIN, PORADI_TRCIN)
+SELECT x.* FROM (VALUES
+    ('OBPD', 'IMPORT_IMAGE_PRODU', 'Vložit obrázek', false, 2),
+    ('OBPD', 'EDIT_IMAGE_PRODU', 'Editovat obrázek', false, 3)) AS x(t, k, n, p, o)
+WHERE NOT EXISTS (SELECT 1 FROM TTRCIN WHERE KOD_TRIDY_TRCIN = x.t AND KOD_CINNOSTI_TRCIN = x.k);

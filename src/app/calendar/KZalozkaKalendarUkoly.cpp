@@ -2,8 +2,10 @@
 
 #include "app/calendar/FmeFolderViewKalendar.h"
 #include "app/calendar/FramSeznamUkolu.h"
+#include "app/viewers/base/KZalozkaProhlizece.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKIniFile.h"
+#include "visual/forms/TKForm.h"
 
 #include <QAction>
 #include <QVBoxLayout>
@@ -18,6 +20,15 @@ QWidget* Strana(QTabWidget* zalozky, const char* jmeno, const QString& titulek)
     (new QVBoxLayout(strana))->setContentsMargins(0, 0, 0, 0);
     zalozky->addTab(strana, titulek);
     return strana;
+}
+
+// The section of the window that holds the page: its settings' name.
+QString SekceOkna(const QWidget* stranka)
+{
+    for (const QWidget* w = stranka; w; w = w->parentWidget())
+        if (const auto* okno = qobject_cast<const TKForm*>(w))
+            return okno->DejJmenoFormProperty();
+    return QString();
 }
 
 } // namespace
@@ -100,4 +111,22 @@ void TKZalozkaKalendarUkoly::UlozNastaveni()
     }
     if (FUkoly)
         FUkoly->UlozIni(FNastaveni);
+}
+
+void TKZalozkaKalendarUkoly::Registruj(const QString& hostitel)
+{
+    const auto zalozka = [](QWidget* ramec) { return static_cast<TKZalozkaKalendarUkoly*>(ramec); };
+    RegistrujZalozkuAgendy(
+        hostitel,
+        {.Jmeno = QStringLiteral("TabShKalendarUkoly"),
+         .Titulek = QStringLiteral("Kalendář, úkoly"),
+         .Vytvor = [](QWidget* stranka, TKIniFile* nastaveni) -> QWidget* {
+             return new TKZalozkaKalendarUkoly(stranka, nastaveni, SekceOkna(stranka));
+         },
+         // A new object (no id) shows nothing.
+         .Nastav = [zalozka](QWidget* ramec, const TKDatObjekt& objekt) {
+             zalozka(ramec)->SetObjekt(objekt.Id().isEmpty() ? nullptr : &objekt);
+         },
+         .Obnov = [zalozka](QWidget* ramec) { zalozka(ramec)->Obnov(); },
+         .Uloz = [zalozka](QWidget* ramec, TKIniFile*) { zalozka(ramec)->UlozNastaveni(); }});
 }

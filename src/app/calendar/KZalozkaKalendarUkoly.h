@@ -24,6 +24,12 @@ public:
     // (null or one without an ID: nothing shown).
     void SetObjekt(const TKDatObjekt* objekt);
     void UlozNastaveni();
+    // The shown inner page reads itself again.
+    void Obnov() { Zobraz(); }
+
+    // Gives the viewers of the host's key (the items' and the assets'
+    // "OBPR") this tab, keeping the calendar's keys in the viewer's section.
+    static void Registruj(const QString& hostitel);
 
     TFrameSeznamUkolu* FrameUkoly() const { return FUkoly; }
     TFmFolderViewKalendar* Kalendar() const { return FKalendar; }

@@ -18,6 +18,7 @@
 #include "app/calendar/FrmAlarmsShow.h"
 #include "app/calendar/FrmModulKalendar.h"
 #include "app/calendar/FrmSpravceProcesu.h"
+#include "app/calendar/KZalozkaKalendarUkoly.h"
 #include "app/mail/FmeViewMail.h"
 #include "app/mail/KCinnostiZasilky.h"
 #include "app/shell/modules/FrmModulCW.h"
@@ -41,6 +42,8 @@ void RegistrujKalendar()
     TFmViewPozad::Registruj();
     TFmViewUprava::Registruj();
     TFmViewProvPrace::Registruj();
+    // The items' and assets' viewers (stock) show the item's tasks and calendar.
+    TKZalozkaKalendarUkoly::Registruj(QStringLiteral("OBPR"));
     RegistrujCinnostAgendy(new TKActCinnostPravaSlozkyNaObjekty());
     RegistrujCinnostAgendy(new TKActCinnostZrusitSdileni());
     RegistrujCinnostAgendy(new TKActCinnostPropojDoDodavky());

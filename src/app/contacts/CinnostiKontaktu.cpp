@@ -531,23 +531,8 @@ bool TKActCinnostObrazek::ExecuteCinnost()
         TKWQuery dotaz;
         dotaz.SetConnection(&Spojeni());
         dotaz.SetCommandText(KDotazyKontaktu::SqlObrazku(kontakt->Id()));
-        TDataSource zdroj;
-        zdroj.SetDataSet(&dotaz);
-        dotaz.Open();
-        dotaz.Edit();
-        TKDBImageSetDlg dialog;
-        dialog.SetDataSource(&zdroj);
-        dialog.SetDataField(QStringLiteral("IMAGE_SUBJC"));
-        dialog.SetDefaultWidth(590);
-        dialog.SetDefaultHeight(445);
-        dialog.SetDialogTitle(QStringLiteral("Editace obrázku ke kontaktu: ") + kontakt->Nazev());
-        const bool zmena = FZeSouboru ? dialog.NactiZeSouboru() : dialog.Execute();
-        if (zmena)
-            dotaz.Post();
-        else
-            dotaz.Cancel();
-        dotaz.Close();
-        return zmena;
+        return UpravObrazekRadku(dotaz, QStringLiteral("IMAGE_SUBJC"),
+                                 QStringLiteral("Editace obrázku ke kontaktu: ") + kontakt->Nazev(), FZeSouboru);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
     }

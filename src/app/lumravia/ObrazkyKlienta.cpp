@@ -1815,6 +1815,10 @@ QStringList UlozObrazkyProduktu(TKSQLConnection& session, TGlobAkce& globAkce, c
     soubory << UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-produktu-kusovnik.png"));
     vyroba->PgCtrVyroba()->setCurrentWidget(vyroba->TabShKalkulace());
     soubory << UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-produktu-kalkulace.png"));
+    // The set's picture on its sheet of "Další...".
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDalsi());
+    prohlizec->KPageControlDalsi()->setCurrentWidget(prohlizec->TabShObrazek());
+    soubory << UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-produktu-obrazek.png"));
     prohlizec->close();
     soubory << UlozObrazekMajetku(session, globAkce, slozka);
     return soubory;

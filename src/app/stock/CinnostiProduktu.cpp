@@ -2,11 +2,13 @@
 
 #include "app/contacts/FrmSloucitObjekty.h"
 #include "app/shell/frame/DmGlobAkce.h"
+#include "app/shell/tools/KDBImageDlg.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/stock/model/KKalkulace.h"
 #include "app/stock/model/KPredmet.h"
 #include "app/stock/model/KUlozeniProduktu.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KObjektovyModel.h"
@@ -15,6 +17,7 @@
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
+#include "platform/data/TParams.h"
 #include "visual/dialogs/TFormDialogVyberTridu.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/forms/KModalRunner.h"
@@ -33,6 +36,52 @@ QString NazevTridy(const QString& kod)
 }
 
 } // namespace
+
+TKActCinnostObrazekProduktu::TKActCinnostObrazekProduktu(TComponent* owner, bool zeSouboru)
+    : TKActCinnost(owner), FZeSouboru(zeSouboru)
+{
+    SetKodTridy(QStringLiteral("OBPD"));
+    SetKodCinnosti(zeSouboru ? QStringLiteral("IMPORT_IMAGE_PRODU") : QStringLiteral("EDIT_IMAGE_PRODU"));
+    SetCaption(zeSouboru ? QStringLiteral("Vložit obrázek") : QStringLiteral("Editovat obrázek"));
+}
+
+TKActCinnost* TKActCinnostObrazekProduktu::NovaInstance(TComponent* owner) const
+{
+    auto* kopie = new TKActCinnostObrazekProduktu(owner, FZeSouboru);
+    kopie->PrevezmiNastaveni(*this);
+    return kopie;
+}
+
+void TKActCinnostObrazekProduktu::SetAktObjekt(const TKDatObjekt* objekt)
+{
+    TKActCinnost::SetAktObjekt(objekt);
+    const TKDatObjekt* produkt = AktObjekt();
+    if (!produkt || produkt->Id().isEmpty()) {
+        SetHint(Caption());
+        return;
+    }
+    const QString trida = TDbZakl::Current().WDbLumravia().DejNazevTridy(produkt->KodTridy(), 2).toLower();
+    SetHint((FZeSouboru ? QStringLiteral("Vložit obrázek %1, \"%2\"") : QStringLiteral("Editovat obrázek %1 \"%2\""))
+                .arg(trida, produkt->Nazev()));
+}
+
+bool TKActCinnostObrazekProduktu::ExecuteCinnost()
+{
+    TKDatObjekt* produkt = AktObjekt();
+    if (!produkt || produkt->Id().isEmpty())
+        return false;
+    try {
+        TKWQuery dotaz;
+        dotaz.SetConnection(&TDbZakl::Current().WDbLumravia());
+        dotaz.SetCommandText(KUlozeniProduktu::SqlObrazku);
+        dotaz.ParamByName(QStringLiteral("IdProdu"))->SetAsLargeInt(produkt->Id().toLongLong());
+        return UpravObrazekRadku(dotaz, QStringLiteral("IMAGE_PRODU"), QStringLiteral("Obrázek produktu: ") + produkt->Nazev(),
+                                 FZeSouboru);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
+    }
+    return false;
+}
 
 TKActCinnostZmenaDruhu::TKActCinnostZmenaDruhu(TComponent* owner) : TKActCinnost(owner)
 {

@@ -18,6 +18,20 @@ private:
     QString VyberDruhVDialogu(const TKDatObjekt& produkt) const;
 };
 
+// The product's picture: loaded from a picture file (IMPORT_IMAGE_PRODU)
+// or edited in the picture dialog (EDIT_IMAGE_PRODU), then saved.
+class TKActCinnostObrazekProduktu : public TKActCinnost {
+    Q_OBJECT
+public:
+    TKActCinnostObrazekProduktu(TComponent* owner, bool zeSouboru);
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    void SetAktObjekt(const TKDatObjekt* objekt) override;
+    bool ExecuteCinnost() override;
+
+private:
+    bool FZeSouboru;
+};
+
 // Changes an item into a fixed asset on the server, numbered in an asset
 // series of its accounting period that the user names; the item's
 // viewers close.

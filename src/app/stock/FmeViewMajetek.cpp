@@ -85,7 +85,7 @@ TFmViewMajetek::TFmViewMajetek(QWidget* owner)
     FTabShProtokol->setObjectName(QStringLiteral("TabShProtokol"));
     VytvorProtokol(FTabShProtokol);
     vnitrni->addTab(FTabShProtokol, QStringLiteral("Protokol"));
-    PgCtrViewObjct()->insertTab(PgCtrViewObjct()->indexOf(TabShVyskyt()), FTabShUcEvid,
+    PgCtrViewObjct()->insertTab(PgCtrViewObjct()->indexOf(TabShZaDetailem()), FTabShUcEvid,
                                 QStringLiteral("Účetní evidence"));
     FTabShSoucasti = new QWidget(PgCtrViewObjct());
     FTabShSoucasti->setObjectName(QStringLiteral("TabShSoucasti"));

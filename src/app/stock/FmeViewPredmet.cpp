@@ -1,9 +1,9 @@
 #include "app/stock/FmeViewPredmet.h"
 
-#include "app/calendar/KZalozkaKalendarUkoly.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/stock/FramProduktVyskyt.h"
 #include "app/stock/model/KPredmet.h"
+#include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/viewers/boxes/KBoxAdresa.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -30,6 +30,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -82,11 +83,11 @@ TFmViewPredmet::TFmViewPredmet(QWidget* owner, const QString& kodTridy, TKWQuery
     FTabShVyskyt->setObjectName(QStringLiteral("TabShVyskyt"));
     (new QVBoxLayout(FTabShVyskyt))->setContentsMargins(0, 0, 0, 0);
     PgCtrViewObjct()->addTab(FTabShVyskyt, QStringLiteral("Výskyt v účetnictví"));
-    FTabShKalendarUkoly = new QWidget(PgCtrViewObjct());
-    FTabShKalendarUkoly->setObjectName(QStringLiteral("TabShKalendarUkoly"));
-    (new QVBoxLayout(FTabShKalendarUkoly))->setContentsMargins(0, 0, 0, 0);
-    PgCtrViewObjct()->insertTab(PgCtrViewObjct()->indexOf(FTabShVyskyt), FTabShKalendarUkoly,
-                                QStringLiteral("Kalendář, úkoly"));
+    // The tabs other agendas give items ("Kalendář, úkoly"), before the occurrence.
+    FZalozkyAgend = std::make_unique<TKZalozkyAgend>(PgCtrViewObjct(), KodPredmetu, [this] { return GetFormProperty(); });
+    for (const auto& zalozka : FZalozkyAgend->Zalozky())
+        PgCtrViewObjct()->tabBar()->moveTab(PgCtrViewObjct()->indexOf(zalozka->Stranka()),
+                                            PgCtrViewObjct()->indexOf(FTabShVyskyt));
     FZmenaZalozky = connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
         if (Inicializovan())
             ObnovZalozku();
@@ -196,6 +197,7 @@ void TFmViewPredmet::NactiDataPoZmeneObjektu()
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
     }
+    FZalozkyAgend->OznacKObnove();
     ObnovZalozku();
 }
 
@@ -204,8 +206,8 @@ void TFmViewPredmet::ObnovZalozku()
     QWidget* zalozka = PgCtrViewObjct()->currentWidget();
     if (zalozka == FTabShVyskyt)
         ObnovVyskyt();
-    if (zalozka == FTabShKalendarUkoly)
-        ObnovKalendarUkoly();
+    if (const TKDatObjekt* objekt = GetAktObj())
+        FZalozkyAgend->ZobrazAktualni(QueObjekt()->State() == TDataSetState::dsInsert ? TKDatObjekt() : *objekt);
     for (int i = 0; i < 2; ++i)
         if (zalozka && zalozka == FTabShSeznam[i])
             ObnovSeznam(i);
@@ -378,22 +380,22 @@ void TFmViewPredmet::ObnovSeznam(int i)
     }
 }
 
-// The item's tasks and calendar, made on the tab's first showing.
-void TFmViewPredmet::ObnovKalendarUkoly()
+QWidget* TFmViewPredmet::TabShZaDetailem() const
 {
-    if (!FKalendarUkoly) {
-        FKalendarUkoly = new TKZalozkaKalendarUkoly(FTabShKalendarUkoly, GetFormProperty(), DejJmenoFormProperty());
-        FTabShKalendarUkoly->layout()->addWidget(FKalendarUkoly);
-    }
-    FKalendarUkoly->SetObjekt(QueObjekt()->State() == TDataSetState::dsInsert ? nullptr : GetAktObj());
+    const auto& zalozky = FZalozkyAgend->Zalozky();
+    return zalozky.empty() ? FTabShVyskyt : zalozky.front()->Stranka();
+}
+
+TKZalozkaProhlizece* TFmViewPredmet::ZalozkaAgendy(const QString& jmeno) const
+{
+    return FZalozkyAgend->Zalozka(jmeno);
 }
 
 void TFmViewPredmet::DoClose(TCloseAction& action)
 {
     if (FVyskyt)
         FVyskyt->UlozNastaveni(GetFormProperty());
-    if (FKalendarUkoly)
-        FKalendarUkoly->UlozNastaveni();
+    FZalozkyAgend->Uloz(GetFormProperty());
     for (TFmManyViewObjct* seznam : FSeznamy)
         if (seznam)
             seznam->UlozIni(GetFormProperty());

@@ -2,8 +2,11 @@
 
 #include "app/viewers/base/FmeView.h"
 
+#include <memory>
+
 class TFrameProduktVyskyt;
-class TKZalozkaKalendarUkoly;
+class TKZalozkaProhlizece;
+class TKZalozkyAgend;
 class TKDBComboCiselnik;
 class TKWQueryPredmet;
 class TKDBEdit;
@@ -39,11 +42,14 @@ public:
     QWidget* TabShSeznam(int i) const { return FTabShSeznam[i]; }
     TFmManyViewObjct* Seznam(int i) const { return FSeznamy[i]; }
     QWidget* TabShVyskyt() const { return FTabShVyskyt; }
+    // The first tab after the item's own ones: the first tab of another
+    // agenda, else the occurrence.
+    QWidget* TabShZaDetailem() const;
     // Null until "Výskyt v účetnictví" first showed.
     TFrameProduktVyskyt* FrameVyskyt() const { return FVyskyt; }
-    QWidget* TabShKalendarUkoly() const { return FTabShKalendarUkoly; }
+    // A tab another agenda gives items (the calendar's "TabShKalendarUkoly"); null for none.
+    TKZalozkaProhlizece* ZalozkaAgendy(const QString& jmeno) const;
     // Null until "Kalendář, úkoly" first showed.
-    TKZalozkaKalendarUkoly* KalendarUkoly() const { return FKalendarUkoly; }
 
     // The ownership dates of the owner's relation to the item; empty
     // without one.
@@ -78,7 +84,6 @@ private:
     void ObnovZalozku();
     void ObnovSeznam(int i);
     void ObnovVyskyt();
-    void ObnovKalendarUkoly();
     QString IdVazbyVlastnictvi() const;
 
     TKSpecialDatePicker* FDtVlastnictvi[3] = {};
@@ -91,8 +96,7 @@ private:
     TFmManyViewObjct* FSeznamy[2] = {};
     QWidget* FTabShVyskyt = nullptr;
     TFrameProduktVyskyt* FVyskyt = nullptr;
-    QWidget* FTabShKalendarUkoly = nullptr;
-    TKZalozkaKalendarUkoly* FKalendarUkoly = nullptr;
+    std::unique_ptr<TKZalozkyAgend> FZalozkyAgend;
     QString FIdVyskyt;
     QMetaObject::Connection FZmenaZalozky;
 };

@@ -46,6 +46,7 @@
 #include "visual/controls/KEditObjekt.h"
 #include "visual/controls/KMemo.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/controls/TKDBImage.h"
 #include "visual/controls/TKRichEdit.h"
 #include "visual/dialogs/TFormCiselnikProHodnotu.h"
 
@@ -55,6 +56,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QLabel>
 #include <QPushButton>
@@ -133,6 +135,8 @@ TFmViewProdukt::TFmViewProdukt(QWidget* owner) : TFmView(owner, TKWQueryProdukt:
 TFmViewProdukt::~TFmViewProdukt()
 {
     disconnect(FZmenaZalozky);
+    // The picture's source goes before the control that shows it.
+    FObrazek->SetDataSource(nullptr);
 }
 
 void TFmViewProdukt::Registruj()
@@ -173,6 +177,8 @@ void TFmViewProdukt::VytvorDetail()
     zakl->setObjectName(QStringLiteral("GrBoxZaklProdukt"));
     auto* fZakl = new QFormLayout(zakl);
     TKDBEdit* nazev = edit(zakl, "NAZEV_OBJCT");
+    FDbEdNazev = nazev;
+    nazev->installEventFilter(this);
     fZakl->addRow(QStringLiteral("Název"), nazev);
     fZakl->addRow(QString(), edit(zakl, "NAZEV_EXT_OBJCT"));
     fZakl->addRow(QStringLiteral("Číslo"), edit(zakl, "CISLO_OBJCT"));
@@ -342,6 +348,7 @@ void TFmViewProdukt::VytvorZalozky()
     FPageControlDalsi->setObjectName(QStringLiteral("KPageControlDalsi"));
     FTabShDalsi->layout()->addWidget(FPageControlDalsi);
     VytvorExterniTexty();
+    VytvorObrazek();
     FTabShDalsiAltMJ = ZalozkaProduktu(FPageControlDalsi, "TabShDalsiAltMJ", QStringLiteral("Alternativní m.j."));
     // The accounts are for whom the accounting tabs are shown.
     FTabShUdoUcet = ZalozkaProduktu(FPageControlDalsi, "TabShUdoUcet", QStringLiteral("Účty"));
@@ -536,6 +543,19 @@ void TFmViewProdukt::NactiPreklad()
 // The translation of the name into the preferred language, edited at once.
 void TFmViewProdukt::KLblPreklAngExistClick()
 {
+    PrelozNazev(true);
+}
+
+// The name's translations (Ctrl+A in the name while the product is not
+// edited); the dialog opens on the list of languages.
+void TFmViewProdukt::DbEdNazevProduktuKeyPress()
+{
+    if (!VeEditaci(FQue))
+        PrelozNazev(false);
+}
+
+void TFmViewProdukt::PrelozNazev(bool editovatHned)
+{
     const QString id = IdProduktu();
     if (id.isEmpty())
         return;
@@ -543,7 +563,7 @@ void TFmViewProdukt::KLblPreklAngExistClick()
         FPreklad = std::make_unique<TPrelozFieldDialog>();
     FPreklad->SetNazevFieldu(QStringLiteral("NAZEV_OBJCT"));
     FPreklad->SetIdObjektu(id);
-    FPreklad->Execute(Spojeni(), true);
+    FPreklad->Execute(Spojeni(), editovatHned);
     NactiDataPoZmeneObjektu();
 }
 
@@ -552,6 +572,13 @@ bool TFmViewProdukt::eventFilter(QObject* objekt, QEvent* udalost)
     if (objekt == FLblPreklNazvu && udalost->type() == QEvent::MouseButtonRelease) {
         KLblPreklAngExistClick();
         return true;
+    }
+    if (objekt == FDbEdNazev && udalost->type() == QEvent::KeyPress && !VeEditaci(FQue)) {
+        const auto* klavesa = static_cast<QKeyEvent*>(udalost);
+        if (klavesa->key() == Qt::Key_A && klavesa->modifiers() == Qt::ControlModifier) {
+            DbEdNazevProduktuKeyPress();
+            return true;
+        }
     }
     return TFmView::eventFilter(objekt, udalost);
 }
@@ -564,12 +591,12 @@ void TFmViewProdukt::RefrEnabEdit()
     const bool edituje = VeEditaci(FQue);
     FEdUcet->SetReadOnly(!edituje);
     FDruhSkladu->setEnabled(edituje);
-    FHmotnost->SetReadOnly(!edituje);
+    FUmisteni->SetReadOnly(!edituje);
+    for (TKEdit* cislo : FCislaSkladu)
+        cislo->SetReadOnly(!edituje);
     // A cancelled edit shows the stock box as stored.
-    if (!edituje) {
-        FDruhSkladu->SetHodnota(FPuvodniDruhSkladu);
-        FHmotnost->setText(FPuvodniHmotnost);
-    }
+    if (!edituje)
+        ZobrazSkladBox(FPuvodniSklad);
     if (FVyroba)
         FVyroba->NastavZdrojTextu(DsObjekt());
     // The accounts frame is writable while the product is edited and shows
@@ -770,8 +797,24 @@ void TFmViewProdukt::QueObjektPostDependent(TDataSet* dataSet)
 
 namespace {
 
-// The weight as typed (a decimal comma or point), none for an empty edit.
-std::optional<double> Hmotnost(const QString& text)
+// The captions of the stock box's numbers and their names in messages,
+// in the columns' order.
+struct TCisloSkladu {
+    const char* Popisek;
+    const char* Nazev;
+};
+constexpr std::array<TCisloSkladu, KUlozeniProduktu::CislaSkladProduktu.size()> PopisyCiselSkladu{{
+    {"Hmotnost", "Hmotnost"},
+    {"Minimum", "Minimum"},
+    {"Optimum", "Optimum"},
+    {"Maximum", "Maximum"},
+    {"Poříz.", "Další náklady pořízení"},
+    {"Exped.", "Další náklady expedice"},
+}};
+
+// A number of the stock box as typed (a decimal comma or point), none for
+// an empty edit.
+std::optional<double> CisloSkladu(const QString& text, std::size_t i)
 {
     const QString cislo = QString(text).remove(u' ').replace(u',', u'.');
     if (cislo.isEmpty())
@@ -779,29 +822,57 @@ std::optional<double> Hmotnost(const QString& text)
     bool ok = false;
     const double hodnota = cislo.toDouble(&ok);
     if (!ok || hodnota < 0)
-        throw ExceptLumravia(QStringLiteral("Hmotnost \"%1\" není nezáporné číslo.").arg(text));
+        throw ExceptLumravia(QStringLiteral("%1 \"%2\" není nezáporné číslo.")
+                                 .arg(QString::fromUtf8(PopisyCiselSkladu[i].Nazev), text));
     return hodnota;
 }
 
-QString TextHmotnosti(const QVariant& hodnota)
+QString TextCisla(TField* pole)
 {
-    return hodnota.isNull() ? QString() : QLocale(QLocale::Czech).toString(hodnota.toDouble(), 'g', 12);
+    return pole->IsNull() ? QString() : QLocale(QLocale::Czech).toString(pole->AsFloat(), 'g', 12);
+}
+
+TKEdit* EditSkladu(QWidget* box, const QString& jmeno)
+{
+    auto* edit = new TKEdit(box);
+    edit->setObjectName(jmeno);
+    return edit;
 }
 
 } // namespace
 
+// The stock box: the minimum, optimum and maximum stock in the product's
+// unit, the card kind, the further calculation costs per unit, the
+// location, the unit's weight and the stock price.
 void TFmViewProdukt::VytvorSkladBox()
 {
     auto* f = new QFormLayout(FGrBoxSkladProd);
+    for (std::size_t i = 0; i < FCislaSkladu.size(); ++i)
+        FCislaSkladu[i] = EditSkladu(FGrBoxSkladProd, QStringLiteral("EdSklad") + QLatin1String(KUlozeniProduktu::CislaSkladProduktu[i]));
+    FCislaSkladu[0]->setObjectName(QStringLiteral("EdHmotnost"));
+    for (std::size_t i = 0; i < FJednotkySkladu.size(); ++i) {
+        auto* radek = new QHBoxLayout;
+        radek->addWidget(FCislaSkladu[i + 1], 1);
+        FJednotkySkladu[i] = new QLabel(FGrBoxSkladProd);
+        radek->addWidget(FJednotkySkladu[i]);
+        f->addRow(QString::fromUtf8(PopisyCiselSkladu[i + 1].Popisek), radek);
+    }
     FDruhSkladu = new TKComboCiselnik(FGrBoxSkladProd);
     FDruhSkladu->setObjectName(QStringLiteral("KCoCisDruhSkladu"));
     FDruhSkladu->SetJmenoCiselniku(QStringLiteral("DRUH_SKL_PRO"));
     FDruhSkladu->Loaded();
     f->addRow(QStringLiteral("Druh"), FDruhSkladu);
-    FHmotnost = new TKEdit(FGrBoxSkladProd);
-    FHmotnost->setObjectName(QStringLiteral("EdHmotnost"));
+    auto* naklady = new QHBoxLayout;
+    for (std::size_t i = 4; i < FCislaSkladu.size(); ++i) {
+        naklady->addWidget(new QLabel(QString::fromUtf8(PopisyCiselSkladu[i].Popisek), FGrBoxSkladProd));
+        naklady->addWidget(FCislaSkladu[i], 1);
+    }
+    f->addRow(QStringLiteral("Další kalk.nákl. na m.j."), naklady);
+    FUmisteni = EditSkladu(FGrBoxSkladProd, QStringLiteral("EdUmisteni"));
+    FUmisteni->setMaxLength(40);
+    f->addRow(QStringLiteral("Umístění"), FUmisteni);
     FLblHmotnost = new QLabel(FGrBoxSkladProd);
-    f->addRow(FLblHmotnost, FHmotnost);
+    f->addRow(FLblHmotnost, FCislaSkladu[0]);
     FSklCena = new QLabel(FGrBoxSkladProd);
     FSklCena->setObjectName(QStringLiteral("LblSklCenaHodnota"));
     FLblSklCena = new QLabel(QStringLiteral("Skl.cena"), FGrBoxSkladProd);
@@ -809,27 +880,45 @@ void TFmViewProdukt::VytvorSkladBox()
     f->addRow(FLblSklCena, FSklCena);
 }
 
-// The kind and weight of a stock product, its weight's label by its unit,
-// and the stock price where the firm keeps one price and the user may see
-// profits.
+QStringList TFmViewProdukt::TextySkladBoxu() const
+{
+    QStringList texty{FDruhSkladu->Hodnota().trimmed(), FUmisteni->text().trimmed()};
+    for (const TKEdit* cislo : FCislaSkladu)
+        texty << cislo->text().trimmed();
+    return texty;
+}
+
+void TFmViewProdukt::ZobrazSkladBox(const QStringList& texty)
+{
+    FDruhSkladu->SetHodnota(texty.value(0));
+    FUmisteni->setText(texty.value(1));
+    for (std::size_t i = 0; i < FCislaSkladu.size(); ++i)
+        FCislaSkladu[i]->setText(texty.value(int(i) + 2));
+}
+
+// The stock box as stored, the unit beside the weight and the stock
+// levels, and the stock price where the firm keeps one price and the user
+// may see profits.
 void TFmViewProdukt::NactiSkladBox()
 {
     const QString id = IdProduktu();
     TField* jednotka = FQue->Active() ? FQue->FindField(QStringLiteral("MER_JED_PRODU")) : nullptr;
     const QString mj = jednotka ? jednotka->AsString().trimmed() : QString();
     FLblHmotnost->setText(QStringLiteral("Hmotnost [kg/%1]").arg(mj.isEmpty() ? QStringLiteral("m.j.") : mj));
-    FPuvodniDruhSkladu.clear();
-    FPuvodniHmotnost.clear();
+    for (QLabel* popis : FJednotkySkladu)
+        popis->setText(mj);
+    FPuvodniSklad = QStringList(int(FCislaSkladu.size()) + 2);
     if (!id.isEmpty() && FQue->GetKodTridy() != Neskladovatelny) {
         const TKDotaz dotaz = KUlozeniProduktu::DotazSkladProdukt(id);
         TKCteni cteni(&Spojeni(), dotaz.Sql, dotaz.Args);
         if (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof()) {
-            FPuvodniDruhSkladu = data.Fields()[0]->AsString().trimmed();
-            FPuvodniHmotnost = TextHmotnosti(data.Fields()[1]->IsNull() ? QVariant() : QVariant(data.Fields()[1]->AsFloat()));
+            FPuvodniSklad[0] = data.Fields()[0]->AsString().trimmed();
+            FPuvodniSklad[1] = data.Fields()[1]->AsString().trimmed();
+            for (std::size_t i = 0; i < FCislaSkladu.size(); ++i)
+                FPuvodniSklad[int(i) + 2] = TextCisla(data.Fields()[int(i) + 2]);
         }
     }
-    FDruhSkladu->SetHodnota(FPuvodniDruhSkladu);
-    FHmotnost->setText(FPuvodniHmotnost);
+    ZobrazSkladBox(FPuvodniSklad);
     TKGlobInfo* glob = GlobInfoProduktu();
     const bool cena = glob && glob->SklCenaGlobal && !id.isEmpty() && FQue->UkazInfoZisky();
     FLblSklCena->setVisible(cena);
@@ -840,24 +929,24 @@ void TFmViewProdukt::NactiSkladBox()
     }
 }
 
-// Written in the product's own post: a changed kind or weight updates the
-// row, or makes it for a product that has none.
+// Written in the product's own post: a changed box updates the row, or
+// makes it for a product that has none. A number that is no number fails
+// the save and keeps the edit.
 void TFmViewProdukt::UlozSkladBox()
 {
     const QString id = IdProduktu();
-    const QString druh = FDruhSkladu->Hodnota().trimmed();
-    const QString hmotnost = FHmotnost->text().trimmed();
-    if (id.isEmpty() || FQue->GetKodTridy() == Neskladovatelny ||
-        (druh == FPuvodniDruhSkladu && hmotnost == FPuvodniHmotnost))
+    const QStringList texty = TextySkladBoxu();
+    if (id.isEmpty() || FQue->GetKodTridy() == Neskladovatelny || texty == FPuvodniSklad)
         return;
-    const std::optional<double> vaha = Hmotnost(hmotnost);
-    const TKDotaz zmen = KUlozeniProduktu::PrikazZmenSkladProdukt(id, druh, vaha);
+    KUlozeniProduktu::TSkladProdukt sklad{texty[0], texty[1], {}};
+    for (std::size_t i = 0; i < sklad.Cisla.size(); ++i)
+        sklad.Cisla[i] = CisloSkladu(texty[int(i) + 2], i);
+    const TKDotaz zmen = KUlozeniProduktu::PrikazZmenSkladProdukt(id, sklad);
     if (Spojeni().ProvedSQL(zmen.Sql, zmen.Args) == 0) {
-        const TKDotaz vloz = KUlozeniProduktu::PrikazVlozSkladProdukt(id, druh, vaha);
+        const TKDotaz vloz = KUlozeniProduktu::PrikazVlozSkladProdukt(id, sklad);
         Spojeni().ProvedSQL(vloz.Sql, vloz.Args);
     }
-    FPuvodniDruhSkladu = druh;
-    FPuvodniHmotnost = hmotnost;
+    FPuvodniSklad = texty;
 }
 
 void TFmViewProdukt::QueObjektAfterPost(TDataSet* dataSet)
@@ -1001,8 +1090,45 @@ void TFmViewProdukt::ObnovZalozky()
         ObnovCiziUdaje();
     else if (zalozka == FTabShDalsi && FPageControlDalsi->currentWidget() == FTabShNadrazene)
         ObnovNadrazene();
+    else if (zalozka == FTabShDalsi && FPageControlDalsi->currentWidget() == FTabShObrazek)
+        ObnovObrazek();
     else if (zalozka == FTabShDalsi)
         ObnovExterniText(FPageControlDalsi->currentWidget());
+}
+
+// The product's picture, read on each showing of its sheet (the picture
+// activities write it apart from the product's row).
+void TFmViewProdukt::VytvorObrazek()
+{
+    FTabShObrazek = ZalozkaProduktu(FPageControlDalsi, "TabShDalsiObrazek", QStringLiteral("Obrázek"));
+    FObrazek = new TKDBImage(FTabShObrazek);
+    FObrazek->setObjectName(QStringLiteral("DBImageProdu"));
+    FObrazek->SetDataField(QStringLiteral("IMAGE_PRODU"));
+    FObrazek->SetClearOnDisconnect(true);
+    FObrazek->setAlignment(Qt::AlignCenter);
+    FTabShObrazek->layout()->addWidget(FObrazek);
+    FQueObrazek = std::make_unique<TKWQuery>();
+    FQueObrazek->SetConnection(&Spojeni());
+    FQueObrazek->SetCommandText(KUlozeniProduktu::SqlObrazku);
+    FDsObrazek = std::make_unique<TDataSource>();
+    FDsObrazek->SetDataSet(FQueObrazek.get());
+}
+
+void TFmViewProdukt::ObnovObrazek()
+{
+    try {
+        FObrazek->SetDataSource(nullptr);
+        FQueObrazek->Close();
+        const QString id = IdProduktu();
+        if (id.isEmpty())
+            return;
+        FQueObrazek->ParamByName(QStringLiteral("IdProdu"))->SetAsLargeInt(id.toLongLong());
+        FQueObrazek->Open();
+        FObrazek->SetDataSource(FDsObrazek.get());
+        FObrazek->NactiObrazek();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("TabShDalsiObrazekShow"));
+    }
 }
 
 // The two external texts, each beside the notice that a new product must

@@ -5,6 +5,8 @@
 #include "app/viewers/base/FmeView.h"
 
 #include <QDateTime>
+#include <QStringList>
+#include <array>
 #include <memory>
 
 class QGroupBox;
@@ -19,6 +21,7 @@ class TFrameProduktVyskyt;
 class TFrameUdoUcet;
 class TFrameProduktCiziUdaje;
 class TKDBGrid;
+class TKDBImage;
 class TKWQuery;
 class TDataSource;
 class TFrameProduktCenikyNakup;
@@ -96,19 +99,31 @@ public:
     TKRichEdit* RichEdTextExt() const { return FTextExtRtf; }
     TKMemo* MemoTextExtHtm() const { return FTextExtHtm; }
     QLabel* LblTextExtPoznamka() const { return FLblTextExtPoznamka; }
+    // The product's picture, read when its sheet shows.
+    QWidget* TabShObrazek() const { return FTabShObrazek; }
+    TKDBImage* DBImageProdu() const { return FObrazek; }
     // The products in whose bills of material this one stands.
     QWidget* TabShNadrazeneVyrobky() const { return FTabShNadrazene; }
     TKWQuerySezDO* QueNadrazeneVyrobky() const { return FQueNadrazene.get(); }
     // "Překl.názvu": whether the name has its translation into the
     // preferred language; a click edits that translation.
     QLabel* LblPreklNazvu() const { return FLblPreklNazvu; }
-    // The stock box: the card kind and the unit's weight, written with the
-    // product; the stock price where the firm keeps one price.
+    // The stock box: the stock levels, the card kind, the further costs,
+    // the location and the unit's weight, written with the product; the
+    // stock price where the firm keeps one price.
     TKComboCiselnik* KCoCisDruhSkladu() const { return FDruhSkladu; }
-    TKEdit* EdHmotnost() const { return FHmotnost; }
+    TKEdit* EdHmotnost() const { return FCislaSkladu[0]; }
+    // The edit of the number in KUlozeniProduktu::CislaSkladProduktu[i].
+    TKEdit* EdCisloSkladu(std::size_t i) const { return FCislaSkladu.at(i); }
+    TKEdit* EdUmisteni() const { return FUmisteni; }
+    // The unit beside the minimum, optimum and maximum.
+    QLabel* LblJednotkaSkladu(std::size_t i) const { return FJednotkySkladu.at(i); }
     QLabel* LblHmotnost() const { return FLblHmotnost; }
     QLabel* LblSklCena() const { return FLblSklCena; }
     void KLblPreklAngExistClick();
+    // Ctrl+A in the name: its translations, while the product is not edited.
+    void DbEdNazevProduktuKeyPress();
+    TKDBEdit* DbEdNazev() const { return FDbEdNazev; }
     // Starts the contact's own data of the product, or finds them when it has them.
     void ZalozCiziUdaje(const TKDatObjekt& kontakt);
     TKComboCiselnik* KCoCisProdejnost() const { return FProdejnost; }
@@ -169,11 +184,16 @@ private:
     void RefrExterniTexty();
     void UlozExterniTexty();
     void VytvorNadrazene();
+    void VytvorObrazek();
+    void ObnovObrazek();
     void ObnovNadrazene();
     void NactiPreklad();
+    void PrelozNazev(bool editovatHned);
     void VytvorSkladBox();
     void NactiSkladBox();
     void UlozSkladBox();
+    QStringList TextySkladBoxu() const;
+    void ZobrazSkladBox(const QStringList& texty);
     // After the save: the sale price lists for all products.
     void NabidniProdejniCeniky(const QString& idProduktu);
     void VyberKontaktCiziUdaje();
@@ -255,18 +275,25 @@ private:
     // The product whose text each sheet holds, empty while not loaded.
     QString FIdTextExtRtf;
     QString FIdTextExtHtm;
+    QWidget* FTabShObrazek = nullptr;
+    TKDBImage* FObrazek = nullptr;
+    std::unique_ptr<TKWQuery> FQueObrazek;
+    std::unique_ptr<TDataSource> FDsObrazek;
     QWidget* FTabShNadrazene = nullptr;
     std::unique_ptr<TKWQuerySezDO> FQueNadrazene;
     std::unique_ptr<TDataSource> FDsNadrazene;
     QLabel* FLblPreklNazvu = nullptr;
+    TKDBEdit* FDbEdNazev = nullptr;
     TKComboCiselnik* FDruhSkladu = nullptr;
-    TKEdit* FHmotnost = nullptr;
+    std::array<TKEdit*, KUlozeniProduktu::CislaSkladProduktu.size()> FCislaSkladu{};
+    std::array<QLabel*, 3> FJednotkySkladu{};
+    TKEdit* FUmisteni = nullptr;
     QLabel* FLblHmotnost = nullptr;
     QLabel* FLblSklCena = nullptr;
     QLabel* FSklCena = nullptr;
-    // The stock box as read, so that an unchanged box writes nothing.
-    QString FPuvodniDruhSkladu;
-    QString FPuvodniHmotnost;
+    // The stock box as read (kind, location, numbers), so that an
+    // unchanged box writes nothing.
+    QStringList FPuvodniSklad;
     std::unique_ptr<TPrelozFieldDialog> FPreklad;
     QMetaObject::Connection FZmenaZalozky;
 };

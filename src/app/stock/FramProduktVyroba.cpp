@@ -3,6 +3,7 @@
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/stock/FramProduktKalkulace.h"
+#include "app/stock/FrmUkazObrazek.h"
 #include "app/stock/KCenyNakupuOvladace.h"
 #include "app/stock/model/KKalkulace.h"
 #include "app/stock/model/KKusovnik.h"
@@ -11,6 +12,7 @@
 #include "nonvisual/framework/KSystemUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "visual/forms/KModalRunner.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
@@ -190,6 +192,7 @@ void TFrameProduktVyroba::VytvorKusovnik()
         if (!Komponenta().isEmpty())
             TGlobAkce::Current().OtevriProhlizecId(Komponenta(), window(), false);
     });
+    lista->addAction(NovaAkce("ActKusZobrObr", QStringLiteral("Zobrazit obrázek"), {}, &TFrameProduktVyroba::UkazObrazek));
     levy->addWidget(lista);
     FMrizka = new TKDBGrid(FTabKusovnik);
     FMrizka->setObjectName(QStringLiteral("KDBGridKusovnik"));
@@ -207,15 +210,7 @@ void TFrameProduktVyroba::VytvorKusovnik()
     FStrom->SetDataBase(&SpojeniVyroby());
     FStrom->SetTableName(QStringLiteral("TPRKUS"));
     FStrom->SetTableName2(QStringLiteral("TOBJCT"));
-    TNastaveni struktura;
-    struktura.NazevOtec = QStringLiteral("ID_PRODU_PRKUS");
-    struktura.NazevSyn = QStringLiteral("ID_POLOZ_PRODU_PRKUS");
-    struktura.NazevNadpis = QStringLiteral("NAZEV_OBJCT");
-    struktura.NazevTyp = QStringLiteral("TYP_OBJCT");
-    struktura.NazevID = QStringLiteral("ID_OBJCT");
-    struktura.NazevJeSlozka = QString(); // any component may have a bill of its own
-    struktura.NazevPoradi = QStringLiteral("PORADI_PRKUS");
-    FStrom->SetNastaveni(struktura);
+    FStrom->SetNastaveni(KKusovnik::NastaveniStromu());
     FStrom->hide();
     connect(FStrom, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* polozka) {
         if (auto* uzel = dynamic_cast<TKTreeNode*>(polozka)) {
@@ -573,6 +568,25 @@ void TFrameProduktVyroba::Smaz()
     FQue->Delete();
 }
 
+// The component's picture in its own window, over the viewer.
+void TFrameProduktVyroba::UkazObrazek()
+{
+    const QString komponenta = Komponenta();
+    if (komponenta.isEmpty())
+        return;
+    try {
+        if (!TFormUkazObrazek::MaObrazek(SpojeniVyroby(), komponenta)) {
+            TDbZakl::Current().ZpravaInfo(QStringLiteral("U tohoto produktu není žádný obrázek"));
+            return;
+        }
+        TFormUkazObrazek okno(window(), SpojeniVyroby());
+        okno.NastavProdukt(komponenta);
+        TKModalRunner::Current().Spust(okno);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ActKusZobrObrExecute"));
+    }
+}
+
 void TFrameProduktVyroba::ResetPoradi()
 {
     const TKDotaz reset = KKusovnik::PrikazResetPoradi(FProdukt->Id());
@@ -781,6 +795,7 @@ void TFrameProduktVyroba::RefrEnabKusovnik()
     Akce("ActKusProdUp")->setEnabled(meni && radky && !FQue->Bof());
     Akce("ActKusProdDown")->setEnabled(meni && radky && !FQue->Eof());
     Akce("ActViewKomponenta")->setEnabled(radky);
+    Akce("ActKusZobrObr")->setEnabled(radky);
     Akce("ActKalkRefrCenaElementZav")->setEnabled(meni && radky);
     Akce("ActKalkRefrCenaElementPrac")->setEnabled(meni && radky);
     const auto datum = [this](const char* jmeno) {

@@ -88,6 +88,7 @@ private:
     void Uloz();
     void Smaz();
     void ResetPoradi();
+    void UkazObrazek();
     void PoPosunu();
     void NaplnJednotky(const QString& komponenta, const QString& jednotka);
     void PredUlozenim();

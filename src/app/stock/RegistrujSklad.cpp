@@ -29,6 +29,8 @@ void RegistrujSklad()
     RegistrujCinnostAgendy(new TKActCinnostUzavSkl());
     RegistrujCinnostAgendy(new TKActCinnostInventuraSkladu());
     RegistrujCinnostAgendy(new TKActCinnostUkonciProvozSkladu());
+    RegistrujCinnostAgendy(new TKActCinnostObrazekProduktu(nullptr, true));
+    RegistrujCinnostAgendy(new TKActCinnostObrazekProduktu(nullptr, false));
     RegistrujCinnostAgendy(new TKActCinnostZmenaDruhu());
     RegistrujCinnostAgendy(new TKActCinnostZmenaNaMajetek());
     RegistrujCinnostAgendy(new TKActCinnostStartPorizMajet());

@@ -29,6 +29,8 @@
 #include "app/stock/FrmGenKodProduKonfig.h"
 #include "app/stock/FrmDialogGenOdpisUcetni.h"
 #include "app/stock/RegistrujSklad.h"
+#include "app/stock/FrmUkazObrazek.h"
+#include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/stock/model/KKalkulace.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "visual/controls/KEditCisObj.h"
@@ -54,6 +56,7 @@
 #include "nonvisual/queries/TKWQueryProdukt.h"
 #include "platform/DateUtils.h"
 #include "platform/KKalendar.h"
+#include "visual/controls/TKDBImage.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEdit.h"
@@ -83,6 +86,11 @@
 #include "platform/widgets/TCustomImageList.h"
 #include <QLabel>
 #include <QRadioButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -348,6 +356,22 @@ TEST_F(ProduktViewTest, ASaleableProductShowsItsPricesListsTextsAndParents)
            .arg(toner));
     prohlizec->NactiDataPoZmeneObjektu();
     EXPECT_EQ(prohlizec->LblPreklNazvu()->text(), QStringLiteral("Je"));
+    // Ctrl+A in the name opens its translations while the product is not
+    // edited; a plain A, or Ctrl+A in an edit, stays the edit's own.
+    const auto ctrlA = [&](Qt::KeyboardModifiers modifikatory) {
+        QKeyEvent klavesa(QEvent::KeyPress, Qt::Key_A, modifikatory, QStringLiteral("a"));
+        QApplication::sendEvent(prohlizec->DbEdNazev(), &klavesa);
+    };
+    const qsizetype predPrekladem = runner->Spustena().size();
+    runner->Odpovez(mrCancel);
+    ctrlA(Qt::ControlModifier);
+    ASSERT_EQ(runner->Spustena().size(), predPrekladem + 1) << Zpravy().join(u'\n').toStdString();
+    ctrlA(Qt::NoModifier);
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    ctrlA(Qt::ControlModifier);
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    EXPECT_EQ(runner->Spustena().size(), predPrekladem + 1);
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
     glob->PrefLangPreklNazev.clear();
 
     // The external web text is read-only until the product is edited and
@@ -360,29 +384,62 @@ TEST_F(ProduktViewTest, ASaleableProductShowsItsPricesListsTextsAndParents)
     EXPECT_FALSE(prohlizec->MemoTextExtHtm()->isReadOnly());
     EXPECT_FALSE(prohlizec->LblTextExtPoznamka()->isVisibleTo(prohlizec));
     prohlizec->MemoTextExtHtm()->SetLinesText(QStringLiteral("<p>Toner pro e-shop</p>"));
-    // The stock box's weight: a text that is no weight keeps the product
-    // edited and stored as it was, a weight is written with the product.
-    const QString puvodniHmotnost =
-        Hodnota("SELECT coalesce(HMOTNOST_PRSKA::text, '-') FROM TPRSKA WHERE ID_PRSKA = $1", {toner.toLongLong()});
+    // The stock box: a number that is not a non-negative number keeps the
+    // product edited and stored as it was; the box is written with the
+    // product, the stock levels beside the product's unit.
+    const QString puvodniSklad =
+        Hodnota("SELECT to_jsonb(t) - '_recnum' FROM TPRSKA t WHERE ID_PRSKA = $1", {toner.toLongLong()});
     EXPECT_EQ(prohlizec->LblHmotnost()->text(), QStringLiteral("Hmotnost [kg/ks]"));
-    prohlizec->EdHmotnost()->setText(QStringLiteral("čtvrt kila"));
-    Uloz(*prohlizec);
-    EXPECT_TRUE(Edituje(*prohlizec));
-    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Hmotnost \"čtvrt kila\" není nezáporné číslo.")))
-        << Zpravy().join(u'\n').toStdString();
-    EXPECT_EQ(Hodnota("SELECT count(*) FROM TCLOBY WHERE ID_OBJCT_CLOBY = $1", {toner.toLongLong()}), QStringLiteral("0"));
-    prohlizec->EdHmotnost()->setText(QStringLiteral("0,25"));
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(prohlizec->LblJednotkaSkladu(i)->text(), QStringLiteral("ks")) << i;
+    const struct {
+        std::size_t Cislo;
+        const char* Text;
+        const char* Zprava;
+    } odmitnute[] = {
+        {0, "čtvrt kila", "Hmotnost \"čtvrt kila\" není nezáporné číslo."},
+        {1, "-1", "Minimum \"-1\" není nezáporné číslo."},
+        {5, "1,2,3", "Další náklady expedice \"1,2,3\" není nezáporné číslo."},
+    };
+    for (const auto& pripad : odmitnute) {
+        SCOPED_TRACE(pripad.Text);
+        for (std::size_t i = 0; i < KUlozeniProduktu::CislaSkladProduktu.size(); ++i)
+            prohlizec->EdCisloSkladu(i)->setText(i == pripad.Cislo ? QString::fromUtf8(pripad.Text) : QString());
+        Uloz(*prohlizec);
+        EXPECT_TRUE(Edituje(*prohlizec));
+        EXPECT_TRUE(Zpravy().join(u'\n').contains(QString::fromUtf8(pripad.Zprava))) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(prohlizec->EdCisloSkladu(pripad.Cislo)->text(), QString::fromUtf8(pripad.Text));
+        EXPECT_EQ(Hodnota("SELECT count(*) FROM TCLOBY WHERE ID_OBJCT_CLOBY = $1", {toner.toLongLong()}),
+                  QStringLiteral("0"));
+    }
+    const QStringList cisla{QStringLiteral("0,25"), QStringLiteral("10"), QStringLiteral("20"),
+                            QStringLiteral("40,5"), QStringLiteral("1,5"), QStringLiteral("0")};
+    for (std::size_t i = 0; i < KUlozeniProduktu::CislaSkladProduktu.size(); ++i)
+        prohlizec->EdCisloSkladu(i)->setText(cisla[int(i)]);
+    prohlizec->EdUmisteni()->setText(QStringLiteral("Regál A3"));
     Uloz(*prohlizec);
     EXPECT_FALSE(Edituje(*prohlizec)) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(Hodnota("SELECT TXT_CLOBY FROM TCLOBY WHERE ID_OBJCT_CLOBY = $1 AND KOD_CLOBY = 'EXTH'", {toner.toLongLong()}),
               QStringLiteral("<p>Toner pro e-shop</p>"));
     EXPECT_TRUE(prohlizec->MemoTextExtHtm()->isReadOnly());
-    EXPECT_EQ(Hodnota("SELECT HMOTNOST_PRSKA::float8::text FROM TPRSKA WHERE ID_PRSKA = $1", {toner.toLongLong()}),
-              QStringLiteral("0.25"));
-    Pg(puvodniHmotnost.isEmpty() ? QStringLiteral("DELETE FROM TPRSKA WHERE ID_PRSKA = %1").arg(toner)
-                                 : QStringLiteral("UPDATE TPRSKA SET HMOTNOST_PRSKA = %2 WHERE ID_PRSKA = %1")
-                                       .arg(toner, puvodniHmotnost == QLatin1String("-") ? QStringLiteral("NULL")
-                                                                                          : puvodniHmotnost));
+    EXPECT_EQ(Hodnota("SELECT concat_ws(' ', HMOTNOST_PRSKA::float8, MINIMUM_PRSKA::float8, OPTIMUM_PRSKA::float8, "
+                      "MAXIMUM_PRSKA::float8, KALK_OST_NAKL_PORIZ_PRSKA::float8, KALK_OST_NAKL_EXPED_PRSKA::float8, "
+                      "UMISTENI_PRSKA) FROM TPRSKA WHERE ID_PRSKA = $1",
+                      {toner.toLongLong()}),
+              QStringLiteral("0.25 10 20 40.5 1.5 0 Regál A3"));
+    // Read back as stored, read-only outside an edit.
+    prohlizec->NactiDataPoZmeneObjektu();
+    EXPECT_EQ(prohlizec->EdCisloSkladu(3)->text(), QStringLiteral("40,5"));
+    EXPECT_EQ(prohlizec->EdUmisteni()->text(), QStringLiteral("Regál A3"));
+    EXPECT_TRUE(prohlizec->EdUmisteni()->isReadOnly());
+    Pg(puvodniSklad.isEmpty()
+           ? QStringLiteral("DELETE FROM TPRSKA WHERE ID_PRSKA = %1").arg(toner)
+           : QStringLiteral("UPDATE TPRSKA t SET HMOTNOST_PRSKA = r.HMOTNOST_PRSKA, MINIMUM_PRSKA = r.MINIMUM_PRSKA, "
+                            "OPTIMUM_PRSKA = r.OPTIMUM_PRSKA, MAXIMUM_PRSKA = r.MAXIMUM_PRSKA, KALK_OST_NAKL_PORIZ_PRSKA = "
+                            "r.KALK_OST_NAKL_PORIZ_PRSKA, KALK_OST_NAKL_EXPED_PRSKA = r.KALK_OST_NAKL_EXPED_PRSKA, "
+                            "UMISTENI_PRSKA = r.UMISTENI_PRSKA FROM jsonb_populate_record(NULL::TPRSKA, '%2'::jsonb) r "
+                            "WHERE t.ID_PRSKA = %1")
+                 .arg(toner, puvodniSklad));
     // The demo set's bill holds the toner.
     prohlizec->KPageControlDalsi()->setCurrentWidget(prohlizec->TabShNadrazeneVyrobky());
     QStringList nadrazene;
@@ -1155,6 +1212,74 @@ TEST_F(ProduktViewTest, ABillOfMaterialKeepsItsComponentsUnitsAndOrder)
                .arg(rodice.last(), dite));
         dite = rodice.last();
     }
+    // A component's picture: none told; a picture file loaded by the
+    // product's activity, a file of the name that holds no picture refused
+    // and the stored picture kept; the component's picture shown in its own
+    // window, the product's on its sheet of the viewer.
+    ASSERT_TRUE(kus.Locate(QStringLiteral("ID_POLOZ_PRODU_PRKUS"), toner.toLongLong(), {}));
+    VymazZpravy();
+    ramec->Akce("ActKusZobrObr")->trigger();
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("U tohoto produktu není žádný obrázek")});
+    QTemporaryDir slozka;
+    const QString foto = slozka.filePath(QStringLiteral("toner.jpg"));
+    QImage obraz(48, 32, QImage::Format_RGB32);
+    obraz.fill(Qt::darkBlue);
+    ASSERT_TRUE(obraz.save(foto, "JPEG"));
+    const QString falesny = slozka.filePath(QStringLiteral("falesny.jpg"));
+    {
+        QFile f(falesny);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("no picture here");
+    }
+    TKActCinnostObrazekProduktu vlozit(nullptr, true);
+    TKDatObjekt tonerObj = Objekt(toner);
+    vlozit.SetAktObjekt(&tonerObj);
+    EXPECT_TRUE(vlozit.Hint().startsWith(QStringLiteral("Vložit obrázek "))) << vlozit.Hint().toStdString();
+    EXPECT_TRUE(vlozit.Hint().endsWith(u'"' + tonerObj.Nazev() + u'"')) << vlozit.Hint().toStdString();
+    QString soubor = foto;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* d = qobject_cast<QFileDialog*>(&okno))
+            d->selectFile(soubor);
+    };
+    runner->Odpovez(mrOk);
+    runner->Odpovez(mrOk);
+    EXPECT_TRUE(vlozit.ExecuteCinnost()) << Zpravy().join(u'\n').toStdString();
+    const char* velikost = "SELECT length(IMAGE_PRODU) FROM TPRODU WHERE ID_PRODU = $1";
+    const QString ulozeno = Hodnota(velikost, {toner.toLongLong()});
+    EXPECT_FALSE(ulozeno.isEmpty());
+    soubor = falesny;
+    VymazZpravy();
+    runner->Odpovez(mrOk);
+    EXPECT_FALSE(vlozit.ExecuteCinnost());
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Soubor \"falesny.jpg\" neobsahuje obrázek JPEG.")});
+    EXPECT_EQ(Hodnota(velikost, {toner.toLongLong()}), ulozeno);
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        auto* ukaz = qobject_cast<TFormUkazObrazek*>(&okno);
+        ASSERT_NE(ukaz, nullptr);
+        EXPECT_EQ(ukaz->windowTitle(), QStringLiteral("TON-01, ") + tonerObj.Nazev());
+        EXPECT_TRUE(ukaz->Obrazek()->MaObrazek());
+    };
+    runner->Odpovez(mrCancel);
+    const qsizetype spusteno = runner->Spustena().size();
+    ramec->Akce("ActKusZobrObr")->trigger();
+    EXPECT_EQ(runner->Spustena().size(), spusteno + 1);
+    runner->OnZobrazeno = nullptr;
+    // The viewer's own product has none.
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDalsi());
+    prohlizec->KPageControlDalsi()->setCurrentWidget(prohlizec->TabShObrazek());
+    EXPECT_FALSE(prohlizec->DBImageProdu()->MaObrazek());
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShVyroba());
+    {
+        TFmViewProdukt* tonerView = Otevri(toner);
+        ASSERT_NE(tonerView, nullptr) << Zpravy().join(u'\n').toStdString();
+        tonerView->PgCtrViewObjct()->setCurrentWidget(tonerView->TabShDalsi());
+        tonerView->KPageControlDalsi()->setCurrentWidget(tonerView->TabShObrazek());
+        EXPECT_TRUE(tonerView->DBImageProdu()->MaObrazek());
+        EXPECT_EQ(tonerView->DBImageProdu()->Picture().size(), QSize(48, 32));
+        tonerView->close();
+    }
+    Pg(QStringLiteral("UPDATE TPRODU SET IMAGE_PRODU = NULL WHERE ID_PRODU = %1").arg(toner));
+
     // The internal text is the viewer's product's, in place of the viewer's
     // own sheet; the tools are the fixed assets linked by type 235.
     EXPECT_FALSE(prohlizec->TabViditelna(prohlizec->TabShText()));
@@ -1775,6 +1900,8 @@ TEST(VyskytProduktuTest, AnItemsLocationClassFollowsItsType)
 // calendar on "Kalendář, úkoly".
 TEST_F(ProduktViewTest, AnItemKeepsItsOwnershipDatesLocationAndOccurrence)
 {
+    // The calendar agenda gives the item viewer its tab, as the program's start does.
+    TKZalozkaKalendarUkoly::Registruj(QStringLiteral("OBPR"));
     const QString vlastnik = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR' AND NOT DELETED_OBJCT");
     const QString jiny = Hodnota("SELECT max(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR' AND NOT DELETED_OBJCT");
     const QString sklad = Hodnota("SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT LIKE 'OBSLDKSK%'");
@@ -1840,8 +1967,15 @@ TEST_F(ProduktViewTest, AnItemKeepsItsOwnershipDatesLocationAndOccurrence)
                       "INSERT INTO TVCASY (ID_VCASY, ID_VAZBY_VCASY, PRIMARY_VCASY, DT_VIEW_START_VCASY, DT_VIEW_END_VCASY) "
                       "VALUES (DEJ_CIS_ID(), %1, true, current_date + time '10:00', current_date + time '11:00')")
            .arg(zaznam));
-    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShKalendarUkoly());
-    TKZalozkaKalendarUkoly* kalendarUkoly = prohlizec->KalendarUkoly();
+    TKZalozkaProhlizece* zalozka = prohlizec->ZalozkaAgendy(QStringLiteral("TabShKalendarUkoly"));
+    ASSERT_NE(zalozka, nullptr);
+    // Before the occurrence, as the item's own tabs stand.
+    EXPECT_EQ(prohlizec->PgCtrViewObjct()->indexOf(zalozka->Stranka()) + 1,
+              prohlizec->PgCtrViewObjct()->indexOf(prohlizec->TabShVyskyt()));
+    EXPECT_EQ(prohlizec->PgCtrViewObjct()->tabText(prohlizec->PgCtrViewObjct()->indexOf(zalozka->Stranka())),
+              QStringLiteral("Kalendář, úkoly"));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(zalozka->Stranka());
+    auto* kalendarUkoly = static_cast<TKZalozkaKalendarUkoly*>(zalozka->Ramec());
     ASSERT_NE(kalendarUkoly, nullptr);
     ASSERT_NE(kalendarUkoly->FrameUkoly(), nullptr);
     TKWQuerySeznamUkolu* ukoly = kalendarUkoly->FrameUkoly()->QueUkoly();
@@ -2090,6 +2224,7 @@ TEST(ProtokolMajetku, TheFilterJoinsTheChosenKindsOfRecords)
 // number asked again) with the card recomputed, and the plan deleted.
 TEST_F(ProduktViewTest, TheAssetViewerWorksTheCardFromItsProtocol)
 {
+    TKZalozkaKalendarUkoly::Registruj(QStringLiteral("OBPR"));
     const QString id = NovyObjekt(QStringLiteral("OBPRMJ"), QStringLiteral("Lis"));
     Pg(QStringLiteral("UPDATE TPREDM SET CENA_NM_PREDM = 12000 WHERE ID_PREDM = %1; "
                       "UPDATE TMAJET SET FORMA_EVID_MAJET = 'U', START_UZIVANI_MAJET = true, DAT_UZIVANI_MAJET = "
@@ -2104,6 +2239,11 @@ TEST_F(ProduktViewTest, TheAssetViewerWorksTheCardFromItsProtocol)
     GlobAkce().OtevriProhlizecId(id, nullptr, false);
     auto* v = qobject_cast<TFmViewMajetek*>(Prohlizec(id));
     ASSERT_NE(v, nullptr) << Zpravy().join(u'\n').toStdString();
+    // The accounting evidence, then the calendar agenda's tab, then the occurrence.
+    ASSERT_NE(v->ZalozkaAgendy(QStringLiteral("TabShKalendarUkoly")), nullptr);
+    EXPECT_EQ(v->PgCtrViewObjct()->indexOf(v->TabShUcEvid()) + 1,
+              v->PgCtrViewObjct()->indexOf(v->ZalozkaAgendy(QStringLiteral("TabShKalendarUkoly"))->Stranka()));
+    EXPECT_EQ(v->PgCtrViewObjct()->indexOf(v->TabShUcEvid()) + 2, v->PgCtrViewObjct()->indexOf(v->TabShVyskyt()));
     EXPECT_EQ(v->LbStav()->text(), QStringLiteral("Užíván"));
     EXPECT_EQ(v->LbKoeficient()->text(), QStringLiteral("Poč.dílčích úč.obd., za které se má odepsat"));
     EXPECT_TRUE(v->BtnGenerujPlan()->isEnabled());

@@ -1,6 +1,8 @@
 #include "app/shell/tools/KDBImageDlg.h"
 
+#include "app/shell/start/DmDbZakl.h"
 #include "app/shell/tools/FrmKDBImageDlg.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
@@ -10,6 +12,7 @@
 #include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QWidget>
 
 QSize VelikostProProhlizec(QSize obrazek, QSize cil)
@@ -87,7 +90,17 @@ bool TKDBImageSetDlg::NactiZeSouboru()
     if (TKModalRunner::Current().Spust(dialog) != mrOk || dialog.selectedFiles().isEmpty())
         return false;
     const QString soubor = dialog.selectedFiles().constFirst();
-    return JeNacitelnySoubor(soubor) && ExecuteSoubor(soubor);
+    if (!JeNacitelnySoubor(soubor))
+        return false;
+    // A file that holds no picture of its kind would clear the stored one.
+    const bool bitmapa = QFileInfo(soubor).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
+    if (QImage obrazek; !obrazek.load(soubor, bitmapa ? "BMP" : "JPEG")) {
+        TDbZakl::Current().ZpravaVarovani(
+            QStringLiteral("Soubor \"%1\" neobsahuje obrázek %2.").arg(QFileInfo(soubor).fileName(),
+                                                                     bitmapa ? QStringLiteral("BMP") : QStringLiteral("JPEG")));
+        return false;
+    }
+    return ExecuteSoubor(soubor);
 }
 
 bool TKDBImageSetDlg::Spust(const QString& soubor, bool zPole)
@@ -120,4 +133,25 @@ bool TKDBImageSetDlg::Spust(const QString& soubor, bool zPole)
     }
     data->UpdateRecord();
     return true;
+}
+
+bool UpravObrazekRadku(TKWQuery& dotaz, const QString& pole, const QString& titulek, bool zeSouboru)
+{
+    TDataSource zdroj;
+    zdroj.SetDataSet(&dotaz);
+    dotaz.Open();
+    dotaz.Edit();
+    TKDBImageSetDlg dialog;
+    dialog.SetDataSource(&zdroj);
+    dialog.SetDataField(pole);
+    dialog.SetDefaultWidth(590);
+    dialog.SetDefaultHeight(445);
+    dialog.SetDialogTitle(titulek);
+    const bool zmena = zeSouboru ? dialog.NactiZeSouboru() : dialog.Execute();
+    if (zmena)
+        dotaz.Post();
+    else
+        dotaz.Cancel();
+    dotaz.Close();
+    return zmena;
 }

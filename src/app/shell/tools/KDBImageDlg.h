@@ -8,6 +8,7 @@ class QWidget;
 class TDataSource;
 class TField;
 class TFieldDataLink;
+class TKWQuery;
 
 // The size a picture of the given size takes when fitted to the target: a
 // square one becomes the target, a portrait one keeps the target height and
@@ -43,7 +44,8 @@ public:
     // The same, with the file loaded into the dialog first.
     bool ExecuteSoubor(const QString& soubor);
     // The same, with a file chosen first; only an existing ".jpg" or ".bmp"
-    // goes on, anything else gives false and changes nothing.
+    // that holds a picture of its kind goes on (one that does not is told
+    // the user), anything else gives false and changes nothing.
     bool NactiZeSouboru();
 
     // Whether the file can be loaded: it exists and its extension is ".jpg"
@@ -57,3 +59,10 @@ private:
     QSize FVelikost{128, 128};
     QString FDialogTitle;
 };
+
+// A picture activity's work on one stored row: the query (opened on that
+// row, its key among its columns) is put into edit, the dialog edits the
+// picture of the column, or first loads it from a file chosen by the user;
+// a confirmed change is posted, anything else cancelled. True when the
+// picture changed.
+bool UpravObrazekRadku(TKWQuery& dotaz, const QString& pole, const QString& titulek, bool zeSouboru);

@@ -197,4 +197,17 @@ QString TextZaznamu(const QDateTime& okamzik)
     return QStringLiteral("Záznam ") + okamzik.date().toString(QStringLiteral("d.M.yy"));
 }
 
+TNastaveni NastaveniStromu()
+{
+    TNastaveni struktura;
+    struktura.NazevOtec = QStringLiteral("ID_PRODU_PRKUS");
+    struktura.NazevSyn = QStringLiteral("ID_POLOZ_PRODU_PRKUS");
+    struktura.NazevNadpis = QStringLiteral("NAZEV_OBJCT");
+    struktura.NazevTyp = QStringLiteral("TYP_OBJCT");
+    struktura.NazevID = QStringLiteral("ID_OBJCT");
+    struktura.NazevJeSlozka = QString();
+    struktura.NazevPoradi = QStringLiteral("PORADI_PRKUS");
+    return struktura;
+}
+
 } // namespace KKusovnik

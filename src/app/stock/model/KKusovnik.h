@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/queries/KSqlStromu.h"
 
 #include <QDateTime>
 #include <QString>
@@ -61,5 +62,10 @@ QString ZpravaPosunu(TPosun posun);
 
 // "<datum neurčeno>" or "Záznam d.m.y" of a component price's moment.
 QString TextZaznamu(const QDateTime& okamzik);
+
+// The bill's tree over TPRKUS and TOBJCT: a component under its product,
+// captioned by its name, in the bill's order; any component may have a
+// bill of its own.
+TNastaveni NastaveniStromu();
 
 } // namespace KKusovnik

@@ -196,31 +196,64 @@ TKDotaz DotazZakladniCenaOd(const QString& idProduktu, const QString& idOdberate
 
 namespace {
 
-TKSQLArgs ArgumentySkladu(const QString& idProduktu, const QString& druh, std::optional<double> hmotnost)
+QString SloupceSkladu()
 {
-    return {SQLArgId(QStringLiteral("IdProdu"), idProduktu), SQLArgTextNebNull(QStringLiteral("Druh"), druh),
-            TKSQLArg{QStringLiteral("Hmotnost"), hmotnost ? QVariant(*hmotnost) : QVariant(), KT_FLOAT}};
+    QStringList sloupce{QStringLiteral("DRUH_PRSKA"), QStringLiteral("UMISTENI_PRSKA")};
+    for (const char* sloupec : CislaSkladProduktu)
+        sloupce << QLatin1String(sloupec);
+    return sloupce.join(QStringLiteral(", "));
+}
+
+QString ParametrSkladu(std::size_t i)
+{
+    return QStringLiteral("Cislo%1").arg(i);
+}
+
+TKSQLArgs ArgumentySkladu(const QString& idProduktu, const TSkladProdukt& sklad)
+{
+    TKSQLArgs argumenty{SQLArgId(QStringLiteral("IdProdu"), idProduktu),
+                        SQLArgTextNebNull(QStringLiteral("Druh"), sklad.Druh),
+                        SQLArgTextNebNull(QStringLiteral("Umisteni"), sklad.Umisteni)};
+    for (std::size_t i = 0; i < sklad.Cisla.size(); ++i)
+        argumenty.push_back(
+            TKSQLArg{ParametrSkladu(i), sklad.Cisla[i] ? QVariant(*sklad.Cisla[i]) : QVariant(), KT_FLOAT});
+    return argumenty;
 }
 
 } // namespace
 
 TKDotaz DotazSkladProdukt(const QString& idProduktu)
 {
-    return {QStringLiteral("SELECT DRUH_PRSKA, HMOTNOST_PRSKA FROM TPRSKA WHERE ID_PRSKA = :<IdProdu"),
+    return {QStringLiteral("SELECT ") + SloupceSkladu() + QStringLiteral(" FROM TPRSKA WHERE ID_PRSKA = :<IdProdu"),
             {SQLArgId(QStringLiteral("IdProdu"), idProduktu)}};
 }
 
-TKDotaz PrikazZmenSkladProdukt(const QString& idProduktu, const QString& druh, std::optional<double> hmotnost)
+TKDotaz PrikazZmenSkladProdukt(const QString& idProduktu, const TSkladProdukt& sklad)
 {
-    return {QStringLiteral("UPDATE TPRSKA SET DRUH_PRSKA = :<Druh, HMOTNOST_PRSKA = :<Hmotnost WHERE ID_PRSKA = :<IdProdu"),
-            ArgumentySkladu(idProduktu, druh, hmotnost)};
+    QString prikaz = QStringLiteral("UPDATE TPRSKA SET DRUH_PRSKA = :<Druh, UMISTENI_PRSKA = :<Umisteni");
+    for (std::size_t i = 0; i < CislaSkladProduktu.size(); ++i)
+        prikaz += QStringLiteral(", %1 = :<%2").arg(QLatin1String(CislaSkladProduktu[i]), ParametrSkladu(i));
+    return {prikaz + QStringLiteral(" WHERE ID_PRSKA = :<IdProdu"), ArgumentySkladu(idProduktu, sklad)};
 }
 
-TKDotaz PrikazVlozSkladProdukt(const QString& idProduktu, const QString& druh, std::optional<double> hmotnost)
+TKDotaz PrikazVlozSkladProdukt(const QString& idProduktu, const TSkladProdukt& sklad)
 {
-    return {QStringLiteral("INSERT INTO TPRSKA (ID_PRSKA, DRUH_PRSKA, HMOTNOST_PRSKA) SELECT :<IdProdu, :<Druh, "
-                           ":<Hmotnost WHERE NOT EXISTS (SELECT * FROM TPRSKA WHERE ID_PRSKA = :<IdProdu)"),
-            ArgumentySkladu(idProduktu, druh, hmotnost)};
+    QString hodnoty = QStringLiteral(":<IdProdu, :<Druh, :<Umisteni");
+    for (std::size_t i = 0; i < CislaSkladProduktu.size(); ++i)
+        hodnoty += QStringLiteral(", :<") + ParametrSkladu(i);
+    return {QStringLiteral("INSERT INTO TPRSKA (ID_PRSKA, ") + SloupceSkladu() + QStringLiteral(") SELECT ") + hodnoty +
+                QStringLiteral(" WHERE NOT EXISTS (SELECT * FROM TPRSKA WHERE ID_PRSKA = :<IdProdu)"),
+            ArgumentySkladu(idProduktu, sklad)};
+}
+
+const QString SqlObrazku = QStringLiteral("SELECT ID_PRODU, IMAGE_PRODU FROM TPRODU WHERE ID_PRODU = :IdProdu");
+const QString SqlOknaObrazku = QStringLiteral("SELECT IMAGE_PRODU, NAZEV_OBJCT, KOD_PRODU FROM TPRODU, TOBJCT "
+                                              "WHERE ID_PRODU=:IdProdu AND ID_PRODU = ID_OBJCT");
+
+TKDotaz DotazMaObrazek(const QString& idProduktu)
+{
+    return {QStringLiteral("SET :Result = EXISTS (SELECT * FROM TPRODU WHERE ID_PRODU = :<IdProdu AND IMAGE_PRODU IS NOT NULL)"),
+            {SQLArgId(QStringLiteral("IdProdu"), idProduktu)}};
 }
 
 TKDotaz DotazSkladovaCena(const QString& idProduktu)

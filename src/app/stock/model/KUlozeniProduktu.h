@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 
 class TKSQLConnection;
@@ -76,11 +77,30 @@ TKDotaz DotazTypZaruky(const QString& idProduktu);
 TKDotaz DotazZakladniCena(const QString& idProduktu, const QString& idOdberatele);
 TKDotaz DotazZakladniCenaOd(const QString& idProduktu, const QString& idOdberatele);
 
-// A stock product's card kind and the weight of its unit (TPRSKA, a row
-// only for products that have either), and writing them.
+// A stock product's box (TPRSKA, a row only for products that have some
+// of it): its card kind, location and numbers, and writing them.
+// The numbers' columns: the unit's weight, the minimum, optimum and
+// maximum stock, the further calculation costs per unit of acquisition and
+// of dispatch.
+inline constexpr std::array<const char*, 6> CislaSkladProduktu{
+    "HMOTNOST_PRSKA", "MINIMUM_PRSKA", "OPTIMUM_PRSKA", "MAXIMUM_PRSKA", "KALK_OST_NAKL_PORIZ_PRSKA",
+    "KALK_OST_NAKL_EXPED_PRSKA"};
+struct TSkladProdukt {
+    QString Druh;
+    QString Umisteni;
+    std::array<std::optional<double>, CislaSkladProduktu.size()> Cisla;
+};
+// Reads the kind, the location, then the numbers in their columns' order.
 TKDotaz DotazSkladProdukt(const QString& idProduktu);
-TKDotaz PrikazZmenSkladProdukt(const QString& idProduktu, const QString& druh, std::optional<double> hmotnost);
-TKDotaz PrikazVlozSkladProdukt(const QString& idProduktu, const QString& druh, std::optional<double> hmotnost);
+TKDotaz PrikazZmenSkladProdukt(const QString& idProduktu, const TSkladProdukt& sklad);
+TKDotaz PrikazVlozSkladProdukt(const QString& idProduktu, const TSkladProdukt& sklad);
+// The product's picture by its parameter IdProdu: the row the picture
+// activities edit and the viewer's sheet shows; with the product's name and
+// code for the picture window; whether the product has one.
+extern const QString SqlObrazku;
+extern const QString SqlOknaObrazku;
+TKDotaz DotazMaObrazek(const QString& idProduktu);
+
 // The product's stock price over all warehouses.
 TKDotaz DotazSkladovaCena(const QString& idProduktu);
 
