@@ -126,25 +126,28 @@ QByteArray EncodeBookmark(int recNo, int generation, const QString& key)
     return bytes;
 }
 
-// While it lives, the handle's kernel plans the cursors it opens for all
-// their rows (none given: as it would).
-class TAllRowsPlan {
+// While it lives, the handle's kernel plans the cursors it opens as the
+// setting says (cd_Plan_cursors_for_all_rows, cd_Plan_cursors_for_count;
+// no handle given: as it would).
+class TCursorPlan {
 public:
-    explicit TAllRowsPlan(cdp_t handle) : FHandle(handle)
+    using TSetting = bool (*)(cdp_t, bool);
+    TCursorPlan(cdp_t handle, TSetting setting) : FHandle(handle), FSetting(setting)
     {
         if (FHandle)
-            cd_Plan_cursors_for_all_rows(FHandle, true);
+            FSetting(FHandle, true);
     }
-    ~TAllRowsPlan()
+    ~TCursorPlan()
     {
         if (FHandle)
-            cd_Plan_cursors_for_all_rows(FHandle, false);
+            FSetting(FHandle, false);
     }
-    TAllRowsPlan(const TAllRowsPlan&) = delete;
-    TAllRowsPlan& operator=(const TAllRowsPlan&) = delete;
+    TCursorPlan(const TCursorPlan&) = delete;
+    TCursorPlan& operator=(const TCursorPlan&) = delete;
 
 private:
     cdp_t FHandle;
+    TSetting FSetting;
 };
 
 } // namespace
@@ -592,7 +595,7 @@ void TSQLQuovaDataSet::CursorOpened()
 tcursnum TSQLQuovaDataSet::OpenNewCursor(const QString& text, std::unique_ptr<TSQLQuovaStatement>& statement)
 {
     FLastCommand = text;
-    const TAllRowsPlan plan(FAllRows ? Handle() : nullptr);
+    const TCursorPlan plan(FAllRows ? Handle() : nullptr, cd_Plan_cursors_for_all_rows);
     if (FCommandType == TSQLQuovaCmdType::dsctQuery && HasParams())
         return StatementCursor(text, statement);
     tcursnum cursor = -1;
@@ -956,7 +959,9 @@ int TSQLQuovaDataSet::KernelRecordCount() const
 // the outputs nothing uses. Only a cursor as it was opened is counted so:
 // nothing posted or deleted through it (its kernel count holds those) and
 // the parameters' values unchanged. The counting cursor is opened where the
-// cursor is (the handle's transaction or its reader), a statement later.
+// cursor is (the handle's transaction or its reader), a statement later,
+// planned for the pass its count makes (cd_Plan_cursors_for_count): on the
+// list's plan for its first rows that pass may take many times as long.
 bool TSQLQuovaDataSet::CountsApart() const
 {
     bool known = false;
@@ -972,6 +977,7 @@ tcursnum TSQLQuovaDataSet::CountCursor()
         const QString counted = FCursorText.left(mark) + QStringLiteral("SELECT 1 AS n FROM (\r\n") + FCursorText.mid(mark)
             + QStringLiteral("\r\n) pocet");
         const QString command = FLastCommand;
+        const TCursorPlan plan(Handle(), cd_Plan_cursors_for_count);
         FCountCursor = OpenNewCursor(counted, FCountStatement);
         FLastCommand = command;
     }

@@ -71,6 +71,7 @@ struct cd_t {
     int IdleTransactionMs = 600000; // idle-in-transaction limit of the next login (cd_Set_idle_transaction_limit)
     int OpenCursors = 0;
     bool CursorsForAllRows = false; // cursors opened now are read to their end (cd_Plan_cursors_for_all_rows)
+    bool CursorsForCount = false;   // cursors opened now are counted first (cd_Plan_cursors_for_count)
     std::shared_ptr<kernel::TCursorTable> Cursors; // see KernelCursorState.h
     // Changes of the schema the login ran (cd_Schema_changes).
     uint64_t SchemaChanges = 0;

@@ -1183,6 +1183,9 @@ void NotePath(TCursorTable& table, const TCursorParams& path, bool sent, bool fa
 bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRedo& redo, bool window = true)
 {
     redo = TRedo::No;
+    // A first window of a plan for all rows may take the whole pass: a
+    // cursor to be counted leaves that pass to its count.
+    window = window && !cursor.ForCount;
     if (onReader && ReaderReady(cdp, table))
         return true;
     PGconn* conn = onReader ? table.Reader : cdp->Conn;
@@ -1801,7 +1804,8 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
     cursor->Handle = handle;
     cursor->Parent = parent;
     cursor->Params = params;
-    cursor->AllRows = cdp->CursorsForAllRows;
+    cursor->AllRows = cdp->CursorsForAllRows || cdp->CursorsForCount;
+    cursor->ForCount = cdp->CursorsForCount;
     cursor->Portal = "lumra_c" + QByteArray::number(-handle);
     const PGTransactionStatusType status = PQtransactionStatus(cdp->Conn);
     if (status == PQTRANS_INERROR)

@@ -211,6 +211,12 @@ bool cd_Plan_cursors_for_all_rows(cdp_t cdp, bool allRows)
     return Ok(cdp);
 }
 
+bool cd_Plan_cursors_for_count(cdp_t cdp, bool forCount)
+{
+    cdp->CursorsForCount = forCount;
+    return Ok(cdp);
+}
+
 bool cd_Close_cursor(cdp_t cdp, tcursnum cursor)
 {
     if (RequireCursorLogin(cdp))

@@ -40,6 +40,13 @@ bool cd_Open_cursor_direct(cdp_t cdp, const QString& select, tcursnum& cursor);
 // which makes a plan that reads all rows slow. No round trip of its own: the
 // declaration says it.
 bool cd_Plan_cursors_for_all_rows(cdp_t cdp, bool allRows);
+// Whether the cursors the handle opens from now on are opened to be counted
+// (a list's count taken by a cursor of its own): each is planned for all
+// its rows, as one read to its end, and declared without its first window,
+// so that its open plans the query and runs none of it and the count
+// (cd_Rec_cnt_ahead) makes the whole pass, in the background. Rows read
+// from it later come as from any cursor.
+bool cd_Plan_cursors_for_count(cdp_t cdp, bool forCount);
 bool cd_Close_cursor(cdp_t cdp, tcursnum cursor);
 // Records of a cursor (deleted ones included until freed) or of a table.
 bool cd_Rec_cnt(cdp_t cdp, tcursnum number, trecnum& count);

@@ -1378,6 +1378,32 @@ TEST_F(KernelCursors, CursorsReadToTheirEndArePlannedForAllRows)
         for (const tcursnum cursor : {list, next, again})
             EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
     }
+    // A cursor opened to be counted is planned for all its rows too, and its
+    // open runs none of them: the count makes the pass, in the background.
+    // This probe is computed as the cursor is planned (an immutable call),
+    // the pass by the rows it reads.
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE FUNCTION planovano() RETURNS varchar(10) LANGUAGE plpgsql IMMUTABLE AS "
+                                "$$ BEGIN RETURN current_setting('cursor_tuple_fraction'); END $$"));
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE FUNCTION prosla(g integer) RETURNS integer LANGUAGE plpgsql VOLATILE AS "
+                                "$$ BEGIN PERFORM nextval('pruchod'); RETURN g; END $$"));
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE SEQUENCE pruchod"));
+    const char* const planned =
+        "SELECT s, g FROM (SELECT CAST(planovano() AS varchar(10)) AS s, prosla(g) AS g FROM radky) pocet";
+    ASSERT_FALSE(cd_Plan_cursors_for_count(Cdp, true));
+    const tcursnum counted = Open(planned);
+    ASSERT_FALSE(cd_Plan_cursors_for_count(Cdp, false));
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT CAST(last_value AS varchar(10)) FROM pruchod WHERE is_called"), QString())
+        << "rows computed by the open";
+    TCountAhead state = TCountAhead::Known;
+    EXPECT_FALSE(cd_Rec_cnt_ahead(Cdp, counted, state));
+    EXPECT_NE(state, TCountAhead::WouldWait);
+    EXPECT_EQ(Count(counted), 100);
+    EXPECT_EQ(Read(counted, 99).Kod, QStringLiteral("1"));
+    EXPECT_EQ(Read(counted, 0).Kod, QStringLiteral("1"));
+    const tcursnum list = Open(planned);
+    EXPECT_EQ(Read(list, 0).Kod, QStringLiteral("0.003")) << "a list opened after it";
+    for (const tcursnum cursor : {counted, list})
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
     // In the handle's own transaction the statements after it keep theirs.
     ASSERT_FALSE(cd_Start_transaction(Cdp));
     ASSERT_FALSE(cd_Plan_cursors_for_all_rows(Cdp, true));
