@@ -994,8 +994,9 @@ void TFormRadekDokladuDokov::NactiProdukt(const QString& idProdu)
 // saved row may have moved.
 void TFormRadekDokladuDokov::ZobrazProdukt(bool produkt, const QString& idProdu)
 {
-    TUdajeProduktu& u = FUdajeProduktu;
-    if (!produkt || u.Id != idProdu) {
+    // A row without a product keeps what was read of the one before.
+    TUdajeProduktu u = produkt && FUdajeProduktu.Id == idProdu ? FUdajeProduktu : TUdajeProduktu{};
+    if (u.Id.isEmpty()) {
         ZobrazCeny(produkt);
         QString odkaz = produkt ? Text(FQueProdukt.get(), QStringLiteral("KOD_PRODU")) : QString();
         try {
@@ -1007,6 +1008,8 @@ void TFormRadekDokladuDokov::ZobrazProdukt(bool produkt, const QString& idProdu)
         }
         u = {produkt ? idProdu : QString(), FProdejniCena->text(), FLblProdejniCena->text(),
              FLblProdejniCena->toolTip(), FZaklProdejniCena->text(), FPredpNakupCena->text(), odkaz, FZaklProdCena};
+        if (produkt)
+            FUdajeProduktu = u;
     }
     FProdejniCena->setText(u.ProdejniCena);
     FLblProdejniCena->setText(u.PopisProdejniCeny);
