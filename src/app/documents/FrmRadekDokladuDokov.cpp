@@ -1422,7 +1422,7 @@ void TFormRadekDokladuDokov::PoUlozeni()
             // A new cursor placed on the new row at once: the list's first
             // rows are not read on the way to it.
             if (FBylNovy) {
-                FObsah->RefreshLocate(QStringLiteral("ID_DOKOV=") + QString::number(IdNaCislo(FQueRadek->IdRadku())));
+                FObsah->RefreshLocate(KRadkyDokladu::PodminkaPolozky(FQueRadek->IdRadku()));
             } else {
                 FObsah->Refresh();
             }
