@@ -13,6 +13,7 @@
 // and products are written with the triggers off.
 #include "BenchSeznam.h"
 #include "BenchSession.h"
+#include "BenchStatistika.h"
 #include "app/accounting/FramNabidkaProduktu.h"
 #include "app/accounting/FrmRadekDokladu.h"
 #include "nonvisual/framework/TKSessionContext.h"
@@ -86,6 +87,7 @@ void Setup()
     Dotaz(admin, "SET session_replication_role = origin");
     for (const char* tabulka : {"TOBJCT", "TPRODU", "TVAZBY", "TDOKOB", "TDOKOV"})
         Dotaz(admin, std::string("VACUUM ANALYZE ") + tabulka);
+    Dotaz(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
     PQfinish(admin);
 }
 
@@ -129,6 +131,7 @@ void OpenEditor(benchmark::State& state)
     const std::string radek = obsah.GetIdRadku().toStdString();
     const std::string polozka = obsah.FieldByName(QStringLiteral("ID_DOKOV_DOKOB"))->AsString().toStdString();
     PGconn* conn = BranchConnect(application);
+    PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
     Alternate(
         state,
         [&] {
@@ -157,6 +160,7 @@ void OpenEditor(benchmark::State& state)
                 Prikaz(conn, sql.c_str(), {radek.c_str()});
             }
         });
+    ZapisStatistiku(conn);
     PQfinish(conn);
     TKSessionContext::Current().SetSession(nullptr);
 }
@@ -172,6 +176,7 @@ void SaveAndNext100(benchmark::State& state)
     OtevriObsah(obsah, sezeni.Session.get(), entryId);
     PGconn* conn = BranchConnect(application);
     const char* doklad = entryId.c_str();
+    PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
     Alternate(
         state,
         [&] {
@@ -216,6 +221,7 @@ void SaveAndNext100(benchmark::State& state)
                        {});
             }
         });
+    ZapisStatistiku(conn);
     PQfinish(conn);
     TKSessionContext::Current().SetSession(nullptr);
 }
@@ -236,6 +242,7 @@ void OfferFirstScreen(benchmark::State& state)
     select.replace("$1", QByteArray::fromStdString(folderId));
     PGconn* conn = BranchConnect(application);
     int rows = 0;
+    PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
     Alternate(
         state,
         [&] {
@@ -249,6 +256,7 @@ void OfferFirstScreen(benchmark::State& state)
         },
         [&] { OpenFirstThroughLibpq(conn, select.constData()); });
     state.counters["rows"] = rows;
+    ZapisStatistiku(conn);
     PQfinish(conn);
     TKSessionContext::Current().SetSession(nullptr);
 }

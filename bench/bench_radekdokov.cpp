@@ -9,6 +9,7 @@
 // in a temporary folder and imports the built master branch into it; the
 // rows are written with the triggers off.
 #include "BenchSession.h"
+#include "BenchStatistika.h"
 #include "app/documents/FrmRadekDokladuDokov.h"
 #include "nonvisual/framework/TKSessionContext.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
@@ -53,6 +54,7 @@ void Setup()
     Dotaz(admin, "SET session_replication_role = origin");
     for (const char* tabulka : {"TOBJCT", "TPRODU", "TDOKOV"})
         Dotaz(admin, std::string("VACUUM ANALYZE ") + tabulka);
+    Dotaz(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
     PQfinish(admin);
 }
 
@@ -91,6 +93,7 @@ void OpenEditor(benchmark::State& state)
     OtevriObsah(obsah, sezeni.Session.get(), orderId);
     const std::string radek = obsah.IdDokov().toStdString();
     PGconn* conn = BranchConnect(application);
+    PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
     Alternate(
         state,
         [&] {
@@ -112,6 +115,7 @@ void OpenEditor(benchmark::State& state)
                    {productId.c_str()});
             Prikaz(conn, "SELECT EXISTS (SELECT 1 FROM TDOKOV WHERE ID_MASTER_DOKOV = $1::bigint)", {radek.c_str()});
         });
+    ZapisStatistiku(conn);
     PQfinish(conn);
     TKSessionContext::Current().SetSession(nullptr);
 }
@@ -128,6 +132,7 @@ void SaveAndNext100(benchmark::State& state)
     PGconn* conn = BranchConnect(application);
     const char* objednavka = entryId.c_str();
     const QString produkt = QString::fromStdString(productId);
+    PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
     Alternate(
         state,
         [&] {
@@ -167,6 +172,7 @@ void SaveAndNext100(benchmark::State& state)
                 Prikaz(conn, "SELECT * FROM TDOKOV WHERE ID_OBJED_DOKOV = $1::bigint ORDER BY ID_DOKOV", {objednavka});
             }
         });
+    ZapisStatistiku(conn);
     PQfinish(conn);
     TKSessionContext::Current().SetSession(nullptr);
 }

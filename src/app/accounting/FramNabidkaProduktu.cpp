@@ -137,7 +137,12 @@ TFrameNabidkaProduktu::TFrameNabidkaProduktu(QWidget* parent)
         if (!data->ControlsDisabled())
             PoPosunu();
     };
-    FQueProdukty->AfterOpen = [this](TDataSet*) { PoPosunu(); };
+    // An open that puts the list on a row scrolls to it as well, which
+    // reloads the panel once.
+    FQueProdukty->AfterOpen = [this](TDataSet* data) {
+        if (data->IsEmpty() || data->ControlsDisabled())
+            PoPosunu();
+    };
     FQueProdukt->AfterScroll = [this](TDataSet*) { RefrInfoProdukt(); };
     FActVolbaDflt->SetName(QStringLiteral("ActVolbaDflt"));
     FActVolbaDflt->SetCaption(QStringLiteral("Zvolit produkt"));
@@ -514,7 +519,9 @@ void TFrameNabidkaProduktu::PoPosunu()
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("RefrInfoProdukt"));
     }
-    RefrInfoProdukt();
+    // A product found has shown itself as its query scrolled to it.
+    if (!FQueProdukt->Active() || FQueProdukt->IsEmpty())
+        RefrInfoProdukt();
 }
 
 // ---- the info panel ------------------------------------------------------------------

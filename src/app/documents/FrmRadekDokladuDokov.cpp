@@ -913,16 +913,29 @@ void TFormRadekDokladuDokov::PoPosunu()
     RefreshAkce();
 }
 
+// Whether the product query holds the product, as read.
+bool TFormRadekDokladuDokov::MaProdukt(const QString& idProdu) const
+{
+    return !idProdu.isEmpty() && idProdu == FProduktDotazu && FQueProdukt->Active() && !FQueProdukt->IsEmpty();
+}
+
 void TFormRadekDokladuDokov::NactiProdukt(const QString& idProdu)
 {
-    try {
-        FQueProdukt->Close();
-        FQueProdukt->SetIdObjektu(idProdu.isEmpty() ? QStringLiteral("0") : idProdu);
-        FQueProdukt->Open();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiProdukt"));
+    // A new empty row keeps the query on the product before it: the next
+    // row usually gets the same one.
+    if (!idProdu.isEmpty() && (idProdu != FProduktDotazu || !FQueProdukt->Active())) {
+        FProduktDotazu.clear();
+        FUdajeProduktu.Id.clear();
+        try {
+            FQueProdukt->Close();
+            FQueProdukt->SetIdObjektu(idProdu);
+            FQueProdukt->Open();
+            FProduktDotazu = idProdu;
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("NactiProdukt"));
+        }
     }
-    const bool produkt = !idProdu.isEmpty() && FQueProdukt->Active() && !FQueProdukt->IsEmpty();
+    const bool produkt = MaProdukt(idProdu);
     const QString nazevProduktu = produkt ? Text(FQueProdukt.get(), QStringLiteral("NAZEV_OBJCT")) : QString();
     TKGlobInfo* glob = GlobDokov();
     const bool smiPrejmenovat = glob && glob->LzeMenitNazDokov;
@@ -946,40 +959,13 @@ void TFormRadekDokladuDokov::NactiProdukt(const QString& idProdu)
                     FAltMJ->addItem(jednotky.Strings(i));
         }
     }
-    ZobrazCeny();
-    QString odkaz = produkt ? Text(FQueProdukt.get(), QStringLiteral("KOD_PRODU")) : QString();
-    try {
-        const QString kod = KRadkyDokladu::KodProduktuOdberatele(*KConnection(FMaster), IdPartnera(), idProdu);
-        if (!kod.isEmpty())
-            odkaz += QStringLiteral(" (  ") + kod + QStringLiteral(" )");
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiProdukt"));
-    }
-    FKodProduktu->setText(odkaz);
+    ZobrazProdukt(produkt, idProdu);
     const bool objednavka = !KodTridy().startsWith(QLatin1String("OBDODL"));
     FStavOdkaz->setText(Text(FQueRadek.get(), objednavka ? QStringLiteral("ID_DOLIS_DOKOV") : QStringLiteral("ID_OBJED_DOKOV")));
     try {
         FDoporuceni->setText(FQueRadek->Active() ? FQueRadek->DejDoporuceni() : QString());
     } catch (std::exception&) {
         FDoporuceni->clear();
-    }
-    if (!produkt || !Text(FQueProdukt.get(), QStringLiteral("TRIDA_OBJCT")).startsWith(QLatin1String("OBPDSK"))) {
-        FNaSklade->setText(QStringLiteral("<neskladovatelné>"));
-    } else {
-        QString sklad = Text(FMaster, QStringLiteral("ID_SKLAD_DOLIS"));
-        if (sklad.isEmpty())
-            sklad = Text(FMaster, QStringLiteral("ID_SKLAD_SMLOU"));
-        if (sklad.isEmpty() && glob)
-            sklad = glob->IdDfltStock;
-        if (sklad.isEmpty()) {
-            FNaSklade->setText(QStringLiteral("<není určen sklad>"));
-        } else {
-            try {
-                FNaSklade->setText(CastkaDokov(FQueProdukt->DejZustatek(sklad)) + u' ' + FQueProdukt->GetMerJednotka());
-            } catch (std::exception&) {
-                FNaSklade->clear();
-            }
-        }
     }
     FNazev->setVisible(smiPrejmenovat || !produkt);
     FNazevProduktu->setVisible(!FNazev->isVisible());
@@ -1003,12 +989,63 @@ void TFormRadekDokladuDokov::NactiProdukt(const QString& idProdu)
                                   : QString());
 }
 
-void TFormRadekDokladuDokov::ZobrazCeny()
+// What the product alone decides: its prices and the customer's code of
+// it, kept for the next row of the same product, and its stock, which a
+// saved row may have moved.
+void TFormRadekDokladuDokov::ZobrazProdukt(bool produkt, const QString& idProdu)
+{
+    // A row without a product keeps what was read of the one before.
+    TUdajeProduktu u = produkt && FUdajeProduktu.Id == idProdu ? FUdajeProduktu : TUdajeProduktu{};
+    if (u.Id.isEmpty()) {
+        ZobrazCeny(produkt);
+        QString odkaz = produkt ? Text(FQueProdukt.get(), QStringLiteral("KOD_PRODU")) : QString();
+        try {
+            const QString kod = KRadkyDokladu::KodProduktuOdberatele(*KConnection(FMaster), IdPartnera(), idProdu);
+            if (!kod.isEmpty())
+                odkaz += QStringLiteral(" (  ") + kod + QStringLiteral(" )");
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("NactiProdukt"));
+        }
+        u = {produkt ? idProdu : QString(), FProdejniCena->text(), FLblProdejniCena->text(),
+             FLblProdejniCena->toolTip(), FZaklProdejniCena->text(), FPredpNakupCena->text(), odkaz, FZaklProdCena};
+        if (produkt)
+            FUdajeProduktu = u;
+    }
+    FProdejniCena->setText(u.ProdejniCena);
+    FLblProdejniCena->setText(u.PopisProdejniCeny);
+    FLblProdejniCena->setToolTip(u.TipProdejniCeny);
+    FZaklProdejniCena->setText(u.ZaklProdejniCena);
+    FPredpNakupCena->setText(u.PredpNakupCena);
+    FKodProduktu->setText(u.Kod);
+    FZaklProdCena = u.ZaklProdCena;
+    FNaSklade->setText(TextSkladu(produkt));
+}
+
+QString TFormRadekDokladuDokov::TextSkladu(bool produkt) const
+{
+    if (!produkt || !Text(FQueProdukt.get(), QStringLiteral("TRIDA_OBJCT")).startsWith(QLatin1String("OBPDSK")))
+        return QStringLiteral("<neskladovatelné>");
+    TKGlobInfo* glob = GlobDokov();
+    QString sklad = Text(FMaster, QStringLiteral("ID_SKLAD_DOLIS"));
+    if (sklad.isEmpty())
+        sklad = Text(FMaster, QStringLiteral("ID_SKLAD_SMLOU"));
+    if (sklad.isEmpty() && glob)
+        sklad = glob->IdDfltStock;
+    if (sklad.isEmpty())
+        return QStringLiteral("<není určen sklad>");
+    try {
+        return CastkaDokov(FQueProdukt->DejZustatek(sklad)) + u' ' + FQueProdukt->GetMerJednotka();
+    } catch (std::exception&) {
+        return QString();
+    }
+}
+
+void TFormRadekDokladuDokov::ZobrazCeny(bool produkt)
 {
     FProdejniCena->clear();
     FZaklProdejniCena->clear();
     FPredpNakupCena->clear();
-    if (!FQueProdukt->Active() || FQueProdukt->IsEmpty())
+    if (!produkt)
         return;
     const QString domaci = GlobDokov() ? GlobDokov()->OwnCurrency() : QString();
     const TKDruhHlavickyDokov druh = FQueRadek->Druh();
@@ -1286,7 +1323,7 @@ bool TFormRadekDokladuDokov::Ulozeni()
             QApplication::sendEvent(edit, &odchod);
         }
     TKGlobInfo* glob = GlobDokov();
-    if (Edituje() && glob && glob->PodporaEvidPredm && FQueProdukt->Active() && !FQueProdukt->IsEmpty()
+    if (Edituje() && glob && glob->PodporaEvidPredm && MaProdukt(FQueRadek->GetIdProdu())
         && FQueProdukt->DejTypZaruky() == QLatin1Char('I')) {
         const double q = FQueRadek->GetMnozDL();
         const double n = KRadkyDokladu::CeleMnozstvi(q);
@@ -1382,10 +1419,10 @@ void TFormRadekDokladuDokov::PoUlozeni()
             ~TObnova() { P = false; }
         } obnova(FObnovujeObsah);
         try {
+            // A new cursor placed on the new row at once: the list's first
+            // rows are not read on the way to it.
             if (FBylNovy) {
-                FObsah->Close();
-                FObsah->Open();
-                FObsah->Locate(QStringLiteral("ID_DOKOV"), IdNaCislo(FQueRadek->IdRadku()), {});
+                FObsah->RefreshLocate(KRadkyDokladu::PodminkaPolozky(FQueRadek->IdRadku()));
             } else {
                 FObsah->Refresh();
             }
@@ -1487,6 +1524,7 @@ void TFormRadekDokladuDokov::ZaklProdejniCenaClick()
     okno.SetProdukt(&produkt);
     okno.SetUcelDodavky(FQueRadek->GetUcelDodavky());
     ZobrazFormular(&okno, true);
+    FProduktDotazu.clear();
     NactiProdukt(idProdu);
 }
 

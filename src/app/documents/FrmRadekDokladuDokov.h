@@ -135,7 +135,10 @@ private:
     TDateTime DatumVzniku() const;
     void PoPosunu();
     void NactiProdukt(const QString& idProdu);
-    void ZobrazCeny();
+    bool MaProdukt(const QString& idProdu) const;
+    void ZobrazProdukt(bool produkt, const QString& idProdu);
+    QString TextSkladu(bool produkt) const;
+    void ZobrazCeny(bool produkt);
     void ZobrazTextySmazani();
     void ZobrazProvize();
     void RefreshAltMJ();
@@ -168,6 +171,14 @@ private:
     QString FIdProduVstup;
     double FMnozstviVstup = 1.0;
     QString FProduktJednotek;
+    // The product the product query holds, and its prices and code as
+    // shown (see ZobrazProdukt): a row of the same product reads them no more.
+    QString FProduktDotazu;
+    struct TUdajeProduktu {
+        QString Id;
+        QString ProdejniCena, PopisProdejniCeny, TipProdejniCeny, ZaklProdejniCena, PredpNakupCena, Kod;
+        Currency ZaklProdCena;
+    } FUdajeProduktu;
     QString FIdRadku;
     Currency FZaklProdCena;
     TKWQueryTrida* FMaster;

@@ -2,8 +2,9 @@
 // product handed in makes on show, the whole pieces of an individual-warranty
 // product and their serial numbers, the warning of a row shared by an order
 // and a delivery note, what deleting says of a started order's row, an
-// issued delivery note, a window without a content list, a row another
-// session holds, and the session's print variables after the print check.
+// issued delivery note, the list after "Uložení a další", a window without
+// a content list, a row another session holds, and the session's print
+// variables after the print check.
 #include "app/documents/FrmRadekDokladuDokov.h"
 
 #include "app/documents/FrmVyrCisCreate.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -318,6 +320,53 @@ TEST_F(FrmRadekDokladuDokovTest, ANewRowWithoutAProductStartsAtTheOffer)
     EXPECT_EQ(form->KPageControlRadek()->currentWidget(), form->Stranka(QStringLiteral("TabShProdukty")));
     EXPECT_NE(form->NabidkaProduktu(), nullptr);
     EXPECT_EQ(form->QueRadek()->State(), TDataSetState::dsBrowse);
+}
+
+// "Uložení a další" at the end of an order: after each save the list
+// stands on the saved row, with every row counted; the next row shows the prices of its own product, also when the
+// product changes between rows and back.
+TEST_F(FrmRadekDokladuDokovTest, SaveAndNextLeavesTheListOnEachSavedRowAndEachRowShowsItsProduct)
+{
+    const QString objednavka = Hlavicka(QStringLiteral("OBDMSMBZ"));
+    for (int i = 0; i < 2; ++i)
+        Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    const QString matice = NovyProdukt(QStringLiteral("Matice"));
+    Cena(zakladniCenik, matice, QStringLiteral("250"));
+    TKWQueryObsDokov& seznam = Obsah(QStringLiteral("OBDMSMBZ"), objednavka);
+    Okno(TFormRadekDokladuDokov::RezimProhlizeni);
+    const auto* cena = form->findChild<QLabel*>(QStringLiteral("LblProdejniCenaHodnota"));
+    ASSERT_NE(cena, nullptr);
+    form->SetIdProduVstup(produkt);
+    form->Vlozit();
+    struct TPripad {
+        QString Produkt;     // of the row being saved
+        QString Dalsi;       // handed in for the next one
+        const char* Cena;    // the next row's price shown
+    };
+    const TPripad pripady[] = {
+        {produkt, produkt, "100"},
+        {produkt, matice, "250"},
+        {matice, produkt, "100"},
+    };
+    int radku = 2;
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(radku);
+        ASSERT_EQ(form->QueRadek()->State(), TDataSetState::dsInsert);
+        EXPECT_EQ(form->QueRadek()->GetIdProdu(), p.Produkt);
+        form->QueRadek()->FieldByName(QStringLiteral("UCEL_DODAVKY_DOKOV"))->SetAsString(QStringLiteral("PR"));
+        form->SetIdProduVstup(p.Dalsi);
+        form->UlozeniADalsi();
+        ++radku;
+        const QString posledni = Hodnota("SELECT concat_ws(':', ID_DOKOV, ID_PRODU_DOKOV) FROM TDOKOV "
+                                         "WHERE ID_OBJED_DOKOV = $1 ORDER BY ID_DOKOV DESC LIMIT 1",
+                                         {objednavka});
+        EXPECT_EQ(posledni.section(u':', 1), p.Produkt);
+        EXPECT_EQ(seznam.IdDokov() + u':' + seznam.IdProdu(), posledni);
+        EXPECT_EQ(seznam.RecordCount(), radku);
+        ASSERT_EQ(form->QueRadek()->State(), TDataSetState::dsInsert) << zpravy->Texty().join(u'|').toStdString();
+        EXPECT_EQ(form->QueRadek()->GetIdProdu(), p.Dalsi);
+        EXPECT_TRUE(cena->text().startsWith(QLatin1String(p.Cena))) << cena->text().toStdString();
+    }
 }
 
 // Without a content list the window shows its one row: no navigation, no

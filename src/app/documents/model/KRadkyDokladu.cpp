@@ -56,6 +56,11 @@ bool MaKomponenty(TKSQLConnection& session, const QString& idDokov)
                               false, {SQLArgId(QStringLiteral("IdDokov"), idDokov)});
 }
 
+QString PodminkaPolozky(const QString& idDokov)
+{
+    return QStringLiteral("ID_DOKOV=") + QString::number(IdNaCislo(idDokov));
+}
+
 bool MaHistorii(TKSQLConnection& session, const QString& idDokov)
 {
     return session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * from TDOKOH where ID_DOKOV_DOKOH = :<IdDokov)"),

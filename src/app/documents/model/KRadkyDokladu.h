@@ -39,6 +39,8 @@ bool ProvizeStanovena(TKSQLConnection& session, const QString& idDolis);
 bool SmlouvaUkoncena(TKSQLConnection& session, const QString& idSmlou);
 // Whether the row has component rows under it.
 bool MaKomponenty(TKSQLConnection& session, const QString& idDokov);
+// The condition that finds an item in a content list.
+QString PodminkaPolozky(const QString& idDokov);
 // The row's recorded history, empty when none.
 bool MaHistorii(TKSQLConnection& session, const QString& idDokov);
 QString TextHistorie(TKSQLConnection& session, const QString& idDokov);
