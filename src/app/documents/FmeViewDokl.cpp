@@ -1263,7 +1263,12 @@ void TFmViewDokl::QueObjektMenaDoklaChange(TKWQueryTridaDokla* query)
 
 void TFmViewDokl::QueDokladResetCmbDruhyDPH(TKWQueryTridaDokla* query)
 {
-    if (!FKDBCmbDrDphVychozi || !EditujeDoklad())
+    NastavParametryDruhuDph(FKDBCmbDrDphVychozi, query);
+}
+
+void TFmViewDokl::NastavParametryDruhuDph(TKDBComboDruhDph* combo, TKWQueryTridaDokla* query) const
+{
+    if (!combo || !EditujeDoklad())
         return;
     const bool data = query->Active() && !query->IsEmpty();
     const auto pismeno = [&](const char* sloupec, const char* vychozi) {
@@ -1272,8 +1277,8 @@ void TFmViewDokl::QueDokladResetCmbDruhyDPH(TKWQueryTridaDokla* query)
         return hodnota.isEmpty() ? QString::fromLatin1(vychozi) : hodnota;
     };
     const TKDphObdobi* obdobi = data ? query->DejDphObdobiDleData() : nullptr;
-    FKDBCmbDrDphVychozi->NastavParametry(pismeno("DPH_TYPPLN_DOKLA", "U"), query->DejStatVatnoOwn(),
-                                         obdobi ? obdobi->Idi : 0, pismeno("OBLAST_URC_DOKLA", "T"));
+    combo->NastavParametry(pismeno("DPH_TYPPLN_DOKLA", "U"), query->DejStatVatnoOwn(), obdobi ? obdobi->Idi : 0,
+                           pismeno("OBLAST_URC_DOKLA", "T"));
 }
 
 void TFmViewDokl::RefrEnabEdit()

@@ -11,6 +11,8 @@
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KComboObdobi.h"
+#include "visual/controls/KComboObjekt.h"
 #include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/KMemo.h"
 #include "visual/controls/TKDBEdit.h"
@@ -49,6 +51,8 @@ TFmViewDoklObecny::TFmViewDoklObecny(QWidget* owner) : TFmViewDokl(owner, QStrin
 {
     setObjectName(QStringLiteral("FmViewDoklObecny"));
     VytvorDetail();
+    // Already the general form of the document.
+    KActQueViewAsDoklad()->setVisible(false);
 }
 
 void TFmViewDoklObecny::Registruj()
@@ -86,12 +90,23 @@ void TFmViewDoklObecny::VytvorDetail()
         prvek->SetJmenoCiselniku(QLatin1String(seznam));
         return pole(prvek, prvek, jmeno);
     };
+    const auto objekt = [&](const char* jmeno, const char* trida) {
+        auto* prvek = new TKDBComboObjekt(detail);
+        prvek->SetPovinny(false);
+        prvek->SetKodTridy(QLatin1String(trida));
+        return pole(prvek, prvek, jmeno);
+    };
     auto* stav = new QLabel(detail);
     stav->setObjectName(QStringLiteral("LblStav"));
     stav->setMinimumWidth(160);
     QWidget* nazev = edit("NAZEV_OBJCT");
     SetPrvniEdit(nazev);
 
+    auto* obdobi = new TKDBComboDphObdobi(detail);
+    obdobi->SetMuzeVsechno(true);
+    obdobi->setToolTip(QStringLiteral("Období uplatnění DPH"));
+    obdobi->Loaded();
+    pole(obdobi, obdobi, "IDI_DPHOB_DOKLA");
     auto* dph = new TKDBCheckBox(detail);
     dph->setText(QStringLiteral("Ovlivní agendu DPH"));
     pole(dph, dph, "DPH_AGENDA_DOKLA");
@@ -99,6 +114,7 @@ void TFmViewDoklObecny::VytvorDetail()
                                            {{QStringLiteral("Typ plnění"), ciselnik("DPH_TYPPLN_DOKLA", "DPH_TYPPLN")},
                                             {QStringLiteral("Ceny zadávat"), ciselnik("CDPH_DOKLA", "CDPH_DOKLA")},
                                             {QStringLiteral("Dat. uskut. zd. pl."), edit("DAT_PLNENI_DOKLA")},
+                                            {QStringLiteral("Obd. uplat. DPH"), obdobi},
                                             {QStringLiteral("Oblast určení"), ciselnik("OBLAST_URC_DOKLA", "OBLAST_SIDLA")}});
     skupinaDph->setEnabled(false);
     connect(dph, &QCheckBox::toggled, skupinaDph, &QWidget::setEnabled);
@@ -110,6 +126,7 @@ void TFmViewDoklObecny::VytvorDetail()
     rozvrh->addWidget(SkupinaDokladu(detail, QString(),
                                      {{QStringLiteral("Naše číslo"), text("CISLO_OBJCT")},
                                       {QStringLiteral("Název"), nazev},
+                                      {QStringLiteral("Zodpovídá"), objekt("ID_OWNUSR_OBJCT", "OBSUOSUZ")},
                                       {QStringLiteral("Stav"), stav}}),
                       0, 0, 1, 2);
     rozvrh->addWidget(dph, 1, 0);
@@ -121,24 +138,37 @@ void TFmViewDoklObecny::VytvorDetail()
                                       {QStringLiteral("Strana zásobník. účtu"), ciselnik("STRANA_ZASOB_DOKLA", "UCET_ZAS_STR")}}),
                       1, 1, 2, 1);
     QGroupBox* datumy = SkupinaDokladu(detail, QStringLiteral("Datumy"),
-                                       {{QStringLiteral("Dat. uskut. úč. př."), edit("DAT_VZNIK_OBJCT")}});
+                                       {{QStringLiteral("Účetní období"), text("DUCOB_OBJCT")},
+                                        {QStringLiteral("Dat. uskut. úč. př."), edit("DAT_VZNIK_OBJCT")}});
     static_cast<QFormLayout*>(datumy->layout())->addRow(FLblSpecializace, FCmbSpecializace);
     rozvrh->addWidget(datumy, 3, 0);
     rozvrh->addWidget(SkupinaDokladu(detail, QStringLiteral("Částka"),
                                      {{QStringLiteral("Celkem"), text("CAST_C_NM_DOKLA")},
                                       {QStringLiteral("Měna"), text("MENA_DOKLA")}}),
                       3, 1);
+    // The actor's field is the shown class's: bound once the query knows it.
+    FCmbAkter = new TKDBComboObjekt(detail);
+    FCmbAkter->setObjectName(QStringLiteral("CmbAkter"));
+    FCmbAkter->SetPovinny(false);
+    FCmbAkter->SetKodTridy(QStringLiteral("OBSU"));
+    rozvrh->addWidget(SkupinaDokladu(detail, QStringLiteral("Aktér"), {{QString(), FCmbAkter}}), 4, 0, 1, 2);
+    auto* swift = text("SWIFT_BANUC_PARDO");
+    swift->setToolTip(QStringLiteral("Kód banky účtu protistrany"));
     FGrpPlatba = SkupinaDokladu(detail, QString(),
                                 {{QStringLiteral("Forma"), ciselnik("FORMA_UHR_PARDO", "FORMA_UHR")},
                                  {QStringLiteral("Dat.spl."), edit("DAT_SPLAT_PARDO")},
-                                 {QStringLiteral("Var.s."), edit("VARS_PARDO")}});
+                                 {QStringLiteral("Var.s."), edit("VARS_PARDO")},
+                                 {QStringLiteral("Konst."), edit("KONS_PARDO")},
+                                 {QStringLiteral("Specif."), edit("SPES_PARDO")},
+                                 {QStringLiteral("Účet"), edit("CISLO_BANUC_PARDO")},
+                                 {QStringLiteral("Swift"), swift}});
     FGrpPlatba->setObjectName(QStringLiteral("GrpPlatba"));
-    rozvrh->addWidget(FGrpPlatba, 4, 0, 1, 2);
+    rozvrh->addWidget(FGrpPlatba, 5, 0, 1, 2);
     auto* poznamka = new TKDBMemo(detail);
     pole(poznamka, poznamka, "TEXT_OBJCT");
     poznamka->setMinimumHeight(60);
-    rozvrh->addWidget(poznamka, 5, 0, 1, 2);
-    rozvrh->setRowStretch(5, 1);
+    rozvrh->addWidget(poznamka, 6, 0, 1, 2);
+    rozvrh->setRowStretch(6, 1);
     SetLblStav(stav);
 }
 
@@ -162,6 +192,11 @@ void TFmViewDoklObecny::NactiDataPoZmeneObjektu()
     TFmViewDokl::NactiDataPoZmeneObjektu();
     // The payment belongs to a pairable document only.
     FGrpPlatba->setVisible(QueDoklad()->Active() && !QueDoklad()->IsEmpty() && QueDoklad()->GetStranaParov() != u'X');
+    const QString akter = QueDoklad()->DejNazevFielduAktera();
+    if (FCmbAkter->DataField() != akter || !FCmbAkter->DataSource()) {
+        FCmbAkter->SetDataSource(akter.isEmpty() ? nullptr : DsObjekt());
+        FCmbAkter->SetDataField(akter);
+    }
 }
 
 // ---- The internal document's activities ------------------------------------------------

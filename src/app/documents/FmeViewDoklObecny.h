@@ -4,6 +4,7 @@
 
 class QGroupBox;
 class QLabel;
+class TKDBComboObjekt;
 
 // The viewer of any accounting document in its general form, and of the
 // internal documents ("Obecný prohlížeč libovolného dokladu", "Prohlížeč
@@ -22,6 +23,8 @@ public:
     QGroupBox* GrpPlatba() const { return FGrpPlatba; }
     QLabel* LblSpecializace() const { return FLblSpecializace; }
     QWidget* CmbSpecializace() const { return FCmbSpecializace; }
+    // The actor of the shown class (its own actor field).
+    TKDBComboObjekt* CmbAkter() const { return FCmbAkter; }
 
     void SetAktObj(const TKDatObjekt* objekt) override;
     void NactiDataPoZmeneObjektu() override;
@@ -30,6 +33,7 @@ private:
     void VytvorDetail();
 
     QGroupBox* FGrpPlatba = nullptr;
+    TKDBComboObjekt* FCmbAkter = nullptr;
     QLabel* FLblSpecializace = nullptr;
     QWidget* FCmbSpecializace = nullptr;
 };

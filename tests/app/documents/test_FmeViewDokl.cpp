@@ -4,6 +4,7 @@
 // pre-contation, and the general document viewer following another
 // session's issue, its pages made when first shown.
 #include "app/documents/FmeViewDokl.h"
+#include "app/documents/FmeViewDoklFakPrij.h"
 #include "app/documents/FmeViewDoklObecny.h"
 #include "app/documents/RegistrujDoklady.h"
 #include "app/accounting/FramDokladPU.h"
@@ -306,6 +307,12 @@ TEST_F(FmeViewDoklTest, TheGeneralViewerFollowsAnotherSessionsIssueAndMakesItsPa
     EXPECT_TRUE(prohlizec->GrpPlatba()->isVisibleTo(prohlizec));
     EXPECT_TRUE(prohlizec->CmbSpecializace()->isVisibleTo(prohlizec));
     EXPECT_FALSE(prohlizec->FramePage(prohlizec->TabShPredkontace()));
+    // The actor edits the shown class's own actor field; the general form
+    // is not offered again.
+    ASSERT_FALSE(prohlizec->QueDoklad()->DejNazevFielduAktera().isEmpty());
+    EXPECT_EQ(prohlizec->CmbAkter()->DataField(), prohlizec->QueDoklad()->DejNazevFielduAktera());
+    EXPECT_EQ(prohlizec->CmbAkter()->DataSource(), prohlizec->DsObjekt());
+    EXPECT_FALSE(prohlizec->KActQueViewAsDoklad()->isVisible());
 
     Pg(QStringLiteral("CALL PAN_VYSTAVEN_DOKLA(%1, true, true)").arg(id));
     const QString dnes = QStringLiteral("Vystaveno ") + QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
@@ -710,6 +717,43 @@ TEST_F(FmeViewDoklTest, TheRateIsTypedOnlyWhenChosenByHand)
     EXPECT_GT(druh->PocetNaplneni(), naplneno);
     prohlizec->Akce().ActCancelObjekt->trigger();
     EXPECT_EQ(polozky(), QString());
+
+    // A received invoice's own combo in "Datumy, DPH" and the one of
+    // "Rekapitulace" follow the supply type and the destination area alike.
+    const QString prijata = Hodnota("SELECT CREATE_OBJCT('OBDODDNA', 'Přijatá s výchozím druhem')");
+    Pg(QStringLiteral("UPDATE TDOKLA SET DPH_AGENDA_DOKLA = true, DPH_TYPPLN_DOKLA = 'P', OBLAST_URC_DOKLA = 'T' "
+                      "WHERE ID_DOKLA = %1; INSERT INTO TPARDO (ID_PARDO) VALUES (%1) ON CONFLICT DO NOTHING")
+           .arg(prijata));
+    GlobAkce().OtevriProhlizecId(prijata, nullptr, false);
+    auto* faktura = qobject_cast<TFmViewDoklFakPrij*>(Prohlizec(prijata));
+    ASSERT_TRUE(faktura);
+    faktura->PgCtrViewObjct()->setCurrentWidget(faktura->TabShObratyUctu());
+    TKDBComboDruhDph* vlastni = faktura->KDBCmbDrDphDfltFakt();
+    ASSERT_TRUE(vlastni && faktura->KDBCmbDrDphVychozi());
+    EXPECT_TRUE(faktura->GrpDatumyDph()->isAncestorOf(vlastni));
+    EXPECT_TRUE(vlastni->isEnabled()) << "the demo firm is a VAT payer";
+    EXPECT_EQ(vlastni->count(), 0) << "no kinds listed while browsing";
+    const auto parametry = [&] {
+        QStringList oba;
+        for (TKDBComboDruhDph* combo : {vlastni, faktura->KDBCmbDrDphVychozi()})
+            oba << combo->Parametry().TypPlneni + u'/' + combo->Parametry().OblastSidla;
+        return oba.join(u',');
+    };
+    faktura->Akce().KActQueEditObjekt->trigger();
+    ASSERT_EQ(faktura->QueDoklad()->State(), TDataSetState::dsEdit);
+    EXPECT_EQ(parametry(), QStringLiteral("P/T,P/T"));
+    EXPECT_GT(vlastni->count(), 0);
+    faktura->QueDoklad()->FieldByName(QStringLiteral("OBLAST_URC_DOKLA"))->SetAsString(QStringLiteral("E"));
+    EXPECT_EQ(parametry(), QStringLiteral("P/E,P/E"));
+    faktura->QueDoklad()->FieldByName(QStringLiteral("DPH_TYPPLN_DOKLA"))->SetAsString(QStringLiteral("U"));
+    EXPECT_EQ(parametry(), QStringLiteral("U/E,U/E"));
+    // Both show the document's one default kind.
+    ASSERT_GT(vlastni->count(), 0);
+    const QString prvni = vlastni->itemData(0).toString();
+    faktura->QueDoklad()->FieldByName(QStringLiteral("IDI_DPHDR_DFLT_DOKLA"))->SetAsString(prvni);
+    EXPECT_EQ(vlastni->Hodnota(), prvni);
+    EXPECT_EQ(faktura->KDBCmbDrDphVychozi()->Hodnota(), prvni);
+    faktura->Akce().ActCancelObjekt->trigger();
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 
