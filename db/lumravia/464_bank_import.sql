@@ -341,10 +341,13 @@ BEGIN
         nullif(ltrim(Pole_Gpc(r.z, '075', 'BANKA', r.b), ' '), '0000')
     -- The bytes of a record are taken once (OFFSET 0 keeps them from being
     -- made again for every field); the items are numbered in line order
-    -- before, on the lines alone.
+    -- before, on the lines alone. Outside the name the record is ASCII, the
+    -- same in either code page: its own bytes are taken around the name
+    -- (spaces in its place), not the whole record converted.
     FROM (SELECT u.z, u.poradi, s.nazev,
                  CASE WHEN octet_length(u.z) - octet_length(s.nazev) = 128 - length(s.nazev) AND strpos(u.z, E'\\') = 0
-                      THEN convert_to(u.z, 'WIN1250') END AS b
+                      THEN substr(convert_to(u.z, getdatabaseencoding()), 1, 97) || decode(repeat('20', 20), 'hex')
+                           || substr(convert_to(u.z, getdatabaseencoding()), 98 + octet_length(s.nazev)) END AS b
           FROM (SELECT v.z, row_number() OVER (ORDER BY v.n) AS poradi
                 FROM unnest(zaznamy) WITH ORDINALITY AS v(z, n) WHERE left(v.z, 3) = '075') u,
                LATERAL (SELECT Pole_Gpc(u.z, '075', 'NAZEV') AS nazev) s

@@ -20,6 +20,7 @@
 #include "visual/controls/LumraCustomComboBox.h"
 #include "visual/controls/TKDBRichEdit.h"
 #include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KComboObjekt.h"
 #include "visual/controls/TKDBEdit.h"
 #include "common/PdfText.h"
 #include "report/Presentation.h"
@@ -721,8 +722,8 @@ TEST_F(FmeViewDoklTest, TheRateIsTypedOnlyWhenChosenByHand)
     // A received invoice's own combo in "Datumy, DPH" and the one of
     // "Rekapitulace" follow the supply type and the destination area alike.
     const QString prijata = Hodnota("SELECT CREATE_OBJCT('OBDODDNA', 'Přijatá s výchozím druhem')");
-    Pg(QStringLiteral("UPDATE TDOKLA SET DPH_AGENDA_DOKLA = true, DPH_TYPPLN_DOKLA = 'P', OBLAST_URC_DOKLA = 'T' "
-                      "WHERE ID_DOKLA = %1; INSERT INTO TPARDO (ID_PARDO) VALUES (%1) ON CONFLICT DO NOTHING")
+    Pg(QStringLiteral("UPDATE TDOKLA SET DPH_AGENDA_DOKLA = true, DPH_TYPPLN_DOKLA = 'P', OBLAST_URC_DOKLA = 'T', "
+                      "IDI_DPHDR_DFLT_DOKLA = NULL WHERE ID_DOKLA = %1; INSERT INTO TPARDO (ID_PARDO) VALUES (%1) ON CONFLICT DO NOTHING")
            .arg(prijata));
     GlobAkce().OtevriProhlizecId(prijata, nullptr, false);
     auto* faktura = qobject_cast<TFmViewDoklFakPrij*>(Prohlizec(prijata));
