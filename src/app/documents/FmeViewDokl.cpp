@@ -1281,6 +1281,12 @@ void TFmViewDokl::NastavParametryDruhuDph(TKDBComboDruhDph* combo, TKWQueryTrida
                            pismeno("OBLAST_URC_DOKLA", "T"));
 }
 
+void TFmViewDokl::OznacStrankyKObnove()
+{
+    for (const auto& stranka : FStranky)
+        stranka->Obnovit = true;
+}
+
 void TFmViewDokl::RefrEnabEdit()
 {
     TFmView::RefrEnabEdit();
@@ -1317,8 +1323,7 @@ void TFmViewDokl::NactiDataPoZmeneObjektu()
 {
     TFmView::NactiDataPoZmeneObjektu();
     // A change of the document (this user's or another's) marks every page.
-    for (const auto& stranka : FStranky)
-        stranka->Obnovit = true;
+    OznacStrankyKObnove();
     RefrStavVystaveni();
     const TKDatObjekt* objekt = GetAktObj();
     FItMnSouborUkazImpText->setVisible(objekt && objekt->KodTridy() == QLatin1String("OBDOPEBV"));
@@ -1422,8 +1427,7 @@ void TFmViewDokl::KActQueViewAsDokladExecute()
     zadost.SetRezim(kzp_Zobrazit);
     if (IViewObjct* prohlizec = CreateProhlizec(nullptr, zadost))
         prohlizec->ShowProhlizec(true);
-    for (const auto& stranka : FStranky)
-        stranka->Obnovit = true;
+    OznacStrankyKObnove();
     if (FQueDoklad->Active() && FQueDoklad->State() == TDataSetState::dsBrowse)
         FQueDoklad->Refresh();
     NactiDataPoZmeneObjektu();

@@ -197,6 +197,8 @@ public:
     // the document's supply type, counter-party's state, VAT period by the
     // date of supply and destination area.
     void NastavParametryDruhuDph(TKDBComboDruhDph* combo, TKWQueryTridaDokla* query) const;
+    // Every page is read again when next shown.
+    void OznacStrankyKObnove();
     // The counter-party's VAT numbers offered while the document is edited
     // and has a counter-party; none otherwise.
     void NaplnVatNoAktera();

@@ -2,6 +2,7 @@
 
 #include "app/documents/model/KVystaveniDokladu.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/boxes/KBoxProcProperty.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
@@ -131,6 +132,15 @@ void TFmViewDoklObecny::VytvorDetail()
                       0, 0, 1, 2);
     rozvrh->addWidget(dph, 1, 0);
     rozvrh->addWidget(skupinaDph, 2, 0);
+    // The general document's switches set by hand; a change shows on every page.
+    FBoxVlastnosti = new TKBoxProcProperty(detail);
+    FBoxVlastnosti->setObjectName(QStringLiteral("BoxProcProp"));
+    FBoxVlastnosti->setTitle(QStringLiteral("Vlastnosti"));
+    FBoxVlastnosti->SetKodTridy(QStringLiteral("OBDO"));
+    FBoxVlastnosti->SetVerticalStep(20);
+    FBoxVlastnosti->SetDataSource(zdroj);
+    FBoxVlastnosti->OnChangeProcProp = [this](QObject*, const QString&, bool) { OznacStrankyKObnove(); };
+    rozvrh->addWidget(FBoxVlastnosti, 1, 2, 3, 1);
     rozvrh->addWidget(SkupinaDokladu(detail, QStringLiteral("Účty"),
                                      {{QStringLiteral("Má dáti"), edit("UCET_MD_DOKLA")},
                                       {QStringLiteral("Dal"), edit("UCET_DAL_DOKLA")},

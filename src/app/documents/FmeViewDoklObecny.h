@@ -4,6 +4,7 @@
 
 class QGroupBox;
 class QLabel;
+class TKBoxProcProperty;
 class TKDBComboObjekt;
 
 // The viewer of any accounting document in its general form, and of the
@@ -25,6 +26,7 @@ public:
     QWidget* CmbSpecializace() const { return FCmbSpecializace; }
     // The actor of the shown class (its own actor field).
     TKDBComboObjekt* CmbAkter() const { return FCmbAkter; }
+    TKBoxProcProperty* BoxVlastnosti() const { return FBoxVlastnosti; }
 
     void SetAktObj(const TKDatObjekt* objekt) override;
     void NactiDataPoZmeneObjektu() override;
@@ -34,6 +36,7 @@ private:
 
     QGroupBox* FGrpPlatba = nullptr;
     TKDBComboObjekt* FCmbAkter = nullptr;
+    TKBoxProcProperty* FBoxVlastnosti = nullptr;
     QLabel* FLblSpecializace = nullptr;
     QWidget* FCmbSpecializace = nullptr;
 };

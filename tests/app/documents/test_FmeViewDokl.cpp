@@ -14,6 +14,7 @@
 #include "app/documents/FramDokladObratyUctu.h"
 #include "app/documents/FramDokladParovani.h"
 #include "app/documents/FramObsahDokladu.h"
+#include "app/viewers/boxes/KBoxProcProperty.h"
 #include "app/accounting/KDBComboDruhDph.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -314,6 +315,10 @@ TEST_F(FmeViewDoklTest, TheGeneralViewerFollowsAnotherSessionsIssueAndMakesItsPa
     EXPECT_EQ(prohlizec->CmbAkter()->DataField(), prohlizec->QueDoklad()->DejNazevFielduAktera());
     EXPECT_EQ(prohlizec->CmbAkter()->DataSource(), prohlizec->DsObjekt());
     EXPECT_FALSE(prohlizec->KActQueViewAsDoklad()->isVisible());
+    // The general document's switches set by hand, over the shown document.
+    ASSERT_TRUE(prohlizec->BoxVlastnosti()->Items().contains(QStringLiteral("ZAUCTOVAN_DOKLA")));
+    ASSERT_TRUE(prohlizec->BoxVlastnosti()->Polozka(QStringLiteral("ZAUCTOVAN_DOKLA")));
+    EXPECT_FALSE(prohlizec->BoxVlastnosti()->Polozka(QStringLiteral("ZAUCTOVAN_DOKLA"))->isChecked());
 
     Pg(QStringLiteral("CALL PAN_VYSTAVEN_DOKLA(%1, true, true)").arg(id));
     const QString dnes = QStringLiteral("Vystaveno ") + QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
