@@ -138,6 +138,7 @@ void TFmViewDoklObecny::VytvorDetail()
     FBoxVlastnosti->setTitle(QStringLiteral("Vlastnosti"));
     FBoxVlastnosti->SetKodTridy(QStringLiteral("OBDO"));
     FBoxVlastnosti->SetVerticalStep(20);
+    FBoxVlastnosti->setMinimumWidth(140);
     FBoxVlastnosti->SetDataSource(zdroj);
     FBoxVlastnosti->OnChangeProcProp = [this](QObject*, const QString&, bool) { OznacStrankyKObnove(); };
     rozvrh->addWidget(FBoxVlastnosti, 1, 2, 3, 1);
