@@ -5,6 +5,7 @@
 #include "app/viewers/boxes/KBoxProcProperty.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -21,6 +22,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -121,7 +123,16 @@ void TFmViewDoklObecny::VytvorDetail()
     connect(dph, &QCheckBox::toggled, skupinaDph, &QWidget::setEnabled);
 
     FLblSpecializace = new QLabel(QStringLiteral("Speciální určení dokladu"), detail);
-    FCmbSpecializace = ciselnik("SPECIALIZACE_DOKLI", "SPC_INT_DOKL");
+    auto* specializace = new TKDBComboCiselnik(detail);
+    specializace->SetJmenoCiselniku(QStringLiteral("SPC_INT_DOKL"));
+    pole(specializace, specializace, "SPECIALIZACE_DOKLI");
+    FCmbSpecializace = specializace;
+    // A payroll document's purpose is the payroll's: shown, not chosen.
+    FTxtMzdSpecializace = new TKDBText(detail);
+    FTxtMzdSpecializace->setObjectName(QStringLiteral("DBMZD_SPEC_DOKLI"));
+    FTxtMzdSpecializace->SetDataField(QStringLiteral("MZD_SPEC_DOKLI"));
+    FTxtMzdSpecializace->Loaded();
+    FTxtMzdSpecializace->hide();
 
     auto* rozvrh = new QGridLayout(detail);
     rozvrh->addWidget(SkupinaDokladu(detail, QString(),
@@ -151,7 +162,10 @@ void TFmViewDoklObecny::VytvorDetail()
     QGroupBox* datumy = SkupinaDokladu(detail, QStringLiteral("Datumy"),
                                        {{QStringLiteral("Účetní období"), text("DUCOB_OBJCT")},
                                         {QStringLiteral("Dat. uskut. úč. př."), edit("DAT_VZNIK_OBJCT")}});
-    static_cast<QFormLayout*>(datumy->layout())->addRow(FLblSpecializace, FCmbSpecializace);
+    auto* urceni = new QHBoxLayout();
+    urceni->addWidget(FCmbSpecializace);
+    urceni->addWidget(FTxtMzdSpecializace);
+    static_cast<QFormLayout*>(datumy->layout())->addRow(FLblSpecializace, urceni);
     rozvrh->addWidget(datumy, 3, 0);
     rozvrh->addWidget(SkupinaDokladu(detail, QStringLiteral("Částka"),
                                      {{QStringLiteral("Celkem"), text("CAST_C_NM_DOKLA")},
@@ -192,10 +206,26 @@ void TFmViewDoklObecny::SetAktObj(const TKDatObjekt* objekt)
         QueDoklad()->Close();
         QueDoklad()->SetKodTridy(objekt->KodTridy());
     }
-    const bool interni = objekt && objekt->KodTridy().startsWith(QLatin1String("OBDOIN"));
-    FLblSpecializace->setVisible(interni);
-    FCmbSpecializace->setVisible(interni);
+    NastavSpecializaci(objekt);
     TFmViewDokl::SetAktObj(objekt);
+}
+
+void TFmViewDoklObecny::NastavSpecializaci(const TKDatObjekt* objekt)
+{
+    const bool interni = objekt && objekt->KodTridy().startsWith(QLatin1String("OBDOIN"));
+    FCmbSpecializace->SetDataSource(interni ? DsObjekt() : nullptr);
+    bool mzdovy = false;
+    if (interni && !objekt->Id().isEmpty())
+        mzdovy = KVystaveniDokladu::SpecializaceInterniho(TDbZakl::Current().WDbLumravia(), objekt->Id())
+                 == QLatin1String("M");
+    FTxtMzdSpecializace->SetDataSource(mzdovy ? DsObjekt() : nullptr);
+    // The payroll's rows are the payroll accountants': others see none.
+    if (interni)
+        PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(TabShObsah()),
+                                        !mzdovy || TDbZakl::Current().UserLumra().GetRoleDfltSkupiny());
+    FLblSpecializace->setVisible(interni);
+    FTxtMzdSpecializace->setVisible(mzdovy);
+    FCmbSpecializace->setVisible(interni && !mzdovy);
 }
 
 void TFmViewDoklObecny::NactiDataPoZmeneObjektu()

@@ -22,6 +22,7 @@
 #include "visual/controls/TKDBRichEdit.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KComboObjekt.h"
+#include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/TKDBEdit.h"
 #include "common/PdfText.h"
 #include "report/Presentation.h"
@@ -331,6 +332,27 @@ TEST_F(FmeViewDoklTest, TheGeneralViewerFollowsAnotherSessionsIssueAndMakesItsPa
     EXPECT_TRUE(prohlizec->FramePage(prohlizec->TabShObsah()) == nullptr);
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShObsah());
     EXPECT_TRUE(qobject_cast<TFrameObsahDokladu*>(prohlizec->FramePage(prohlizec->TabShObsah())));
+
+    // A payroll document shows its payroll purpose instead of the choice,
+    // and its rows to the payroll accountants only.
+    const QString mzdovy = Doklad("M", {{500, 0}});
+    Pg(QStringLiteral("UPDATE TDOKLI SET SPECIALIZACE_DOKLI = 'M', MZD_SPEC_DOKLI = 'R' WHERE ID_DOKLI = %1").arg(mzdovy));
+    GlobAkce().OtevriProhlizecId(mzdovy, nullptr, false);
+    auto* mzdy = qobject_cast<TFmViewDoklObecny*>(Prohlizec(mzdovy));
+    ASSERT_TRUE(mzdy);
+    EXPECT_TRUE(mzdy->TxtMzdSpecializace()->isVisibleTo(mzdy));
+    const TField* mzdovaSpec = mzdy->QueDoklad()->FindField(QStringLiteral("MZD_SPEC_DOKLI"));
+    ASSERT_TRUE(mzdovaSpec);
+    EXPECT_EQ(mzdovaSpec->AsString().trimmed(), QStringLiteral("R"));
+    EXPECT_EQ(mzdy->TxtMzdSpecializace()->text(), mzdovaSpec->DisplayText());
+    EXPECT_FALSE(mzdy->CmbSpecializace()->isVisibleTo(mzdy));
+    EXPECT_EQ(mzdy->PgCtrViewObjct()->isTabVisible(mzdy->PgCtrViewObjct()->indexOf(mzdy->TabShObsah())),
+              TDbZakl::Current().UserLumra().GetRoleDfltSkupiny());
+    // The ordinary internal document's viewer keeps its choice and its rows.
+    prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
+    EXPECT_TRUE(prohlizec->CmbSpecializace()->isVisibleTo(prohlizec));
+    EXPECT_FALSE(prohlizec->TxtMzdSpecializace()->isVisibleTo(prohlizec));
+    EXPECT_TRUE(prohlizec->PgCtrViewObjct()->isTabVisible(prohlizec->PgCtrViewObjct()->indexOf(prohlizec->TabShObsah())));
 }
 
 // The content, pairing, turnovers and journal pages hold their frames, each
