@@ -3,6 +3,7 @@
 #include "app/documents/model/KVystaveniDokladu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/boxes/KBoxProcProperty.h"
+#include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -10,6 +11,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
+#include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KComboCiselnik.h"
@@ -226,6 +228,23 @@ void TFmViewDoklObecny::NastavSpecializaci(const TKDatObjekt* objekt)
     FLblSpecializace->setVisible(interni);
     FTxtMzdSpecializace->setVisible(mzdovy);
     FCmbSpecializace->setVisible(interni && !mzdovy);
+}
+
+void TFmViewDoklObecny::PredvyplnNovyObjekt()
+{
+    TFmViewDokl::PredvyplnNovyObjekt();
+    // A document made from a contact (not the user himself) is the contact's.
+    const TKDatObjekt* master = GetMasterObj();
+    if (!master || master->Id().isEmpty() || !master->KodTridy().startsWith(QLatin1String("OBSU"))
+        || master->Id() == TDbZakl::Current().UserLumra().IdUzivatele())
+        return;
+    TField* akter = QueDoklad()->FindField(QStringLiteral("ID_ACTOR_DOKLA"));
+    if (!akter)
+        return;
+    akter->SetAsString(master->Id());
+    // The contact is the document's by its field: no link to it besides.
+    if (DejWbField(akter))
+        SetPredvyplnitVazbu(false);
 }
 
 void TFmViewDoklObecny::NactiDataPoZmeneObjektu()

@@ -34,6 +34,9 @@ public:
     void SetAktObj(const TKDatObjekt* objekt) override;
     void NactiDataPoZmeneObjektu() override;
 
+protected:
+    void PredvyplnNovyObjekt() override;
+
 private:
     void VytvorDetail();
     // The special purpose of an internal document: chosen, or a payroll
