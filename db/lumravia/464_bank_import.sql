@@ -168,15 +168,19 @@ BEGIN
         JOIN otevrene c ON c.VarS = i.VarS AND c.strana = CASE WHEN i.Pv = 'P' THEN 'M' ELSE 'D' END
         LEFT JOIN ucty u ON u.Cislo = i.Cislo AND u.Swift = i.Swift
         GROUP BY i.Poradi),
+    -- The paying rows in the items' order, numbered among the paired
+    -- items alone (not by a running count over every item).
+    cislovane AS (
+        SELECT k.*, CASE WHEN k.shodnych = 1 THEN row_number() OVER (PARTITION BY k.shodnych = 1 ORDER BY k.Poradi) END::integer
+                   AS PoradiRadku
+        FROM kandidati k),
     parovani AS MATERIALIZED (
         SELECT i.*, u.kontakt, coalesce(u.kontaktu, 0) AS kontaktu, coalesce(k.kandidatu, 0) AS kandidatu,
                coalesce(k.shodnych, 0) AS shodnych, coalesce(k.sKontaktem, false) AS sKontaktem, k.parDoklad,
-               k.parPartner,
-               CASE WHEN k.shodnych = 1 THEN count(*) FILTER (WHERE k.shodnych = 1) OVER (ORDER BY i.Poradi) END::integer
-                   AS PoradiRadku
+               k.parPartner, k.PoradiRadku
         FROM pg_temp.polozky_bv i
         LEFT JOIN ucty u ON u.Cislo = i.Cislo AND u.Swift = i.Swift
-        LEFT JOIN kandidati k ON k.Poradi = i.Poradi),
+        LEFT JOIN cislovane k ON k.Poradi = i.Poradi),
     radky AS (
         INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_PARDO_DOKOB, TYP_POL_DOKOB, FLAGS_DOKOB, PORADI_DOKOB, MNOZ_DOKOB,
             CENA_JEDN_DOKOB, JEDN_ZAKL_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_Z_NM_DOKOB, CASTKA_NM_DOKOB, CASTKA_OPER_DOKOB)
@@ -283,9 +287,12 @@ LANGUAGE sql STABLE AS $$
     END
 $$;
 
+-- A date DDMMYY of six digits, null for none ("000000" or not digits): the
+-- digits are told without a regular expression, read for every item.
 CREATE OR REPLACE FUNCTION Datum_Gpc(Hodnota text) RETURNS date
 LANGUAGE sql STABLE AS $$
-    SELECT CASE WHEN Hodnota ~ '^[0-9]{6}$' AND Hodnota <> '000000' THEN to_date(Hodnota, 'DDMMYY') END
+    SELECT CASE WHEN octet_length(Hodnota) = 6 AND ltrim(Hodnota, '0123456789') = '' AND Hodnota <> '000000'
+                THEN to_date(Hodnota, 'DDMMYY') END
 $$;
 
 -- The ABO/GPC statement of the Czech banks, in Windows-1250: a header
@@ -305,7 +312,10 @@ BEGIN
     -- The work tables for the component check, which cannot see them made.
     PERFORM 'pragma:table: polozky_bv(Poradi integer, Castka numeric, Pv text, VarS text, SpecS text, KonstS text, Mena text, Datum date, Nazev text, Cislo text, Swift text)';
     BEGIN
-        zaznamy := regexp_split_to_array(convert_from(Priprav_Import_BV(IdBanvy), 'WIN1250'), E'\r?\n');
+        -- Lines end in LF or CR LF: the pair is made one LF before the
+        -- split, which is far quicker than splitting by a pattern.
+        zaznamy := string_to_array(replace(convert_from(Priprav_Import_BV(IdBanvy), 'WIN1250'), E'\r\n', E'\n'),
+                                   E'\n');
     EXCEPTION WHEN character_not_in_repertoire OR untranslatable_character OR invalid_parameter_value THEN
         PERFORM Odmitni('Soubor GPC není v kódování Windows-1250.');
     END;
@@ -331,10 +341,13 @@ BEGIN
         nullif(ltrim(Pole_Gpc(r.z, '075', 'BANKA', r.b), ' '), '0000')
     -- The bytes of a record are taken once (OFFSET 0 keeps them from being
     -- made again for every field); the items are numbered in line order
-    -- before, on the lines alone.
+    -- before, on the lines alone. Outside the name the record is ASCII, the
+    -- same in either code page: its own bytes are taken around the name
+    -- (spaces in its place), not the whole record converted.
     FROM (SELECT u.z, u.poradi, s.nazev,
                  CASE WHEN octet_length(u.z) - octet_length(s.nazev) = 128 - length(s.nazev) AND strpos(u.z, E'\\') = 0
-                      THEN convert_to(u.z, 'WIN1250') END AS b
+                      THEN substr(convert_to(u.z, getdatabaseencoding()), 1, 97) || decode(repeat('20', 20), 'hex')
+                           || substr(convert_to(u.z, getdatabaseencoding()), 98 + octet_length(s.nazev)) END AS b
           FROM (SELECT v.z, row_number() OVER (ORDER BY v.n) AS poradi
                 FROM unnest(zaznamy) WITH ORDINALITY AS v(z, n) WHERE left(v.z, 3) = '075') u,
                LATERAL (SELECT Pole_Gpc(u.z, '075', 'NAZEV') AS nazev) s

@@ -1263,7 +1263,12 @@ void TFmViewDokl::QueObjektMenaDoklaChange(TKWQueryTridaDokla* query)
 
 void TFmViewDokl::QueDokladResetCmbDruhyDPH(TKWQueryTridaDokla* query)
 {
-    if (!FKDBCmbDrDphVychozi || !EditujeDoklad())
+    NastavParametryDruhuDph(FKDBCmbDrDphVychozi, query);
+}
+
+void TFmViewDokl::NastavParametryDruhuDph(TKDBComboDruhDph* combo, TKWQueryTridaDokla* query) const
+{
+    if (!combo || !EditujeDoklad())
         return;
     const bool data = query->Active() && !query->IsEmpty();
     const auto pismeno = [&](const char* sloupec, const char* vychozi) {
@@ -1272,8 +1277,14 @@ void TFmViewDokl::QueDokladResetCmbDruhyDPH(TKWQueryTridaDokla* query)
         return hodnota.isEmpty() ? QString::fromLatin1(vychozi) : hodnota;
     };
     const TKDphObdobi* obdobi = data ? query->DejDphObdobiDleData() : nullptr;
-    FKDBCmbDrDphVychozi->NastavParametry(pismeno("DPH_TYPPLN_DOKLA", "U"), query->DejStatVatnoOwn(),
-                                         obdobi ? obdobi->Idi : 0, pismeno("OBLAST_URC_DOKLA", "T"));
+    combo->NastavParametry(pismeno("DPH_TYPPLN_DOKLA", "U"), query->DejStatVatnoOwn(), obdobi ? obdobi->Idi : 0,
+                           pismeno("OBLAST_URC_DOKLA", "T"));
+}
+
+void TFmViewDokl::OznacStrankyKObnove()
+{
+    for (const auto& stranka : FStranky)
+        stranka->Obnovit = true;
 }
 
 void TFmViewDokl::RefrEnabEdit()
@@ -1312,8 +1323,7 @@ void TFmViewDokl::NactiDataPoZmeneObjektu()
 {
     TFmView::NactiDataPoZmeneObjektu();
     // A change of the document (this user's or another's) marks every page.
-    for (const auto& stranka : FStranky)
-        stranka->Obnovit = true;
+    OznacStrankyKObnove();
     RefrStavVystaveni();
     const TKDatObjekt* objekt = GetAktObj();
     FItMnSouborUkazImpText->setVisible(objekt && objekt->KodTridy() == QLatin1String("OBDOPEBV"));
@@ -1417,8 +1427,7 @@ void TFmViewDokl::KActQueViewAsDokladExecute()
     zadost.SetRezim(kzp_Zobrazit);
     if (IViewObjct* prohlizec = CreateProhlizec(nullptr, zadost))
         prohlizec->ShowProhlizec(true);
-    for (const auto& stranka : FStranky)
-        stranka->Obnovit = true;
+    OznacStrankyKObnove();
     if (FQueDoklad->Active() && FQueDoklad->State() == TDataSetState::dsBrowse)
         FQueDoklad->Refresh();
     NactiDataPoZmeneObjektu();

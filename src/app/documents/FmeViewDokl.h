@@ -193,6 +193,12 @@ public:
     // VAT kind's list follows; a kind's viewer adds its own combos).
     virtual void QueObjektMenaDoklaChange(TKWQueryTridaDokla* query);
     virtual void QueDokladResetCmbDruhyDPH(TKWQueryTridaDokla* query);
+    // While the document is edited, the VAT-kind combo lists the kinds of
+    // the document's supply type, counter-party's state, VAT period by the
+    // date of supply and destination area.
+    void NastavParametryDruhuDph(TKDBComboDruhDph* combo, TKWQueryTridaDokla* query) const;
+    // Every page is read again when next shown.
+    void OznacStrankyKObnove();
     // The counter-party's VAT numbers offered while the document is edited
     // and has a counter-party; none otherwise.
     void NaplnVatNoAktera();

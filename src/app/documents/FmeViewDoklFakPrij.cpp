@@ -1,5 +1,6 @@
 #include "app/documents/FmeViewDoklFakPrij.h"
 
+#include "app/accounting/KDBComboDruhDph.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -53,6 +54,21 @@ TKWQueryFaktPrij* TFmViewDoklFakPrij::QueFaktPrij() const
     return static_cast<TKWQueryFaktPrij*>(QueDoklad());
 }
 
+QWidget* TFmViewDoklFakPrij::VytvorDruhDphFaktury(QWidget* rodic)
+{
+    FKDBCmbDrDphDfltFakt = new TKDBComboDruhDph(rodic, &TDbZakl::Current().WDbLumravia());
+    FKDBCmbDrDphDfltFakt->setObjectName(QStringLiteral("KDBCmbDrDphDfltFakt"));
+    FKDBCmbDrDphDfltFakt->SetDataSource(DsObjekt());
+    FKDBCmbDrDphDfltFakt->SetDataField(QStringLiteral("IDI_DPHDR_DFLT_DOKLA"));
+    return FKDBCmbDrDphDfltFakt;
+}
+
+void TFmViewDoklFakPrij::QueDokladResetCmbDruhyDPH(TKWQueryTridaDokla* query)
+{
+    TFmViewDoklFaktura::QueDokladResetCmbDruhyDPH(query);
+    NastavParametryDruhuDph(FKDBCmbDrDphDfltFakt, query);
+}
+
 void TFmViewDoklFakPrij::VytvorDetail()
 {
     QWidget* detail = StrankaDetailu();
@@ -65,8 +81,9 @@ void TFmViewDoklFakPrij::VytvorDetail()
                                    {QStringLiteral("Dat. uskut. zdanitelného plnění"), prvky.Edit("DAT_PLNENI_DOKLA")},
                                    {QStringLiteral("Období uplatnění DPH"), prvky.ObdobiDph("IDI_DPHOB_DOKLA")},
                                    {QStringLiteral("Dat. uskut. účetního případu"), prvky.Edit("DAT_VZNIK_OBJCT")},
-                                   {QStringLiteral("Oblast výchozí"), prvky.Ciselnik("OBLAST_URC_DOKLA", "OBLAST_URC")}},
-                                  {"CDPH_DOKLA", "OBLAST_URC_DOKLA"});
+                                   {QStringLiteral("Oblast výchozí"), prvky.Ciselnik("OBLAST_URC_DOKLA", "OBLAST_URC")},
+                                   {QStringLiteral("Výchozí druh DPH"), VytvorDruhDphFaktury(detail)}},
+                                  {"CDPH_DOKLA", "OBLAST_URC_DOKLA", "KDBCmbDrDphDfltFakt"});
 
     FEdUcetDodavatele = prvky.Edit("CISLO_BANUC_PARDO");
     VytvorPrvkyPlatby(detail);

@@ -5,6 +5,7 @@
 
 class QGroupBox;
 class QLabel;
+class TKDBComboDruhDph;
 class TKWQueryFaktPrij;
 
 // The viewer of received invoices ("Prohlížeč faktury přijaté"): the mirror
@@ -28,14 +29,18 @@ public:
     QWidget* EdCastkaOrig() const { return FEdCastkaOrig; }
     QWidget* EdUcetDodavatele() const { return FEdUcetDodavatele; }
     QGroupBox* GrpDatumyDph() const { return FGrpDatumy; }
+    // "Výchozí druh DPH" of "Datumy, DPH", beside the one of "Rekapitulace".
+    TKDBComboDruhDph* KDBCmbDrDphDfltFakt() const { return FKDBCmbDrDphDfltFakt; }
 
     void NactiDataPoZmeneObjektu() override;
 
 protected:
     void PredvyplnNovyObjekt() override;
+    void QueDokladResetCmbDruhyDPH(TKWQueryTridaDokla* query) override;
 
 private:
     void VytvorDetail();
+    QWidget* VytvorDruhDphFaktury(QWidget* rodic);
     void ZobrazCastky();
     void ZobrazDnySplatnosti();
 
@@ -49,6 +54,7 @@ private:
     QWidget* FEdCastkaOrig = nullptr;
     QWidget* FEdUcetDodavatele = nullptr;
     QGroupBox* FGrpDatumy = nullptr;
+    TKDBComboDruhDph* FKDBCmbDrDphDfltFakt = nullptr;
 };
 
 // Approves the purchase of a received invoice or takes the approval back

@@ -152,8 +152,9 @@ QGroupBox* TFmViewDoklFaktura::SkupinaDatumuDph(QWidget* rodic, const std::vecto
         return skupina;
     skupina->setTitle(QStringLiteral("Datumy"));
     for (const char* jmeno : jenProPlatce)
-        if (auto* prvek = skupina->findChild<QWidget*>(QLatin1String("DB") + QLatin1String(jmeno)))
-            prvek->setEnabled(false);
+        for (const QString& nazev : {QLatin1String("DB") + QLatin1String(jmeno), QString::fromLatin1(jmeno)})
+            if (auto* prvek = skupina->findChild<QWidget*>(nazev))
+                prvek->setEnabled(false);
     return skupina;
 }
 

@@ -69,7 +69,7 @@ protected:
     QGroupBox* SkupinaZakladu(const TPrvkyDetailu& prvky, QWidget* rodic,
                               const std::vector<std::pair<QString, QWidget*>>& dalsi = {});
     // The box "Datumy, DPH"; for a firm outside VAT captioned "Datumy", its
-    // fields of VAT (named) disabled.
+    // fields of VAT disabled (named by their field, or the control's name).
     QGroupBox* SkupinaDatumuDph(QWidget* rodic, const std::vector<std::pair<QString, QWidget*>>& radky,
                                 std::initializer_list<const char*> jenProPlatce);
 

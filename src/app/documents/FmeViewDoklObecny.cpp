@@ -2,15 +2,21 @@
 
 #include "app/documents/model/KVystaveniDokladu.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/boxes/KBoxProcProperty.h"
+#include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKUserLumra.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
+#include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KComboObdobi.h"
+#include "visual/controls/KComboObjekt.h"
 #include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/KMemo.h"
 #include "visual/controls/TKDBEdit.h"
@@ -18,6 +24,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -49,6 +56,8 @@ TFmViewDoklObecny::TFmViewDoklObecny(QWidget* owner) : TFmViewDokl(owner, QStrin
 {
     setObjectName(QStringLiteral("FmViewDoklObecny"));
     VytvorDetail();
+    // Already the general form of the document.
+    KActQueViewAsDoklad()->setVisible(false);
 }
 
 void TFmViewDoklObecny::Registruj()
@@ -86,12 +95,23 @@ void TFmViewDoklObecny::VytvorDetail()
         prvek->SetJmenoCiselniku(QLatin1String(seznam));
         return pole(prvek, prvek, jmeno);
     };
+    const auto objekt = [&](const char* jmeno, const char* trida) {
+        auto* prvek = new TKDBComboObjekt(detail);
+        prvek->SetPovinny(false);
+        prvek->SetKodTridy(QLatin1String(trida));
+        return pole(prvek, prvek, jmeno);
+    };
     auto* stav = new QLabel(detail);
     stav->setObjectName(QStringLiteral("LblStav"));
     stav->setMinimumWidth(160);
     QWidget* nazev = edit("NAZEV_OBJCT");
     SetPrvniEdit(nazev);
 
+    auto* obdobi = new TKDBComboDphObdobi(detail);
+    obdobi->SetMuzeVsechno(true);
+    obdobi->setToolTip(QStringLiteral("Období uplatnění DPH"));
+    obdobi->Loaded();
+    pole(obdobi, obdobi, "IDI_DPHOB_DOKLA");
     auto* dph = new TKDBCheckBox(detail);
     dph->setText(QStringLiteral("Ovlivní agendu DPH"));
     pole(dph, dph, "DPH_AGENDA_DOKLA");
@@ -99,21 +119,42 @@ void TFmViewDoklObecny::VytvorDetail()
                                            {{QStringLiteral("Typ plnění"), ciselnik("DPH_TYPPLN_DOKLA", "DPH_TYPPLN")},
                                             {QStringLiteral("Ceny zadávat"), ciselnik("CDPH_DOKLA", "CDPH_DOKLA")},
                                             {QStringLiteral("Dat. uskut. zd. pl."), edit("DAT_PLNENI_DOKLA")},
+                                            {QStringLiteral("Obd. uplat. DPH"), obdobi},
                                             {QStringLiteral("Oblast určení"), ciselnik("OBLAST_URC_DOKLA", "OBLAST_SIDLA")}});
     skupinaDph->setEnabled(false);
     connect(dph, &QCheckBox::toggled, skupinaDph, &QWidget::setEnabled);
 
     FLblSpecializace = new QLabel(QStringLiteral("Speciální určení dokladu"), detail);
-    FCmbSpecializace = ciselnik("SPECIALIZACE_DOKLI", "SPC_INT_DOKL");
+    auto* specializace = new TKDBComboCiselnik(detail);
+    specializace->SetJmenoCiselniku(QStringLiteral("SPC_INT_DOKL"));
+    pole(specializace, specializace, "SPECIALIZACE_DOKLI");
+    FCmbSpecializace = specializace;
+    // A payroll document's purpose is the payroll's: shown, not chosen.
+    FTxtMzdSpecializace = new TKDBText(detail);
+    FTxtMzdSpecializace->setObjectName(QStringLiteral("DBMZD_SPEC_DOKLI"));
+    FTxtMzdSpecializace->SetDataField(QStringLiteral("MZD_SPEC_DOKLI"));
+    FTxtMzdSpecializace->Loaded();
+    FTxtMzdSpecializace->hide();
 
     auto* rozvrh = new QGridLayout(detail);
     rozvrh->addWidget(SkupinaDokladu(detail, QString(),
                                      {{QStringLiteral("Naše číslo"), text("CISLO_OBJCT")},
                                       {QStringLiteral("Název"), nazev},
+                                      {QStringLiteral("Zodpovídá"), objekt("ID_OWNUSR_OBJCT", "OBSUOSUZ")},
                                       {QStringLiteral("Stav"), stav}}),
                       0, 0, 1, 2);
     rozvrh->addWidget(dph, 1, 0);
     rozvrh->addWidget(skupinaDph, 2, 0);
+    // The general document's switches set by hand; a change shows on every page.
+    FBoxVlastnosti = new TKBoxProcProperty(detail);
+    FBoxVlastnosti->setObjectName(QStringLiteral("BoxProcProp"));
+    FBoxVlastnosti->setTitle(QStringLiteral("Vlastnosti"));
+    FBoxVlastnosti->SetKodTridy(QStringLiteral("OBDO"));
+    FBoxVlastnosti->SetVerticalStep(20);
+    FBoxVlastnosti->setMinimumWidth(140);
+    FBoxVlastnosti->SetDataSource(zdroj);
+    FBoxVlastnosti->OnChangeProcProp = [this](QObject*, const QString&, bool) { OznacStrankyKObnove(); };
+    rozvrh->addWidget(FBoxVlastnosti, 1, 2, 3, 1);
     rozvrh->addWidget(SkupinaDokladu(detail, QStringLiteral("Účty"),
                                      {{QStringLiteral("Má dáti"), edit("UCET_MD_DOKLA")},
                                       {QStringLiteral("Dal"), edit("UCET_DAL_DOKLA")},
@@ -121,24 +162,40 @@ void TFmViewDoklObecny::VytvorDetail()
                                       {QStringLiteral("Strana zásobník. účtu"), ciselnik("STRANA_ZASOB_DOKLA", "UCET_ZAS_STR")}}),
                       1, 1, 2, 1);
     QGroupBox* datumy = SkupinaDokladu(detail, QStringLiteral("Datumy"),
-                                       {{QStringLiteral("Dat. uskut. úč. př."), edit("DAT_VZNIK_OBJCT")}});
-    static_cast<QFormLayout*>(datumy->layout())->addRow(FLblSpecializace, FCmbSpecializace);
+                                       {{QStringLiteral("Účetní období"), text("DUCOB_OBJCT")},
+                                        {QStringLiteral("Dat. uskut. úč. př."), edit("DAT_VZNIK_OBJCT")}});
+    auto* urceni = new QHBoxLayout();
+    urceni->addWidget(FCmbSpecializace);
+    urceni->addWidget(FTxtMzdSpecializace);
+    static_cast<QFormLayout*>(datumy->layout())->addRow(FLblSpecializace, urceni);
     rozvrh->addWidget(datumy, 3, 0);
     rozvrh->addWidget(SkupinaDokladu(detail, QStringLiteral("Částka"),
                                      {{QStringLiteral("Celkem"), text("CAST_C_NM_DOKLA")},
                                       {QStringLiteral("Měna"), text("MENA_DOKLA")}}),
                       3, 1);
+    // The actor's field is the shown class's: bound once the query knows it.
+    FCmbAkter = new TKDBComboObjekt(detail);
+    FCmbAkter->setObjectName(QStringLiteral("CmbAkter"));
+    FCmbAkter->SetPovinny(false);
+    FCmbAkter->SetKodTridy(QStringLiteral("OBSU"));
+    rozvrh->addWidget(SkupinaDokladu(detail, QStringLiteral("Aktér"), {{QString(), FCmbAkter}}), 4, 0, 1, 2);
+    auto* swift = text("SWIFT_BANUC_PARDO");
+    swift->setToolTip(QStringLiteral("Kód banky účtu protistrany"));
     FGrpPlatba = SkupinaDokladu(detail, QString(),
                                 {{QStringLiteral("Forma"), ciselnik("FORMA_UHR_PARDO", "FORMA_UHR")},
                                  {QStringLiteral("Dat.spl."), edit("DAT_SPLAT_PARDO")},
-                                 {QStringLiteral("Var.s."), edit("VARS_PARDO")}});
+                                 {QStringLiteral("Var.s."), edit("VARS_PARDO")},
+                                 {QStringLiteral("Konst."), edit("KONS_PARDO")},
+                                 {QStringLiteral("Specif."), edit("SPES_PARDO")},
+                                 {QStringLiteral("Účet"), edit("CISLO_BANUC_PARDO")},
+                                 {QStringLiteral("Swift"), swift}});
     FGrpPlatba->setObjectName(QStringLiteral("GrpPlatba"));
-    rozvrh->addWidget(FGrpPlatba, 4, 0, 1, 2);
+    rozvrh->addWidget(FGrpPlatba, 5, 0, 1, 2);
     auto* poznamka = new TKDBMemo(detail);
     pole(poznamka, poznamka, "TEXT_OBJCT");
     poznamka->setMinimumHeight(60);
-    rozvrh->addWidget(poznamka, 5, 0, 1, 2);
-    rozvrh->setRowStretch(5, 1);
+    rozvrh->addWidget(poznamka, 6, 0, 1, 2);
+    rozvrh->setRowStretch(6, 1);
     SetLblStav(stav);
 }
 
@@ -151,10 +208,43 @@ void TFmViewDoklObecny::SetAktObj(const TKDatObjekt* objekt)
         QueDoklad()->Close();
         QueDoklad()->SetKodTridy(objekt->KodTridy());
     }
-    const bool interni = objekt && objekt->KodTridy().startsWith(QLatin1String("OBDOIN"));
-    FLblSpecializace->setVisible(interni);
-    FCmbSpecializace->setVisible(interni);
+    NastavSpecializaci(objekt);
     TFmViewDokl::SetAktObj(objekt);
+}
+
+void TFmViewDoklObecny::NastavSpecializaci(const TKDatObjekt* objekt)
+{
+    const bool interni = objekt && objekt->KodTridy().startsWith(QLatin1String("OBDOIN"));
+    FCmbSpecializace->SetDataSource(interni ? DsObjekt() : nullptr);
+    bool mzdovy = false;
+    if (interni && !objekt->Id().isEmpty())
+        mzdovy = KVystaveniDokladu::SpecializaceInterniho(TDbZakl::Current().WDbLumravia(), objekt->Id())
+                 == QLatin1String("M");
+    FTxtMzdSpecializace->SetDataSource(mzdovy ? DsObjekt() : nullptr);
+    // The payroll's rows are the payroll accountants': others see none.
+    if (interni)
+        PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(TabShObsah()),
+                                        !mzdovy || TDbZakl::Current().UserLumra().GetRoleDfltSkupiny());
+    FLblSpecializace->setVisible(interni);
+    FTxtMzdSpecializace->setVisible(mzdovy);
+    FCmbSpecializace->setVisible(interni && !mzdovy);
+}
+
+void TFmViewDoklObecny::PredvyplnNovyObjekt()
+{
+    TFmViewDokl::PredvyplnNovyObjekt();
+    // A document made from a contact (not the user himself) is the contact's.
+    const TKDatObjekt* master = GetMasterObj();
+    if (!master || master->Id().isEmpty() || !master->KodTridy().startsWith(QLatin1String("OBSU"))
+        || master->Id() == TDbZakl::Current().UserLumra().IdUzivatele())
+        return;
+    TField* akter = QueDoklad()->FindField(QStringLiteral("ID_ACTOR_DOKLA"));
+    if (!akter)
+        return;
+    akter->SetAsString(master->Id());
+    // The contact is the document's by its field: no link to it besides.
+    if (DejWbField(akter))
+        SetPredvyplnitVazbu(false);
 }
 
 void TFmViewDoklObecny::NactiDataPoZmeneObjektu()
@@ -162,6 +252,11 @@ void TFmViewDoklObecny::NactiDataPoZmeneObjektu()
     TFmViewDokl::NactiDataPoZmeneObjektu();
     // The payment belongs to a pairable document only.
     FGrpPlatba->setVisible(QueDoklad()->Active() && !QueDoklad()->IsEmpty() && QueDoklad()->GetStranaParov() != u'X');
+    const QString akter = QueDoklad()->DejNazevFielduAktera();
+    if (FCmbAkter->DataField() != akter || !FCmbAkter->DataSource()) {
+        FCmbAkter->SetDataSource(akter.isEmpty() ? nullptr : DsObjekt());
+        FCmbAkter->SetDataField(akter);
+    }
 }
 
 // ---- The internal document's activities ------------------------------------------------

@@ -4,6 +4,10 @@
 
 class QGroupBox;
 class QLabel;
+class TKBoxProcProperty;
+class TKDBComboCiselnik;
+class TKDBText;
+class TKDBComboObjekt;
 
 // The viewer of any accounting document in its general form, and of the
 // internal documents ("Obecný prohlížeč libovolného dokladu", "Prohlížeč
@@ -21,17 +25,30 @@ public:
 
     QGroupBox* GrpPlatba() const { return FGrpPlatba; }
     QLabel* LblSpecializace() const { return FLblSpecializace; }
-    QWidget* CmbSpecializace() const { return FCmbSpecializace; }
+    TKDBComboCiselnik* CmbSpecializace() const { return FCmbSpecializace; }
+    TKDBText* TxtMzdSpecializace() const { return FTxtMzdSpecializace; }
+    // The actor of the shown class (its own actor field).
+    TKDBComboObjekt* CmbAkter() const { return FCmbAkter; }
+    TKBoxProcProperty* BoxVlastnosti() const { return FBoxVlastnosti; }
 
     void SetAktObj(const TKDatObjekt* objekt) override;
     void NactiDataPoZmeneObjektu() override;
 
+protected:
+    void PredvyplnNovyObjekt() override;
+
 private:
     void VytvorDetail();
+    // The special purpose of an internal document: chosen, or a payroll
+    // document's shown (its rows hidden but for the payroll accountants).
+    void NastavSpecializaci(const TKDatObjekt* objekt);
 
     QGroupBox* FGrpPlatba = nullptr;
+    TKDBComboObjekt* FCmbAkter = nullptr;
+    TKBoxProcProperty* FBoxVlastnosti = nullptr;
     QLabel* FLblSpecializace = nullptr;
-    QWidget* FCmbSpecializace = nullptr;
+    TKDBComboCiselnik* FCmbSpecializace = nullptr;
+    TKDBText* FTxtMzdSpecializace = nullptr;
 };
 
 // The activities that fill an internal document from other agendas: shown

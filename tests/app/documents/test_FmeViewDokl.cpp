@@ -4,6 +4,7 @@
 // pre-contation, and the general document viewer following another
 // session's issue, its pages made when first shown.
 #include "app/documents/FmeViewDokl.h"
+#include "app/documents/FmeViewDoklFakPrij.h"
 #include "app/documents/FmeViewDoklObecny.h"
 #include "app/documents/RegistrujDoklady.h"
 #include "app/accounting/FramDokladPU.h"
@@ -13,12 +14,15 @@
 #include "app/documents/FramDokladObratyUctu.h"
 #include "app/documents/FramDokladParovani.h"
 #include "app/documents/FramObsahDokladu.h"
+#include "app/viewers/boxes/KBoxProcProperty.h"
 #include "app/accounting/KDBComboDruhDph.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "visual/controls/LumraCustomComboBox.h"
 #include "visual/controls/TKDBRichEdit.h"
 #include "visual/controls/KComboCiselnik.h"
+#include "visual/controls/KComboObjekt.h"
+#include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/TKDBEdit.h"
 #include "common/PdfText.h"
 #include "report/Presentation.h"
@@ -306,6 +310,16 @@ TEST_F(FmeViewDoklTest, TheGeneralViewerFollowsAnotherSessionsIssueAndMakesItsPa
     EXPECT_TRUE(prohlizec->GrpPlatba()->isVisibleTo(prohlizec));
     EXPECT_TRUE(prohlizec->CmbSpecializace()->isVisibleTo(prohlizec));
     EXPECT_FALSE(prohlizec->FramePage(prohlizec->TabShPredkontace()));
+    // The actor edits the shown class's own actor field; the general form
+    // is not offered again.
+    ASSERT_FALSE(prohlizec->QueDoklad()->DejNazevFielduAktera().isEmpty());
+    EXPECT_EQ(prohlizec->CmbAkter()->DataField(), prohlizec->QueDoklad()->DejNazevFielduAktera());
+    EXPECT_EQ(prohlizec->CmbAkter()->DataSource(), prohlizec->DsObjekt());
+    EXPECT_FALSE(prohlizec->KActQueViewAsDoklad()->isVisible());
+    // The general document's switches set by hand, over the shown document.
+    ASSERT_TRUE(prohlizec->BoxVlastnosti()->Items().contains(QStringLiteral("ZAUCTOVAN_DOKLA")));
+    ASSERT_TRUE(prohlizec->BoxVlastnosti()->Polozka(QStringLiteral("ZAUCTOVAN_DOKLA")));
+    EXPECT_FALSE(prohlizec->BoxVlastnosti()->Polozka(QStringLiteral("ZAUCTOVAN_DOKLA"))->isChecked());
 
     Pg(QStringLiteral("CALL PAN_VYSTAVEN_DOKLA(%1, true, true)").arg(id));
     const QString dnes = QStringLiteral("Vystaveno ") + QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
@@ -318,6 +332,27 @@ TEST_F(FmeViewDoklTest, TheGeneralViewerFollowsAnotherSessionsIssueAndMakesItsPa
     EXPECT_TRUE(prohlizec->FramePage(prohlizec->TabShObsah()) == nullptr);
     prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShObsah());
     EXPECT_TRUE(qobject_cast<TFrameObsahDokladu*>(prohlizec->FramePage(prohlizec->TabShObsah())));
+
+    // A payroll document shows its payroll purpose instead of the choice,
+    // and its rows to the payroll accountants only.
+    const QString mzdovy = Doklad("M", {{500, 0}});
+    Pg(QStringLiteral("UPDATE TDOKLI SET SPECIALIZACE_DOKLI = 'M', MZD_SPEC_DOKLI = 'R' WHERE ID_DOKLI = %1").arg(mzdovy));
+    GlobAkce().OtevriProhlizecId(mzdovy, nullptr, false);
+    auto* mzdy = qobject_cast<TFmViewDoklObecny*>(Prohlizec(mzdovy));
+    ASSERT_TRUE(mzdy);
+    EXPECT_TRUE(mzdy->TxtMzdSpecializace()->isVisibleTo(mzdy));
+    const TField* mzdovaSpec = mzdy->QueDoklad()->FindField(QStringLiteral("MZD_SPEC_DOKLI"));
+    ASSERT_TRUE(mzdovaSpec);
+    EXPECT_EQ(mzdovaSpec->AsString().trimmed(), QStringLiteral("R"));
+    EXPECT_EQ(mzdy->TxtMzdSpecializace()->text(), mzdovaSpec->DisplayText());
+    EXPECT_FALSE(mzdy->CmbSpecializace()->isVisibleTo(mzdy));
+    EXPECT_EQ(mzdy->PgCtrViewObjct()->isTabVisible(mzdy->PgCtrViewObjct()->indexOf(mzdy->TabShObsah())),
+              TDbZakl::Current().UserLumra().GetRoleDfltSkupiny());
+    // The ordinary internal document's viewer keeps its choice and its rows.
+    prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
+    EXPECT_TRUE(prohlizec->CmbSpecializace()->isVisibleTo(prohlizec));
+    EXPECT_FALSE(prohlizec->TxtMzdSpecializace()->isVisibleTo(prohlizec));
+    EXPECT_TRUE(prohlizec->PgCtrViewObjct()->isTabVisible(prohlizec->PgCtrViewObjct()->indexOf(prohlizec->TabShObsah())));
 }
 
 // The content, pairing, turnovers and journal pages hold their frames, each
@@ -710,6 +745,43 @@ TEST_F(FmeViewDoklTest, TheRateIsTypedOnlyWhenChosenByHand)
     EXPECT_GT(druh->PocetNaplneni(), naplneno);
     prohlizec->Akce().ActCancelObjekt->trigger();
     EXPECT_EQ(polozky(), QString());
+
+    // A received invoice's own combo in "Datumy, DPH" and the one of
+    // "Rekapitulace" follow the supply type and the destination area alike.
+    const QString prijata = Hodnota("SELECT CREATE_OBJCT('OBDODDNA', 'Přijatá s výchozím druhem')");
+    Pg(QStringLiteral("UPDATE TDOKLA SET DPH_AGENDA_DOKLA = true, DPH_TYPPLN_DOKLA = 'P', OBLAST_URC_DOKLA = 'T', "
+                      "IDI_DPHDR_DFLT_DOKLA = NULL WHERE ID_DOKLA = %1; INSERT INTO TPARDO (ID_PARDO) VALUES (%1) ON CONFLICT DO NOTHING")
+           .arg(prijata));
+    GlobAkce().OtevriProhlizecId(prijata, nullptr, false);
+    auto* faktura = qobject_cast<TFmViewDoklFakPrij*>(Prohlizec(prijata));
+    ASSERT_TRUE(faktura);
+    faktura->PgCtrViewObjct()->setCurrentWidget(faktura->TabShObratyUctu());
+    TKDBComboDruhDph* vlastni = faktura->KDBCmbDrDphDfltFakt();
+    ASSERT_TRUE(vlastni && faktura->KDBCmbDrDphVychozi());
+    EXPECT_TRUE(faktura->GrpDatumyDph()->isAncestorOf(vlastni));
+    EXPECT_TRUE(vlastni->isEnabled()) << "the demo firm is a VAT payer";
+    EXPECT_EQ(vlastni->count(), 0) << "no kinds listed while browsing";
+    const auto parametry = [&] {
+        QStringList oba;
+        for (TKDBComboDruhDph* combo : {vlastni, faktura->KDBCmbDrDphVychozi()})
+            oba << combo->Parametry().TypPlneni + u'/' + combo->Parametry().OblastSidla;
+        return oba.join(u',');
+    };
+    faktura->Akce().KActQueEditObjekt->trigger();
+    ASSERT_EQ(faktura->QueDoklad()->State(), TDataSetState::dsEdit);
+    EXPECT_EQ(parametry(), QStringLiteral("P/T,P/T"));
+    EXPECT_GT(vlastni->count(), 0);
+    faktura->QueDoklad()->FieldByName(QStringLiteral("OBLAST_URC_DOKLA"))->SetAsString(QStringLiteral("E"));
+    EXPECT_EQ(parametry(), QStringLiteral("P/E,P/E"));
+    faktura->QueDoklad()->FieldByName(QStringLiteral("DPH_TYPPLN_DOKLA"))->SetAsString(QStringLiteral("U"));
+    EXPECT_EQ(parametry(), QStringLiteral("U/E,U/E"));
+    // Both show the document's one default kind.
+    ASSERT_GT(vlastni->count(), 0);
+    const QString prvni = vlastni->itemData(0).toString();
+    faktura->QueDoklad()->FieldByName(QStringLiteral("IDI_DPHDR_DFLT_DOKLA"))->SetAsString(prvni);
+    EXPECT_EQ(vlastni->Hodnota(), prvni);
+    EXPECT_EQ(faktura->KDBCmbDrDphVychozi()->Hodnota(), prvni);
+    faktura->Akce().ActCancelObjekt->trigger();
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 

@@ -7,6 +7,7 @@
 #include "app/documents/CinnostiDokladu.h"
 #include "app/documents/FmeViewDoklFakPrij.h"
 #include "app/documents/FmeViewDoklFakVyd.h"
+#include "app/documents/FmeViewDoklObecny.h"
 #include "app/documents/FmeViewDoklZLPrij.h"
 #include "app/documents/FmeViewDoklZLVyd.h"
 #include "app/documents/FramObsahDokladu.h"
@@ -211,6 +212,15 @@ TEST_F(FakturaViewerTest, ANewInvoiceOfEitherKindStartsWithItsDefaults)
     EXPECT_EQ(Pole(*prijata, "ZPUS_DOPR_DADOK"), QStringLiteral("ODB"));
     EXPECT_EQ(Pole(*prijata, "UCEL_DODAV_DOKLA"), QStringLiteral("NA"));
     prijata->Akce().ActCancelObjekt->trigger();
+
+    // An internal document made from a contact is the contact's.
+    const QString kontakt = Organizace(QStringLiteral("Kontakt interního dokladu s.r.o."));
+    TKDatObjekt master = Objekt(kontakt);
+    QPointer<TFmView> interni = OtevriNovy(QStringLiteral("OBDOIN"), kzp_Novy,
+                                           [&](TKZadostOprohlizec& z) { z.SetMasterObjekt(&master); });
+    ASSERT_TRUE(qobject_cast<TFmViewDoklObecny*>(interni.data()) && Vklada(interni)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Pole(*interni, "ID_ACTOR_DOKLA"), kontakt);
+    interni->Akce().ActCancelObjekt->trigger();
 }
 
 TEST_F(FakturaViewerTest, TheDueDateFollowsTheDaysOrTheDateAndOnlyTheEnteredOneIsStored)

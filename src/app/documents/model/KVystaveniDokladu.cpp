@@ -317,6 +317,13 @@ int MesicuPlatnostiOvereniVatNo(TKSQLConnection& session)
         QStringLiteral("SET :Result = Str2Int(GLINF_GetString(\"OBDO\", \"VATNO_VALID_POCMES\", \"0\"))"), 0);
 }
 
+QString SpecializaceInterniho(TKSQLConnection& session, const QString& idDokla)
+{
+    return session.DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT SPECIALIZACE_DOKLI FROM TDOKLI WHERE ID_DOKLI = :<IdDokla)"), QString(),
+        IdDokla(idDokla));
+}
+
 QString MenaDokladu(TKSQLConnection& session, const QString& idDokla)
 {
     return session

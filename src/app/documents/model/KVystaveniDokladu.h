@@ -107,6 +107,8 @@ void Stornuj(TKSQLConnection& session, const QString& idDokla);
 // setting "OBDO"/"VATNO_VALID_POCMES"), 0 when not set.
 int MesicuPlatnostiOvereniVatNo(TKSQLConnection& session);
 QString MenaDokladu(TKSQLConnection& session, const QString& idDokla);
+// The special purpose of an internal document ("M" payroll), empty for none.
+QString SpecializaceInterniho(TKSQLConnection& session, const QString& idDokla);
 // Fills the depreciation plan's rows into the document.
 void NaplnOdpisy(TKSQLConnection& session, const QString& idDokla);
 // Settles exchange rate differences into the document ("N" documents with
