@@ -582,7 +582,7 @@ TEST_F(FmeViewUlozeniTest, ANewObjectLinkedToItsFolderSavesInAFixedNumberOfRound
 // An object's viewer opens in a fixed number of round trips once its class
 // was shown in the session: the open log, whether the object was printed
 // and the developer mode ride on the data-box question, and the "Objekty"
-// item takes the class the viewer knows (four round trips more before).
+// item takes the class the viewer knows.
 // The open is logged once.
 TEST_F(FmeViewUlozeniTest, AnObjectsViewerOpensInAFixedNumberOfRoundTrips)
 {
