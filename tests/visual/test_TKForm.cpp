@@ -461,6 +461,35 @@ TEST_F(TKFormServerTest, SettingsReadInABaseConstructorAreTheFormsOwnAfterLoadin
     EXPECT_EQ(form.size(), QSize(410, 250));
 }
 
+// Settings come in one statement up to its room and whole beyond it,
+// characters outside the basic plane (two UTF-16 units) included: a cut
+// text would lose the geometry written after the long value.
+TEST_F(TKFormServerTest, LongSettingsAreReadWhole)
+{
+    struct TPripad {
+        const char* Popis;
+        QString Hodnota;
+    };
+    const std::vector<TPripad> pripady{
+        {"short", QStringLiteral("Krátká hodnota")},
+        {"astral within the room", QString(3000, QChar(u'x')).replace(u'x', QStringLiteral("\U0001F600"))},
+        {"past the room", QString(9000, QChar(u'ž'))},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Popis);
+        UlozRadek(QStringLiteral("TOknoZkousky"), QStringLiteral("[TOknoZkousky]\r\nDlouha=") + p.Hodnota
+                                                      + QStringLiteral("\r\nFormClientHeight=250\r\n"
+                                                                       "FormClientHeightWidth=410\r\n"));
+        TOknoZkousky form(nullptr, k_mpsHightWidthOnly);
+        form.Loaded();
+        EXPECT_TRUE(form.JePoziceNactena());
+        EXPECT_EQ(form.size(), QSize(410, 250));
+        ASSERT_TRUE(form.GetFormProperty());
+        EXPECT_EQ(form.GetFormProperty()->ReadString(QStringLiteral("TOknoZkousky"), QStringLiteral("Dlouha"), {}),
+                  p.Hodnota);
+    }
+}
+
 TEST_F(TKFormServerTest, OneStoredKeyRestoresOneAxis)
 {
     UlozRadek(QStringLiteral("TOknoZkousky"), QStringLiteral("[TOknoZkousky]\r\nFormClientHeight=250\r\n"));

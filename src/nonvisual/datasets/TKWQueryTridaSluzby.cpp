@@ -249,6 +249,16 @@ void TKWQueryTrida::UkazInfoStabilizuj()
         InfoEkonom = InfoProdej = InfoNakup = InfoZisky = false;
         return;
     }
+    // The current object answers from its data class after the class's
+    // first object.
+    if (AktObjekt && AktObjekt->Id() == id && AktObjekt->DatovaTrida()) {
+        InfoEkonom = AktObjekt->GetInfoEkonom();
+        InfoProdej = AktObjekt->GetInfoProdej();
+        InfoNakup = AktObjekt->GetInfoNakup();
+        InfoZisky = AktObjekt->GetInfoZisky();
+        InfoNacteno = true;
+        return;
+    }
     try {
         TKSQLQuovaStoredProc* proc = Session()->StProcPomocny();
         proc->SetProcName(QStringLiteral("Dej_Info_Ukazat"));

@@ -5,6 +5,7 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "platform/TStringList.h"
 #include "platform/data/TField.h"
@@ -13,6 +14,14 @@ namespace {
 
 const QString SqlCtiNastaveni = QStringLiteral(
     "SELECT COMP_PROP_GLIFK FROM TGLIFK WHERE ID_UZIVA_GLIFK = :<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare");
+// A window's settings fit this many characters: they come in one statement
+// with their length; a longer text is read whole by the dataset.
+constexpr int DelkaNaJednou = 4000;
+const QString SqlCtiNastaveniNaJednou = QStringLiteral(
+    "SELECT (SELECT left(COMP_PROP_GLIFK, %1) FROM TGLIFK WHERE ID_UZIVA_GLIFK = :<IdUziva AND "
+    "FORM_NAME_GLIFK = :<JmenoFormulare), coalesce((SELECT length(COMP_PROP_GLIFK) FROM TGLIFK WHERE "
+    "ID_UZIVA_GLIFK = :<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare), 0) into :>Text, :>Delka")
+                                              .arg(DelkaNaJednou);
 const QString SqlPocetNastaveni = QStringLiteral("SET :Result = (SELECT COUNT(*) FROM TGLIFK WHERE "
                                                  "ID_UZIVA_GLIFK = :<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare)");
 const QString SqlVlozNastaveni = QStringLiteral("INSERT INTO TGLIFK (ID_UZIVA_GLIFK, FORM_NAME_GLIFK, "
@@ -39,6 +48,18 @@ QString TextIni(const TKIniFile& ini)
 
 void NactiNastaveniOkna(TKSQLConnection& session, const QString& idUzivatele, const QString& jmeno, TKIniFile& ini)
 {
+    const TKSQLArgs klic = KlicNastaveni(idUzivatele, jmeno);
+    TKHostVars vars(klic);
+    // Room for characters outside the basic plane, two UTF-16 units each.
+    vars.AddOutput(QStringLiteral("Text"), KT_STRING, 2 * DelkaNaJednou);
+    vars.AddOutput(QStringLiteral("Delka"), KT_INT32);
+    if (!ProvedHostSQL(&session, SqlCtiNastaveniNaJednou, vars))
+        session.RaiseLastError(nullptr);
+    const int odpoved = int(klic.size());
+    if (vars.Value(odpoved + 1).toInt() <= DelkaNaJednou) {
+        ini.LoadText(vars.Value(odpoved).toString());
+        return;
+    }
     session.QuePomocny()->Close();
     TKCteni cteni(*session.QuePomocny(), SqlCtiNastaveni, KlicNastaveni(idUzivatele, jmeno));
     if (cteni.Data().Active() && !cteni.Data().IsEmpty())

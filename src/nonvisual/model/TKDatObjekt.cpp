@@ -634,6 +634,16 @@ void TKDatObjekt::UkazInfoStabilizuj()
     TKSQLConnection* s = ZiveSpojeni();
     if (GetId().isEmpty() || !s)
         return;
+    TKDatovaTrida* trida = FDatovaTrida && FDatovaTrida->KodTridy() == KodTridy() ? FDatovaTrida : nullptr;
+    if (trida && trida->InfoUkazat()) {
+        const TKDatovaTrida::TInfoUkazat& info = *trida->InfoUkazat();
+        FInfoEkonom = info.Ekonom;
+        FInfoProdej = info.Prodej;
+        FInfoNakup = info.Nakup;
+        FInfoZisky = info.Zisky;
+        FInfoNacteno = true;
+        return;
+    }
     try {
         TKSQLQuovaStoredProc* proc = s->StProcPomocny();
         proc->SetProcName(QStringLiteral("Dej_Info_Ukazat"));
@@ -646,6 +656,8 @@ void TKDatObjekt::UkazInfoStabilizuj()
         FInfoNakup = priznak("InfoNakup");
         FInfoZisky = priznak("InfoZisky");
         FInfoNacteno = true;
+        if (trida)
+            trida->SetInfoUkazat({FInfoEkonom, FInfoProdej, FInfoNakup, FInfoZisky});
     } catch (std::exception& e) {
         DoplnKontext(e, nullptr, QStringLiteral("UkazInfoStabilizuj"), QString());
         throw;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class TDataSet;
 class TKBaseDatObjekt;
@@ -187,6 +188,18 @@ public:
 
     // The user's advices on objects of the class and its subclasses, and
     // whether new ones came since the user last looked.
+    // What the objects of the class show the user (economic, sales,
+    // purchase and profit data). The server answers by the object's class,
+    // so the first object's answer serves the class for the login.
+    struct TInfoUkazat {
+        bool Ekonom = false;
+        bool Prodej = false;
+        bool Nakup = false;
+        bool Zisky = false;
+    };
+    const std::optional<TInfoUkazat>& InfoUkazat() const { return FInfoUkazat; }
+    void SetInfoUkazat(const TInfoUkazat& info) { FInfoUkazat = info; }
+
     int PocetAviz() const { return FPocetAviz; }
     void SetPocetAviz(int value) { FPocetAviz = value; }
     bool NoveAvizo() const { return FNoveAvizo; }
@@ -209,6 +222,7 @@ private:
     QString Obsluz(const TKObsluhaFiltru& obsluha, TKSetFilterParams* params) const;
 
     TKSQLConnection* FSession;
+    std::optional<TInfoUkazat> FInfoUkazat;
     bool FPravoIns = false;
     quint8 FFlags = 0;
     int FBarva = 0;

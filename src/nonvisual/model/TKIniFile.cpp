@@ -31,8 +31,12 @@ TKIniFile::TKIniFile(TField* field) : TMemIniFile(QString())
 
 void TKIniFile::LoadValues(TField* field)
 {
+    LoadText(field ? field->AsString() : QString());
+}
+
+void TKIniFile::LoadText(const QString& text)
+{
     try {
-        const QString text = field ? field->AsString() : QString();
         TStringList radky;
         radky.SetText(text);
         if (radky.Count() == 0)

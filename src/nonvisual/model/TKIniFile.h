@@ -14,6 +14,8 @@ public:
 
     // Replaces the whole content by the field's text; null empties the ini.
     void LoadValues(TField* field);
+    // The same from a text (an empty one empties the ini).
+    void LoadText(const QString& text);
     // Writes the whole ini text into a memo field, posting its dataset;
     // any other field raises ExceptLumravia and stays untouched.
     void SaveToField(TField* field) const;

@@ -168,14 +168,27 @@ void TTBXItemProhlizec::SetIdObjektu(const QString& value)
     if (value == FIdObjektu)
         return;
     FIdObjektu = value;
-    TKSQLConnection* session = DejKSQLConnection();
-    FKodTridy = value.isEmpty() || !session ? QString() : session->DejTriduObjektu(value);
+    FKodTridy.clear();
+    FZjistitTridu = !value.isEmpty();
 }
 
 void TTBXItemProhlizec::SetObjekt(const QString& idObjektu, const QString& kodTridy)
 {
     FIdObjektu = idObjektu;
     FKodTridy = idObjektu.isEmpty() ? QString() : kodTridy;
+    FZjistitTridu = false;
+}
+
+QString TTBXItemProhlizec::KodTridy() const
+{
+    if (FZjistitTridu) {
+        TKSQLConnection* session = DejKSQLConnection();
+        if (!session)
+            return {};
+        FKodTridy = session->DejTriduObjektu(FIdObjektu);
+        FZjistitTridu = false;
+    }
+    return FKodTridy;
 }
 
 void TTBXItemProhlizec::AssignTo(TTBXItemProhlizec& cil) const
@@ -186,7 +199,9 @@ void TTBXItemProhlizec::AssignTo(TTBXItemProhlizec& cil) const
     cil.setEnabled(isEnabled());
     cil.setVisible(isVisible());
     cil.setChecked(isChecked());
-    cil.SetIdObjektu(FIdObjektu);
+    cil.FIdObjektu = FIdObjektu;
+    cil.FKodTridy = FKodTridy;
+    cil.FZjistitTridu = FZjistitTridu;
     cil.FIdVazby = FIdVazby;
     cil.FOkno = FOkno;
     cil.FViewer = FViewer;

@@ -175,11 +175,12 @@ public:
     using QAction::QAction;
 
     QString IdObjektu() const { return FIdObjektu; }
-    // Also sets KodTridy from the server (empty for an empty id).
+    // KodTridy then comes from the server when first read (empty for an
+    // empty id), unless SetObjekt gives it before.
     void SetIdObjektu(const QString& value);
     // The object with the class its window knows: nothing is asked.
     void SetObjekt(const QString& idObjektu, const QString& kodTridy);
-    QString KodTridy() const { return FKodTridy; }
+    QString KodTridy() const;
     QWidget* Okno() const { return FOkno; }
     void SetOkno(QWidget* value) { FOkno = value; }
     // The viewer the item stands for; not owned.
@@ -193,7 +194,9 @@ public:
 
 private:
     QString FIdObjektu;
-    QString FKodTridy;
+    mutable QString FKodTridy;
+    // FKodTridy is to be asked for FIdObjektu.
+    mutable bool FZjistitTridu = false;
     QPointer<QWidget> FOkno;
     IViewObjct* FViewer = nullptr;
     QString FIdVazby;

@@ -74,6 +74,10 @@ const QString SqlSchrankaARozcestnik = QStringLiteral(
     ":<Id and ID_B_VAZBY = IdUserLumra and ID_ROLES_VAZBY = :<Role )");
 const QString SqlOtevreniOd = QStringLiteral("Objct_Log_Open_Since( :<Id, :<Routine, :<Zacatek ), ");
 const QString SqlPravoCteni = QStringLiteral(", Pravo_Objct_Uziv( :<Id, \"R\", NULL, NULL )");
+const QString SqlByloTisteno = QStringLiteral(
+    ", Exists(SELECT ID_OBJES from TOBJES where ID_OBJCT_OBJES = :<Id and TYPE_OBJES = \"D\" and SUBSYS_OBJES = "
+    "\"VIW\" and EXCODE_OBJES = \"PRINT\")");
+const QString SqlVyvojar = QStringLiteral(", Je_Vyvojar()");
 
 QString Castka(Currency castka)
 {
@@ -360,7 +364,10 @@ void TFmView::Pripojit(TKBaseZadostOprohlizec& zadost)
             FPolozkaOkna->SetViewer(this);
         }
         FInicializovan = true;
-        NactiDataPoZmeneObjektu();
+        {
+            const QScopedValueRollback<bool> sOtazkou(FLogovatSOtazkou, true);
+            NactiDataPoZmeneObjektu();
+        }
         TimerOtevreni();
     } catch (const std::exception& e) {
         TAppContext::Current().UserInteraction().ShowMessage(DejTextVyjimky(e));
@@ -652,10 +659,11 @@ void TFmView::NactiDataPoZmeneObjektu()
     // object for this load; the next load asks again.
     const TKPravoCteniJednou pravoCteni;
     NactiSaldo();
+    // Before the caption: the question brings the developer mode too.
+    NactiSchrankuARozcestnik();
     QString titulek;
     ObnovTitulek(titulek);
-    FAkce.ActPrintStd->setToolTip(NapovedaTisku(FPraveZalozeny));
-    NactiSchrankuARozcestnik();
+    FAkce.ActPrintStd->setToolTip(NapovedaTisku());
     {
         // The activities' own rights on the object come in one statement.
         const TKPravaCinnostiNaJednou pravaCinnosti;
@@ -672,21 +680,28 @@ void TFmView::NactiDataPoZmeneObjektu()
 void TFmView::NactiSchrankuARozcestnik()
 {
     if (FSchrankaZjistena.isEmpty() || FSchrankaZjistena != FAktObj->Id())
-        ZjistiSchrankuARozcestnik(0);
+        ZjistiSchrankuARozcestnik(FLogovatSOtazkou ? std::optional<TDateTime>(0) : std::nullopt);
 }
 
-bool TFmView::ZjistiSchrankuARozcestnik(TDateTime otevreniOd)
+bool TFmView::ZjistiSchrankuARozcestnik(std::optional<TDateTime> otevreniOd)
 {
     FMaDatovouSchranku = false;
+    FByloTisteno = false;
     FAkce.ItMnObjRozcestnik->setChecked(false);
     if (FAktObj->Id().isEmpty())
         return false;
-    const bool sOtevrenim = otevreniOd > 0;
+    const bool sOtevrenim = otevreniOd.has_value();
     const bool sPravemCteni = TKPravoCteniJednou::Sdili() && CinnostBezPrav();
+    const bool sTiskem = !FPraveZalozeny;
+    if (!FVyvojarskyRezim && DbZakl().UserLumra().GetVyvojar())
+        FVyvojarskyRezim = true;
+    const bool sVyvojarem = !FVyvojarskyRezim;
     TKSQLArgs vstupy{SQLArgId(QStringLiteral("Id"), FAktObj->Id()), SQLArgInt(QStringLiteral("Role"), TKTypVazby::RoleRozcestniku)};
     if (sOtevrenim) {
         vstupy.push_back(SQLArgText(QStringLiteral("Routine"), QString::fromLatin1(metaObject()->className())));
-        vstupy.push_back({QStringLiteral("Zacatek"), ToQDateTime(otevreniOd), KT_TIMESTAMP});
+        // No start: the server's own time.
+        vstupy.push_back({QStringLiteral("Zacatek"), *otevreniOd > 0 ? QVariant(ToQDateTime(*otevreniOd)) : QVariant(),
+                          KT_TIMESTAMP});
     }
     TKHostVars vars(vstupy);
     if (sOtevrenim)
@@ -695,7 +710,11 @@ bool TFmView::ZjistiSchrankuARozcestnik(TDateTime otevreniOd)
     vars.AddOutput(QStringLiteral("Rozcestnik"), KT_BOOLEAN);
     if (sPravemCteni)
         vars.AddOutput(QStringLiteral("Cist"), KT_BOOLEAN);
-    if (!ProvedHostSQL(&Session(), SqlSchrankyARozcestniku(sPravemCteni, sOtevrenim), vars)) {
+    if (sTiskem)
+        vars.AddOutput(QStringLiteral("Tisteno"), KT_BOOLEAN);
+    if (sVyvojarem)
+        vars.AddOutput(QStringLiteral("Vyvojar"), KT_BOOLEAN);
+    if (!ProvedHostSQL(&Session(), SqlSchrankyARozcestniku(sPravemCteni, sOtevrenim, sTiskem, sVyvojarem), vars)) {
         OhlasChybuJadra(&Session(), QStringLiteral("NactiSchrankuARozcestnik"));
         return false;
     }
@@ -706,11 +725,15 @@ bool TFmView::ZjistiSchrankuARozcestnik(TDateTime otevreniOd)
     FMaDatovouSchranku = !Edituje() && vars.Value(odpoved++).toBool();
     FAkce.ItMnObjRozcestnik->setChecked(vars.Value(odpoved++).toBool());
     if (sPravemCteni)
-        TKPravoCteniJednou::Pamatuj(FAktObj->Id(), vars.Value(odpoved).toBool());
+        TKPravoCteniJednou::Pamatuj(FAktObj->Id(), vars.Value(odpoved++).toBool());
+    if (sTiskem)
+        FByloTisteno = vars.Value(odpoved++).toBool();
+    if (sVyvojarem)
+        FVyvojarskyRezim = vars.Value(odpoved).toBool();
     return true;
 }
 
-QString TFmView::SqlSchrankyARozcestniku(bool sPravemCteni, bool sOtevrenim)
+QString TFmView::SqlSchrankyARozcestniku(bool sPravemCteni, bool sOtevrenim, bool sTiskem, bool sVyvojarem)
 {
     QString sloupce = QStringLiteral("SELECT ");
     QString cile = QStringLiteral(" into ");
@@ -723,6 +746,14 @@ QString TFmView::SqlSchrankyARozcestniku(bool sPravemCteni, bool sOtevrenim)
     if (sPravemCteni) {
         sloupce += SqlPravoCteni;
         cile += QStringLiteral(", :>Cist");
+    }
+    if (sTiskem) {
+        sloupce += SqlByloTisteno;
+        cile += QStringLiteral(", :>Tisteno");
+    }
+    if (sVyvojarem) {
+        sloupce += SqlVyvojar;
+        cile += QStringLiteral(", :>Vyvojar");
     }
     return sloupce + cile;
 }
@@ -765,9 +796,10 @@ void TFmView::NactiSaldo()
     const auto& nacteni = NactiSaldoKontaktu();
     if (!nacteni)
         return;
-    const bool ekonom = FQueObjekt->UkazInfoEkonom();
-    const bool prodej = FQueObjekt->UkazInfoProdej();
-    const bool nakup = FQueObjekt->UkazInfoNakup();
+    // Asked once per class (the object's own data class knows it).
+    const bool ekonom = FAktObj->GetInfoEkonom();
+    const bool prodej = FAktObj->GetInfoProdej();
+    const bool nakup = FAktObj->GetInfoNakup();
     if (!(ekonom || prodej || nakup) || !nacteni(idActor, FSaldo))
         return;
     FSaldo.Zapocti();
@@ -804,10 +836,12 @@ QString TFmView::SestavTitulek() const
     if (!isWindow())
         titulek.prepend(QStringLiteral("&Prohlížeč - "));
     TKSQLConnection& session = Session();
-    // The developer mode holds while the window is open: asked once.
-    if (!FVyvojarskyRezim)
+    // The developer mode holds while the window is open: asked once, by
+    // the first load's question unless that was not asked (the caption
+    // before the first load goes without it).
+    if (!FVyvojarskyRezim && FInicializovan)
         FVyvojarskyRezim = DbZakl().UserLumra().GetVyvojarskyRezim();
-    if (*FVyvojarskyRezim && !session.JeMasterServer())
+    if (FVyvojarskyRezim.value_or(false) && !session.JeMasterServer())
         titulek += QStringLiteral("  [SQL: %1]").arg(session.ServerName());
     return titulek;
 }
@@ -852,7 +886,9 @@ void TFmView::TimerOtevreni()
 {
     if (FTimerOtevreni)
         FTimerOtevreni->stop();
-    FIdLogOtevreni = LogujOtevreni();
+    // Logged already by the load's data-box question.
+    if (FIdLogOtevreni <= 0)
+        FIdLogOtevreni = LogujOtevreni();
     if (FOznacitOtevreni)
         OznacAvizoOtevrene();
 }

@@ -301,9 +301,11 @@ public:
     // The shared folders the object is linked with.
     static int PocetSdilenychSlozek(const QString& idObjektu);
     // The question of the object's data-box address and crossroads link,
-    // with the read right as a further answer and the open logged since a
-    // time (its log's id the first answer) when asked for.
-    static QString SqlSchrankyARozcestniku(bool sPravemCteni, bool sOtevrenim);
+    // with the open logged since a time (its log's id the first answer), the
+    // read right, whether the object was ever printed and the user's
+    // developer mode as further answers (in this order) when asked for.
+    static QString SqlSchrankyARozcestniku(bool sPravemCteni, bool sOtevrenim, bool sTiskem = false,
+                                           bool sVyvojarem = false);
     // Links the object into folders (the shared-folder filing asks it);
     // unset, the filing cannot be done here and the user is told where
     // the object is.
@@ -477,9 +479,9 @@ private:
     static TKSQLConnection& Session();
     // A Boolean of the user's viewer preferences (section PROB).
     static bool PrefBool(const QString& nazev, bool def);
-    // Whether the object was ever printed; an object this viewer has just
-    // created was not, and the server is not asked.
-    QString NapovedaTisku(bool praveZalozeny) const;
+    // Whether the object was ever printed (the load's data-box question
+    // asks it; an object this viewer has just created was not).
+    QString NapovedaTisku() const;
     void VytvorZalozky(bool zalozkaText, bool panelProcesu, const TTextZalozky& druhTextu);
     QWidget* VytvorEditText(const TTextZalozky& druhTextu);
     // The text tab's edit, made on the tab's first showing unless the
@@ -496,8 +498,9 @@ private:
     void NactiSaldo();
     void NactiSchrankuARozcestnik();
     // The question of NactiSchrankuARozcestnik; with otevreniOd it logs the
-    // open since then in the same call (FIdLogOtevreni). False when it failed.
-    bool ZjistiSchrankuARozcestnik(TDateTime otevreniOd);
+    // open in the same call (FIdLogOtevreni), since then, or from now for 0.
+    // False when it failed.
+    bool ZjistiSchrankuARozcestnik(std::optional<TDateTime> otevreniOd);
     bool CinnostBezPrav() const;
     void RestartujTimer();
     void TimerOtevreni();
@@ -569,6 +572,8 @@ private:
     QPointer<TTBXItemProhlizec> FPolozkaOkna;
     QPointer<QTimer> FTimerOtevreni;
     qint64 FIdLogOtevreni = 0;
+    // The first load of a request logs the open with its data-box question.
+    bool FLogovatSOtazkou = false;
 
     std::unique_ptr<TKDatObjekt> FAktObj;
     std::unique_ptr<TKDatObjekt> FMasterObj;
@@ -595,6 +600,7 @@ private:
     std::unique_ptr<TDeleteDialog> FDelDialog;
     std::unique_ptr<TKWQueryTisk> FTiskQuery;
     TDateTime FCasZalozeni = 0;
+    // Asked with the first load's data-box question.
     mutable std::optional<bool> FVyvojarskyRezim;
     // Set by the save of a new object for the reload after it.
     bool FPraveZalozeny = false;
@@ -622,6 +628,8 @@ private:
     bool FStavRadkuVisible = true;
     // The current object has a default data-box address.
     bool FMaDatovouSchranku = false;
+    // The current object was printed at least once.
+    bool FByloTisteno = false;
     // The object whose data-box question a save asked with its open log:
     // the reload after it asks no more.
     QString FSchrankaZjistena;

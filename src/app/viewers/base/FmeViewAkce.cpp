@@ -60,10 +60,6 @@ const QString SqlTextyCinnosti = QStringLiteral(
     "SELECT NAZEV_TRCIN, IMG_INDEX_TRCIN, HINT_TRCIN, ENABLED_TRCIN  into :>Nazev, :>ImgIndex, :>Hint,  :>Enabled from "
     "TTRCIN where KOD_TRIDY_TRCIN = :<KodTridy and KOD_CINNOSTI_TRCIN = :<KodCinnosti");
 
-const QString SqlByloTisteno = QStringLiteral(
-    "SET :Result = Exists(SELECT ID_OBJES from TOBJES where ID_OBJCT_OBJES = :<Id and TYPE_OBJES = \"D\" and "
-    "SUBSYS_OBJES = \"VIW\" and EXCODE_OBJES = \"PRINT\")");
-
 bool JeSubjekt(const TKDatObjekt& objekt)
 {
     return objekt.KodTridy().startsWith(QLatin1String("OBSU"));
@@ -603,14 +599,13 @@ void TFmView::ActPrintStdExecute()
     }
 }
 
-QString TFmView::NapovedaTisku(bool praveZalozeny) const
+QString TFmView::NapovedaTisku() const
 {
     if (FAktObj->Id().isEmpty())
         return {};
-    const bool tisteno = !praveZalozeny
-                         && Session().DejSQLBool(SqlByloTisteno, false, {SQLArgId(QStringLiteral("Id"), FAktObj->Id())});
     return QStringLiteral("Tisk standardní sestavy\r\n")
-           + (tisteno ? QStringLiteral("Alespoň 1x již bylo vytištěno") : QStringLiteral("Dosud žádný tisk neproběhl"));
+           + (FByloTisteno && !FPraveZalozeny ? QStringLiteral("Alespoň 1x již bylo vytištěno")
+                                               : QStringLiteral("Dosud žádný tisk neproběhl"));
 }
 
 // ---- Object activities ---------------------------------------------------------------

@@ -579,6 +579,33 @@ TEST_F(FmeViewUlozeniTest, ANewObjectLinkedToItsFolderSavesInAFixedNumberOfRound
     EXPECT_EQ(Obratek(prohlizec) - Obratek(samotny), 4) << prohlizec.toStdString() << "\n----\n" << samotny.toStdString();
 }
 
+// An object's viewer opens in a fixed number of round trips once its class
+// was shown in the session: the open log, whether the object was printed
+// and the developer mode ride on the data-box question, and the "Objekty"
+// item takes the class the viewer knows.
+// The open is logged once.
+TEST_F(FmeViewUlozeniTest, AnObjectsViewerOpensInAFixedNumberOfRoundTrips)
+{
+    const QString prvni = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma otevřená napřed"));
+    const QString druha = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma otevřená potom"));
+    cdp_t cdp = Session().Handle();
+    const auto otevri = [&](const QString& id) {
+        QPointer<TFmView> prohlizec;
+        const QByteArray sent = Odeslane(cdp, [&] {
+            GlobAkce().OtevriProhlizecId(id, nullptr, false);
+            prohlizec = Prohlizec(id);
+        });
+        EXPECT_TRUE(prohlizec && prohlizec->IdLogOtevreni() > 0) << Zpravy().join(u'\n').toStdString();
+        delete prohlizec;
+        return sent;
+    };
+    otevri(prvni);
+    const QByteArray sent = otevri(druha);
+    EXPECT_EQ(Obratek(sent), 10) << sent.toStdString();
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJES WHERE ID_OBJCT_OBJES = $1 AND EXCODE_OBJES = 'OPEN'", {druha}),
+              QStringLiteral("1"));
+}
+
 // The viewer's question of the data-box address and the crossroads link,
 // with the read right (within a save) and the open log of a new object
 // (after its save) as further answers, on the server: a new organisation
@@ -590,16 +617,25 @@ TEST_F(FmeViewUlozeniTest, TheDataBoxQuestionBringsTheReadRightAndTheOpenLogWhen
         ":<Id and ID_B_VAZBY = IdUserLumra and ID_ROLES_VAZBY = :<Role )");
     const QString otevreni = QStringLiteral("Objct_Log_Open_Since( :<Id, :<Routine, :<Zacatek ), ");
     const QString pravo = QStringLiteral(", Pravo_Objct_Uziv( :<Id, \"R\", NULL, NULL )");
+    const QString tisk = QStringLiteral(
+        ", Exists(SELECT ID_OBJES from TOBJES where ID_OBJCT_OBJES = :<Id and TYPE_OBJES = \"D\" and SUBSYS_OBJES = "
+        "\"VIW\" and EXCODE_OBJES = \"PRINT\")");
     struct TPripad {
         bool Pravo;
         bool Otevreni;
         QString Text;
+        bool Tisk = false;
+        bool Vyvojar = false;
     };
     const std::vector<TPripad> pripady{
         {false, false, "SELECT " + schranka + " into :>Schranka, :>Rozcestnik"},
         {true, false, "SELECT " + schranka + pravo + " into :>Schranka, :>Rozcestnik, :>Cist"},
         {false, true, "SELECT " + otevreni + schranka + " into :>Log, :>Schranka, :>Rozcestnik"},
         {true, true, "SELECT " + otevreni + schranka + pravo + " into :>Log, :>Schranka, :>Rozcestnik, :>Cist"},
+        {false, true,
+         "SELECT " + otevreni + schranka + tisk + ", Je_Vyvojar() into :>Log, :>Schranka, :>Rozcestnik, :>Tisteno, "
+                                                  ":>Vyvojar",
+         true, true},
     };
     QPointer<TFmView> prohlizec = OtevriNovy(QStringLiteral("OBSUOR"));
     ASSERT_TRUE(Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
@@ -608,7 +644,7 @@ TEST_F(FmeViewUlozeniTest, TheDataBoxQuestionBringsTheReadRightAndTheOpenLogWhen
     const QDateTime zacatek = QDateTime::currentDateTime();
     for (const TPripad& p : pripady) {
         SCOPED_TRACE(p.Text.toStdString());
-        EXPECT_EQ(TFmView::SqlSchrankyARozcestniku(p.Pravo, p.Otevreni), p.Text);
+        EXPECT_EQ(TFmView::SqlSchrankyARozcestniku(p.Pravo, p.Otevreni, p.Tisk, p.Vyvojar), p.Text);
         TKSQLArgs vstupy{SQLArgId(QStringLiteral("Id"), id), SQLArgInt(QStringLiteral("Role"), 226)};
         if (p.Otevreni) {
             vstupy.push_back(SQLArgText(QStringLiteral("Routine"), QStringLiteral("TFmViewObjct")));
@@ -621,6 +657,10 @@ TEST_F(FmeViewUlozeniTest, TheDataBoxQuestionBringsTheReadRightAndTheOpenLogWhen
         vars.AddOutput(QStringLiteral("Rozcestnik"), KT_BOOLEAN);
         if (p.Pravo)
             vars.AddOutput(QStringLiteral("Cist"), KT_BOOLEAN);
+        if (p.Tisk)
+            vars.AddOutput(QStringLiteral("Tisteno"), KT_BOOLEAN);
+        if (p.Vyvojar)
+            vars.AddOutput(QStringLiteral("Vyvojar"), KT_BOOLEAN);
         ASSERT_TRUE(ProvedHostSQL(&Session(), p.Text, vars));
         int odpoved = int(vstupy.size());
         if (p.Otevreni) {
@@ -631,9 +671,13 @@ TEST_F(FmeViewUlozeniTest, TheDataBoxQuestionBringsTheReadRightAndTheOpenLogWhen
         }
         EXPECT_FALSE(vars.Value(odpoved++).toBool());
         EXPECT_FALSE(vars.Value(odpoved++).toBool());
-        if (p.Pravo) {
-            EXPECT_TRUE(vars.Value(odpoved).toBool());
-        }
+        if (p.Pravo)
+            EXPECT_TRUE(vars.Value(odpoved++).toBool());
+        // Never printed; the developer mode as the server answers it alone.
+        if (p.Tisk)
+            EXPECT_FALSE(vars.Value(odpoved++).toBool());
+        if (p.Vyvojar)
+            EXPECT_EQ(vars.Value(odpoved).toBool(), Session().DejSQLBool(QStringLiteral("SET :Result = Je_Vyvojar()"), false));
     }
 }
 
