@@ -1,11 +1,13 @@
 -- A fixed asset of the demonstration firm: the copier bought in January,
 -- in use since then, depreciated in the accounts over 24 months; its card
--- holds the acquisition and the plan of the year.
+-- holds the acquisition and the plan of the year. Beside it an item kept
+-- outside the assets: the salesman's notebook.
 DO $$
 DECLARE
     spravce bigint := (SELECT ID_UZIVA FROM TUZIVA WHERE WBLOGNM_UZIVA = 'demospravce');
     vsichni bigint := (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUGR' AND NAZEV_OBJCT = 'Všichni uživatelé');
     stroj bigint;
+    notebook bigint;
 BEGIN
     stroj := CREATE_OBJCT('OBPRMJ', 'Kopírovací stroj', spravce, vsichni);
     UPDATE TOBJCT SET CISLO_OBJCT = 'DM-2027/0001', NAZEV_EXT_OBJCT = 'barevný, formát A3',
@@ -31,4 +33,14 @@ BEGIN
     SELECT stroj, 'OU', 202700 + m, (DATE '2027-01-01' + make_interval(months => m) - 1)::date, 1, 2000, 48000,
            48000 - 2000 * (m - 1), 48000, '022100', '082100', 'U', 'C', 24
     FROM generate_series(2, 12) AS m;
+
+    -- Items are made by the client (a delivery's serial numbers), never
+    -- by the object routine: the class is not one to create.
+    notebook := DEJ_CIS_ID();
+    INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, NAZEV_EXT_OBJCT, DAT_VZNIK_OBJCT, TEXT_OBJCT,
+                        ID_OWNUSR_OBJCT, ID_OWNGRP_OBJCT, PRAVA_GRP_OBJCT)
+    VALUES (notebook, 'OBPR', 'Notebook obchodníka', '14", 16 GB RAM', DATE '2026-09-01',
+            'Pro cesty k zákazníkům; nabíječka v tašce.', spravce, vsichni, 'RWD');
+    INSERT INTO TPREDM (ID_PREDM, CENA_NM_PREDM, SERIAL_NO_PREDM, DAT_ZAR_DOD_PREDM, ID_VLASTNIK_PREDM)
+    VALUES (notebook, 18900, 'NB-4410-0815', DATE '2028-09-01', (SELECT ID_ORGAN FROM TORGAN ORDER BY ID_ORGAN LIMIT 1));
 END $$;

@@ -107,6 +107,7 @@
 #include "app/stock/model/KCenikNakExterni.h"
 #include "app/stock/model/KCenikProd.h"
 #include "app/stock/FmeViewMajetek.h"
+#include "app/stock/FmeViewPredmet.h"
 #include "app/stock/FmeViewProdukt.h"
 #include "app/stock/FramProduktVyroba.h"
 #include "visual/trees/TKDBTreeView.h"
@@ -1758,6 +1759,25 @@ QString UlozObrazekMajetku(TKSQLConnection& session, TGlobAkce& globAkce, const 
     return soubor;
 }
 
+// The demo firm's notebook, an item kept outside the assets, in the item
+// viewer on its detail.
+QString UlozObrazekPredmetu(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
+{
+    const QString id = session.DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = \"OBPR\" AND "
+                       "NAZEV_OBJCT = \"Notebook obchodníka\")"));
+    if (id.isEmpty())
+        throw ExceptLumravia(QStringLiteral("Demo nemá předmět Notebook obchodníka."));
+    auto* prohlizec =
+        dynamic_cast<TFmViewPredmet*>(OtevrenyProhlizec(globAkce, id, QStringLiteral("Prohlížeč předmětu se neotevřel.")));
+    if (!prohlizec)
+        throw ExceptLumravia(QStringLiteral("Předmět nemá prohlížeč předmětu."));
+    prohlizec->PgCtrViewObjct()->setCurrentIndex(0);
+    const QString soubor = UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-predmetu.png"));
+    prohlizec->close();
+    return soubor;
+}
+
 // The demo firm's toner in the product viewer on its detail, and a product
 // of the basic list on its sale price lists; the viewers are closed
 // afterwards.
@@ -1821,6 +1841,7 @@ QStringList UlozObrazkyProduktu(TKSQLConnection& session, TGlobAkce& globAkce, c
     soubory << UlozObrazek(*prohlizec, slozka, QStringLiteral("prohlizec-produktu-obrazek.png"));
     prohlizec->close();
     soubory << UlozObrazekMajetku(session, globAkce, slozka);
+    soubory << UlozObrazekPredmetu(session, globAkce, slozka);
     return soubory;
 }
 

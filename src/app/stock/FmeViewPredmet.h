@@ -49,7 +49,6 @@ public:
     TFrameProduktVyskyt* FrameVyskyt() const { return FVyskyt; }
     // A tab another agenda gives items (the calendar's "TabShKalendarUkoly"); null for none.
     TKZalozkaProhlizece* ZalozkaAgendy(const QString& jmeno) const;
-    // Null until "Kalendář, úkoly" first showed.
 
     // The ownership dates of the owner's relation to the item; empty
     // without one.

@@ -111,7 +111,7 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
                              "prohlizec-entita-fieldy.png",
                              "sklad-karty.png", "sklad-inventura.png", "nakupni-cenik.png", "zakladni-prodejni-cenik.png", "prohlizec-produktu.png",
                              "prohlizec-produktu-ceniky-prodejni.png", "prohlizec-produktu-dodavky.png",
-                             "prohlizec-produktu-kusovnik.png", "prohlizec-produktu-kalkulace.png", "prohlizec-produktu-obrazek.png", "prohlizec-majetku.png",
+                             "prohlizec-produktu-kusovnik.png", "prohlizec-produktu-kalkulace.png", "prohlizec-produktu-obrazek.png", "prohlizec-majetku.png", "prohlizec-predmetu.png",
                              "faktura-1.png", "faktura-4.png", "faktura-prijata.png", "zalohovy-list-prijaty.png",
                              "faktura-platebni-kalendar.png", "platebni-kalendar.png",
                              "radek-platebniho-kalendare.png", "obsah-dokladu.png", "parovani-dokladu.png",
