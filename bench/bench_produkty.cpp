@@ -1,8 +1,9 @@
 // The products agenda's folder list: a folder of 10,000, 100,000 or
 // 1,000,000 stock products (a branch of its own for each size; each product
-// with a sale price and a stock card in one of two warehouses, so that the
-// product class's list has its stock columns, one a warehouse, and its
-// price column filled), for the administrator and an ordinary user.
+// with a sale price and a stock card in one of two warehouses, the rows a
+// list's stock and price columns read), for the administrator and an
+// ordinary user. The list's columns are the product class's own list, as
+// the folder view asks for it.
 // FolderShown: the default folder view shows the folder with the product
 // class until its first screen (1000 x 700) is painted, after a folder of
 // one product, beside a plain QTableView over a two-round-trip libpq cursor
