@@ -27,19 +27,26 @@ struct TMastery {
     std::string Maly;
 };
 
-// Imports the branch under the name with a big and a small document folder
-// of the names (made in this order, readable by everybody) and count
-// organisations ('Firma 0000001'...) linked into the big one but the first,
-// which goes into the small one; the tables written analysed.
-inline TMastery ImportWithLinkedFolders(const char* application, int count, const char* velky, const char* maly)
+// A big and a small document folder of the names, made in this order,
+// readable by everybody.
+inline TMastery CreateFolders(PGconn* admin, const char* velky, const char* maly)
 {
-    ImportBranch(application);
-    PGconn* admin = BranchConnect(application);
     TMastery mastery;
     mastery.Velky = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', $1)", velky);
     mastery.Maly = Value(admin, "SELECT CREATE_OBJCT('OBSLDS', $1)", maly);
     Exec(admin, ("UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT IN (" + mastery.Velky + ", " + mastery.Maly + ")")
                     .c_str());
+    return mastery;
+}
+
+// Imports the branch under the name with the folders of CreateFolders and
+// count organisations ('Firma 0000001'...) linked into the big one but the
+// first, which goes into the small one; the tables written analysed.
+inline TMastery ImportWithLinkedFolders(const char* application, int count, const char* velky, const char* maly)
+{
+    ImportBranch(application);
+    PGconn* admin = BranchConnect(application);
+    const TMastery mastery = CreateFolders(admin, velky, maly);
     FillOrganisations(admin, count, "'Firma ' || lpad(g::text, 7, '0')");
     LinkOrganisationsIntoFolders(admin, mastery.Maly, mastery.Velky);
     // Every table the fill wrote: one left to the server's own analysis
