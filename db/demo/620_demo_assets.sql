@@ -42,5 +42,5 @@ BEGIN
     VALUES (notebook, 'OBPR', 'Notebook obchodníka', '14", 16 GB RAM', DATE '2026-09-01',
             'Pro cesty k zákazníkům; nabíječka v tašce.', spravce, vsichni, 'RWD');
     INSERT INTO TPREDM (ID_PREDM, CENA_NM_PREDM, SERIAL_NO_PREDM, DAT_ZAR_DOD_PREDM, ID_VLASTNIK_PREDM)
-    VALUES (notebook, 18900, 'NB-4410-0815', DATE '2028-09-01', (SELECT ID_ORGAN FROM TORGAN ORDER BY ID_ORGAN LIMIT 1));
+    VALUES (notebook, 18900, 'NB-4410-0815', DATE '2028-09-01', (SELECT ID_ORGAN_VLORG FROM TVLORG LIMIT 1));
 END $$;

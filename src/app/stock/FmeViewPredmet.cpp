@@ -182,6 +182,11 @@ void TFmViewPredmet::VytvorDetail()
     rozvrh->addWidget(umisteni, 3, 0, 1, 2);
     rozvrh->addWidget(Pole(new TKDBRichEdit(detail), "TEXT_OBJCT"), 4, 0, 1, 2);
     rozvrh->setRowStretch(4, 1);
+    // The address boxes need room for their lines: with the columns left to
+    // their hints the item group took nearly all and the boxes' lines ran
+    // into each other.
+    rozvrh->setColumnStretch(0, 3);
+    rozvrh->setColumnStretch(1, 2);
     VlozPodDetail(detail, rozvrh);
     SetPrvniEdit(nazev);
 }

@@ -230,7 +230,6 @@ void TFmViewProdukt::VytvorDetail()
     FLblKDatu->setObjectName(QStringLiteral("LblKDatu"));
     auto* cena = new QHBoxLayout;
     cena->addWidget(FCenaProdejni, 1);
-    cena->addWidget(FLblKDatu);
     // The product into another sale price list, with its first price there.
     FBtnNovyCenik = new QToolButton(ceny);
     FBtnNovyCenik->setObjectName(QStringLiteral("BtnNovyCenik"));
@@ -239,6 +238,9 @@ void TFmViewProdukt::VytvorDetail()
     connect(FBtnNovyCenik, &QToolButton::clicked, this, [this] { ActNovyCenikExecute(); });
     cena->addWidget(FBtnNovyCenik);
     fCeny->addRow(QStringLiteral("Zákl. prodejní cena"), cena);
+    // The price's date under it: beside it, it left the price no room in a
+    // narrow window.
+    fCeny->addRow(QString(), FLblKDatu);
     FLblPredpNakCena = new QLabel(QStringLiteral("Předpokládaná nákupní cena"), ceny);
     fCeny->addRow(FLblPredpNakCena, edit(ceny, "CENA_PREDP_NAK_PRODU"));
     auto* provize = new QHBoxLayout;
