@@ -341,9 +341,9 @@ protected:
             "WITH v AS (INSERT INTO TDOKOV (ID_DOKLA_DOKOV, ID_PRODU_DOKOV, ID_DOLIS_DOKOV, NAZEV_DOKOV, MER_JED_DOKOV, "
             "MNOZ_DL_DOKOV, CENA_OBJED_DOKOV, MENA_OBJED_DOKOV, PORADI_DOKOV) VALUES ($1::bigint, $2::bigint, "
             "nullif($6, '')::bigint, $3, 'ks', $4::numeric, $5::numeric, 'CZK', "
-            "(SELECT count(*) + 1 FROM TDOKOV WHERE ID_DOKLA_DOKOV = $1::bigint)) RETURNING ID_DOKOV) "
+            "(SELECT count(*) + 1 FROM TDOKOV WHERE ID_DOKLA_DOKOV = $1::bigint)) RETURNING ID_DOKOV, PORADI_DOKOV) "
             "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, PORADI_DOKOB, MNOZ_DOKOB, CENA_JEDN_DOKOB, "
-            "JEDN_ZAKL_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_DPH_DOKOB) SELECT $1::bigint, ID_DOKOV, 1, $4::numeric, "
+            "JEDN_ZAKL_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_DPH_DOKOB) SELECT $1::bigint, ID_DOKOV, PORADI_DOKOV, $4::numeric, "
             "$5::numeric, $5::numeric, $4::numeric * $5::numeric, 0 FROM v RETURNING ID_DOKOV_DOKOB",
             {doklad, produkt, nazev, QLatin1String(mnozstvi), QLatin1String(cena), dodaci});
     }
