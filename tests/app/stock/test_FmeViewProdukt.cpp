@@ -99,6 +99,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -1202,6 +1203,47 @@ TEST_F(ProduktViewTest, ABillOfMaterialKeepsItsComponentsUnitsAndOrder)
     dialog->Odpovedi.push_back(mrYes);
     ramec->Akce("ActKusDel")->trigger();
     EXPECT_EQ(stav(), QStringLiteral("PAP-A4 7 2, TON-01 4 3"));
+
+    // The tree reads the whole bill at once and shows what reading it level
+    // by level showed: a component used twice, at two depths, and a
+    // subassembly that holds the product again, which repeats as deep as it
+    // is expanded.
+    const QString podsestava = NovyObjekt(QStringLiteral("OBPDSKHMVY"), QStringLiteral("Podsestava tiskárny"));
+    Pg(QStringLiteral("INSERT INTO TPRKUS (ID_PRODU_PRKUS, ID_POLOZ_PRODU_PRKUS, PORADI_PRKUS) VALUES (%1, %3, 4), "
+                      "(%3, %2, 1), (%3, %1, 2)")
+           .arg(vyrobek, toner, podsestava));
+    const std::function<QString(QTreeWidgetItem*, int)> uzly = [&](QTreeWidgetItem* otec, int hloubka) {
+        QString text;
+        for (int i = 0; i < otec->childCount(); ++i) {
+            auto* uzel = dynamic_cast<TKTreeNode*>(otec->child(i));
+            text += QString(2 * hloubka, u' ') + uzel->Text() + (uzel->HasChildren() ? QStringLiteral(" +") : QString()) +
+                    u' ' + QString::number(uzel->ImageIndex()) + u'\n';
+            if (hloubka < 2) {
+                uzel->setExpanded(true);
+                text += uzly(uzel, hloubka + 1);
+            }
+        }
+        return text;
+    };
+    ramec->Akce("KXItemVisTree")->trigger();
+    TKDBTreeView* strom = ramec->KDBTrViKusovnik();
+    strom->RefreshStrom();
+    const QString najednou = uzly(strom->invisibleRootItem(), 0);
+    TKDBTreeView poUrovnich;
+    poUrovnich.SetReadOnly(true);
+    poUrovnich.SetDataBase(strom->DataBase());
+    poUrovnich.SetTableName(QStringLiteral("TPRKUS"));
+    poUrovnich.SetTableName2(QStringLiteral("TOBJCT"));
+    poUrovnich.SetNastaveni(KKusovnik::NastaveniStromu());
+    poUrovnich.SetKorenID(vyrobek);
+    EXPECT_EQ(najednou, uzly(poUrovnich.invisibleRootItem(), 0));
+    const QString obrazek = u' ' + QString::number(strom->TopItem(0)->ImageIndex()) + u'\n';
+    const QString papirN = Objekt(papir).Nazev() + obrazek;
+    const QString tonerN = Objekt(toner).Nazev() + obrazek;
+    EXPECT_EQ(najednou, papirN + tonerN + QStringLiteral("Podsestava tiskárny +") + obrazek + QStringLiteral("  ") +
+                            tonerN + QStringLiteral("  Sestava tiskárny +") + obrazek + QStringLiteral("    ") + papirN +
+                            QStringLiteral("    ") + tonerN + QStringLiteral("    Podsestava tiskárny +") + obrazek);
+    ramec->Akce("KXItemVisTable")->trigger();
 
     // Parents: the book is in five nested products' bills.
     QString dite = kniha;
