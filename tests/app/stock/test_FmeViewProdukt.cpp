@@ -44,6 +44,7 @@
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
@@ -1050,7 +1051,11 @@ TEST_F(ProduktViewTest, TheCodeConfiguratorComposesTheCodeOfItsInstallation)
     runner->OnZobrazeno = nullptr;
 
     // The product offer searches by a composed code: one in another folder
-    // is offered for viewing, an unknown one for making.
+    // is offered for viewing, an unknown one for making, from the template
+    // the generator stands for when none is asked (a plain new product while
+    // that names no template of a manufactured product).
+    const QString sablona = NovyObjekt(QStringLiteral("OBPDSKHMVY"), QStringLiteral("Šablona potahu"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE ID_OBJCT = %1").arg(sablona));
     TKDatObjekt faktura;
     faktura.Stabilizuj(NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Faktura s konfigurátorem")));
     TFrameNabidkaProduktu nabidka;
@@ -1072,6 +1077,34 @@ TEST_F(ProduktViewTest, TheCodeConfiguratorComposesTheCodeOfItsInstallation)
         EXPECT_TRUE(zpravy.contains(QString::fromUtf8(otazka))) << kod << zpravy.toStdString();
         EXPECT_FALSE(zpravy.contains(QStringLiteral("chyba"))) << zpravy.toStdString();
     }
+    QStringList nove;
+    for (const char* vychozi : {"779", "sablona"}) {
+        Pg(QStringLiteral("UPDATE TPRKON SET KOD_PRKON = '%1' WHERE DRUH_PRKON = 'SABLONA' AND PARAM_PRKON = 'D'")
+               .arg(QLatin1String(vychozi) == QLatin1String("sablona") ? sablona : QString::fromLatin1(vychozi)));
+        runner->OnZobrazeno = [&](QDialog& okno) {
+            if (auto* g = qobject_cast<TFormGenKodProduKonfigurator*>(&okno))
+                g->SetKodProduktu(QStringLiteral("DXYZ?R-2P3X-07FL-Kv1"));
+            auto* p = qobject_cast<TFmViewProdukt*>(&okno);
+            if (!p)
+                return;
+            TKWQueryTrida* que = p->QueObjekt();
+            ASSERT_TRUE(test::WaitUntil([&] { return que->State() == TDataSetState::dsInsert; }))
+                << Zpravy().join(u'\n').toStdString();
+            nove << (que->IdSablony.isEmpty() ? QStringLiteral("-") : que->IdSablony) + u' ' +
+                        que->FieldByName(QStringLiteral("KOD_PRODU"))->AsString();
+            p->Akce().ActCancelObjekt->trigger();
+        };
+        runner->Odpovez(mrOk);
+        runner->Odpovez(mrCancel);
+        interaction->AnswerMessage(mrYes);
+        VymazZpravy();
+        // The generator reads its catalogue when it is made.
+        TFrameNabidkaProduktu dalsi;
+        dalsi.Inicializovat(&faktura, nullptr);
+        dalsi.HledejDleGeneratoru();
+    }
+    EXPECT_EQ(nove, (QStringList{QStringLiteral("- DXYZ?R-2P3X-07FL-Kv1"), sablona + QStringLiteral(" DXYZ?R-2P3X-07FL-Kv1")}))
+        << Zpravy().join(u'\n').toStdString();
     runner->OnZobrazeno = nullptr;
 
     zapni(false);
