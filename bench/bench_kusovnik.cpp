@@ -79,6 +79,7 @@ void TreeExpanded(benchmark::State& state)
     strom.SetTableName(QStringLiteral("TPRKUS"));
     strom.SetTableName2(QStringLiteral("TOBJCT"));
     strom.SetNastaveni(KKusovnik::NastaveniStromu());
+    strom.SetSqlStruktury(KKusovnik::SqlStromu);
     strom.SetKorenID(QString::fromStdString(productId));
     strom.resize(600, 800);
     strom.show();

@@ -98,6 +98,20 @@ LANGUAGE sql STABLE AS $$ SELECT Dej_Hmot_Brutto_Pro_Doklad(IdDokla, KodTridy) $
 CREATE OR REPLACE FUNCTION Dej_Hmot_Tara_Pro_Doklad(IdDokla bigint, KodTridy text) RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT 0::numeric $$;
 
+-- The products whose bills make a product's bill tree: the product and
+-- every component reached from it, each once however often it is reached,
+-- so a bill that holds itself further down ends.
+CREATE OR REPLACE FUNCTION Dej_Vyrobky_Kusovniku(IdProdu bigint) RETURNS SETOF bigint
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN QUERY
+    WITH RECURSIVE vyrobky(id_vyrobku) AS (
+        SELECT IdProdu
+        UNION
+        SELECT k.ID_POLOZ_PRODU_PRKUS FROM TPRKUS k JOIN vyrobky v ON k.ID_PRODU_PRKUS = v.id_vyrobku)
+    SELECT id_vyrobku FROM vyrobky;
+END $$;
+
 -- Numbers the product's bill 1, 2, 3... in its present order (rows without
 -- a number after the numbered ones, in the order they were entered).
 CREATE OR REPLACE PROCEDURE Refresh_Poradi_Prkus(IdProdu bigint)

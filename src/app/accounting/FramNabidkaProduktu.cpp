@@ -794,10 +794,22 @@ void TFrameNabidkaProduktu::Setridit(bool pridat)
     }
 }
 
+// The template the generator stands for when asked for none, when it is
+// a template of a manufactured product; empty otherwise.
+QString TFrameNabidkaProduktu::SablonaGeneratoru()
+{
+    const QString sablona = FGenerator->IdSablony();
+    if (!JePlatneId(sablona))
+        return {};
+    const TKDotaz dotaz = TKNabidkaProduktu::DotazSablonyVyrobku(sablona);
+    return Session().DejSQLBool(dotaz.Sql, false, dotaz.Args) ? sablona : QString();
+}
+
 // The product of a code the generator composes (the code is unique, so its
 // product is located by its id): located in the list, or
 // shown when it is in another folder, or made as a new manufactured product
-// with the code, the generator's description and its production price.
+// from the generator's template (a plain one without it) with the code, the
+// generator's description and its production price.
 void TFrameNabidkaProduktu::HledejDleGeneratoru()
 {
     const TKTridaGeneratoru* trida = DejGeneratorKoduProduktu(QStringLiteral("*"));
@@ -831,8 +843,15 @@ void TFrameNabidkaProduktu::HledejDleGeneratoru()
         QString popis;
         FGenerator->DejPopis(popis);
         TKZadostOprohlizec zadost;
-        FQueProdukty->NaplnZadostOprohlizec(&zadost, kzp_Novy);
+        const QString sablona = SablonaGeneratoru();
+        FQueProdukty->NaplnZadostOprohlizec(&zadost, sablona.isEmpty() ? kzp_Novy : kzp_ZeSablony);
         zadost.SetKodTridy(TKNabidkaProduktu::TridaVyrobku);
+        if (!sablona.isEmpty()) {
+            TKDatObjekt vzor;
+            vzor.SetId(sablona);
+            zadost.SetSablona(&vzor);
+            zadost.SetSablonaUrcena(1);
+        }
         zadost.SetPredatZadost(2);
         TParams* predvolby = zadost.DejParams();
         predvolby->CreateParam(TFieldType::ftString, QStringLiteral("KOD_PRODU"), TParamType::ptInput)->SetValue(kod);

@@ -97,6 +97,7 @@ private:
     void PoPosunu();
     void UkazCenu();
     void UkazSklad();
+    QString SablonaGeneratoru();
     TKTreeFolderNode* VybranyUzel() const;
     TKSQLConnection& Session() const;
     QString PoleProduktu(const QString& jmeno) const;

@@ -211,6 +211,7 @@ void TFrameProduktVyroba::VytvorKusovnik()
     FStrom->SetTableName(QStringLiteral("TPRKUS"));
     FStrom->SetTableName2(QStringLiteral("TOBJCT"));
     FStrom->SetNastaveni(KKusovnik::NastaveniStromu());
+    FStrom->SetSqlStruktury(KKusovnik::SqlStromu);
     FStrom->hide();
     connect(FStrom, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* polozka) {
         if (auto* uzel = dynamic_cast<TKTreeNode*>(polozka)) {

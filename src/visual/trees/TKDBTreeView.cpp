@@ -12,7 +12,6 @@
 #include "visual/trees/TKTazeniStromu.h"
 
 #include <QKeyEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -137,6 +136,14 @@ void TKDBTreeView::SetDefinice(const TKDefiniceStromu& value)
     OverNazvy();
 }
 
+void TKDBTreeView::SetSqlStruktury(const QString& value)
+{
+    if (value == FSqlStruktury)
+        return;
+    FSqlStruktury = value;
+    NaplnStrom();
+}
+
 void TKDBTreeView::SetFiltr(const QString& value)
 {
     FDef.Filtr = value;
@@ -205,8 +212,11 @@ void TKDBTreeView::NaplnStrom()
 {
     FPrestavuje = true;
     clear();
-    if (FActive && NastaveniPlatne())
+    FStruktura.reset();
+    if (FActive && NastaveniPlatne()) {
+        NactiStrukturu();
         NaplnUzel(nullptr);
+    }
     FPrestavuje = false;
     TKWTreeNode* prvni = FBeginSelected && TopCount() > 0 ? TopItem(0) : nullptr;
     if (Selected() == prvni)
@@ -215,27 +225,66 @@ void TKDBTreeView::NaplnStrom()
         SetSelected(prvni);
 }
 
+void TKDBTreeView::NactiStrukturu()
+{
+    if (FSqlStruktury.isEmpty() || FDef.KorenID.isEmpty())
+        return;
+    // A failed read leaves the tree empty rather than asking level by level.
+    FStruktura.emplace();
+    try {
+        const TKSQLArg koren = FDef.Retezcovy ? SQLArgText(QStringLiteral("Koren"), FDef.KorenID)
+                                              : SQLArgId(QStringLiteral("Koren"), FDef.KorenID);
+        TKCteni cteni(FSession, FSqlStruktury, {koren});
+        for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+            (*FStruktura)[Text(data, 0)].append(RadekUzlu(data, 1));
+    } catch (std::exception& e) {
+        FStruktura->clear();
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiStrukturu"));
+    }
+}
+
+TKDBTreeView::TRadekUzlu TKDBTreeView::RadekUzlu(TDataSet& data, int prvni) const
+{
+    TRadekUzlu radek;
+    radek.Id = Text(data, prvni);
+    radek.Nadpis = Text(data, prvni + 1);
+    radek.Typ = data.Fields()[prvni + 2]->IsNull() ? 0 : data.Fields()[prvni + 2]->AsInteger();
+    radek.JeSlozka = !data.Fields()[prvni + 3]->IsNull() && data.Fields()[prvni + 3]->AsBoolean();
+    if (!FDef.KodTridy.isEmpty())
+        radek.KodTridy = Text(data, prvni + 5);
+    return radek;
+}
+
+void TKDBTreeView::PridejUzel(TKTreeNode* otec, const TRadekUzlu& radek)
+{
+    auto* syn = new TKTreeNode(FSession);
+    syn->SetText(radek.Nadpis);
+    syn->SetIdObjektu(radek.Id);
+    syn->SetImage(Typ(radek.Typ));
+    syn->SetJeSlozka(radek.JeSlozka);
+    if (!FDef.KodTridy.isEmpty())
+        syn->SetKodTridy(radek.KodTridy);
+    if (otec)
+        otec->addChild(syn);
+    else
+        addTopLevelItem(syn);
+    if (OnAfterCreateOneNode)
+        OnAfterCreateOneNode(this, syn);
+}
+
 void TKDBTreeView::NaplnUzel(TKTreeNode* uzel)
 {
     if (!NastaveniPlatne() || (uzel && (uzel->PotomciNacteni() || !uzel->JeSlozka())))
         return;
     const QString idOtce = uzel ? uzel->IdObjektu() : FDef.KorenID;
     try {
-        TKCteni cteni(FSession, Sql().Uroven(idOtce));
-        for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
-            auto* syn = new TKTreeNode(FSession);
-            syn->SetText(Text(data, 1));
-            syn->SetIdObjektu(Text(data, 0));
-            syn->SetImage(Typ(data.Fields()[2]->IsNull() ? 0 : data.Fields()[2]->AsInteger()));
-            syn->SetJeSlozka(!data.Fields()[3]->IsNull() && data.Fields()[3]->AsBoolean());
-            if (!FDef.KodTridy.isEmpty())
-                syn->SetKodTridy(Text(data, 5));
-            if (uzel)
-                uzel->addChild(syn);
-            else
-                addTopLevelItem(syn);
-            if (OnAfterCreateOneNode)
-                OnAfterCreateOneNode(this, syn);
+        if (FStruktura) {
+            for (const TRadekUzlu& radek : FStruktura->value(idOtce))
+                PridejUzel(uzel, radek);
+        } else {
+            TKCteni cteni(FSession, Sql().Uroven(idOtce));
+            for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+                PridejUzel(uzel, RadekUzlu(data, 0));
         }
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NaplnUzel"));
@@ -250,6 +299,14 @@ void TKDBTreeView::NaplnUzel(TKTreeNode* uzel)
 
 void TKDBTreeView::OznacRozbalitelne(TKTreeNode* uzel)
 {
+    const int pocet = uzel ? uzel->Count() : TopCount();
+    if (FStruktura) {
+        for (int i = 0; i < pocet; ++i) {
+            auto* syn = UzelStromu(uzel ? uzel->Item(i) : TopItem(i));
+            syn->SetHasChildren(FStruktura->contains(syn->IdObjektu()));
+        }
+        return;
+    }
     const QString idOtce = uzel ? uzel->IdObjektu() : FDef.KorenID;
     QStringList sDetmi;
     try {
@@ -260,7 +317,6 @@ void TKDBTreeView::OznacRozbalitelne(TKTreeNode* uzel)
         ZpracujVyjimku(e, nullptr, QStringLiteral("OznacRozbalitelne"));
         return;
     }
-    const int pocet = uzel ? uzel->Count() : TopCount();
     for (int i = 0; i < pocet; ++i) {
         auto* syn = UzelStromu(uzel ? uzel->Item(i) : TopItem(i));
         syn->SetHasChildren(sDetmi.contains(syn->IdObjektu()));
@@ -337,6 +393,14 @@ int TKDBTreeView::RefreshObsah()
 
 // ---- writing
 
+void TKDBTreeView::Zapis(const QString& sql, const TKSQLArgs& args)
+{
+    // What was read at the rebuild no longer holds for the nodes not yet
+    // expanded.
+    FStruktura.reset();
+    FSession->ProvedSQL(sql, args);
+}
+
 bool TKDBTreeView::MyEdited(TKTreeNode* uzel, QString nadpis)
 {
     if (OnEdit)
@@ -344,7 +408,7 @@ bool TKDBTreeView::MyEdited(TKTreeNode* uzel, QString nadpis)
     if (!NastaveniPlatne() || nadpis.contains(u'\'') || nadpis == uzel->Text())
         return false;
     try {
-        FSession->ProvedSQL(Sql().Prejmenuj(IdOtce(uzel), uzel->IdObjektu()), {SQLArgText(QStringLiteral("Nadpis"), nadpis)});
+        Zapis(Sql().Prejmenuj(IdOtce(uzel), uzel->IdObjektu()), {SQLArgText(QStringLiteral("Nadpis"), nadpis)});
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("MyEdited"));
         return false;
@@ -361,7 +425,7 @@ void TKDBTreeView::PridejVDatabazi(TKTreeNode* otec, TKTreeNode* uzel)
     const QString idOtce = otec ? otec->IdObjektu() : FDef.KorenID;
     const TKSqlStromu sql = Sql();
     const int poradi = FSession->DejSQLInt(sql.MaxPoradi(idOtce), 0) + 1;
-    FSession->ProvedSQL(sql.Vloz(idOtce, uzel->IdObjektu()),
+    Zapis(sql.Vloz(idOtce, uzel->IdObjektu()),
                         {SQLArgText(QStringLiteral("Nadpis"), uzel->Text()), SQLArgInt(QStringLiteral("Typ"), uzel->TypUzlu()),
                          SQLArgBool(QStringLiteral("JeSlozka"), uzel->JeSlozka()), SQLArgInt(QStringLiteral("Poradi"), poradi)});
 }
@@ -371,7 +435,7 @@ void TKDBTreeView::UpravVDatabazi(TKTreeNode* otec, TKTreeNode* uzel)
     const QString idOtce = otec ? otec->IdObjektu() : FDef.KorenID;
     const TKSqlStromu sql = Sql();
     const int poradi = FSession->DejSQLInt(sql.MaxPoradi(idOtce, uzel->IdObjektu()), 0) + 1;
-    FSession->ProvedSQL(sql.Prepoj(idOtce, uzel->IdObjektu()),
+    Zapis(sql.Prepoj(idOtce, uzel->IdObjektu()),
                         {SQLArgInt(QStringLiteral("Poradi"), poradi), SQLArgInt(QStringLiteral("Typ"), uzel->TypUzlu()),
                          SQLArgBool(QStringLiteral("JeSlozka"), uzel->JeSlozka())});
 }
@@ -424,7 +488,7 @@ TKTreeNode* TKDBTreeView::VlozUzel(TKTreeNode* uzel)
 
 void TKDBTreeView::SmazRadek(TKTreeNode* uzel)
 {
-    FSession->ProvedSQL(Sql().Smaz(IdOtce(uzel), uzel->IdObjektu()));
+    Zapis(Sql().Smaz(IdOtce(uzel), uzel->IdObjektu()));
     auto* otec = UzelStromu(uzel->Parent());
     QTreeWidgetItem* dalsi = itemBelow(uzel);
     if (!dalsi || (otec ? dalsi->parent() != otec : dalsi->parent() != nullptr))
@@ -477,9 +541,9 @@ void TKDBTreeView::Presun(TKTreeNode* uzel, TKTreeNode* cil)
     try {
         FSession->StartTransaction();
         try {
-            FSession->ProvedSQL(sql.ZavriMezeru(stary, uzel->IdObjektu()));
+            Zapis(sql.ZavriMezeru(stary, uzel->IdObjektu()));
             const int poradi = FSession->DejSQLInt(sql.MaxPoradi(novy), 0) + 1;
-            FSession->ProvedSQL(sql.Presun(stary, novy, uzel->IdObjektu()), {SQLArgInt(QStringLiteral("Poradi"), poradi)});
+            Zapis(sql.Presun(stary, novy, uzel->IdObjektu()), {SQLArgInt(QStringLiteral("Poradi"), poradi)});
             // The server's rights may leave the row where it was without a word.
             if (FSession->DejSQLInt(sql.JePod(novy, uzel->IdObjektu()), 0) != 1)
                 throw ExceptLumravia(QStringLiteral("Uzel nelze přesunout: nemáte právo jej změnit."), {}, kve_Stredni,
@@ -548,8 +612,8 @@ void TKDBTreeView::PosunUzel(TKTreeNode* uzel, int kroky)
     FSession->StartTransaction();
     try {
         for (int i = 1; i <= n; ++i)
-            FSession->ProvedSQL(sql.NastavPoradi(radky[i].first), {SQLArgInt(QStringLiteral("Poradi"), radky[i - 1].second)});
-        FSession->ProvedSQL(sql.NastavPoradi(radky[0].first), {SQLArgInt(QStringLiteral("Poradi"), radky[n].second)});
+            Zapis(sql.NastavPoradi(radky[i].first), {SQLArgInt(QStringLiteral("Poradi"), radky[i - 1].second)});
+        Zapis(sql.NastavPoradi(radky[0].first), {SQLArgInt(QStringLiteral("Poradi"), radky[n].second)});
         FSession->Commit();
     } catch (...) {
         FSession->Rollback();
@@ -586,7 +650,7 @@ void TKDBTreeView::PrecislujPoradi()
         int poradi = 0;
         for (size_t i = 0; i < radky.size(); ++i) {
             poradi = i > 0 && radky[i].first == radky[i - 1].first ? poradi + 1 : 1;
-            FSession->ProvedSQL(sql.NastavPoradi(radky[i].second), {SQLArgInt(QStringLiteral("Poradi"), poradi)});
+            Zapis(sql.NastavPoradi(radky[i].second), {SQLArgInt(QStringLiteral("Poradi"), poradi)});
         }
         FSession->Commit();
     } catch (...) {

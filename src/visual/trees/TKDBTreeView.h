@@ -3,9 +3,13 @@
 #include "nonvisual/queries/KSqlStromu.h"
 #include "visual/trees/TKTreeNode.h"
 
+#include <QHash>
+#include <QList>
 #include <functional>
 #include <memory>
+#include <optional>
 
+class TDataSet;
 class TKSQLConnection;
 class TKDatObjekt;
 class TKDragObject;
@@ -49,6 +53,13 @@ public:
     void SetBeginSelected(bool value) { FBeginSelected = value; }
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value) { FReadOnly = value; }
+    // The owner's statement of the whole structure under the root (bound
+    // as :<Koren): each row the parent's id and then the columns of a level
+    // (own id, caption, type, folder flag, order), by order. Set, the tree
+    // reads it once at each rebuild and fills its levels from what it read;
+    // a write of the tree drops that and levels are read one at a time.
+    QString SqlStruktury() const { return FSqlStruktury; }
+    void SetSqlStruktury(const QString& value);
 
     TKWTVEditedTreeEvent OnEdit;
     TKWTVDeletingEvent OnBeforeDelete;
@@ -111,9 +122,22 @@ protected:
     void UpustNaBod(TKDragObject& tazeni, const QPoint& bod) override;
 
 private:
+    // A node as a level's row gives it.
+    struct TRadekUzlu {
+        QString Id;
+        QString Nadpis;
+        int Typ = 0;
+        bool JeSlozka = false;
+        QString KodTridy;
+    };
     void OverNazvy();
     void NaplnStrom();
+    void NactiStrukturu();
     void NaplnUzel(TKTreeNode* uzel);
+    TRadekUzlu RadekUzlu(TDataSet& data, int prvni) const;
+    void PridejUzel(TKTreeNode* otec, const TRadekUzlu& radek);
+    // Every write of the tree's rows goes here.
+    void Zapis(const QString& sql, const TKSQLArgs& args = {});
     void OznacRozbalitelne(TKTreeNode* uzel);
     void PridejVDatabazi(TKTreeNode* otec, TKTreeNode* uzel);
     void UpravVDatabazi(TKTreeNode* otec, TKTreeNode* uzel);
@@ -129,5 +153,8 @@ private:
     bool FReadOnly = false;
     bool FNazvyOvereny = false;
     bool FPrestavuje = false;
+    QString FSqlStruktury;
+    // The children of each parent id as the structure's statement read them.
+    std::optional<QHash<QString, QList<TRadekUzlu>>> FStruktura;
     std::unique_ptr<TKDragObject> FDrag;
 };

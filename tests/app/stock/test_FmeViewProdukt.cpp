@@ -44,6 +44,7 @@
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
@@ -99,6 +100,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -1049,7 +1051,11 @@ TEST_F(ProduktViewTest, TheCodeConfiguratorComposesTheCodeOfItsInstallation)
     runner->OnZobrazeno = nullptr;
 
     // The product offer searches by a composed code: one in another folder
-    // is offered for viewing, an unknown one for making.
+    // is offered for viewing, an unknown one for making, from the template
+    // the generator stands for when none is asked (a plain new product while
+    // that names no template of a manufactured product).
+    const QString sablona = NovyObjekt(QStringLiteral("OBPDSKHMVY"), QStringLiteral("Šablona potahu"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE ID_OBJCT = %1").arg(sablona));
     TKDatObjekt faktura;
     faktura.Stabilizuj(NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Faktura s konfigurátorem")));
     TFrameNabidkaProduktu nabidka;
@@ -1071,6 +1077,34 @@ TEST_F(ProduktViewTest, TheCodeConfiguratorComposesTheCodeOfItsInstallation)
         EXPECT_TRUE(zpravy.contains(QString::fromUtf8(otazka))) << kod << zpravy.toStdString();
         EXPECT_FALSE(zpravy.contains(QStringLiteral("chyba"))) << zpravy.toStdString();
     }
+    QStringList nove;
+    for (const char* vychozi : {"779", "sablona"}) {
+        Pg(QStringLiteral("UPDATE TPRKON SET KOD_PRKON = '%1' WHERE DRUH_PRKON = 'SABLONA' AND PARAM_PRKON = 'D'")
+               .arg(QLatin1String(vychozi) == QLatin1String("sablona") ? sablona : QString::fromLatin1(vychozi)));
+        runner->OnZobrazeno = [&](QDialog& okno) {
+            if (auto* g = qobject_cast<TFormGenKodProduKonfigurator*>(&okno))
+                g->SetKodProduktu(QStringLiteral("DXYZ?R-2P3X-07FL-Kv1"));
+            auto* p = qobject_cast<TFmViewProdukt*>(&okno);
+            if (!p)
+                return;
+            TKWQueryTrida* que = p->QueObjekt();
+            ASSERT_TRUE(test::WaitUntil([&] { return que->State() == TDataSetState::dsInsert; }))
+                << Zpravy().join(u'\n').toStdString();
+            nove << (que->IdSablony.isEmpty() ? QStringLiteral("-") : que->IdSablony) + u' ' +
+                        que->FieldByName(QStringLiteral("KOD_PRODU"))->AsString();
+            p->Akce().ActCancelObjekt->trigger();
+        };
+        runner->Odpovez(mrOk);
+        runner->Odpovez(mrCancel);
+        interaction->AnswerMessage(mrYes);
+        VymazZpravy();
+        // The generator reads its catalogue when it is made.
+        TFrameNabidkaProduktu dalsi;
+        dalsi.Inicializovat(&faktura, nullptr);
+        dalsi.HledejDleGeneratoru();
+    }
+    EXPECT_EQ(nove, (QStringList{QStringLiteral("- DXYZ?R-2P3X-07FL-Kv1"), sablona + QStringLiteral(" DXYZ?R-2P3X-07FL-Kv1")}))
+        << Zpravy().join(u'\n').toStdString();
     runner->OnZobrazeno = nullptr;
 
     zapni(false);
@@ -1202,6 +1236,47 @@ TEST_F(ProduktViewTest, ABillOfMaterialKeepsItsComponentsUnitsAndOrder)
     dialog->Odpovedi.push_back(mrYes);
     ramec->Akce("ActKusDel")->trigger();
     EXPECT_EQ(stav(), QStringLiteral("PAP-A4 7 2, TON-01 4 3"));
+
+    // The tree reads the whole bill at once and shows what reading it level
+    // by level showed: a component used twice, at two depths, and a
+    // subassembly that holds the product again, which repeats as deep as it
+    // is expanded.
+    const QString podsestava = NovyObjekt(QStringLiteral("OBPDSKHMVY"), QStringLiteral("Podsestava tiskárny"));
+    Pg(QStringLiteral("INSERT INTO TPRKUS (ID_PRODU_PRKUS, ID_POLOZ_PRODU_PRKUS, PORADI_PRKUS) VALUES (%1, %3, 4), "
+                      "(%3, %2, 1), (%3, %1, 2)")
+           .arg(vyrobek, toner, podsestava));
+    const std::function<QString(QTreeWidgetItem*, int)> uzly = [&](QTreeWidgetItem* otec, int hloubka) {
+        QString text;
+        for (int i = 0; i < otec->childCount(); ++i) {
+            auto* uzel = dynamic_cast<TKTreeNode*>(otec->child(i));
+            text += QString(2 * hloubka, u' ') + uzel->Text() + (uzel->HasChildren() ? QStringLiteral(" +") : QString()) +
+                    u' ' + QString::number(uzel->ImageIndex()) + u'\n';
+            if (hloubka < 2) {
+                uzel->setExpanded(true);
+                text += uzly(uzel, hloubka + 1);
+            }
+        }
+        return text;
+    };
+    ramec->Akce("KXItemVisTree")->trigger();
+    TKDBTreeView* strom = ramec->KDBTrViKusovnik();
+    strom->RefreshStrom();
+    const QString najednou = uzly(strom->invisibleRootItem(), 0);
+    TKDBTreeView poUrovnich;
+    poUrovnich.SetReadOnly(true);
+    poUrovnich.SetDataBase(strom->DataBase());
+    poUrovnich.SetTableName(QStringLiteral("TPRKUS"));
+    poUrovnich.SetTableName2(QStringLiteral("TOBJCT"));
+    poUrovnich.SetNastaveni(KKusovnik::NastaveniStromu());
+    poUrovnich.SetKorenID(vyrobek);
+    EXPECT_EQ(najednou, uzly(poUrovnich.invisibleRootItem(), 0));
+    const QString obrazek = u' ' + QString::number(strom->TopItem(0)->ImageIndex()) + u'\n';
+    const QString papirN = Objekt(papir).Nazev() + obrazek;
+    const QString tonerN = Objekt(toner).Nazev() + obrazek;
+    EXPECT_EQ(najednou, papirN + tonerN + QStringLiteral("Podsestava tiskárny +") + obrazek + QStringLiteral("  ") +
+                            tonerN + QStringLiteral("  Sestava tiskárny +") + obrazek + QStringLiteral("    ") + papirN +
+                            QStringLiteral("    ") + tonerN + QStringLiteral("    Podsestava tiskárny +") + obrazek);
+    ramec->Akce("KXItemVisTable")->trigger();
 
     // Parents: the book is in five nested products' bills.
     QString dite = kniha;

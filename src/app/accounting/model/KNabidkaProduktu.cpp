@@ -23,6 +23,13 @@ TKDotaz TKNabidkaProduktu::DotazProduktuKodu(const QString& kod)
             {SQLArgText(QStringLiteral("Kod"), kod)}};
 }
 
+TKDotaz TKNabidkaProduktu::DotazSablonyVyrobku(const QString& idSablony)
+{
+    return {QStringLiteral("SET :Result = EXISTS (SELECT 1 from TOBJCT where ID_OBJCT = :<IdSablony and "
+                           "SABLONA_OBJCT and TRIDA_OBJCT = :<Trida)"),
+            {SQLArgId(QStringLiteral("IdSablony"), idSablony), SQLArgText(QStringLiteral("Trida"), TridaVyrobku)}};
+}
+
 int TKNabidkaProduktu::RezimUzluVse(const QString& preference)
 {
     const QChar pismeno = preference.isEmpty() ? QChar() : preference.at(0).toUpper();

@@ -39,6 +39,9 @@ public:
     static inline const QString TridaVyrobku = QStringLiteral("OBPDSKHMVY");
     // "SET :Result": the product of the code, bound.
     static TKDotaz DotazProduktuKodu(const QString& kod);
+    // "SET :Result": whether the object is a template of TridaVyrobku, the
+    // id bound (a valid id only).
+    static TKDotaz DotazSablonyVyrobku(const QString& idSablony);
 
     // The all-products node by the preference NODE_ALL_OBPD: "F" 1, "K" 2,
     // "N" 0, anything else 3.

@@ -37,6 +37,14 @@ const QString SqlNadrazenychVyrobku = QStringLiteral(
     "      and PRKUS3.ID_POLOZ_PRODU_PRKUS = PRKUS2.ID_PRODU_PRKUS and PRKUS4.ID_POLOZ_PRODU_PRKUS = PRKUS3.ID_PRODU_PRKUS)\r\n"
     "order by NAZEV_OBJCT");
 
+const QString SqlStromu = QStringLiteral(
+    "SELECT TPRKUS.ID_PRODU_PRKUS, TPRKUS.ID_POLOZ_PRODU_PRKUS, TOBJCT.NAZEV_OBJCT, TOBJCT.TYP_OBJCT, true,\r\n"
+    "  TPRKUS.PORADI_PRKUS\r\n"
+    "from TPRKUS, TOBJCT\r\n"
+    "where TPRKUS.ID_POLOZ_PRODU_PRKUS = TOBJCT.ID_OBJCT\r\n"
+    "  and TPRKUS.ID_PRODU_PRKUS in (SELECT Dej_Vyrobky_Kusovniku(:<Koren))\r\n"
+    "order by TPRKUS.PORADI_PRKUS");
+
 namespace {
 
 TKSQLArg Vyrobek(const QString& id)
