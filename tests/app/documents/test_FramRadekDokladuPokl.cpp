@@ -9,6 +9,7 @@
 #include "nonvisual/support/PrihlaseniVetve.h"
 
 #include "common/QtPrint.h"
+#include "kernel/KernelTestSql.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KWQueryExt.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
@@ -173,13 +174,14 @@ TEST_F(FramRadekDokladuPoklTest, ASavedRowHasItsItemPaymentAndCashParts)
                       "WHERE o.ID_DOKLA_PODOB = $1 AND r.ID_DOKLA_DOKOB = $1", {id.toLongLong()}),
               QStringLiteral("3"));
     const QString jiny = NovyDoklad(QStringLiteral("CZK"));
-    Pg(QStringLiteral("CREATE OR REPLACE FUNCTION pg_temp.chyba(prikaz text) RETURNS text LANGUAGE plpgsql AS $$ "
-                      "BEGIN EXECUTE prikaz; RETURN ''; EXCEPTION WHEN OTHERS THEN RETURN SQLERRM; END $$"));
-    const QString cizi = QStringLiteral("INSERT INTO TPEDOB (ID_PEDOB, ID_DOKLA_PEDOB) SELECT ID_DOKOB, CASE WHEN "
-                                        "PORADI_DOKOB = 5 THEN %2 ELSE %1 END FROM TDOKOB WHERE ID_DOKLA_DOKOB = %1 "
-                                        "AND PORADI_DOKOB IN (4, 5)")
-                             .arg(id, jiny);
-    EXPECT_TRUE(Hodnota("SELECT pg_temp.chyba($1)", {cizi}).contains(QStringLiteral("patří k jinému dokladu")));
+    const QByteArray cizi = QStringLiteral("INSERT INTO TPEDOB (ID_PEDOB, ID_DOKLA_PEDOB) SELECT ID_DOKOB, CASE WHEN "
+                                           "PORADI_DOKOB = 5 THEN %2 ELSE %1 END FROM TDOKOB WHERE ID_DOKLA_DOKOB = %1 "
+                                           "AND PORADI_DOKOB IN (4, 5)")
+                                .arg(id, jiny)
+                                .toUtf8();
+    EXPECT_TRUE(test::Sql(Admin, cizi.constData()));
+    EXPECT_TRUE(Admin->ServerMessage.contains(QStringLiteral("patří k jinému dokladu")))
+        << Admin->ServerMessage.toStdString();
     EXPECT_EQ(Pocet("TPEDOB", "ID_DOKLA_PEDOB", id), 3);
     EXPECT_EQ(Pocet("TPEDOB", "ID_DOKLA_PEDOB", jiny), 0);
     EXPECT_EQ(Pocet("TPODOB", "ID_DOKLA_PODOB", id), 3);
