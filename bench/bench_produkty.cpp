@@ -10,7 +10,8 @@
 // of the view's own list statement, of the same login, painted into the
 // same image (as bench_folderview). FirstPage: the list's query alone over
 // the big folder, opened and its first 64 rows read, beside the same
-// statement's first window through the libpq cursor. Goal: within 1.3x, in
+// statement's first window through the libpq cursor (LUMRA_BENCH_STATEMENTS
+// writes the server's statement statistics of its runs, both sides). Goal: within 1.3x, in
 // the ratio of the medians. LUMRA_BENCH_ITERATIONS sets the iterations.
 // Starts a private server in a temporary folder and imports the built
 // master branch into it, once per size; the rows are written with the
@@ -19,6 +20,7 @@
 #include "BenchScreens.h"
 #include "BenchSeznam.h"
 #include "BenchSession.h"
+#include "BenchStatistika.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/lists/FmeFolderViewDflt.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
@@ -45,6 +47,7 @@ TMastery ImportProducts(const char* aplikace, int count)
 {
     ImportBranch(aplikace);
     PGconn* admin = BranchConnect(aplikace);
+    Exec(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
     const TMastery mastery = CreateFolders(admin, "Velká složka produktů", "Malá složka produktů");
     const std::string n = std::to_string(count);
     Exec(admin, "SET session_replication_role = replica");
@@ -121,8 +124,12 @@ void FirstPage(benchmark::State& state, const char* login)
         seznam.SetMasterIdObjct(velka);
         const QByteArray dvojce = PrelozenyDotazSeznamu(seznam).replace("$1", velka.toUtf8());
         PGconn* conn = BranchConnect(aplikace.c_str(), login);
+        PGconn* admin = BranchConnect(aplikace.c_str());
+        PQclear(PQexec(admin, "SELECT pg_stat_statements_reset()"));
         PrvniStrankaProtiLibpq(state, seznam, conn, dvojce.constData());
+        ZapisStatistiku(admin);
         seznam.Close();
+        PQfinish(admin);
         PQfinish(conn);
     }, login);
 }

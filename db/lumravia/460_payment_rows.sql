@@ -17,7 +17,10 @@ CREATE INDEX IDX_ID_DOKLA_PEDOB ON TPEDOB (ID_DOKLA_PEDOB);
 CREATE INDEX IDX_VARS_PEDOB ON TPEDOB (VARS_PEDOB);
 
 -- The document of a payment row is always that of its content row, so the
--- rights of the row are those of its document whatever the client sends.
+-- rights of the row are those of its document whatever the client sends: a
+-- row given without its document takes its row's, a changed row is set to
+-- it, and the rows a statement adds are checked together after it
+-- (`Trg_Pedob_Nove`), not one by one.
 CREATE FUNCTION Trg_Pedob_Doklad() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
@@ -27,8 +30,10 @@ BEGIN
     END IF;
     RETURN NEW;
 END $$;
-CREATE TRIGGER TRG_PEDOB_DOKLAD BEFORE INSERT OR UPDATE OF ID_PEDOB, ID_DOKLA_PEDOB ON TPEDOB
+CREATE TRIGGER TRG_PEDOB_DOKLAD BEFORE UPDATE OF ID_PEDOB, ID_DOKLA_PEDOB ON TPEDOB
     FOR EACH ROW EXECUTE FUNCTION Trg_Pedob_Doklad();
+CREATE TRIGGER TRG_PEDOB_DOKLAD_CHYBI BEFORE INSERT ON TPEDOB
+    FOR EACH ROW WHEN (NEW.ID_DOKLA_PEDOB IS NULL) EXECUTE FUNCTION Trg_Pedob_Doklad();
 
 SELECT Chran_Objektovou_Tabulku('tpedob', 'id_dokla_pedob');
 
@@ -58,19 +63,31 @@ END $$;
 CREATE TRIGGER TRG_PODOB_DOKLAD BEFORE INSERT OR UPDATE OF ID_PODOB, ID_DOKLA_PODOB ON TPODOB
     FOR EACH ROW EXECUTE FUNCTION Trg_Podob_Doklad();
 
--- A payment row of a cash document gets its cash part in the same
--- statement; a failing save leaves neither.
-CREATE FUNCTION Trg_Pedob_Pokladni() RETURNS trigger
+-- The rows a statement adds, once for the statement (a bank import adds
+-- thousands): each must name its content row's document (the insert's row
+-- security asked that document's write right), and a payment row of a cash
+-- document gets its cash part in the same statement, so that rows made by
+-- code have it as typed ones do; a failing save leaves neither.
+CREATE FUNCTION Trg_Pedob_Nove() RETURNS trigger
 LANGUAGE plpgsql AS $$
+DECLARE
+    radek bigint;
 BEGIN
-    IF EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = NEW.ID_DOKLA_PEDOB AND TRIDA_OBJCT LIKE 'OBDOPEPO%') THEN
-        INSERT INTO TPODOB (ID_PODOB, ID_DOKLA_PODOB) VALUES (NEW.ID_PEDOB, NEW.ID_DOKLA_PEDOB)
-            ON CONFLICT (ID_PODOB) DO NOTHING;
+    -- The statement's new rows for the component check, which cannot see them.
+    PERFORM 'pragma:table: nove(ID_PEDOB bigint, ID_DOKLA_PEDOB bigint, _recnum bigint)';
+    SELECT n.ID_PEDOB INTO radek FROM nove n LEFT JOIN TDOKOB r ON r.ID_DOKOB = n.ID_PEDOB
+    WHERE r.ID_DOKLA_DOKOB IS DISTINCT FROM n.ID_DOKLA_PEDOB LIMIT 1;
+    IF FOUND THEN
+        PERFORM Odmitni(format('Řádek dokladu %s patří k jinému dokladu.', radek));
     END IF;
+    INSERT INTO TPODOB (ID_PODOB, ID_DOKLA_PODOB)
+        SELECT n.ID_PEDOB, n.ID_DOKLA_PEDOB FROM nove n JOIN TOBJCT o ON o.ID_OBJCT = n.ID_DOKLA_PEDOB
+        WHERE o.TRIDA_OBJCT LIKE 'OBDOPEPO%' ORDER BY n._recnum
+        ON CONFLICT (ID_PODOB) DO NOTHING;
     RETURN NULL;
 END $$;
-CREATE TRIGGER TRG_PEDOB_POKLADNI AFTER INSERT ON TPEDOB
-    FOR EACH ROW EXECUTE FUNCTION Trg_Pedob_Pokladni();
+CREATE TRIGGER TRG_PEDOB_NOVE AFTER INSERT ON TPEDOB REFERENCING NEW TABLE AS nove
+    FOR EACH STATEMENT EXECUTE FUNCTION Trg_Pedob_Nove();
 
 SELECT Chran_Objektovou_Tabulku('tpodob', 'id_dokla_podob');
 

@@ -136,7 +136,8 @@ TFmViewProdukt::~TFmViewProdukt()
 {
     disconnect(FZmenaZalozky);
     // The picture's source goes before the control that shows it.
-    FObrazek->SetDataSource(nullptr);
+    if (FObrazek)
+        FObrazek->SetDataSource(nullptr);
 }
 
 void TFmViewProdukt::Registruj()
@@ -349,16 +350,18 @@ void TFmViewProdukt::VytvorZalozky()
     FPageControlDalsi = new QTabWidget(FTabShDalsi);
     FPageControlDalsi->setObjectName(QStringLiteral("KPageControlDalsi"));
     FTabShDalsi->layout()->addWidget(FPageControlDalsi);
+    // The further sheets' contents are made on their first showing.
     VytvorExterniTexty();
-    VytvorObrazek();
+    FTabShObrazek = ZalozkaProduktu(FPageControlDalsi, "TabShDalsiObrazek", QStringLiteral("Obrázek"));
     FTabShDalsiAltMJ = ZalozkaProduktu(FPageControlDalsi, "TabShDalsiAltMJ", QStringLiteral("Alternativní m.j."));
     // The accounts are for whom the accounting tabs are shown.
     FTabShUdoUcet = ZalozkaProduktu(FPageControlDalsi, "TabShUdoUcet", QStringLiteral("Účty"));
     auto* uzivatel = dynamic_cast<TKUserLumra*>(Spojeni().UserLumra());
     FPageControlDalsi->setTabVisible(FPageControlDalsi->indexOf(FTabShUdoUcet),
                                      uzivatel && uzivatel->UcetniZalozkyViditelne());
-    VytvorCiziUdaje();
-    VytvorNadrazene();
+    FTabShCiziUdaje = ZalozkaProduktu(FPageControlDalsi, "TabShCiziUdaje", QStringLiteral("Cizí údaje"));
+    FTabShNadrazene =
+        ZalozkaProduktu(FPageControlDalsi, "TabShNadrazeneVyrobky", QStringLiteral("Nadřazené výrobky (kde figuruje)"));
     connect(FPageControlDalsi, &QTabWidget::currentChanged, this, [this] {
         if (Inicializovan())
             ObnovZalozky();
@@ -417,17 +420,12 @@ void TFmViewProdukt::NastavDruh(const QString& kodTridy)
         druh->setTitle(trida ? trida->Nazev() : kodTridy);
         druh->show();
     }
-    const QString id = GetAktObj() ? GetAktObj()->Id() : QString();
-    const TKDotaz zaruka = KUlozeniProduktu::DotazTypZaruky(id);
-    const QString typZaruky = id.isEmpty() ? QStringLiteral("X") : Spojeni().DejSQLStr(zaruka.Sql, QString(), zaruka.Args);
     PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShSkladKarty), !neskladovatelny);
     PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShDodavky), !neskladovatelny);
     PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShVyroba), kodTridy.startsWith(Vyrobek));
     // A manufactured product's internal text is a page of its production tab.
     if (TabShText())
         PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(TabShText()), !kodTridy.startsWith(Vyrobek));
-    PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShPredmety),
-                                    !neskladovatelny || typZaruky == QLatin1String("I"));
     FLblPredpNakCena->setText(kodTridy.startsWith(Vyrobek) ? QStringLiteral("Předpokládaná výrobní cena")
                                                            : QStringLiteral("Předpokládaná nákupní cena"));
 }
@@ -448,8 +446,6 @@ void TFmViewProdukt::NactiDataPoZmeneObjektu()
 {
     TFmView::NactiDataPoZmeneObjektu();
     try {
-        const QString dflt = FQue->DejOperativniUcet();
-        FLblDfltUcet->setText(dflt.isEmpty() ? QString() : u'(' + dflt + u')');
         FEdUcet->setText(FQue->Ucet());
         RefrProdejnost(true);
         TKGlobInfo* glob = GlobInfoProduktu();
@@ -459,9 +455,7 @@ void TFmViewProdukt::NactiDataPoZmeneObjektu()
                                           dodavatel->AsString() == glob->IdUserOrgan));
         TField* sablona = FQue->Active() ? FQue->FindField(QStringLiteral("SABLONA_OBJCT")) : nullptr;
         PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShVyskyt), !(sablona && sablona->AsBoolean()));
-        NactiZakladniCenu();
-        NactiPreklad();
-        NactiSkladBox();
+        NactiUdajeProduktu();
         FBtnKodGen->setVisible(DejGeneratorKoduProduktu(SablonaProduktu()) != nullptr);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
@@ -500,45 +494,66 @@ void TFmViewProdukt::KDBEdKodProduClickButton()
     }
 }
 
-// The basic selling price valid today; the list's price start is its hint.
-void TFmViewProdukt::NactiZakladniCenu()
+// What the viewer shows beside the row, read in one statement: the default
+// sales account, the basic price, the translation's mark, the items' sheet
+// (a non-stock product has it only for an individual warranty) and the
+// stock box.
+void TFmViewProdukt::NactiUdajeProduktu()
 {
     const QString id = IdProduktu();
+    TKGlobInfo* glob = GlobInfoProduktu();
+    const QString jazyk = glob ? glob->PrefLangPreklNazev.trimmed() : QString();
+    std::unique_ptr<TKCteni> cteni;
+    if (!id.isEmpty()) {
+        TField* odberatel =
+            FQue->DejProdejnost() == u'E' ? FQue->FindField(QStringLiteral("ID_EXCL_ODBERATEL_PRODU")) : nullptr;
+        const QString idOdberatele = odberatel && !odberatel->IsNull() ? odberatel->AsString() : QString();
+        const TKDotaz dotaz = KUlozeniProduktu::DotazUdajeProhlizece(id, idOdberatele, jazyk);
+        cteni = std::make_unique<TKCteni>(&Spojeni(), dotaz.Sql, dotaz.Args);
+    }
+    TSQLQuovaDataSet* data = cteni && !cteni->Data().Eof() ? &cteni->Data() : nullptr;
+    const auto pole = [data](int sloupec) -> TField* {
+        TField* f = data ? data->Fields()[sloupec] : nullptr;
+        return f && !f->IsNull() ? f : nullptr;
+    };
+    const TField* dflt = pole(KUlozeniProduktu::suDfltUcet);
+    FLblDfltUcet->setText(dflt && !dflt->AsString().isEmpty() ? u'(' + dflt->AsString() + u')' : QString());
+    ZobrazZakladniCenu(pole(KUlozeniProduktu::suCena), pole(KUlozeniProduktu::suCenaOd));
+    ZobrazPreklad(!jazyk.isEmpty() && !id.isEmpty(), pole(KUlozeniProduktu::suMaPreklad));
+    const TField* zaruka = pole(KUlozeniProduktu::suTypZaruky);
+    PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShPredmety),
+                                    FQue->GetKodTridy() != Neskladovatelny ||
+                                        (zaruka && zaruka->AsString() == QLatin1String("I")));
+    NactiSkladBox(data);
+}
+
+// The basic selling price valid today; the list's price start is its hint.
+void TFmViewProdukt::ZobrazZakladniCenu(const TField* cena, const TField* od)
+{
     FCenaProdejni->VymazHodnotu();
     FLblKDatu->setText(QStringLiteral("(k ") + QDate::currentDate().toString(QStringLiteral("d.M.yyyy")) + u')');
-    if (id.isEmpty())
+    if (IdProduktu().isEmpty())
         return;
-    TField* odberatel = FQue->DejProdejnost() == u'E' ? FQue->FindField(QStringLiteral("ID_EXCL_ODBERATEL_PRODU")) : nullptr;
-    const QString idOdberatele = odberatel && !odberatel->IsNull() ? odberatel->AsString() : QString();
-    const TKDotaz dotaz = KUlozeniProduktu::DotazZakladniCena(id, idOdberatele);
-    const Currency cena = Spojeni().DejSQLCurrency(dotaz.Sql, Currency(), dotaz.Args);
-    FCenaProdejni->SetUserValue(QVariant::fromValue(cena));
-    const TKDotaz od = KUlozeniProduktu::DotazZakladniCenaOd(id, idOdberatele);
-    const TDateTime start = Spojeni().DejSQLDateTime(od.Sql, 0, od.Args);
-    const QString napoveda = start == 0 ? QString()
-                                        : QStringLiteral("Cena platí od %1")
-                                              .arg(ToQDateTime(start).toString(QStringLiteral("d.M.yyyy H:mm")));
+    FCenaProdejni->SetUserValue(QVariant::fromValue(cena ? cena->AsCurrency() : Currency()));
+    const QString napoveda = od ? QStringLiteral("Cena platí od %1")
+                                      .arg(od->AsDateTime().toString(QStringLiteral("d.M.yyyy H:mm")))
+                                : QString();
     FCenaProdejni->setToolTip(napoveda);
     FLblKDatu->setToolTip(napoveda);
 }
 
 // "Je" or "Není" by the name's translation into the preferred language;
 // hidden without that language or for a product not yet saved.
-void TFmViewProdukt::NactiPreklad()
+void TFmViewProdukt::ZobrazPreklad(bool ukaz, const TField* je)
 {
-    TKGlobInfo* glob = GlobInfoProduktu();
-    const QString jazyk = glob ? glob->PrefLangPreklNazev.trimmed() : QString();
-    const QString id = IdProduktu();
-    const bool ukaz = !jazyk.isEmpty() && !id.isEmpty();
     FLblPreklNazvu->setVisible(ukaz);
     if (QWidget* popis = static_cast<QFormLayout*>(FLblPreklNazvu->parentWidget()->layout())->labelForField(FLblPreklNazvu))
         popis->setVisible(ukaz);
     if (!ukaz)
         return;
-    const TKDotaz dotaz = KUlozeniProduktu::DotazMaPreklad(id, jazyk);
-    const bool je = Spojeni().DejSQLBool(dotaz.Sql, false, dotaz.Args);
-    FLblPreklNazvu->setText(je ? QStringLiteral("Je") : QStringLiteral("Není"));
-    FLblPreklNazvu->setStyleSheet(je ? QStringLiteral("color: purple; text-decoration: underline;")
+    const bool ma = je && je->AsBoolean();
+    FLblPreklNazvu->setText(ma ? QStringLiteral("Je") : QStringLiteral("Není"));
+    FLblPreklNazvu->setStyleSheet(ma ? QStringLiteral("color: purple; text-decoration: underline;")
                                      : QStringLiteral("color: red; font-weight: bold; text-decoration: underline;"));
 }
 
@@ -898,10 +913,10 @@ void TFmViewProdukt::ZobrazSkladBox(const QStringList& texty)
         FCislaSkladu[i]->setText(texty.value(int(i) + 2));
 }
 
-// The stock box as stored, the unit beside the weight and the stock
-// levels, and the stock price where the firm keeps one price and the user
-// may see profits.
-void TFmViewProdukt::NactiSkladBox()
+// The stock box as stored (the product's reading, null for a product not
+// yet saved), the unit beside the weight and the stock levels, and the
+// stock price where the firm keeps one price and the user may see profits.
+void TFmViewProdukt::NactiSkladBox(TSQLQuovaDataSet* data)
 {
     const QString id = IdProduktu();
     TField* jednotka = FQue->Active() ? FQue->FindField(QStringLiteral("MER_JED_PRODU")) : nullptr;
@@ -910,15 +925,12 @@ void TFmViewProdukt::NactiSkladBox()
     for (QLabel* popis : FJednotkySkladu)
         popis->setText(mj);
     FPuvodniSklad = QStringList(int(FCislaSkladu.size()) + 2);
-    if (!id.isEmpty() && FQue->GetKodTridy() != Neskladovatelny) {
-        const TKDotaz dotaz = KUlozeniProduktu::DotazSkladProdukt(id);
-        TKCteni cteni(&Spojeni(), dotaz.Sql, dotaz.Args);
-        if (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof()) {
-            FPuvodniSklad[0] = data.Fields()[0]->AsString().trimmed();
-            FPuvodniSklad[1] = data.Fields()[1]->AsString().trimmed();
-            for (std::size_t i = 0; i < FCislaSkladu.size(); ++i)
-                FPuvodniSklad[int(i) + 2] = TextCisla(data.Fields()[int(i) + 2]);
-        }
+    if (data && FQue->GetKodTridy() != Neskladovatelny) {
+        const int prvni = KUlozeniProduktu::suDruhSkladu;
+        for (int i = 0; i < 2; ++i)
+            FPuvodniSklad[i] = data->Fields()[prvni + i]->AsString().trimmed();
+        for (std::size_t i = 0; i < FCislaSkladu.size(); ++i)
+            FPuvodniSklad[int(i) + 2] = TextCisla(data->Fields()[KUlozeniProduktu::suCislaSkladu + int(i)]);
     }
     ZobrazSkladBox(FPuvodniSklad);
     TKGlobInfo* glob = GlobInfoProduktu();
@@ -1102,7 +1114,6 @@ void TFmViewProdukt::ObnovZalozky()
 // activities write it apart from the product's row).
 void TFmViewProdukt::VytvorObrazek()
 {
-    FTabShObrazek = ZalozkaProduktu(FPageControlDalsi, "TabShDalsiObrazek", QStringLiteral("Obrázek"));
     FObrazek = new TKDBImage(FTabShObrazek);
     FObrazek->setObjectName(QStringLiteral("DBImageProdu"));
     FObrazek->SetDataField(QStringLiteral("IMAGE_PRODU"));
@@ -1119,6 +1130,8 @@ void TFmViewProdukt::VytvorObrazek()
 void TFmViewProdukt::ObnovObrazek()
 {
     try {
+        if (!FObrazek)
+            VytvorObrazek();
         FObrazek->SetDataSource(nullptr);
         FQueObrazek->Close();
         const QString id = IdProduktu();
@@ -1133,8 +1146,8 @@ void TFmViewProdukt::ObnovObrazek()
     }
 }
 
-// The two external texts, each beside the notice that a new product must
-// be saved first.
+// The two external texts' sheets beside the notice that a new product must
+// be saved first; each sheet's edit is made when it first shows.
 void TFmViewProdukt::VytvorExterniTexty()
 {
     FTabShTextExtRtf = ZalozkaProduktu(FPageControlDalsi, "TabShDalsiTextExtRtf", QStringLiteral("Text ext. rtf"));
@@ -1145,15 +1158,6 @@ void TFmViewProdukt::VytvorExterniTexty()
     FLblTextExtPoznamka->setStyleSheet(QStringLiteral("color: red;"));
     FLblTextExtPoznamka->hide();
     FTabShDalsi->layout()->addWidget(FLblTextExtPoznamka);
-    FTextExtRtf = new TKRichEdit(FTabShTextExtRtf);
-    FTextExtRtf->setObjectName(QStringLiteral("RichEdTextExt"));
-    FTextExtRtf->setToolTip(QStringLiteral("určen pro tisk externího ceníku"));
-    FTabShTextExtRtf->layout()->addWidget(FTextExtRtf);
-    FTextExtHtm = new TKMemo(FTabShTextExtHtm);
-    FTextExtHtm->setObjectName(QStringLiteral("MemoTextExtHtm"));
-    FTextExtHtm->setToolTip(QStringLiteral("určen pro prezentaci produktu v eShopu"));
-    FTabShTextExtHtm->layout()->addWidget(FTextExtHtm);
-    RefrExterniTexty();
 }
 
 // A sheet reads its text when it shows another product than it holds, or
@@ -1161,6 +1165,17 @@ void TFmViewProdukt::VytvorExterniTexty()
 void TFmViewProdukt::ObnovExterniText(QWidget* zalozka)
 {
     const QString id = IdProduktu();
+    if (zalozka == FTabShTextExtRtf && !FTextExtRtf) {
+        FTextExtRtf = new TKRichEdit(FTabShTextExtRtf);
+        FTextExtRtf->setObjectName(QStringLiteral("RichEdTextExt"));
+        FTextExtRtf->setToolTip(QStringLiteral("určen pro tisk externího ceníku"));
+        FTabShTextExtRtf->layout()->addWidget(FTextExtRtf);
+    } else if (zalozka == FTabShTextExtHtm && !FTextExtHtm) {
+        FTextExtHtm = new TKMemo(FTabShTextExtHtm);
+        FTextExtHtm->setObjectName(QStringLiteral("MemoTextExtHtm"));
+        FTextExtHtm->setToolTip(QStringLiteral("určen pro prezentaci produktu v eShopu"));
+        FTabShTextExtHtm->layout()->addWidget(FTextExtHtm);
+    }
     if (zalozka == FTabShTextExtRtf && FIdTextExtRtf != id) {
         FIdTextExtRtf = id;
         FTextExtRtf->LoadAsObjClob(id, QStringLiteral("EXTD"));
@@ -1173,14 +1188,16 @@ void TFmViewProdukt::ObnovExterniText(QWidget* zalozka)
 
 void TFmViewProdukt::RefrExterniTexty()
 {
-    if (!FTextExtRtf)
+    if (!FLblTextExtPoznamka)
         return;
     const bool vklada = FQue->State() == TDataSetState::dsInsert;
     const bool edituje = FQue->State() == TDataSetState::dsEdit;
     QWidget* list = FPageControlDalsi->currentWidget();
     FLblTextExtPoznamka->setVisible(vklada && (list == FTabShTextExtRtf || list == FTabShTextExtHtm));
-    FTextExtRtf->setReadOnly(!edituje);
-    FTextExtHtm->setReadOnly(!edituje);
+    if (FTextExtRtf)
+        FTextExtRtf->setReadOnly(!edituje);
+    if (FTextExtHtm)
+        FTextExtHtm->setReadOnly(!edituje);
 }
 
 // Only the texts the sheets read for this product are written: a new
@@ -1199,8 +1216,6 @@ void TFmViewProdukt::UlozExterniTexty()
 
 void TFmViewProdukt::VytvorNadrazene()
 {
-    FTabShNadrazene =
-        ZalozkaProduktu(FPageControlDalsi, "TabShNadrazeneVyrobky", QStringLiteral("Nadřazené výrobky (kde figuruje)"));
     auto* komentar = new QLabel(QStringLiteral("Zde je seznam výrobků, v jejichž kusovnících tento produkt figuruje."),
                                 FTabShNadrazene);
     FTabShNadrazene->layout()->addWidget(komentar);
@@ -1221,6 +1236,8 @@ void TFmViewProdukt::VytvorNadrazene()
 void TFmViewProdukt::ObnovNadrazene()
 {
     try {
+        if (!FQueNadrazene)
+            VytvorNadrazene();
         FQueNadrazene->Close();
         FQueNadrazene->ParamByName(QStringLiteral("IdPol"))->SetAsLargeInt(IdProduktu().toLongLong());
         FQueNadrazene->Open();
@@ -1232,7 +1249,6 @@ void TFmViewProdukt::ObnovNadrazene()
 // The contacts' own data: their list beside the frame of the current one.
 void TFmViewProdukt::VytvorCiziUdaje()
 {
-    FTabShCiziUdaje = ZalozkaProduktu(FPageControlDalsi, "TabShCiziUdaje", QStringLiteral("Cizí údaje"));
     FQueCiziUdaje = std::make_unique<TKWQuery>();
     FQueCiziUdaje->SetName(QStringLiteral("QueCiziUdaje"));
     FQueCiziUdaje->SetConnection(&Spojeni());
@@ -1284,6 +1300,8 @@ void TFmViewProdukt::VytvorCiziUdaje()
 
 void TFmViewProdukt::ObnovCiziUdaje()
 {
+    if (!FCiziUdaje)
+        VytvorCiziUdaje();
     const QString id = IdProduktu();
     FCiziUdaje->SetProdukt(id.isEmpty() ? nullptr : GetAktObj());
     FCiziUdaje->SetPravoZmen(!id.isEmpty() && GetAktObj() && GetAktObj()->MaPravo(1));
@@ -1304,6 +1322,8 @@ void TFmViewProdukt::VyberKontaktCiziUdaje()
 void TFmViewProdukt::ZalozCiziUdaje(const TKDatObjekt& kontakt)
 {
     try {
+        if (!FCiziUdaje)
+            ObnovCiziUdaje();
         const TKDotaz ma = KUlozeniProduktu::DotazMaCiziUdaje(IdProduktu(), kontakt.Id());
         if (Spojeni().DejSQLBool(ma.Sql, false, ma.Args)) {
             TDbZakl::Current().ZpravaInfo(QStringLiteral("Pro kontakt ") + kontakt.Nazev() +

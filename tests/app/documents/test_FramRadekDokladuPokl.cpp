@@ -9,6 +9,7 @@
 #include "nonvisual/support/PrihlaseniVetve.h"
 
 #include "common/QtPrint.h"
+#include "kernel/KernelTestSql.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KWQueryExt.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
@@ -158,6 +159,32 @@ TEST_F(FramRadekDokladuPoklTest, ASavedRowHasItsItemPaymentAndCashParts)
     EXPECT_DOUBLE_EQ(radek->FieldByName(QStringLiteral("CASTKA_SOUCET_DOKOB"))->AsFloat(),
                      radek->FieldByName(QStringLiteral("CASTKA_ZAKL_DOKOB"))->AsFloat() +
                          radek->FieldByName(QStringLiteral("CASTKA_DPH_DOKOB"))->AsFloat());
+
+    // Payment rows written by code in one statement: each gets its cash
+    // part, one given without its document takes its row's; a statement
+    // with a row naming another document than its row's writes nothing.
+    Pg(QStringLiteral("INSERT INTO TDOKOB (ID_DOKLA_DOKOB, PORADI_DOKOB, MNOZ_DOKOB, CASTKA_ZAKL_DOKOB) "
+                      "SELECT %1, n, 10, 10 FROM generate_series(2, 5) n")
+           .arg(id));
+    Pg(QStringLiteral("INSERT INTO TPEDOB (ID_PEDOB, ID_DOKLA_PEDOB) SELECT ID_DOKOB, CASE WHEN PORADI_DOKOB = 3 "
+                      "THEN NULL ELSE ID_DOKLA_DOKOB END FROM TDOKOB WHERE ID_DOKLA_DOKOB = %1 AND PORADI_DOKOB IN (2, 3)")
+           .arg(id));
+    EXPECT_EQ(Pocet("TPEDOB", "ID_DOKLA_PEDOB", id), 3);
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TPODOB o JOIN TDOKOB r ON r.ID_DOKOB = o.ID_PODOB "
+                      "WHERE o.ID_DOKLA_PODOB = $1 AND r.ID_DOKLA_DOKOB = $1", {id.toLongLong()}),
+              QStringLiteral("3"));
+    const QString jiny = NovyDoklad(QStringLiteral("CZK"));
+    const QByteArray cizi = QStringLiteral("INSERT INTO TPEDOB (ID_PEDOB, ID_DOKLA_PEDOB) SELECT ID_DOKOB, CASE WHEN "
+                                           "PORADI_DOKOB = 5 THEN %2 ELSE %1 END FROM TDOKOB WHERE ID_DOKLA_DOKOB = %1 "
+                                           "AND PORADI_DOKOB IN (4, 5)")
+                                .arg(id, jiny)
+                                .toUtf8();
+    EXPECT_TRUE(test::Sql(Admin, cizi.constData()));
+    EXPECT_TRUE(Admin->ServerMessage.contains(QStringLiteral("patří k jinému dokladu")))
+        << Admin->ServerMessage.toStdString();
+    EXPECT_EQ(Pocet("TPEDOB", "ID_DOKLA_PEDOB", id), 3);
+    EXPECT_EQ(Pocet("TPEDOB", "ID_DOKLA_PEDOB", jiny), 0);
+    EXPECT_EQ(Pocet("TPODOB", "ID_DOKLA_PODOB", id), 3);
 }
 
 // The checks of a post, each with the server's standard text of its code;

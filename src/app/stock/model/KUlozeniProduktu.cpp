@@ -140,12 +140,6 @@ TKDotaz DotazMaCiziUdaje(const QString& idProduktu, const QString& idKontaktu)
             {Produkt(idProduktu), SQLArgId(QStringLiteral("IdSubjc"), idKontaktu)}};
 }
 
-TKDotaz DotazTypZaruky(const QString& idProduktu)
-{
-    return {QStringLiteral("SET :Result = (SELECT TYP_ZARUKY_PRODU from TPRODU where ID_PRODU = :<IdProdu)"),
-            {Produkt(idProduktu)}};
-}
-
 namespace {
 
 // The list that prices the product for its exclusive customer (the basic
@@ -179,21 +173,6 @@ QStringList CenikyProVsechny(TKSQLConnection& session, const QString& idProduktu
     return ceniky;
 }
 
-TKDotaz DotazZakladniCena(const QString& idProduktu, const QString& idOdberatele)
-{
-    return {QStringLiteral("SET :Result = coalesce(Cen_Dej_Cenu_V_Ceniku(:<IdProdu, ") + CenikProduktu +
-                QStringLiteral(", :<Ted), 0)"),
-            ArgumentyCeny(idProduktu, idOdberatele)};
-}
-
-TKDotaz DotazZakladniCenaOd(const QString& idProduktu, const QString& idOdberatele)
-{
-    return {QStringLiteral("SET :Result = (SELECT max(DT_START_CNPOC) from TCNPOB, TCNPOC where ID_CNPOB_CNPOC = "
-                           "ID_CNPOB and ID_PRODU_CNPOB = :<IdProdu and ID_CNPRO_CNPOB = ") +
-                CenikProduktu + QStringLiteral(" and DT_START_CNPOC <= :<Ted)"),
-            ArgumentyCeny(idProduktu, idOdberatele)};
-}
-
 namespace {
 
 QString SloupceSkladu()
@@ -221,12 +200,6 @@ TKSQLArgs ArgumentySkladu(const QString& idProduktu, const TSkladProdukt& sklad)
 }
 
 } // namespace
-
-TKDotaz DotazSkladProdukt(const QString& idProduktu)
-{
-    return {QStringLiteral("SELECT ") + SloupceSkladu() + QStringLiteral(" FROM TPRSKA WHERE ID_PRSKA = :<IdProdu"),
-            {SQLArgId(QStringLiteral("IdProdu"), idProduktu)}};
-}
 
 TKDotaz PrikazZmenSkladProdukt(const QString& idProduktu, const TSkladProdukt& sklad)
 {
@@ -261,11 +234,22 @@ TKDotaz DotazSkladovaCena(const QString& idProduktu)
     return {QStringLiteral("SET :Result = Dej_Skl_Cenu(null, :<IdProdu)"), {SQLArgId(QStringLiteral("IdProdu"), idProduktu)}};
 }
 
-TKDotaz DotazMaPreklad(const QString& idProduktu, const QString& jazyk)
+TKDotaz DotazUdajeProhlizece(const QString& idProduktu, const QString& idOdberatele, const QString& jazyk)
 {
-    return {QStringLiteral("SET :Result = Exists(SELECT * from TOBLTX WHERE NAZEV_TECH_SMKOM_OBLTX = \"NAZEV_OBJCT\" "
-                           "AND ID_OBJCT_OBLTX = :<IdProdu AND LANG_LANGS_OBLTX = :<Jazyk)"),
-            {Produkt(idProduktu), SQLArgText(QStringLiteral("Jazyk"), jazyk)}};
+    TKSQLArgs argumenty = ArgumentyCeny(idProduktu, idOdberatele);
+    argumenty.push_back(SQLArgText(QStringLiteral("Jazyk"), jazyk));
+    return {QStringLiteral("SELECT Dej_Operativni_Ucet(\"PR\", \"OBDODDPR\"), coalesce(Cen_Dej_Cenu_V_Ceniku(:<IdProdu, ") +
+                CenikProduktu +
+                QStringLiteral(", :<Ted), 0), (SELECT max(DT_START_CNPOC) from TCNPOB, TCNPOC where ID_CNPOB_CNPOC = "
+                               "ID_CNPOB and ID_PRODU_CNPOB = :<IdProdu and ID_CNPRO_CNPOB = ") +
+                CenikProduktu +
+                QStringLiteral(" and DT_START_CNPOC <= :<Ted), Exists(SELECT * from TOBLTX WHERE "
+                               "NAZEV_TECH_SMKOM_OBLTX = \"NAZEV_OBJCT\" AND ID_OBJCT_OBLTX = :<IdProdu AND "
+                               "LANG_LANGS_OBLTX = :<Jazyk), p.TYP_ZARUKY_PRODU, ") +
+                SloupceSkladu() +
+                QStringLiteral(" from (SELECT 1 AS Jeden) j LEFT JOIN TPRODU p ON p.ID_PRODU = :<IdProdu LEFT JOIN TPRSKA s ON "
+                               "s.ID_PRSKA = :<IdProdu"),
+            argumenty};
 }
 
 namespace {

@@ -69,14 +69,6 @@ TKDotaz PrikazPrevzateCiziUdaje(const QString& idProduktu, const TPrevzateUdaje&
 TKDotaz DotazCenikyProVsechny(const QString& idProduktu);
 QStringList CenikyProVsechny(TKSQLConnection& session, const QString& idProduktu);
 
-// The product's warranty type as stored.
-TKDotaz DotazTypZaruky(const QString& idProduktu);
-// The basic selling price today and the start of its validity: from the
-// exclusive customer's list when it prices the product, else from the basic
-// list (idOdberatele empty for a product for sale to everybody).
-TKDotaz DotazZakladniCena(const QString& idProduktu, const QString& idOdberatele);
-TKDotaz DotazZakladniCenaOd(const QString& idProduktu, const QString& idOdberatele);
-
 // A stock product's box (TPRSKA, a row only for products that have some
 // of it): its card kind, location and numbers, and writing them.
 // The numbers' columns: the unit's weight, the minimum, optimum and
@@ -90,8 +82,6 @@ struct TSkladProdukt {
     QString Umisteni;
     std::array<std::optional<double>, CislaSkladProduktu.size()> Cisla;
 };
-// Reads the kind, the location, then the numbers in their columns' order.
-TKDotaz DotazSkladProdukt(const QString& idProduktu);
 TKDotaz PrikazZmenSkladProdukt(const QString& idProduktu, const TSkladProdukt& sklad);
 TKDotaz PrikazVlozSkladProdukt(const QString& idProduktu, const TSkladProdukt& sklad);
 // The product's picture by its parameter IdProdu: the row the picture
@@ -104,8 +94,16 @@ TKDotaz DotazMaObrazek(const QString& idProduktu);
 // The product's stock price over all warehouses.
 TKDotaz DotazSkladovaCena(const QString& idProduktu);
 
-// Whether the product's name has its translation into the language.
-TKDotaz DotazMaPreklad(const QString& idProduktu, const QString& jazyk);
+// What the product's viewer shows beside the row, in one statement (the
+// columns by TSloupecUdaju): the default sales account, the basic selling
+// price today and the start of its validity (from the exclusive
+// customer's list when it prices the product, else from the basic list;
+// idOdberatele empty for a product for sale to everybody), whether the name
+// has its translation into the language, the warranty type, and the stock
+// box (kind, location, then the numbers in their columns' order; null
+// without its row). Always one row.
+enum TSloupecUdaju { suDfltUcet, suCena, suCenaOd, suMaPreklad, suTypZaruky, suDruhSkladu, suUmisteni, suCislaSkladu };
+TKDotaz DotazUdajeProhlizece(const QString& idProduktu, const QString& idOdberatele, const QString& jazyk);
 
 // The manufactured products in whose bills of material the product stands,
 // up to the fourth level (parameter IdPol).
