@@ -1,5 +1,7 @@
--- Příjem pošty: Dej_IdEladr_from_Adr v PL/pgSQL (plán zůstává po dobu
--- spojení), Create_Avizo se nejdřív ptá na přihlášení poštovního programu.
+-- Pošta s méně dotazy: Dej_IdEladr_from_Adr v PL/pgSQL (plán zůstává po
+-- dobu spojení), Create_Avizo se nejdřív ptá na přihlášení poštovního
+-- programu, Dej_Vlastnosti_Emailu dává povolené akce zásilky s její vazbou
+-- a oknem odeslání jedním voláním.
 
 -- The ID of an address the system holds with the text (as given or in its
 -- cleaned form) and type, of the given contact when one is given; null
@@ -55,4 +57,34 @@ BEGIN
     INSERT INTO TOBJEA (ID_OBJES_OBJEA, ID_VAZBY_VLASTNI_OBJEA, ID_VAZBY_PROTI_OBJEA, TS_OBJEA)
         VALUES (udalost, avizo, nullif(IdVazby, 0), coalesce(TsAviGrp, localtimestamp(3)));
     RETURN avizo;
+END $$;
+
+-- A mail's properties for the mail query in one call: what the user may
+-- do (Povol_Email_Akce) and, for a relation role given (173 a draft's
+-- sender relation with its window in TVAPRZ, else a sent mail's mailbox
+-- relation with its window in TVAOZA), the first such relation, its side B
+-- and its window as text. Read under the caller's rights.
+CREATE OR REPLACE PROCEDURE Dej_Vlastnosti_Emailu(IdEmail bigint, Role integer, INOUT SmiPredat boolean DEFAULT NULL,
+    INOUT SmiOdeslat boolean DEFAULT NULL, INOUT SmiOdpovedet boolean DEFAULT NULL,
+    INOUT SmiZnovuOdesl boolean DEFAULT NULL, INOUT IdDistrList bigint DEFAULT NULL,
+    INOUT IdVazby bigint DEFAULT NULL, INOUT IdB bigint DEFAULT NULL, INOUT Zacatek text DEFAULT NULL,
+    INOUT Konec text DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+BEGIN
+    CALL Povol_Email_Akce(IdEmail, SmiPredat, SmiOdeslat, SmiOdpovedet, SmiZnovuOdesl, IdDistrList);
+    IdB := NULL;
+    Zacatek := NULL;
+    Konec := NULL;
+    SELECT min(ID_VAZBY) INTO IdVazby FROM TVAZBY WHERE ID_A_VAZBY = IdEmail AND ID_ROLES_VAZBY = Role;
+    IF IdVazby IS NULL THEN
+        RETURN;
+    END IF;
+    SELECT ID_B_VAZBY INTO IdB FROM TVAZBY WHERE ID_VAZBY = IdVazby;
+    IF Role = 173 THEN
+        SELECT to_char(DAT_POC_ODES_VAPRZ, 'YYYY-MM-DD"T"HH24:MI:SS'), to_char(DAT_KONCE_ODES_VAPRZ, 'YYYY-MM-DD"T"HH24:MI:SS')
+            INTO Zacatek, Konec FROM TVAPRZ WHERE ID_VAPRZ = IdVazby;
+    ELSE
+        SELECT to_char(DAT_POC_ODES_VAOZA, 'YYYY-MM-DD"T"HH24:MI:SS'), to_char(DAT_KONCE_ODES_VAOZA, 'YYYY-MM-DD"T"HH24:MI:SS')
+            INTO Zacatek, Konec FROM TVAOZA WHERE ID_VAOZA = IdVazby;
+    END IF;
 END $$;
