@@ -293,15 +293,18 @@ END $$;
 
 -- The ID of an address the system holds with the text (as given or in its
 -- cleaned form) and type, of the given contact when one is given; null
--- when there is none.
+-- when there is none. PL/pgSQL keeps its plan for the session: every
+-- received mail asks it for each address, and an SQL function with a query
+-- is planned at each call.
 CREATE FUNCTION Dej_IdEladr_from_Adr(Adresa text, TypAdr text, IdSubjc bigint DEFAULT NULL) RETURNS bigint
-LANGUAGE sql STABLE AS $$
-    SELECT ID_ELADR FROM TELADR
-    WHERE TYP_ELADR = upper(btrim(TypAdr))
-      AND ADR_ELADR IN (btrim(Adresa), Dej_Eladr_Cistou(TypAdr, Adresa))
-      AND (IdSubjc IS NULL OR ID_SUBJC_ELADR = IdSubjc)
-    ORDER BY ID_ELADR LIMIT 1
-$$;
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN (SELECT ID_ELADR FROM TELADR
+            WHERE TYP_ELADR = upper(btrim(TypAdr))
+              AND ADR_ELADR IN (btrim(Adresa), Dej_Eladr_Cistou(TypAdr, Adresa))
+              AND (IdSubjc IS NULL OR ID_SUBJC_ELADR = IdSubjc)
+            ORDER BY ID_ELADR LIMIT 1);
+END $$;
 
 -- Who stands in for an address: an internal user or a distribution list
 -- (ID_UZIVA_SUBST_EASUB) receives in its place while the rule is active.

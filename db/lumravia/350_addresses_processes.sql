@@ -389,8 +389,11 @@ DECLARE
     typ text := upper(coalesce(nullif(btrim(TypAviza), ''), 'INF'));
     udalost integer;
 BEGIN
-    IF NOT (Pravo_Objct_Uziv(IdObjektu, 'R')
-            OR ((Je_Postovni_Program() OR Je_Admin_Posty()) AND EXISTS (SELECT 1 FROM TEMAIL WHERE ID_EMAIL = IdObjektu))) THEN
+    -- The mail program's login first: it sends a notice for every received
+    -- mail, and its check asks no rights.
+    IF NOT ((Je_Postovni_Program() AND EXISTS (SELECT 1 FROM TEMAIL WHERE ID_EMAIL = IdObjektu))
+            OR Pravo_Objct_Uziv(IdObjektu, 'R')
+            OR (Je_Admin_Posty() AND EXISTS (SELECT 1 FROM TEMAIL WHERE ID_EMAIL = IdObjektu))) THEN
         PERFORM Odmitni(format('Objekt %s neexistuje.', IdObjektu));
     END IF;
     IF NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdSubjektu AND starts_with(TRIDA_OBJCT, 'OBSUOSUZ')) THEN

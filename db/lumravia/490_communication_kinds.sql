@@ -357,6 +357,36 @@ BEGIN
         ORDER BY v.ID_VAZBY LIMIT 1;
 END $$;
 
+-- A mail's properties for the mail query in one call: what the user may
+-- do (Povol_Email_Akce) and, for a relation role given (173 a draft's
+-- sender relation with its window in TVAPRZ, else a sent mail's mailbox
+-- relation with its window in TVAOZA), the first such relation, its side B
+-- and its window as text. Read under the caller's rights.
+CREATE PROCEDURE Dej_Vlastnosti_Emailu(IdEmail bigint, Role integer, INOUT SmiPredat boolean DEFAULT NULL,
+    INOUT SmiOdeslat boolean DEFAULT NULL, INOUT SmiOdpovedet boolean DEFAULT NULL,
+    INOUT SmiZnovuOdesl boolean DEFAULT NULL, INOUT IdDistrList bigint DEFAULT NULL,
+    INOUT IdVazby bigint DEFAULT NULL, INOUT IdB bigint DEFAULT NULL, INOUT Zacatek text DEFAULT NULL,
+    INOUT Konec text DEFAULT NULL)
+LANGUAGE plpgsql AS $$
+BEGIN
+    CALL Povol_Email_Akce(IdEmail, SmiPredat, SmiOdeslat, SmiOdpovedet, SmiZnovuOdesl, IdDistrList);
+    IdB := NULL;
+    Zacatek := NULL;
+    Konec := NULL;
+    SELECT min(ID_VAZBY) INTO IdVazby FROM TVAZBY WHERE ID_A_VAZBY = IdEmail AND ID_ROLES_VAZBY = Role;
+    IF IdVazby IS NULL THEN
+        RETURN;
+    END IF;
+    SELECT ID_B_VAZBY INTO IdB FROM TVAZBY WHERE ID_VAZBY = IdVazby;
+    IF Role = 173 THEN
+        SELECT to_char(DAT_POC_ODES_VAPRZ, 'YYYY-MM-DD"T"HH24:MI:SS'), to_char(DAT_KONCE_ODES_VAPRZ, 'YYYY-MM-DD"T"HH24:MI:SS')
+            INTO Zacatek, Konec FROM TVAPRZ WHERE ID_VAPRZ = IdVazby;
+    ELSE
+        SELECT to_char(DAT_POC_ODES_VAOZA, 'YYYY-MM-DD"T"HH24:MI:SS'), to_char(DAT_KONCE_ODES_VAOZA, 'YYYY-MM-DD"T"HH24:MI:SS')
+            INTO Zacatek, Konec FROM TVAOZA WHERE ID_VAOZA = IdVazby;
+    END IF;
+END $$;
+
 -- Hands the mail over to a contact (a user or a distribution list): its
 -- copy goes into the contact's mailbox (type 5) unless a mailbox of the
 -- contact holds it already, and the contact gets a notice with the note and

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <gmime/gmime.h>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -427,11 +428,20 @@ TEST_F(MimeZpravaTest, StoredIntoTheMailRow)
         Pg(QStringLiteral("UPDATE TEMAIL SET SOURCE_EMAIL = 'I', DRAFT_EMAIL = false, FLAGS_EMAIL = 64 | (5 << 25) "
                           "WHERE ID_EMAIL = %1")
                .arg(id));
+        Pg(QStringLiteral("INSERT INTO TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX, TYP_ADR_VAOZX, DRUH_KOPIE_VAOZX, "
+                          "PORADI_VAOZX) VALUES (%1, 'obchod@firma.example', 'E', 0, 0)")
+               .arg(id));
         auto mail = Otevri<TKWQueryMail>(QStringLiteral("OBKOEM"), id);
         TKMimeMess zprava(session);
         Rozeber(zprava, Fixture(p.Soubor));
         zprava.UlozDoZasilky(*mail);
         EXPECT_EQ(mail->State(), TDataSetState::dsBrowse);
+        // The store reads the row's properties not again: they stay as a
+        // fresh read gives them.
+        const auto znovu = Otevri<TKWQueryMail>(QStringLiteral("OBKOEM"), id);
+        EXPECT_EQ(mail->Adresati().Count(), 1);
+        EXPECT_EQ(std::tuple(mail->SmiOdpovedet, mail->SmiPredat, mail->SmiOdeslat, mail->SmiZnovuOdeslat),
+                  std::tuple(znovu->SmiOdpovedet, znovu->SmiPredat, znovu->SmiOdeslat, znovu->SmiZnovuOdeslat));
         EXPECT_EQ(Hodnota(QStringLiteral("SELECT concat_ws('|', TEXT_FORM_OBJCT, LANG_LANGS_OBJCT, FLAGS_EMAIL) FROM "
                                          "TOBJCT JOIN TEMAIL ON ID_EMAIL = ID_OBJCT WHERE ID_OBJCT = $1::bigint"),
                           {id}),

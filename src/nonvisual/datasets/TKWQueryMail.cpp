@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -167,6 +168,7 @@ void TKWQueryMail::PostBezNacteni()
 void TKWQueryMail::DoAfterClose()
 {
     FAdresati.Clear();
+    FHledanaAdresa.reset();
     TKWQueryKomunikace::DoAfterClose();
 }
 
@@ -416,8 +418,14 @@ void TKWQueryMail::NastavIdEladrOdes()
     TField* pole = FindField(QStringLiteral("ID_ELADR_ODES_EMAIL"));
     if (!pole)
         return;
-    qint64 id = 0;
     const QString adresa = DejAdrOdes().trimmed();
+    // The field holds what this row's address was looked up to just now
+    // (the message's post after the row's own): no need to ask again.
+    const qint64 ulozene = pole->IsNull() ? 0 : pole->AsLargeInt();
+    const THledanaAdresa hledana{IdText(), adresa, ulozene};
+    if (FHledanaAdresa && *FHledanaAdresa == hledana)
+        return;
+    qint64 id = 0;
     if (!adresa.isEmpty())
         id = KConnection(this)->DejSQLInt64(QStringLiteral("SET :Result = (SELECT min(ID_ELADR) FROM TELADR WHERE LOCAL_ELADR "
                                                            "AND ADR_ELADR = Dej_Eladr_Cistou(\"E\", :<Adresa))"),
@@ -426,34 +434,38 @@ void TKWQueryMail::NastavIdEladrOdes()
         pole->SetAsLargeInt(id);
     else
         pole->Clear();
+    FHledanaAdresa = THledanaAdresa{IdText(), adresa, std::max<qint64>(id, 0)};
 }
 
-// The draft's sender relation (a sent mail's sending relation) with whom
-// it names and its sending window, in one round trip; the aggregate gives
-// the one row also when there is no relation.
-void TKWQueryMail::NactiVazbuOdeslani(TKSQLConnection& session, const QString& id)
+// What the user may do with the mail and, for one written here, the
+// draft's sender relation (a sent mail's mailbox relation) with whom it
+// names and its sending window, in one call.
+void TKWQueryMail::NactiVlastnosti(TKSQLConnection& session, const QString& id)
 {
     const bool koncept = JeKoncept();
-    const QString okno = koncept ? QStringLiteral("VAPRZ") : QStringLiteral("VAOZA");
-    TSQLQuovaStatement prikaz(nullptr);
-    prikaz.SetConnection(&session);
-    prikaz.SetOptions(TSQLQuovaSSOption::ssoAutoParams);
-    prikaz.SetStatement(QStringLiteral(
-        "SELECT v.ID_VAZBY, v.ID_B_VAZBY, to_char(w.DAT_POC_ODES_%1, 'YYYY-MM-DD\"T\"HH24:MI:SS'), "
-        "to_char(w.DAT_KONCE_ODES_%1, 'YYYY-MM-DD\"T\"HH24:MI:SS') INTO :>IdVazby, :>IdB, :>Zacatek, :>Konec "
-        "FROM (SELECT min(ID_VAZBY) AS ID FROM TVAZBY WHERE ID_A_VAZBY = :<IdEmail AND ID_ROLES_VAZBY = :<Role) m "
-        "LEFT JOIN TVAZBY v ON v.ID_VAZBY = m.ID LEFT JOIN T%1 w ON w.ID_%1 = m.ID").arg(okno));
-    prikaz.ParamByName(QStringLiteral("IdEmail"))->SetAsLargeInt(IdNaCislo(id));
-    prikaz.ParamByName(QStringLiteral("Role"))->SetAsInteger(koncept ? TypVazbyOdesilatele : TypVazbySchranky);
-    prikaz.Execute();
-    const qint64 vazba = prikaz.ParamByName(QStringLiteral("IdVazby"))->AsLargeInt();
-    if (vazba <= 0)
+    TKSQLQuovaStoredProc* proc = session.StProcPomocny();
+    proc->SetProcName(QStringLiteral("Dej_Vlastnosti_Emailu"));
+    TParams* params = proc->Params();
+    for (int i = 0; i < params->Count(); ++i)
+        (*params)[i]->Clear();
+    proc->ParamByName(QStringLiteral("IdEmail"))->SetAsString(id);
+    // A received mail has no such relation: a null role finds none.
+    if (DejZdroj() == u'K')
+        proc->ParamByName(QStringLiteral("Role"))->SetAsInteger(koncept ? TypVazbyOdesilatele : TypVazbySchranky);
+    proc->Execute();
+    const auto vysledek = [proc](const char* jmeno) { return proc->ParamByName(QLatin1String(jmeno)); };
+    SmiOdeslat = vysledek("SmiOdeslat")->AsBoolean();
+    SmiOdpovedet = vysledek("SmiOdpovedet")->AsBoolean();
+    SmiZnovuOdeslat = vysledek("SmiZnovuOdesl")->AsBoolean();
+    SmiPredat = vysledek("SmiPredat")->AsBoolean();
+    IdDistrList = vysledek("IdDistrList")->IsNull() ? 0 : vysledek("IdDistrList")->AsString().toLongLong();
+    if (vysledek("IdVazby")->IsNull() || vysledek("IdVazby")->AsString().toLongLong() <= 0)
         return;
-    (koncept ? IdVazbyOdesilatele : IdVazbyOdeslani) = QString::number(vazba);
+    (koncept ? IdVazbyOdesilatele : IdVazbyOdeslani) = vysledek("IdVazby")->AsString();
     if (koncept)
-        FIdBOdesilatele = prikaz.ParamByName(QStringLiteral("IdB"))->AsString();
-    ZacatekOdesilani = FUlozenyZacatek = CasOkna(prikaz.ParamByName(QStringLiteral("Zacatek"))->AsString());
-    KonecOdesilani = FUlozenyKonec = CasOkna(prikaz.ParamByName(QStringLiteral("Konec"))->AsString());
+        FIdBOdesilatele = vysledek("IdB")->AsString();
+    ZacatekOdesilani = FUlozenyZacatek = CasOkna(vysledek("Zacatek")->AsString());
+    KonecOdesilani = FUlozenyKonec = CasOkna(vysledek("Konec")->AsString());
 }
 
 void TKWQueryMail::NaplnPrivateProperty()
@@ -482,20 +494,7 @@ void TKWQueryMail::NaplnPrivateProperty()
             FAdresati.SetZasilka(id);
         if (!drzetAdresaty)
             FAdresati.NactiSeznam();
-        if (DejZdroj() == u'K')
-            NactiVazbuOdeslani(*session, id);
-        TKSQLQuovaStoredProc* proc = session->StProcPomocny();
-        proc->SetProcName(QStringLiteral("Povol_Email_Akce"));
-        for (const char* jmeno : {"SmiPredat", "SmiOdeslat", "SmiOdpovedet", "SmiZnovuOdesl", "IdDistrList"})
-            proc->ParamByName(QLatin1String(jmeno))->Clear();
-        proc->ParamByName(QStringLiteral("IdEmail"))->SetAsString(id);
-        proc->Execute();
-        SmiOdeslat = proc->ParamByName(QStringLiteral("SmiOdeslat"))->AsBoolean();
-        SmiOdpovedet = proc->ParamByName(QStringLiteral("SmiOdpovedet"))->AsBoolean();
-        SmiZnovuOdeslat = proc->ParamByName(QStringLiteral("SmiZnovuOdesl"))->AsBoolean();
-        SmiPredat = proc->ParamByName(QStringLiteral("SmiPredat"))->AsBoolean();
-        const TParam* seznam = proc->ParamByName(QStringLiteral("IdDistrList"));
-        IdDistrList = seznam->IsNull() ? 0 : seznam->AsString().toLongLong();
+        NactiVlastnosti(*session, id);
     } catch (std::exception& e) {
         DoplnKontext(e, this, QStringLiteral("NaplnPrivateProperty"), QString());
         throw;

@@ -72,6 +72,8 @@ public:
     qint32 DejFlags() override;
     // Writes the flags; answers the data-box bit of the value.
     bool SetFlags(qint32 flags) override;
+    void EditZpravy() override { EditBezNacteni(); }
+    void PostZpravy() override { PostBezNacteni(); }
     QChar DejPocetAdresOdes();
     void SetRfcId(const QString& id);
     int PocetPriloh();
@@ -158,7 +160,7 @@ protected:
 
 private:
     QString IdText();
-    void NactiVazbuOdeslani(TKSQLConnection& session, const QString& id);
+    void NactiVlastnosti(TKSQLConnection& session, const QString& id);
     QString Odesilatel();
     void KopirujPrilohySablony();
     // The system's own fields (the built message, its labels and flags)
@@ -177,6 +179,15 @@ private:
     bool FNacteniCeka = false;
     bool FDrzetAdresaty = false;
     bool FVlastnostiPlati = false;
+    // The row and sender's address last looked up, and the local address
+    // ID found (0 none).
+    struct THledanaAdresa {
+        QString IdZasilky;
+        QString Adresa;
+        qint64 IdEladr = 0;
+        bool operator==(const THledanaAdresa&) const = default;
+    };
+    std::optional<THledanaAdresa> FHledanaAdresa;
     // The sending window as the server holds it (none: 0), so that a post
     // writes it only when it changed.
     TDateTime FUlozenyZacatek = 0;

@@ -223,12 +223,14 @@ QByteArray ZapisZpravy(GMimeMessage* zprava)
 
 // What the headers take from the server, read in one round trip: the full
 // sender address, the related object's number, the Message-ID of the mail
-// answered and the sender's clean address.
+// answered, the sender's clean address and the code page of the mail's
+// language.
 struct TUdajeHlavicky {
     QString Plna;
     QString Souvisi;
     QString RfcPuvodni;
     QString Cista;
+    QString KodovaStranka;
 };
 
 TUdajeHlavicky NactiUdajeHlavicky(TKSQLConnection& session, const QString& id, const QString& odesilatel)
@@ -239,13 +241,15 @@ TUdajeHlavicky NactiUdajeHlavicky(TKSQLConnection& session, const QString& id, c
     prikaz.SetStatement(QStringLiteral(
         "SELECT Generuj_ElAdr_Plnou(:<Id), Dej_Cis_Obj_Souvisi(:<Id), (SELECT RFC_ID_MSG_EMAIL FROM TEMAIL WHERE "
         "ID_EMAIL = (SELECT ID_A_VAZBY FROM TVAZBY WHERE ID_B_VAZBY = :<Id AND ID_ROLES_VAZBY = :<Role ORDER BY "
-        "ID_VAZBY LIMIT 1)), Dej_Eladr_Cistou(\"E\", :<Adresa) INTO :>Plna, :>Souvisi, :>Rfc, :>Cista"));
+        "ID_VAZBY LIMIT 1)), Dej_Eladr_Cistou(\"E\", :<Adresa), Dej_CP_for_OBJCT(:<Id) "
+        "INTO :>Plna, :>Souvisi, :>Rfc, :>Cista, :>Stranka"));
     prikaz.ParamByName(QStringLiteral("Id"))->SetAsLargeInt(IdNaCislo(id));
     prikaz.ParamByName(QStringLiteral("Role"))->SetAsInteger(TypVazbyOdpovedi);
     prikaz.ParamByName(QStringLiteral("Adresa"))->SetAsString(odesilatel.left(254));
     prikaz.Execute();
     return {prikaz.ParamByName(QStringLiteral("Plna"))->AsString(), prikaz.ParamByName(QStringLiteral("Souvisi"))->AsString(),
-        prikaz.ParamByName(QStringLiteral("Rfc"))->AsString().trimmed(), prikaz.ParamByName(QStringLiteral("Cista"))->AsString()};
+        prikaz.ParamByName(QStringLiteral("Rfc"))->AsString().trimmed(), prikaz.ParamByName(QStringLiteral("Cista"))->AsString(),
+        prikaz.ParamByName(QStringLiteral("Stranka"))->AsString().trimmed()};
 }
 
 } // namespace
@@ -362,7 +366,7 @@ int TKWQueryMail::NaplnMsgSynapse(TKMimeMess& zprava, bool ulozit, bool zpravy)
         if (jazyk == QLatin1String("CSY"))
             sady << "iso-8859-2";
         else
-            sady << "CP" + session->DejCpForObjct(id).trimmed().toLatin1();
+            sady << "CP" + udaje.KodovaStranka.toLatin1();
         QString plain = maPlain ? DoNuly(plainPole->AsString()) : QString();
         if (diakritika == QLatin1String("B"))
             plain = BezDiakritiky(plain);

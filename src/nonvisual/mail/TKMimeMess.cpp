@@ -873,7 +873,7 @@ void TKMimeMess::UlozDoZasilky(TKRadekZasilky& radek)
     TDataSet& zasilka = radek.DataSetZasilky();
     const bool editovat = zasilka.State() != TDataSetState::dsEdit && zasilka.State() != TDataSetState::dsInsert;
     if (editovat)
-        zasilka.Edit();
+        radek.EditZpravy();
     // The fields of a received mail are read-only to the user, not to the
     // message that fills them nor to the save that dates the change.
     std::vector<std::pair<TField*, bool>> zamky;
@@ -930,7 +930,7 @@ void TKMimeMess::UlozDoZasilky(TKRadekZasilky& radek)
         bit(9, true);
         radek.SetFlags(flags);
         if (editovat)
-            zasilka.Post();
+            radek.PostZpravy();
         odemceno();
     } catch (...) {
         odemceno();

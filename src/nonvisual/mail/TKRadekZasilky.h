@@ -14,4 +14,9 @@ public:
     virtual TDataSet& DataSetZasilky() = 0;
     virtual qint32 DejFlags() = 0;
     virtual bool SetFlags(qint32 flags) = 0;
+    // The edit and post of the message's own columns (texts, labels,
+    // flags): they change nothing the row's other properties (rights,
+    // addressees, sending window) are read from, so those are not read again.
+    virtual void EditZpravy() = 0;
+    virtual void PostZpravy() = 0;
 };
