@@ -196,7 +196,6 @@ TEST_F(TKWQueryProduktTest, RevenueAccountIsReadUpdatedInPlaceAndDeleted)
     // Outside editing an empty account changes nothing, a new one is written at once.
     query->SetUcet(QStringLiteral("604100"));
     EXPECT_EQ(Hodnota(Ucty, {id}), QStringLiteral("604100"));
-    EXPECT_EQ(query->DejOperativniUcet(), QString());
 }
 
 TEST_F(TKWQueryProduktTest, AccountOfANewProductIsWrittenByItsPost)

@@ -281,13 +281,6 @@ QChar TKWQueryProdukt::DejTypZaruky()
     return FldTypZaruky->AsString().at(0);
 }
 
-QString TKWQueryProdukt::DejOperativniUcet()
-{
-    if (!Active() || !MaProdukt())
-        return QString();
-    return KConnection(this)->DejSQLStr(QStringLiteral("SET :Result = Dej_Operativni_Ucet( \"PR\", \"OBDODDPR\" )"));
-}
-
 // ---- Revenue account -----------------------------------------------------------------
 
 QString TKWQueryProdukt::NactiUcet(const QString& idProduktu)

@@ -49,7 +49,6 @@ public:
     QChar DejSpecProd();
     QChar DejZpusZdan();
     QChar DejTypZaruky();
-    QString DejOperativniUcet();
 
     // The revenue account as shown; SetUcet stores it at once.
     QString Ucet() const { return FUcet; }
