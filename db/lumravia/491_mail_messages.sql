@@ -105,7 +105,9 @@ CREATE POLICY vlastni ON TWCLOB FOR ALL USING (ID_AUTOR_WCLOB = Dej_Id_Uziv() OR
 
 -- The relation of a mail with a contact whose validity the mail viewer
 -- edits: the viewer's own link when it joins the mail with a contact, else
--- the mail's oldest relation with a contact; 0 when there is none.
+-- the mail's oldest relation with a contact; 0 when there is none. Each
+-- side of the oldest is looked up along its own index: asked in one
+-- condition, the two sides read every relation of the branch.
 CREATE FUNCTION Dej_IdVazby_Set_Platnost(IdEmail bigint, IdVazby bigint) RETURNS bigint
 LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
     SELECT coalesce(
@@ -113,9 +115,10 @@ LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
          WHERE ID_VAZBY = IdVazby
            AND ((ID_A_VAZBY = IdEmail AND TRIDA_B_VAZBY LIKE 'OBSU%')
                 OR (ID_B_VAZBY = IdEmail AND TRIDA_A_VAZBY LIKE 'OBSU%'))),
-        (SELECT min(ID_VAZBY) FROM TVAZBY
-         WHERE (ID_A_VAZBY = IdEmail AND TRIDA_B_VAZBY LIKE 'OBSU%')
-            OR (ID_B_VAZBY = IdEmail AND TRIDA_A_VAZBY LIKE 'OBSU%')),
+        (SELECT min(ID_VAZBY) FROM (
+            SELECT ID_VAZBY FROM TVAZBY WHERE ID_A_VAZBY = IdEmail AND TRIDA_B_VAZBY LIKE 'OBSU%'
+            UNION ALL
+            SELECT ID_VAZBY FROM TVAZBY WHERE ID_B_VAZBY = IdEmail AND TRIDA_A_VAZBY LIKE 'OBSU%') v),
         0)
 $$;
 

@@ -355,8 +355,10 @@ void TFmViewMail::VytvorDetail()
     telo->addWidget(FPnlPovolHtml);
     FRichEditBody = new TKDBRichEdit(FTeloHost);
     FRichEditBody->setObjectName(QStringLiteral("KDBRichEditBody"));
+    // Bound to the body only while it shows a rich-text one
+    // (ObnovZobrazeniTela): any other body would be read and laid out
+    // for nothing at every opening.
     FRichEditBody->SetDataSource(DsObjekt());
-    FRichEditBody->SetDataField(QStringLiteral("TEXT_OBJCT"));
     telo->addWidget(FRichEditBody, 1);
     FMemoText = new TKDBMemo(FTeloHost);
     FMemoText->setObjectName(QStringLiteral("KDBMemoText"));
@@ -912,11 +914,7 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
         ObnovEditaciHtml();
     }
     ObnovDatum();
-    const QString id = Pole("ID_OBJCT");
-    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
-    const auto maVazbu = [&](int role) { return !id.isEmpty() && MaZasilkaVazbu(session, id, role); };
-    FLblExistUkoly->setVisible(maVazbu(172));
-    FLblFigurujeVkalend->setVisible(maVazbu(182));
+    ObnovUkolyAKalendar();
     const int klic = FCoDfltCharset->findData(FQueMail->GetDfltCharsetSynKey());
     FCoDfltCharset->setCurrentIndex(klic);
     if (FTabShVaozx == PgCtrViewObjct()->currentWidget())
@@ -925,6 +923,14 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
     ObnovExpiraci();
     RefrEnabEdit();
     PotvrzeniProPrijemce();
+}
+
+void TFmViewMail::ObnovUkolyAKalendar()
+{
+    const QString id = Pole("ID_OBJCT");
+    const TUkolyZasilky ukoly = id.isEmpty() ? TUkolyZasilky() : UkolyZasilky(TDbZakl::Current().WDbLumravia(), id);
+    FLblExistUkoly->setVisible(ukoly.Ukoly);
+    FLblFigurujeVkalend->setVisible(ukoly.Kalendar);
 }
 
 void TFmViewMail::KontrolaAdresatuKonceptu()

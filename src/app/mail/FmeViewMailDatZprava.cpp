@@ -514,11 +514,7 @@ void TFmViewMailDatZprava::NactiDataPoZmeneObjektu()
         FPrilohyDZ->setColumnWidth(2, 150);
     }
     ObnovDatum();
-    const QString id = Pole("ID_OBJCT");
-    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
-    const auto maVazbu = [&](int role) { return !id.isEmpty() && MaZasilkaVazbu(session, id, role); };
-    FLblExistUkoly->setVisible(maVazbu(172));
-    FLblFigurujeVkalend->setVisible(maVazbu(182));
+    ObnovUkolyAKalendar();
     if (FTabShVaozx == PgCtrViewObjct()->currentWidget())
         ObnovPrehledAdresatu();
     ObnovExpiraci();
