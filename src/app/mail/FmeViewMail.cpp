@@ -25,6 +25,7 @@
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "platform/Exception.h"
+#include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/actions/TKSubMnCinnosti.h"
 #include "visual/controls/KCheckBox.h"
@@ -891,6 +892,9 @@ void TFmViewMail::SetAktObj(const TKDatObjekt* objekt)
 
 void TFmViewMail::NactiDataPoZmeneObjektu()
 {
+    // The base's commands and the mail's own ask the read right of the
+    // mail in both refreshes of the load: one answer serves them all.
+    const TKPravoCteniJednou pravoCteni;
     if (FQueMail->Active() && !FQueMail->IsEmpty() && !JeZasilkaProhlizece(Flags())) {
         // A record reached some other way than through the opener.
         TDbZakl::Current().ZpravaVarovani(VarovaniCiziZasilky(), Pole("ID_OBJCT"), Pole("NAZEV_OBJCT"));
