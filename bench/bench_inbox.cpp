@@ -12,11 +12,13 @@
 // the mail needs by libpq: its joined row, its addressees and its action
 // rights. Goal: within 2x. Both as the administrator. Starts a private
 // server in a temporary folder and imports the built master branch into
-// it, once per size; runs offscreen.
+// it, once per size; runs offscreen. LUMRA_BENCH_STATEMENTS=FILE writes
+// the server's statement statistics of MailOpened's runs into FILE.
 #include "BenchKlient.h"
 #include "BenchScreens.h"
 #include "BenchSession.h"
 #include "BenchStartOkna.h"
+#include "BenchStatistika.h"
 #include "app/mail/RegistrujPostu.h"
 #include "app/shell/RegistrujShell.h"
 #include "app/shell/errors/IChyboveDialogy.h"
@@ -70,6 +72,7 @@ TInboxy NaplnInboxy(const char* sized, int count)
     TInboxy ids;
     ids.Velky = Uzivatel(admin, sized, "bench_posta");
     ids.Maly = Uzivatel(admin, sized, "bench_malo");
+    Exec(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
     Exec(admin, "SET session_replication_role = replica");
     Exec(admin, ("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, DAT_VZNIK_OBJCT, DAT_CREATE_OBJCT, "
                  "ID_OWNUSR_OBJCT, PRAVA_OTH_OBJCT, TEXT_OBJCT, TEXT_FORM_OBJCT) SELECT 300000000 + g, 'OBKOEM', "
@@ -133,6 +136,7 @@ void MailOpened(benchmark::State& state)
         PGconn* conn = BranchConnect(SizedApplication(application, size).c_str());
         const std::string id = inboxy.at(size).Mail;
         const QString idMailu = QString::fromStdString(id);
+        PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
         Alternate(
             state,
             [&] {
@@ -152,6 +156,7 @@ void MailOpened(benchmark::State& state)
                       "CALL Povol_Email_Akce($1::bigint)"})
                     Value(conn, dotaz, id.c_str());
             });
+        ZapisStatistiku(conn);
         PQfinish(conn);
     });
 }

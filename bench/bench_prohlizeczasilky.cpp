@@ -5,8 +5,11 @@
 // is within 2× of the plain twin. One start of the main client by its
 // switches serves every iteration. Starts a private server in a temporary
 // folder and imports the built master branch into it; runs offscreen.
+// LUMRA_BENCH_STATEMENTS=FILE writes the server's statement statistics of
+// the runs (both sides) into FILE.
 #include "BenchKlient.h"
 #include "BenchSession.h"
+#include "BenchStatistika.h"
 #include "app/mail/FmeViewMail.h"
 #include "app/mail/RegistrujPostu.h"
 #include "app/shell/frame/DmGlobAkce.h"
@@ -27,6 +30,7 @@ void Setup()
 {
     ImportBranch(application);
     PGconn* admin = BranchConnect(application);
+    Exec(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
     mailId = Value(admin, "SELECT CREATE_OBJCT('OBKOEM', 'Poptávka kancelářského papíru')");
     Exec(admin, ("UPDATE TEMAIL SET SOURCE_EMAIL = 'I', DRAFT_EMAIL = false, STAV_EMAIL = 0, ADR_ODES_EMAIL = "
                  "'jana@papirnictvi.example', STRUKT_EMAIL = E'0-1=poptavka.pdf;poptavka.pdf;;application/pdf;1;1;PDF;', "
@@ -64,6 +68,7 @@ void MailViewerOpened(benchmark::State& state)
 {
     SKlientem(application, {}, RegistrujPostu, [&](TDbZakl&, TGlobAkce& globAkce) {
         PGconn* conn = BranchConnect(application);
+        PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
         const QString id = QString::fromStdString(mailId);
         Alternate(
             state,
@@ -79,6 +84,7 @@ void MailViewerOpened(benchmark::State& state)
                 delete prohlizec;
             },
             [&] { OpenedThroughLibpq(conn, mailId.c_str()); });
+        ZapisStatistiku(conn);
         PQfinish(conn);
     });
 }

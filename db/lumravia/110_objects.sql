@@ -58,6 +58,9 @@ CREATE INDEX IDX_TRIDA_OBJCT ON TOBJCT (TRIDA_OBJCT text_pattern_ops);
 CREATE INDEX IDX_OTEC_OBJCT ON TOBJCT (OTEC_OBJCT);
 CREATE INDEX IDX_CISLO_OBJCT ON TOBJCT (CISLO_OBJCT);
 CREATE INDEX IDX_OWNUSR_OBJCT ON TOBJCT (ID_OWNUSR_OBJCT);
+-- The objects made from a template or in reply to a mail (a mail's
+-- replies are counted at each opening); most objects have none.
+CREATE INDEX IDX_SABLO_OBJCT ON TOBJCT (ID_SABLO_OBJCT) WHERE ID_SABLO_OBJCT IS NOT NULL;
 -- Object lists are ordered by name by default: the first page of a large
 -- list is read along this index instead of sorting every row.
 CREATE INDEX IDX_NAZEV_OBJCT ON TOBJCT (NAZEV_OBJCT);

@@ -25,6 +25,7 @@
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "platform/Exception.h"
+#include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/actions/TKSubMnCinnosti.h"
 #include "visual/controls/KCheckBox.h"
@@ -355,8 +356,10 @@ void TFmViewMail::VytvorDetail()
     telo->addWidget(FPnlPovolHtml);
     FRichEditBody = new TKDBRichEdit(FTeloHost);
     FRichEditBody->setObjectName(QStringLiteral("KDBRichEditBody"));
+    // Bound to the body only while it shows a rich-text one
+    // (ObnovZobrazeniTela): any other body would be read and laid out
+    // for nothing at every opening.
     FRichEditBody->SetDataSource(DsObjekt());
-    FRichEditBody->SetDataField(QStringLiteral("TEXT_OBJCT"));
     telo->addWidget(FRichEditBody, 1);
     FMemoText = new TKDBMemo(FTeloHost);
     FMemoText->setObjectName(QStringLiteral("KDBMemoText"));
@@ -889,6 +892,9 @@ void TFmViewMail::SetAktObj(const TKDatObjekt* objekt)
 
 void TFmViewMail::NactiDataPoZmeneObjektu()
 {
+    // The base's commands and the mail's own ask the read right of the
+    // mail in both refreshes of the load: one answer serves them all.
+    const TKPravoCteniJednou pravoCteni;
     if (FQueMail->Active() && !FQueMail->IsEmpty() && !JeZasilkaProhlizece(Flags())) {
         // A record reached some other way than through the opener.
         TDbZakl::Current().ZpravaVarovani(VarovaniCiziZasilky(), Pole("ID_OBJCT"), Pole("NAZEV_OBJCT"));
@@ -912,11 +918,7 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
         ObnovEditaciHtml();
     }
     ObnovDatum();
-    const QString id = Pole("ID_OBJCT");
-    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
-    const auto maVazbu = [&](int role) { return !id.isEmpty() && MaZasilkaVazbu(session, id, role); };
-    FLblExistUkoly->setVisible(maVazbu(172));
-    FLblFigurujeVkalend->setVisible(maVazbu(182));
+    ObnovUkolyAKalendar();
     const int klic = FCoDfltCharset->findData(FQueMail->GetDfltCharsetSynKey());
     FCoDfltCharset->setCurrentIndex(klic);
     if (FTabShVaozx == PgCtrViewObjct()->currentWidget())
@@ -925,6 +927,14 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
     ObnovExpiraci();
     RefrEnabEdit();
     PotvrzeniProPrijemce();
+}
+
+void TFmViewMail::ObnovUkolyAKalendar()
+{
+    const QString id = Pole("ID_OBJCT");
+    const TUkolyZasilky ukoly = id.isEmpty() ? TUkolyZasilky() : UkolyZasilky(TDbZakl::Current().WDbLumravia(), id);
+    FLblExistUkoly->setVisible(ukoly.Ukoly);
+    FLblFigurujeVkalend->setVisible(ukoly.Kalendar);
 }
 
 void TFmViewMail::KontrolaAdresatuKonceptu()

@@ -338,6 +338,8 @@ protected:
     void ObnovTlacitkaAdresatu();
     void ObnovBarvyHlavicky();
     void ObnovDatum();
+    // The labels of the tasks and calendar entries the mail figures in.
+    void ObnovUkolyAKalendar();
     void ObnovVolby();
     void ObnovPlainText();
     // The HTML body editable exactly while the mail's body may change.

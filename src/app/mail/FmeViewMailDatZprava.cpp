@@ -19,6 +19,7 @@
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
 #include "visual/actions/TKPopiskaOkna.h"
+#include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKSubMnCinnosti.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KPanely.h"
@@ -484,6 +485,8 @@ void TFmViewMailDatZprava::UlozAtributyZpravy()
 
 void TFmViewMailDatZprava::NactiDataPoZmeneObjektu()
 {
+    // One read right of the message for every refresh of the load.
+    const TKPravoCteniJednou pravoCteni;
     if (FQueMail->Active() && !FQueMail->IsEmpty() && !JeZasilkaProhlizece(Flags())) {
         TDbZakl::Current().ZpravaVarovani(VarovaniCiziZasilky(), Pole("ID_OBJCT"), Pole("NAZEV_OBJCT"));
         FQueMail->Close();
@@ -514,11 +517,7 @@ void TFmViewMailDatZprava::NactiDataPoZmeneObjektu()
         FPrilohyDZ->setColumnWidth(2, 150);
     }
     ObnovDatum();
-    const QString id = Pole("ID_OBJCT");
-    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
-    const auto maVazbu = [&](int role) { return !id.isEmpty() && MaZasilkaVazbu(session, id, role); };
-    FLblExistUkoly->setVisible(maVazbu(172));
-    FLblFigurujeVkalend->setVisible(maVazbu(182));
+    ObnovUkolyAKalendar();
     if (FTabShVaozx == PgCtrViewObjct()->currentWidget())
         ObnovPrehledAdresatu();
     ObnovExpiraci();

@@ -40,7 +40,9 @@ TKMimeMess& TFmViewMail::DejMimeZpravu()
         FIdMime.clear();
         return *FMime;
     }
-    if (FIdMime == id)
+    // The attachment list clears the message it shares with the viewer
+    // whenever the record is read again: decoded once, it may be gone.
+    if (FIdMime == id && FMime->Zprava())
         return *FMime;
     FMime->Clear();
     FMime->SetText(Pole("DATA_EMAIL").toUtf8());

@@ -91,6 +91,9 @@ void TFmViewMail::ObnovZobrazeniTela()
     const QString poleMemo = format == u'P' ? QStringLiteral("PLAIN_TXT_EMAIL") : QStringLiteral("TEXT_OBJCT");
     if (FMemoText->DataField() != poleMemo)
         FMemoText->SetDataField(poleMemo);
+    const QString poleRtf = format == u'R' ? QStringLiteral("TEXT_OBJCT") : QString();
+    if (FRichEditBody->DataField() != poleRtf)
+        FRichEditBody->SetDataField(poleRtf);
     FMemoText->setVisible(format == u'P' || format == u'T');
     FRichEditBody->setVisible(format == u'R');
     if (FHtml) {

@@ -440,6 +440,14 @@ TEST_F(FmeViewMailTest, TheHeaderTheStructureAndTheImageOpenedAsEml)
     const QString struktura = Zpravy().join(u'\n');
     EXPECT_TRUE(struktura.startsWith(QStringLiteral("Struktura zásilky:"))) << struktura.toStdString();
     EXPECT_TRUE(struktura.contains(QStringLiteral("text/html"), Qt::CaseInsensitive)) << struktura.toStdString();
+    // The record read again (an edit cancelled) makes the attachment list
+    // drop the decoded message the viewer shares with it: the viewer
+    // decodes it again instead of telling an empty one.
+    Edituj(prohlizec);
+    prohlizec->ActCancelObjektExecute();
+    VymazZpravy();
+    prohlizec->ActPopisStrukturyExecute();
+    EXPECT_EQ(Zpravy().join(u'\n'), struktura);
 
     QStringList otevrene;
     prohlizec->Prilohy()->OnOtevriSoubor = [&](const QString& soubor) {

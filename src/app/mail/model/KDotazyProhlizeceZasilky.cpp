@@ -18,11 +18,16 @@ int FlagsZasilky(TKSQLConnection& session, const QString& idMailu)
                              {SQLArgId(QStringLiteral("Id"), idMailu)});
 }
 
-bool MaZasilkaVazbu(TKSQLConnection& session, const QString& idMailu, int role)
+TUkolyZasilky UkolyZasilky(TKSQLConnection& session, const QString& idMailu)
 {
-    return session.DejSQLBool(QStringLiteral("SET :Result = EXISTS(SELECT ID_VAZBY FROM TVAZBY WHERE ID_ROLES_VAZBY = "
-                                             ":<Role AND ID_B_VAZBY = :<Id)"),
-                              false, {SQLArgInt(QStringLiteral("Role"), role), SQLArgId(QStringLiteral("Id"), idMailu)});
+    // The roles stay in the text: nearly every relation of a firm is a
+    // mail's notice, so a plan made for any role reads them all.
+    const int bity = session.DejSQLInt(
+        QStringLiteral("SET :Result = CASE WHEN EXISTS(SELECT ID_VAZBY FROM TVAZBY WHERE ID_ROLES_VAZBY = 172 AND "
+                       "ID_B_VAZBY = :<Id) THEN 1 ELSE 0 END + CASE WHEN EXISTS(SELECT ID_VAZBY FROM TVAZBY WHERE "
+                       "ID_ROLES_VAZBY = 182 AND ID_B_VAZBY = :<Id) THEN 2 ELSE 0 END"),
+        0, {SQLArgId(QStringLiteral("Id"), idMailu)});
+    return {(bity & 1) != 0, (bity & 2) != 0};
 }
 
 bool MaUdajeSchranky(TKSQLConnection& session, const QString& idSchranky)

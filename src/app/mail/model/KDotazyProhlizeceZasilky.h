@@ -16,8 +16,13 @@ QString SqlPrehleduAdresatu();
 // FLAGS_EMAIL of a mail; 0 for none.
 int FlagsZasilky(TKSQLConnection& session, const QString& idMailu);
 
-// Whether a relation of the role leads from any object to the mail.
-bool MaZasilkaVazbu(TKSQLConnection& session, const QString& idMailu, int role);
+// Whether tasks (relation 172) and calendar entries (182) lead to the mail,
+// in one round trip.
+struct TUkolyZasilky {
+    bool Ukoly = false;
+    bool Kalendar = false;
+};
+TUkolyZasilky UkolyZasilky(TKSQLConnection& session, const QString& idMailu);
 
 // Whether the user's membership in the list owning the data box has a box
 // login and a password stored; the server answers only that.
