@@ -732,7 +732,10 @@ void TFormRadekDokladuDokov::NastavEditovatelnost()
             if (kod.startsWith(QLatin1String("OBDO")))
                 FEditovatelny = !KRadkyDokladu::Priznak(FMaster, QStringLiteral("VYSTAVEN_DOKLA"));
             else if (kod.startsWith(QLatin1String("OBDMSMB")))
-                FEditovatelny = !KRadkyDokladu::SmlouvaUkoncena(*KConnection(FMaster), IdMastera());
+                // The header read tells; editing a row asks the server again.
+                FEditovatelny = FMaster->FindField(QStringLiteral("UKONCENA_SMLOU"))
+                    ? !KRadkyDokladu::Priznak(FMaster, QStringLiteral("UKONCENA_SMLOU"))
+                    : !KRadkyDokladu::SmlouvaUkoncena(*KConnection(FMaster), IdMastera());
             else
                 FEditovatelny = true;
         } catch (std::exception& e) {
