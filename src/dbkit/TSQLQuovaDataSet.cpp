@@ -1642,12 +1642,12 @@ void TSQLQuovaDataSet::Requery(bool keepRecord)
         DoAfterScroll();
 }
 
-void TSQLQuovaDataSet::RefreshLocate(const QString& condition)
+void TSQLQuovaDataSet::RefreshLocate(const QString& condition, bool inOldCursor)
 {
     CheckActive();
     CheckBrowseMode();
     const int active = ActiveRecordNumber();
-    const bool stays = active >= 0 && IsFirstFound(active, condition);
+    const bool stays = inOldCursor && active >= 0 && IsFirstFound(active, condition);
     CloseKernelCursor();
     OpenCursor(BuildSelect());
     const int found = FindRecNo(condition);

@@ -156,8 +156,11 @@ public:
     // record of the bookmark; without keepRecord the new cursor is not
     // searched for the old record (the caller places it).
     void Requery(bool keepRecord = true);
-    // A new cursor, placed on the record that satisfies condition.
-    void RefreshLocate(const QString& condition);
+    // A new cursor, placed on the record that satisfies condition. A caller
+    // that knows the record is new (absent from the old cursor) says so by
+    // inOldCursor false: the old cursor is not searched for it, and the
+    // move is always told (AfterScroll).
+    void RefreshLocate(const QString& condition, bool inOldCursor = true);
     // Rereads the active record; false when it is gone.
     bool RefreshRecord();
     // The cursor record satisfying the condition, -1 for none.

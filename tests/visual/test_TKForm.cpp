@@ -586,15 +586,25 @@ TEST_F(TKFormServerTest, SettingsNameIsAValueNotSqlText)
               QStringLiteral("[TKForm-x\") OR (1=1]\r\nFormClientHeight=100\r\nFormClientHeightWidth=200\r\n"));
 }
 
+// An empty stored row is deleted at the close; a window that has no row and
+// keeps nothing sends nothing at its close.
 TEST_F(TKFormServerTest, EmptySettingsDeleteTheRowEvenWhenKeeping)
 {
+    const char* const pocet = "SELECT count(*) FROM TGLIFK WHERE ID_UZIVA_GLIFK = $1 AND FORM_NAME_GLIFK = $2";
     UlozRadek(QStringLiteral("TOknoZkousky"), QString());
-    {
-        TOknoZkousky form;
-        form.Loaded();
-        form.SetRezimUkladani(k_ruPonechat);
+    for (const bool radek : {true, false}) {
+        QStringList prikazy;
+        {
+            TOknoZkousky form;
+            form.Loaded();
+            form.SetRezimUkladani(k_ruPonechat);
+            prihlaseni->Session->OnTraceSQL = [&](const QString& prikaz) { prikazy << prikaz; };
+        }
+        prihlaseni->Session->OnTraceSQL = nullptr;
+        EXPECT_EQ(test::SqlValue(Admin, pocet, {idUzivatele.toLongLong(), QStringLiteral("TOknoZkousky")}),
+                  QStringLiteral("0"));
+        EXPECT_EQ(prikazy.size(), radek ? 1 : 0) << prikazy.join(u'\n').toStdString();
     }
-    EXPECT_EQ(Radek(QStringLiteral("TOknoZkousky")), QString());
 }
 
 TEST_F(TKFormServerTest, SaveModeFollowsTheUsersPreference)

@@ -312,7 +312,9 @@ void TFormRadekDokladu::VytvorOvladace()
     FTabProdukty->setObjectName(QStringLiteral("TabShProdukty"));
     new QVBoxLayout(FTabProdukty);
     FPgCtrl->addTab(FTabProdukty, QStringLiteral("Produkty pro založení nového řádku"));
-    FTabSouvisi = VytvorSouvisejici();
+    FTabSouvisi = new QWidget(this);
+    FTabSouvisi->setObjectName(QStringLiteral("TabShSouvisi"));
+    new QVBoxLayout(FTabSouvisi);
     FPgCtrl->addTab(FTabSouvisi, QStringLiteral("Související řádky"));
     connect(FPgCtrl, &QTabWidget::currentChanged, this, [this](int index) { ZobrazStranku(index); });
     hlavni->addWidget(FPgCtrl);
@@ -590,11 +592,10 @@ QWidget* TFormRadekDokladu::VytvorDph()
     return box;
 }
 
-QWidget* TFormRadekDokladu::VytvorSouvisejici()
+void TFormRadekDokladu::VytvorSouvisejici()
 {
-    auto* tab = new QWidget(this);
-    tab->setObjectName(QStringLiteral("TabShSouvisi"));
-    auto* l = new QVBoxLayout(tab);
+    QWidget* tab = FTabSouvisi;
+    auto* l = static_cast<QVBoxLayout*>(tab->layout());
     FGridSouvisi = std::make_unique<TKDBGrid>(tab);
     FGridSouvisi->setObjectName(QStringLiteral("DBGridSouvisi"));
     FGridSouvisi->SetDataSource(FDsSouvisi.get());
@@ -609,7 +610,9 @@ QWidget* TFormRadekDokladu::VytvorSouvisejici()
         odkazy->addAction(Akce(QLatin1String(jmeno)));
     l->addWidget(odkazy);
     l->addWidget(FGridSouvisi.get());
-    return tab;
+    // The page shows already: its new controls show at once, to take the focus.
+    odkazy->show();
+    FGridSouvisi->show();
 }
 
 void TFormRadekDokladu::PripojUdalostiRadku()
@@ -1331,21 +1334,27 @@ void TFormRadekDokladu::PoZruseni()
     FKomentZmenen = false;
 }
 
+// The related rows of the row shown, read once their page was shown.
+void TFormRadekDokladu::NactiSouvisejici()
+{
+    FQueSouvisi->Close();
+    const QString idDokov = PoleText(FQueRadek.get(), QStringLiteral("ID_DOKOV"));
+    if (!FGridSouvisi || idDokov.isEmpty())
+        return;
+    FQueSouvisi->ParamByName(QStringLiteral("PAR_ID_VLASTNI"))
+        ->SetValue(IdNaCislo(PoleText(FQueRadek.get(), QStringLiteral("ID_DOKLA_DOKOB"))));
+    FQueSouvisi->ParamByName(QStringLiteral("PAR_ID_DOKOV"))->SetValue(IdNaCislo(idDokov));
+    try {
+        FQueSouvisi->Open();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("QueRadekAfterScroll"));
+    }
+}
+
 void TFormRadekDokladu::PoPosunu()
 {
     RefrAll();
-    FQueSouvisi->Close();
-    const QString idDokov = PoleText(FQueRadek.get(), QStringLiteral("ID_DOKOV"));
-    if (!idDokov.isEmpty()) {
-        FQueSouvisi->ParamByName(QStringLiteral("PAR_ID_VLASTNI"))
-            ->SetValue(IdNaCislo(PoleText(FQueRadek.get(), QStringLiteral("ID_DOKLA_DOKOB"))));
-        FQueSouvisi->ParamByName(QStringLiteral("PAR_ID_DOKOV"))->SetValue(IdNaCislo(idDokov));
-        try {
-            FQueSouvisi->Open();
-        } catch (std::exception& e) {
-            ZpracujVyjimku(e, nullptr, QStringLiteral("QueRadekAfterScroll"));
-        }
-    }
+    NactiSouvisejici();
     FNaplnuje = true;
     FExtKoment->setPlainText(FQueRadek->ExtKoment);
     FNaplnuje = false;
@@ -1372,7 +1381,7 @@ void TFormRadekDokladu::keyPressEvent(QKeyEvent* event)
 {
     const bool stranka = event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown;
     const bool kde = FPgCtrl->currentWidget() == FTabDetaily
-        || (FPgCtrl->currentWidget() == FTabSouvisi && !FGridSouvisi->hasFocus());
+        || (FPgCtrl->currentWidget() == FTabSouvisi && !(FGridSouvisi && FGridSouvisi->hasFocus()));
     if (stranka && event->modifiers() == Qt::NoModifier && FObsah && kde) {
         QAction* akce = Akce(event->key() == Qt::Key_PageUp ? QStringLiteral("ActPredchoziRadek")
                                                               : QStringLiteral("ActDalsiRadek"));
@@ -1386,6 +1395,11 @@ void TFormRadekDokladu::keyPressEvent(QKeyEvent* event)
 
 void TFormRadekDokladu::ZobrazStranku(int index)
 {
+    if (FPgCtrl->widget(index) == FTabSouvisi && !FGridSouvisi) {
+        VytvorSouvisejici();
+        if (FQueRadek->Active())
+            NactiSouvisejici();
+    }
     if (FPgCtrl->widget(index) == FTabProdukty && !FNabidka) {
         FNabidka = new TFrameNabidkaProduktu(FTabProdukty);
         FTabProdukty->layout()->addWidget(FNabidka);

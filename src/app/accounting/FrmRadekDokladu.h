@@ -97,7 +97,9 @@ private:
     QWidget* VytvorDetaily();
     QWidget* VytvorCeny();
     QWidget* VytvorDph();
-    QWidget* VytvorSouvisejici();
+    // The related rows' page gets its grid, and the rows their query, when first shown.
+    void VytvorSouvisejici();
+    void NactiSouvisejici();
     TKEdit* NovaCastka(const QString& jmeno, bool realna);
     void PripojUdalostiRadku();
     void NactiRadek();

@@ -168,7 +168,11 @@ void TKDBComboUcelDodav::ZmenaProduktu()
     const QString id = TextPole(FLinkProdukt.get());
     if (id == FIdProduktu)
         return;
-    const QString trida = id.isEmpty() ? QString() : DejKSQLConnection()->DejTriduObjektu(id);
+    if (!id.isEmpty() && id != FIdZnamehoProduktu) {
+        FTridaZnamehoProduktu = DejKSQLConnection()->DejTriduObjektu(id);
+        FIdZnamehoProduktu = id;
+    }
+    const QString trida = id.isEmpty() ? QString() : FTridaZnamehoProduktu;
     if ((FIdProduktu.isEmpty() && !id.isEmpty()) || trida.left(6) != FTridaProduktu.left(6))
         FNaplneno = false;
     FIdProduktu = id;
@@ -177,12 +181,25 @@ void TKDBComboUcelDodav::ZmenaProduktu()
         NaplnComboNastavPolozku();
 }
 
+// The row's order is mostly the header whose class the combo follows:
+// that class is not asked of the server again.
+QString TKDBComboUcelDodav::TridaObjednavky(const QString& id) const
+{
+    if (id.isEmpty())
+        return {};
+    const TDataSet* hlavicka = FLinkTrida->DataSet();
+    const TField* idHlavicky = hlavicka && hlavicka->Active() ? hlavicka->FindField(QStringLiteral("ID_OBJCT")) : nullptr;
+    if (idHlavicky && FLinkTrida->Field() && idHlavicky->AsString() == id)
+        return FLinkTrida->Field()->AsString();
+    return DejKSQLConnection()->DejTriduObjektu(id);
+}
+
 void TKDBComboUcelDodav::ZmenaObjednavky()
 {
     const QString id = TextPole(FLinkObjednavka.get());
     if (id == FIdObjednavky)
         return;
-    const QString trida = id.isEmpty() ? QString() : DejKSQLConnection()->DejTriduObjektu(id);
+    const QString trida = TridaObjednavky(id);
     const bool stara = JeZakaznickaNeboDodavatelska(FTridaObjednavky);
     const bool nova = JeZakaznickaNeboDodavatelska(trida);
     if (stara != nova || (stara && nova && trida != FTridaObjednavky))

@@ -40,6 +40,7 @@ private:
     void ZmenaTridy();
     void ZmenaProduktu();
     void ZmenaObjednavky();
+    QString TridaObjednavky(const QString& id) const;
     void UlozDoFieldu();
 
     TKStdCiselnik* FCiselnik = nullptr;
@@ -49,6 +50,10 @@ private:
     QString FTrida;
     QString FIdProduktu;
     QString FTridaProduktu;
+    // The last product whose class was asked: the empty new row between
+    // two rows of one product asks it no more.
+    QString FIdZnamehoProduktu;
+    QString FTridaZnamehoProduktu;
     QString FIdObjednavky;
     QString FTridaObjednavky;
     std::unique_ptr<TKCmbFieldDataLink> FLinkTrida;

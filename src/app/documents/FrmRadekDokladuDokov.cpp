@@ -13,6 +13,7 @@
 #include "dbkit/ESQLQuovaException.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKDavka.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KObjektovyModel.h"
@@ -143,7 +144,10 @@ TFormRadekDokladuDokov::TFormRadekDokladuDokov(QWidget* owner, TKWQueryTrida* ma
     FDsProdukt = std::make_unique<TDataSource>();
     FDsProdukt->SetDataSet(FQueProdukt.get());
     VytvorAkce();
-    VytvorOvladace();
+    {
+        const TKDnesOkna dnes;
+        VytvorOvladace();
+    }
     FStrankaDetailu = std::make_unique<TStrankaDetailu>(*this);
     FProduktVloz = std::make_unique<TKActProduktVlozDokov>();
     FProduktVloz->SetName(QStringLiteral("ActProduktVlozDokov"));
@@ -728,7 +732,10 @@ void TFormRadekDokladuDokov::NastavEditovatelnost()
             if (kod.startsWith(QLatin1String("OBDO")))
                 FEditovatelny = !KRadkyDokladu::Priznak(FMaster, QStringLiteral("VYSTAVEN_DOKLA"));
             else if (kod.startsWith(QLatin1String("OBDMSMB")))
-                FEditovatelny = !KRadkyDokladu::SmlouvaUkoncena(*KConnection(FMaster), IdMastera());
+                // The header read tells; editing a row asks the server again.
+                FEditovatelny = FMaster->FindField(QStringLiteral("UKONCENA_SMLOU"))
+                    ? !KRadkyDokladu::Priznak(FMaster, QStringLiteral("UKONCENA_SMLOU"))
+                    : !KRadkyDokladu::SmlouvaUkoncena(*KConnection(FMaster), IdMastera());
             else
                 FEditovatelny = true;
         } catch (std::exception& e) {
@@ -858,6 +865,7 @@ void TFormRadekDokladuDokov::DoShow()
 
 void TFormRadekDokladuDokov::DoClose(TCloseAction& action)
 {
+    FRadaUlozeni.reset();
     TKForm::DoClose(action);
     if (Edituje())
         FQueRadek->Cancel();
@@ -905,7 +913,9 @@ void TFormRadekDokladuDokov::PoPosunu()
     RefreshAltMJ();
     RefreshObsahuStranky();
     try {
-        ZobrazStranku(FTabKomponenty, KRadkyDokladu::MaKomponenty(*KConnection(FMaster), FQueRadek->IdRadku()));
+        // A row not saved yet has no components.
+        ZobrazStranku(FTabKomponenty,
+                      !VkladaSe() && KRadkyDokladu::MaKomponenty(*KConnection(FMaster), FQueRadek->IdRadku()));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("QueRadekAfterScroll"));
     }
@@ -947,17 +957,21 @@ void TFormRadekDokladuDokov::NactiProdukt(const QString& idProdu)
     if (idProdu != FProduktJednotek) {
         FProduktJednotek = idProdu;
         FAltMJ->clear();
-        if (produkt) {
+        // The empty new row between two rows of one product reads its units no more.
+        if (produkt && FJednotkyProduktu.Id != idProdu) {
             TStringList jednotky;
+            FJednotkyProduktu = {idProdu, {FQueProdukt->GetMerJednotka()}};
             try {
                 FQueProdukt->DejJednotky(jednotky);
             } catch (std::exception&) {
+                FJednotkyProduktu.Id.clear();
             }
-            FAltMJ->addItem(FQueProdukt->GetMerJednotka());
             for (int i = 0; i < jednotky.Count(); ++i)
                 if (jednotky.Strings(i).compare(FQueProdukt->GetMerJednotka(), Qt::CaseInsensitive) != 0)
-                    FAltMJ->addItem(jednotky.Strings(i));
+                    FJednotkyProduktu.Seznam << jednotky.Strings(i);
         }
+        if (produkt)
+            FAltMJ->addItems(FJednotkyProduktu.Seznam);
     }
     ZobrazProdukt(produkt, idProdu);
     const bool objednavka = !KodTridy().startsWith(QLatin1String("OBDODL"));
@@ -1358,6 +1372,8 @@ bool TFormRadekDokladuDokov::Ulozeni()
             FUlozeno = true;
         }
     }
+    if (!FUkladaADalsi)
+        FRadaUlozeni.reset();
     if (Edituje())
         FQueRadek->PostWithoutAsking();
     if ((FRezim == RezimEditace || FRezim == RezimNovy) && !FUkladaADalsi) {
@@ -1371,6 +1387,8 @@ bool TFormRadekDokladuDokov::Ulozeni()
 
 void TFormRadekDokladuDokov::UlozeniADalsi()
 {
+    if (!FRadaUlozeni)
+        FRadaUlozeni = std::make_unique<TKDavka>(KConnection(FMaster));
     FUkladaADalsi = true;
     try {
         Ulozeni();
@@ -1420,9 +1438,10 @@ void TFormRadekDokladuDokov::PoUlozeni()
         } obnova(FObnovujeObsah);
         try {
             // A new cursor placed on the new row at once: the list's first
-            // rows are not read on the way to it.
+            // rows are not read on the way to it, nor the old cursor
+            // searched for a row it cannot hold.
             if (FBylNovy) {
-                FObsah->RefreshLocate(KRadkyDokladu::PodminkaPolozky(FQueRadek->IdRadku()));
+                FObsah->RefreshLocate(KRadkyDokladu::PodminkaPolozky(FQueRadek->IdRadku()), false);
             } else {
                 FObsah->Refresh();
             }
@@ -1459,6 +1478,7 @@ void TFormRadekDokladuDokov::ZkontrolujTiskovyNazev()
 
 void TFormRadekDokladuDokov::PoZruseni()
 {
+    FRadaUlozeni.reset();
     RefreshAkce();
     RefreshAltMJ();
     FNaplnuje = true;
@@ -1498,6 +1518,8 @@ void TFormRadekDokladuDokov::NastavCenuDleCeniku()
         Varuj(QStringLiteral("Řádek nemá vazbu na produkt.\r\nNelze pro něj proto nastavit ceníkovou cenu"));
         return;
     }
+    // The price lists are asked afresh, not as the run read them.
+    FRadaUlozeni.reset();
     ZmenaMimoEditaci([this] { FQueRadek->ResetCenaObjed(); }, QStringLiteral("KActQueResetCenaObjedExecute"));
     PoPosunu();
 }
@@ -1524,6 +1546,8 @@ void TFormRadekDokladuDokov::ZaklProdejniCenaClick()
     okno.SetProdukt(&produkt);
     okno.SetUcelDodavky(FQueRadek->GetUcelDodavky());
     ZobrazFormular(&okno, true);
+    // The new price ends the run that may hold the old one.
+    FRadaUlozeni.reset();
     FProduktDotazu.clear();
     NactiProdukt(idProdu);
 }

@@ -5,6 +5,7 @@
 #include "visual/forms/TKForm.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QAction;
@@ -25,6 +26,7 @@ class TFrameKompVyrobku;
 class TFrameNabidkaProduktu;
 class TFormVyrCisCreate;
 class TKActProduktVlozDokov;
+class TKDavka;
 class TKDBComboUcelDodav;
 class TKDBSpecialDatePicker;
 class TKDBSpecialTimePicker;
@@ -171,6 +173,11 @@ private:
     QString FIdProduVstup;
     double FMnozstviVstup = 1.0;
     QString FProduktJednotek;
+    // The units offered for a product, as last read.
+    struct TJednotkyProduktu {
+        QString Id;
+        QStringList Seznam;
+    } FJednotkyProduktu;
     // The product the product query holds, and its prices and code as
     // shown (see ZobrazProdukt): a row of the same product reads them no more.
     QString FProduktDotazu;
@@ -193,6 +200,9 @@ private:
     std::unique_ptr<TKActProduktVlozDokov> FProduktVloz;
     class TStrankaDetailu;
     std::unique_ptr<TStrankaDetailu> FStrankaDetailu;
+    // A run of "Uložení a další": what stays for its rows (the product's
+    // data, its stock price and price, the purpose) is read once in it.
+    std::unique_ptr<TKDavka> FRadaUlozeni;
 
     QToolBar* FBar = nullptr;
     QLabel* FLblCisDokl = nullptr;

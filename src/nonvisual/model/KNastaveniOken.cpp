@@ -19,8 +19,8 @@ const QString SqlCtiNastaveni = QStringLiteral(
 constexpr int DelkaNaJednou = 4000;
 const QString SqlCtiNastaveniNaJednou = QStringLiteral(
     "SELECT (SELECT left(COMP_PROP_GLIFK, %1) FROM TGLIFK WHERE ID_UZIVA_GLIFK = :<IdUziva AND "
-    "FORM_NAME_GLIFK = :<JmenoFormulare), coalesce((SELECT length(COMP_PROP_GLIFK) FROM TGLIFK WHERE "
-    "ID_UZIVA_GLIFK = :<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare), 0) into :>Text, :>Delka")
+    "FORM_NAME_GLIFK = :<JmenoFormulare), coalesce((SELECT coalesce(length(COMP_PROP_GLIFK), 0) FROM TGLIFK WHERE "
+    "ID_UZIVA_GLIFK = :<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare), -1) into :>Text, :>Delka")
                                               .arg(DelkaNaJednou);
 const QString SqlPocetNastaveni = QStringLiteral("SET :Result = (SELECT COUNT(*) FROM TGLIFK WHERE "
                                                  "ID_UZIVA_GLIFK = :<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare)");
@@ -46,7 +46,7 @@ QString TextIni(const TKIniFile& ini)
 
 } // namespace
 
-void NactiNastaveniOkna(TKSQLConnection& session, const QString& idUzivatele, const QString& jmeno, TKIniFile& ini)
+bool NactiNastaveniOkna(TKSQLConnection& session, const QString& idUzivatele, const QString& jmeno, TKIniFile& ini)
 {
     const TKSQLArgs klic = KlicNastaveni(idUzivatele, jmeno);
     TKHostVars vars(klic);
@@ -56,14 +56,19 @@ void NactiNastaveniOkna(TKSQLConnection& session, const QString& idUzivatele, co
     if (!ProvedHostSQL(&session, SqlCtiNastaveniNaJednou, vars))
         session.RaiseLastError(nullptr);
     const int odpoved = int(klic.size());
-    if (vars.Value(odpoved + 1).toInt() <= DelkaNaJednou) {
+    // The length is -1 without a row.
+    const int delka = vars.Value(odpoved + 1).toInt();
+    if (delka < 0)
+        return false;
+    if (delka <= DelkaNaJednou) {
         ini.LoadText(vars.Value(odpoved).toString());
-        return;
+        return true;
     }
     session.QuePomocny()->Close();
     TKCteni cteni(*session.QuePomocny(), SqlCtiNastaveni, KlicNastaveni(idUzivatele, jmeno));
     if (cteni.Data().Active() && !cteni.Data().IsEmpty())
         ini.LoadValues(cteni.Data().Fields()[0]);
+    return true;
 }
 
 void UlozNastaveniOkna(TKSQLConnection& session, const QString& idUzivatele, const QString& jmeno,

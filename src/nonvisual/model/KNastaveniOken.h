@@ -11,7 +11,8 @@ class TKSQLConnection;
 // that is no ID is refused with ELumraValidValue).
 
 // Loads the stored settings into the ini; nothing when there are none.
-void NactiNastaveniOkna(TKSQLConnection& session, const QString& idUzivatele, const QString& jmeno, TKIniFile& ini);
+// Whether the row is there (an empty one too).
+bool NactiNastaveniOkna(TKSQLConnection& session, const QString& idUzivatele, const QString& jmeno, TKIniFile& ini);
 // Writes the ini's text, replacing what was stored.
 void UlozNastaveniOkna(TKSQLConnection& session, const QString& idUzivatele, const QString& jmeno,
                        const TKIniFile& ini);

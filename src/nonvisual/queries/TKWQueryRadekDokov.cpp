@@ -510,10 +510,14 @@ void TKWQueryRadekDokov::NactiZaznamZTDOKOW(const QString& idRadku)
         FSazbaReal = FSazbaProd = 0;
         FCastkaReal = FCastkaProd = Currency();
         const bool novaObjednavka = VNovemZaznamu && FDruh >= kdhObjDodavatel && FDruh <= kdhObjVyrobni;
-        if (novaObjednavka && KConnection(this)->DejSQLBool(
-                                  QStringLiteral("SET :Result = (SELECT ") + Zahajena
-                                      + QStringLiteral(" from TSMLOU where ID_SMLOU = :<IdHlava)"),
-                                  false, {SQLArgId(QStringLiteral("IdHlava"), IdHlavicky())}))
+        TKSQLConnection* session = KConnection(this);
+        // Whether the order started stays for a run of its new rows.
+        if (novaObjednavka
+            && TKDavka::Hodnota(session, QStringLiteral("Dokov.Zahajena/") + IdHlavicky(), [&] {
+                   return session->DejSQLBool(QStringLiteral("SET :Result = (SELECT ") + Zahajena
+                                                  + QStringLiteral(" from TSMLOU where ID_SMLOU = :<IdHlava)"),
+                                              false, {SQLArgId(QStringLiteral("IdHlava"), IdHlavicky())});
+               }).toBool())
             DatDodatecne = Date();
         return;
     }

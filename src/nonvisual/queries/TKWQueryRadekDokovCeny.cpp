@@ -392,10 +392,16 @@ int TKWQueryRadekDokov::DejPocetAltMJ()
     const QString idProdu = GetIdProdu();
     if (!Active() || idProdu.isEmpty() || !FldPocAltMj)
         return 0;
-    if (State() == TDataSetState::dsInsert)
-        return KConnection(this)->DejSQLInt(
-            QStringLiteral("SET :Result = (SELECT Count(*) from TPROMJ where ID_PRODU_PROMJ = :<IdProdu)"), 0,
-            {SQLArgId(QStringLiteral("IdProdu"), idProdu)});
+    if (State() == TDataSetState::dsInsert) {
+        TKSQLConnection* session = KConnection(this);
+        // A product's units stay for a run of rows.
+        return TKDavka::Hodnota(session, QStringLiteral("Dokov.PocetAltMJ/") + idProdu, [&] {
+                   return session->DejSQLInt(
+                       QStringLiteral("SET :Result = (SELECT Count(*) from TPROMJ where ID_PRODU_PROMJ = :<IdProdu)"), 0,
+                       {SQLArgId(QStringLiteral("IdProdu"), idProdu)});
+               })
+            .toInt();
+    }
     return FldPocAltMj->IsNull() ? 0 : FldPocAltMj->AsInteger();
 }
 

@@ -34,7 +34,7 @@ const QString FormatSMesicemSlovy = QStringLiteral("ddd d. mmmm yyyy");
 
 // The logged-in user's date; the clock's when no data branch is open or
 // the server cannot tell.
-TDateTime DnesUzivatele()
+TDateTime DnesUzivateleZeServeru()
 {
     TKUserLumra* uzivatel = DejUzivateleLumry();
     TKSQLConnection* session = DejKSQLConnection();
@@ -45,6 +45,20 @@ TDateTime DnesUzivatele()
     } catch (const std::exception&) {
         return DnesKalendare();
     }
+}
+
+// How many TKDnesOkna live, and the date the pickers made meanwhile take
+// (0 until the first of them asks).
+int DnesOkenZije = 0;
+TDateTime DnesOkna = 0;
+
+TDateTime DnesUzivatele()
+{
+    if (DnesOkenZije == 0)
+        return DnesUzivateleZeServeru();
+    if (DnesOkna == 0)
+        DnesOkna = DnesUzivateleZeServeru();
+    return DnesOkna;
 }
 
 TDateTime CeleDny(TDateTime value)
@@ -274,6 +288,17 @@ void TKPickerDataControl::Opust()
 }
 
 // ---- the date picker
+
+TKDnesOkna::TKDnesOkna()
+{
+    ++DnesOkenZije;
+}
+
+TKDnesOkna::~TKDnesOkna()
+{
+    if (--DnesOkenZije == 0)
+        DnesOkna = 0;
+}
 
 TKSpecialDatePicker::TKSpecialDatePicker(QWidget* parent)
     : TKPickerEdit(parent), FDnes(DnesUzivatele()), FDisplayFormat(FormatSMesicemSlovy),

@@ -79,6 +79,16 @@ using TOnTimeChangedByUser = TOnDateChanged;
 
 class TKSpecialTimePicker;
 
+// While one lives, the date pickers made take the user's date asked of the
+// server once: the pickers of one window are made together, within a day.
+class TKDnesOkna {
+public:
+    TKDnesOkna();
+    ~TKDnesOkna();
+    TKDnesOkna(const TKDnesOkna&) = delete;
+    TKDnesOkna& operator=(const TKDnesOkna&) = delete;
+};
+
 // A date edit with the drop-down month, the keys of the system, bounds and
 // the two special dates: the undetermined 0 ("Neurčeno") and the unlimited
 // 48579 ("Neomezeno"). It holds whole days; typed text is read as day,

@@ -245,7 +245,7 @@ TKIniFile* TKForm::GetFormProperty()
         FJmenoNactenehoFormProperty = DejJmenoFormProperty();
         const QString idUziva = TKBaseUser::DejIdUzivatele(DejUzivatele());
         if (!idUziva.isEmpty() && session->Connected() && !session->IsServerDown()) {
-            NactiNastaveniOkna(*session, idUziva, FJmenoNactenehoFormProperty, *FFormProperty);
+            FFormPropertyNaServeru = NactiNastaveniOkna(*session, idUziva, FJmenoNactenehoFormProperty, *FFormProperty);
         }
     } catch (std::exception& e) {
         FFormProperty.reset();
@@ -265,11 +265,17 @@ void TKForm::SaveIniToField()
     if (idUziva.isEmpty())
         return;
     const quint8 rezim = FFormProperty->JePrazdny() ? quint8(k_ruSmazat) : FRezimUkladani;
+    // Nothing read and nothing to keep: there is no row to delete.
+    if (rezim == k_ruSmazat && !FFormPropertyNaServeru && DejJmenoFormProperty() == FJmenoNactenehoFormProperty)
+        return;
     try {
-        if (rezim == k_ruUlozit)
+        if (rezim == k_ruUlozit) {
             UlozNastaveniOkna(*session, idUziva, DejJmenoFormProperty(), *FFormProperty);
-        else if (rezim == k_ruSmazat)
+            FFormPropertyNaServeru = true;
+        } else if (rezim == k_ruSmazat) {
             SmazNastaveniOkna(*session, idUziva, DejJmenoFormProperty());
+            FFormPropertyNaServeru = false;
+        }
     } catch (std::exception& e) {
         DoplnKontext(e, nullptr, QStringLiteral("SaveIniToField"), QString());
         throw;

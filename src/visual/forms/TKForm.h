@@ -205,6 +205,9 @@ private:
     QString FJmenoFormProperty;
     // The name the settings were read under.
     QString FJmenoNactenehoFormProperty;
+    // Whether the server holds settings of this window as last read or
+    // written: empty settings delete a row only when there is one.
+    bool FFormPropertyNaServeru = false;
 };
 
 // Lets the program process pending events while the busy counter is up.

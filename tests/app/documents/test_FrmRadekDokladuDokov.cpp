@@ -367,6 +367,13 @@ TEST_F(FrmRadekDokladuDokovTest, SaveAndNextLeavesTheListOnEachSavedRowAndEachRo
         EXPECT_EQ(form->QueRadek()->GetIdProdu(), p.Dalsi);
         EXPECT_TRUE(cena->text().startsWith(QLatin1String(p.Cena))) << cena->text().toStdString();
     }
+    // The run keeps the price it read; the price reset asks the lists afresh.
+    EXPECT_DOUBLE_EQ(form->QueRadek()->GetCenaObjed().ToDouble(), 100.0);
+    Pg(QStringLiteral("UPDATE TCNPOC SET CENA_OPER_BEZ_CNPOC = 120 FROM TCNPOB WHERE ID_CNPOB_CNPOC = ID_CNPOB AND "
+                      "ID_CNPRO_CNPOB = %1 AND ID_PRODU_CNPOB = %2")
+           .arg(zakladniCenik, produkt));
+    form->NastavCenuDleCeniku();
+    EXPECT_DOUBLE_EQ(form->QueRadek()->GetCenaObjed().ToDouble(), 120.0);
 }
 
 // Without a content list the window shows its one row: no navigation, no
