@@ -68,7 +68,15 @@ BEGIN
         CENA_DOPOR_DOKXX = excluded.CENA_DOPOR_DOKXX,
         MNOZ_POZAD_DOKXX = excluded.MNOZ_POZAD_DOKXX,
         MNOZ_SKUT_DOKXX = excluded.MNOZ_SKUT_DOKXX,
-        MENA_DOKXX = excluded.MENA_DOKXX;
+        MENA_DOKXX = excluded.MENA_DOKXX
+    -- A proposal that stays as it is is not written again: opening the
+    -- same document again writes nothing.
+    WHERE (CASE WHEN Natvrdo THEN excluded.MNOZ_USER_DOKXX ELSE x.MNOZ_USER_DOKXX END,
+           CASE WHEN Natvrdo THEN excluded.CENA_USER_DOKXX ELSE x.CENA_USER_DOKXX END,
+           excluded.MNOZ_DOPOR_DOKXX, excluded.CENA_DOPOR_DOKXX, excluded.MNOZ_POZAD_DOKXX,
+           excluded.MNOZ_SKUT_DOKXX, excluded.MENA_DOKXX)
+          IS DISTINCT FROM (x.MNOZ_USER_DOKXX, x.CENA_USER_DOKXX, x.MNOZ_DOPOR_DOKXX, x.CENA_DOPOR_DOKXX,
+                            x.MNOZ_POZAD_DOKXX, x.MNOZ_SKUT_DOKXX, x.MENA_DOKXX);
 END $$;
 
 -- Inserts lines Prvni to Posledni of a batch transfer's Radky (see

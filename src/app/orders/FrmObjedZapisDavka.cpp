@@ -11,7 +11,9 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
+#include "nonvisual/queries/KObsahSeznamu.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
+#include "dbkit/TSQLQuovaDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
@@ -23,7 +25,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSet>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -49,6 +50,11 @@ double CisloPole(const TDataSet* data, const char* jmeno)
     const TField* pole = data->FindField(QString::fromLatin1(jmeno));
     return pole && !pole->IsNull() ? pole->AsFloat() : 0;
 }
+
+// What planning a row reads (DRUH_PRSKA and PORADI_DOKOV order the rows).
+const QString SloupcePlanu = QStringLiteral(
+    "ID_DOKOV, MNOZ_USER_DOKXX, MNOZ_DL_DOKOV, NAZEV_DOKOV, CENA_OBJED_DOKOV, MENA_OBJED_DOKOV, UCEL_DODAVKY_DOKOV, "
+    "ID_PRODU_DOKOV, ZPUS_ZDAN_PRODU");
 
 const QString ZpravaNezdaru = QStringLiteral("Přenos řádků se nezdařil, žádný cílový doklad nebyl změněn.");
 
@@ -180,6 +186,7 @@ void TFormObjedZapisDavka::NastavZdroj(const TKDatObjekt* zdroj)
         return;
     }
     FZdroj.Stabilizuj(zdroj->Id(), zdroj->KodTridy(), true);
+    FIdAkteraZdroje = FZdroj.DejIdActor();
     FSmer = KObjedZapisDavka::UrciSmer(FSmer, FZdroj.KodTridy());
     FDruhZdroje = KObjedZapisDavka::DruhZdroje(FZdroj.KodTridy());
     FChBoxFiltr->setText(KObjedZapisDavka::TextFiltru(FSmer));
@@ -205,7 +212,7 @@ void TFormObjedZapisDavka::NastavZdroj(const TKDatObjekt* zdroj)
         // an earlier window left: the statement built for another document
         // synchronises them so itself, the same document again needs it.
         const bool jinyDoklad = FQueObsDokov->GetIdObjektu() != FZdroj.Id();
-        FQueObsDokov->SetIdObjektu(FZdroj.Id());
+        FQueObsDokov->SetHlava(FZdroj, FIdAkteraZdroje);
         if (!jinyDoklad)
             FQueObsDokov->RefreshDokXX(true, true);
         FDsObsah->SetDataSet(FQueObsDokov.get());
@@ -226,7 +233,6 @@ void TFormObjedZapisDavka::NastavZdroj(const TKDatObjekt* zdroj)
         FGridDokov->SetColumnVisible(QStringLiteral("MNOZ_SKLADEM_PRODU"), zakaznik);
         FGridDokov->SetColumnVisible(QStringLiteral("DOPORUCENI_DOKOV"), zakaznik);
     }
-    FIdAkteraZdroje = FZdroj.DejIdActor();
     for (const QString& trida : KObjedZapisDavka::CiloveTridy(SessionDavky(), FZdroj.Id(), FDruhZdroje))
         PridejTridu(trida);
 }
@@ -319,16 +325,16 @@ void TFormObjedZapisDavka::BtnPrenesJedenClick()
     Prenes(false);
 }
 
-bool TFormObjedZapisDavka::NaplanujRadek(bool vsechny, const TPodklady& podklady, std::vector<TPrenos>& plan)
+bool TFormObjedZapisDavka::NaplanujRadek(const TDataSet& radky, bool vsechny, const TPodklady& podklady,
+                                         std::vector<TPrenos>& plan)
 {
-    TKWQueryObsDokov* radky = FQueObsDokov.get();
-    const double user = CisloPole(radky, "MNOZ_USER_DOKXX");
-    const double mnozRadku = CisloPole(radky, "MNOZ_DL_DOKOV");
-    const QString nazev = TextPole(radky, "NAZEV_DOKOV");
-    const bool maCenu = radky->FindField(QStringLiteral("CENA_OBJED_DOKOV"))
-                        && !radky->FieldByName(QStringLiteral("CENA_OBJED_DOKOV"))->IsNull();
-    const QString ucel = TextPole(radky, "UCEL_DODAVKY_DOKOV");
-    const QString produkt = TextPole(radky, "ID_PRODU_DOKOV");
+    const double user = CisloPole(&radky, "MNOZ_USER_DOKXX");
+    const double mnozRadku = CisloPole(&radky, "MNOZ_DL_DOKOV");
+    const QString nazev = TextPole(&radky, "NAZEV_DOKOV");
+    const TField* cena = radky.FindField(QStringLiteral("CENA_OBJED_DOKOV"));
+    const bool maCenu = cena && !cena->IsNull();
+    const QString ucel = TextPole(&radky, "UCEL_DODAVKY_DOKOV");
+    const QString produkt = TextPole(&radky, "ID_PRODU_DOKOV");
     QString tridaProduktu;
     if (!produkt.isEmpty()) {
         auto nalez = podklady.TridyProduktu.find(produkt);
@@ -336,6 +342,8 @@ bool TFormObjedZapisDavka::NaplanujRadek(bool vsechny, const TPodklady& podklady
             nalez = podklady.TridyProduktu.insert(produkt, SessionDavky().DejTriduObjektu(produkt));
         tridaProduktu = *nalez;
     }
+    const TKCenaSDph cenaObjed =
+        TKWQueryObsDokov::CenaObjedRadku(dynamic_cast<const TKGlobInfo*>(DejGlobInfo()), radky);
     std::vector<TPrenos> radek;
     bool doDodacihoListu = false;
     for (TFrameCilDokl* ramec : FCile) {
@@ -343,11 +351,11 @@ bool TFormObjedZapisDavka::NaplanujRadek(bool vsechny, const TPodklady& podklady
             continue;
         TPrenos p;
         p.Cil = ramec;
-        p.IdDokov = radky->IdDokov();
-        p.Mena = TextPole(radky, "MENA_OBJED_DOKOV");
+        p.IdDokov = TextPole(&radky, "ID_DOKOV");
+        p.Mena = TextPole(&radky, "MENA_OBJED_DOKOV");
         p.Rezim = KObjedZapisDavka::RezimRadku(ramec->DejKodTridy(), !produkt.isEmpty());
-        p.Dph = radky->DejDphCenyObjed();
-        p.Cena = radky->DejCenuObjedBezDph();
+        p.Dph = cenaObjed.Dph;
+        p.Cena = cenaObjed.BezDph;
         p.Mnozstvi = user;
         p.MnozRadku = mnozRadku;
         doDodacihoListu = doDodacihoListu || ramec->JeDodaciList();
@@ -430,17 +438,14 @@ void TFormObjedZapisDavka::Prenes(bool vsechny)
         TPodklady podklady;
         podklady.Nutne = KObjedZapisDavka::NutneUcely(SessionDavky());
         if (vsechny) {
-            // The grid hears of the rows only once they are read again after
-            // the transfer: it would read the page around the last row
-            // planned, which moves the rows' cursor back over every row.
-            FQueObsDokov->DisableControls();
-            const auto povol = qScopeGuard([this] { FQueObsDokov->EnableControls(); });
-            for (FQueObsDokov->First(); !FQueObsDokov->Eof(); FQueObsDokov->Next())
-                NaplanujRadek(true, podklady, plan);
-            ProvedAObnov(plan);
-            return;
+            // The plan needs a few columns of every listed row, not the
+            // list's computed ones; the grid's cursor stays where it is.
+            const std::unique_ptr<TSQLQuovaDataSet> radky = FQueObsDokov->CtiRadky(SloupcePlanu);
+            for (; !radky->Eof(); radky->Next())
+                NaplanujRadek(*radky, true, podklady, plan);
+        } else {
+            NaplanujRadek(*FQueObsDokov, false, podklady, plan);
         }
-        NaplanujRadek(false, podklady, plan);
     }
     ProvedAObnov(plan);
 }

@@ -13,6 +13,7 @@ class QLabel;
 class QPushButton;
 class QSplitter;
 class QVBoxLayout;
+class TDataSet;
 class TDataSource;
 class TFrameCilDokl;
 class TKDBGrid;
@@ -72,7 +73,7 @@ private:
     void Prenes(bool vsechny);
     // What the current source row gives into the targets; false when it is
     // not transferred (the user is told why).
-    bool NaplanujRadek(bool vsechny, const TPodklady& podklady, std::vector<TPrenos>& plan);
+    bool NaplanujRadek(const TDataSet& radky, bool vsechny, const TPodklady& podklady, std::vector<TPrenos>& plan);
     void Proved(const std::vector<TPrenos>& plan);
     // The transfer, then the targets and the source read again.
     void ProvedAObnov(const std::vector<TPrenos>& plan);

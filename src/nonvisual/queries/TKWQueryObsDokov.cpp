@@ -13,6 +13,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/queries/KObsahSeznamu.h"
 #include "nonvisual/queries/TKWQueryRadekDokov.h"
+#include "dbkit/TSQLQuovaDataSet.h"
 #include "platform/Exception.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
@@ -78,7 +79,7 @@ bool TKWQueryObsDokov::PozadujRefr()
                                QStringLiteral(" není datová třída, nelze sestavit SQL příkaz"));
         return false;
     }
-    QString sql = NahradIdActor(Trida->SqlObsahList(), FHlava->DejIdActor());
+    QString sql = NahradIdActor(Trida->SqlObsahList(), DejIdActor());
     if (!FTridaCilDokl.isEmpty()) {
         TKNavrhPrevodu navrh;
         navrh.IdObjct = GetIdObjektu();
@@ -139,6 +140,7 @@ void TKWQueryObsDokov::SetIdObjektu(const QString& value)
         FHlava->Stabilizuj(value, QString(), true);
     else
         FHlava->Vymaz();
+    FActorZnam = false;
     const bool otevreny = Active();
     Close();
     Stabilizovano = false;
@@ -146,6 +148,36 @@ void TKWQueryObsDokov::SetIdObjektu(const QString& value)
     PozadujRefr();
     if (otevreny)
         Open();
+}
+
+void TKWQueryObsDokov::SetHlava(const TKDatObjekt& hlava, const QString& idAktera)
+{
+    IdNaCislo(hlava.Id());
+    if (hlava.Id() == FIdHlava && FActorZnam && idAktera == FIdActorHlavy)
+        return;
+    const bool otevreny = Active();
+    Close();
+    Stabilizovano = false;
+    FHlava->Assign(&hlava);
+    FIdHlava = hlava.Id();
+    FIdActorHlavy = idAktera;
+    FActorZnam = true;
+    PozadujRefr();
+    if (otevreny)
+        Open();
+}
+
+std::unique_ptr<TSQLQuovaDataSet> TKWQueryObsDokov::CtiRadky(const QString& sloupce)
+{
+    PozadujRefr();
+    auto radky = std::make_unique<TSQLQuovaDataSet>();
+    radky->SetConnection(KConnection(this));
+    radky->SetCommandText(QStringLiteral("SELECT USER ") + sloupce + QStringLiteral(" from (") + CommandText() +
+                          QStringLiteral(") order by ") + Order());
+    radky->Params()->Assign(Params());
+    radky->SetAllRows(true);
+    radky->Open();
+    return radky;
 }
 
 void TKWQueryObsDokov::RefreshDokXX(bool vsechnyRadky, bool natvrdo)
@@ -221,7 +253,7 @@ bool TKWQueryObsDokov::JeSkladovyProdukt()
 
 QString TKWQueryObsDokov::DejIdActor() const
 {
-    return FHlava->DejIdActor();
+    return FActorZnam ? FIdActorHlavy : FHlava->DejIdActor();
 }
 
 QString TKWQueryObsDokov::DejIdProUsrInfo()
@@ -263,8 +295,15 @@ TKCenaSDph TKWQueryObsDokov::CenaObjed() const
 {
     if (!Active() || !FldCenaObjed)
         return {};
-    return RozlozCenu(GlobInfo ? GlobInfo->DphObdobiAktualni : nullptr, PismenoZdaneni(FldZpusZdan),
-                      CastkaPole(FldCenaObjed), GlobInfo && GlobInfo->CenikCenyVcetneDph);
+    return CenaObjedRadku(GlobInfo, *this);
+}
+
+TKCenaSDph TKWQueryObsDokov::CenaObjedRadku(const TKGlobInfo* glob, const TDataSet& radek)
+{
+    return RozlozCenu(glob ? glob->DphObdobiAktualni : nullptr,
+                      PismenoZdaneni(radek.FindField(QStringLiteral("ZPUS_ZDAN_PRODU"))),
+                      CastkaPole(radek.FindField(QStringLiteral("CENA_OBJED_DOKOV"))),
+                      glob && glob->CenikCenyVcetneDph);
 }
 
 Currency TKWQueryObsDokov::DejCenuObjedBezDph() const

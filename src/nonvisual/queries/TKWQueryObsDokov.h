@@ -4,7 +4,10 @@
 
 #include <QChar>
 #include <QString>
+#include <memory>
 
+class TDataSet;
+class TSQLQuovaDataSet;
 struct TKCenaSDph;
 
 // The items (TDOKOV) of one delivery note, order, contract or job: the
@@ -38,6 +41,13 @@ public:
     // The document ID (the parameter IdHlava).
     QString GetIdObjektu() override;
     void SetIdObjektu(const QString& value) override;
+    // The document as the caller has read it already, with its actor: the
+    // list asks for neither again while it lists that document.
+    void SetHlava(const TKDatObjekt& hlava, const QString& idAktera);
+    // Every row of the list in its order with only the given columns, read
+    // whole in one statement: a pass over all rows (the batch form's plan)
+    // then costs none of the computed columns it does not ask for.
+    std::unique_ptr<TSQLQuovaDataSet> CtiRadky(const QString& sloupce);
     // Recomputes the transfer proposals of all rows (the caller refreshes)
     // or of the current one (the list is read again on it); errors pass to
     // the caller.
@@ -51,6 +61,9 @@ public:
     Currency DejDphCenyUser() const;
     Currency DejCenuObjedBezDph() const;
     Currency DejDphCenyObjed() const;
+    // The ordered price split as the list splits it, of any row that has the
+    // list's ZPUS_ZDAN_PRODU and CENA_OBJED_DOKOV.
+    static TKCenaSDph CenaObjedRadku(const TKGlobInfo* glob, const TDataSet& radek);
     // The head's actor, also while the list is closed.
     QString DejIdActor() const;
 
@@ -74,6 +87,9 @@ private:
     TKCenaSDph CenaObjed() const;
 
     QString FIdHlava;
+    // The actor the caller gave with the header (SetHlava); asked otherwise.
+    QString FIdActorHlavy;
+    bool FActorZnam = false;
     int FDruhHlavicky = 0;
     TField* FldNazev = nullptr;
     TField* FldIdDokov = nullptr;
