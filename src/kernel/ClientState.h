@@ -7,6 +7,7 @@
 #include "kernel/KernelErrors.h"
 #include "kernel/KernelProgress.h"
 #include "kernel/KernelTypes.h"
+#include "kernel/TConnectAhead.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -39,7 +40,6 @@ using TPgResult = std::unique_ptr<PGresult, TPgResultDeleter>;
 
 class TEventState;
 struct TProjectState;
-class TConnectAhead;
 
 // The kernel's own schema in every server database (catalogue, bookkeeping).
 inline constexpr const char* SystemSchema = "_lumra_sys";
@@ -78,6 +78,9 @@ struct cd_t {
     // The login's next connection made in the background (cd_Connect_ahead),
     // until ConnectAgain takes it.
     std::shared_ptr<kernel::TConnectAhead> ConnectAhead;
+    // The login's connection settings a lock-wait watch connects with, read
+    // at the first statement watched and shared by every later watch.
+    std::shared_ptr<const kernel::TConnectSettings> WatchSettings;
     // A login connects its reader beside its own connection (cd_Set_connect_ahead).
     bool ConnectAheadAtLogin = false;
 

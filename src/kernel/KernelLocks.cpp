@@ -6,6 +6,8 @@
 #include "kernel/KernelErrorContext.h"
 #include "kernel/TConnectAhead.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -192,60 +194,160 @@ bool cd_End_sessions(cdp_t cdp, const std::vector<int>& pids)
     return Ok(cdp);
 }
 
-// The watch's thread talks only to its own connection; the login's
-// settings are read on the login's thread.
-struct TLockWaitWatch::TWatch {
-    std::mutex Mutex;
-    std::condition_variable Stopped;
-    bool Stopping = false;
+namespace {
+
+// Most statements end before the first look; one that waits for a lock
+// waits a second or more, long enough for a look to see who blocks it.
+constexpr std::chrono::milliseconds Look{100};
+// The watcher stops ticking after this many ticks (five seconds) without a
+// statement.
+constexpr int IdleTicks = 50;
+
+// One watched statement. The watcher's thread talks only to the watch's own
+// connection, and only while Busy; the rest is shared under the watcher's
+// mutex.
+struct TWatched {
+    int Pid = 0;
+    std::shared_ptr<const TConnectSettings> Settings;
+    std::chrono::steady_clock::time_point NextLook;
+    PGconn* Conn = nullptr;
+    bool GaveUp = false;   // no connection to look with
+    bool Busy = false;     // the thread is looking on its behalf
+    std::atomic<bool> Ending = false;
     std::vector<TLockHolder> Blockers;
-    std::thread Thread;
+};
 
-    // Most statements end before the first look; one that waits for a lock
-    // waits a second or more, long enough for a look to see who blocks it.
-    static constexpr std::chrono::milliseconds Look{100};
-
-    bool WaitOrStop(std::unique_lock<std::mutex>& lock)
+// The process's one watcher: a thread that sleeps while no statement runs,
+// ticks while statements come, and looks on behalf of a statement only once
+// it has waited a tenth of a second. Starting or ending a watch takes the
+// mutex and no more, so a statement that ends sooner costs no thread, no
+// connection and no wake-up.
+class TLockWatcher {
+public:
+    // Made at the first watch and never destroyed: its thread may outlive
+    // every other static of the process, so nothing waits for it at exit.
+    static TLockWatcher& Instance()
     {
-        return Stopped.wait_for(lock, Look, [this] { return Stopping; });
+        static TLockWatcher* const watcher = new TLockWatcher;
+        return *watcher;
     }
 
-    void Run(int pid, const TConnectSettings& settings)
+    void Add(TWatched& watch)
     {
-        std::unique_lock lock(Mutex);
-        if (WaitOrStop(lock))
+        watch.NextLook = std::chrono::steady_clock::now() + Look;
+        bool sleeping = false;
+        {
+            std::lock_guard lock(FMutex);
+            FWatches.push_back(&watch);
+            sleeping = FSleeping;
+        }
+        if (sleeping)
+            FWake.notify_all();
+    }
+
+    // Waits while the thread looks on the watch's behalf; its connection,
+    // if it got one, is then the caller's to close.
+    void Remove(TWatched& watch)
+    {
+        watch.Ending = true;
+        std::unique_lock lock(FMutex);
+        FLooked.wait(lock, [&watch] { return !watch.Busy; });
+        FWatches.erase(std::find(FWatches.begin(), FWatches.end(), &watch));
+    }
+
+private:
+    TLockWatcher() { std::thread([this] { Run(); }).detach(); }
+
+    void Run()
+    {
+        std::unique_lock lock(FMutex);
+        int idle = 0;
+        for (;;) {
+            const auto now = std::chrono::steady_clock::now();
+            auto next = now + Look;
+            TWatched* due = nullptr;
+            for (TWatched* watch : FWatches) {
+                if (watch->GaveUp || watch->Ending)
+                    continue;
+                if (watch->NextLook <= now) {
+                    due = watch;
+                    break;
+                }
+                next = std::min(next, watch->NextLook);
+            }
+            if (due) {
+                due->Busy = true;
+                lock.unlock();
+                LookAt(*due);
+                lock.lock();
+                due->Busy = false;
+                due->NextLook = std::chrono::steady_clock::now() + Look;
+                FLooked.notify_all();
+                continue;
+            }
+            idle = FWatches.empty() ? idle + 1 : 0;
+            if (idle < IdleTicks) {
+                FWake.wait_until(lock, next);
+                continue;
+            }
+            FSleeping = true;
+            FWake.wait(lock, [this] { return !FWatches.empty(); });
+            FSleeping = false;
+            idle = 0;
+        }
+    }
+
+    // Outside the mutex: connects at the first look, then asks who blocks
+    // the login's process; a look that sees nobody keeps the last seen.
+    static void LookAt(TWatched& watch)
+    {
+        if (!watch.Conn) {
+            watch.Conn = ConnectWith(*watch.Settings);
+            if (!watch.Conn || PQstatus(watch.Conn) != CONNECTION_OK) {
+                watch.GaveUp = true;
+                return;
+            }
+        }
+        if (watch.Ending)
             return;
-        lock.unlock();
-        PGconn* conn = ConnectWith(settings);
         const QByteArray sql = QByteArray(HolderColumns)
             + "FROM pg_catalog.pg_stat_activity a WHERE a.pid = ANY (pg_catalog.pg_blocking_pids($1)) ORDER BY a.pid";
-        const QByteArray process = QByteArray::number(pid);
+        const QByteArray process = QByteArray::number(watch.Pid);
         const char* values[] = {process.constData()};
-        lock.lock();
-        while (conn && PQstatus(conn) == CONNECTION_OK && !Stopping) {
-            lock.unlock();
-            TPgResult result(PQexecParams(conn, sql.constData(), 1, nullptr, values, nullptr, nullptr, 0));
-            std::vector<TLockHolder> seen;
-            if (PQresultStatus(result.get()) == PGRES_TUPLES_OK)
-                seen = HoldersOf(result.get());
-            lock.lock();
-            if (!seen.empty())
-                Blockers = std::move(seen);
-            WaitOrStop(lock);
+        TPgResult result(PQexecParams(watch.Conn, sql.constData(), 1, nullptr, values, nullptr, nullptr, 0));
+        if (PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
+            watch.GaveUp = PQstatus(watch.Conn) != CONNECTION_OK;
+            return;
         }
-        lock.unlock();
-        PQfinish(conn);
+        std::vector<TLockHolder> seen = HoldersOf(result.get());
+        if (!seen.empty())
+            watch.Blockers = std::move(seen);
     }
+
+    std::mutex FMutex;
+    std::condition_variable FWake;   // to the thread: a watch while it sleeps
+    std::condition_variable FLooked; // to a watch's end: a look has finished
+    std::vector<TWatched*> FWatches;
+    bool FSleeping = false;
+};
+
+} // namespace
+
+struct TLockWaitWatch::TWatch : TWatched {
+    bool Watched = false;
 };
 
 TLockWaitWatch::TLockWaitWatch(cdp_t cdp) : FWatch(std::make_unique<TWatch>())
 {
     if (!cdp->Conn || PQstatus(cdp->Conn) != CONNECTION_OK)
         return;
-    FWatch->Thread = std::thread(
-        [watch = FWatch.get(), pid = PQbackendPID(cdp->Conn), settings = SettingsOf(cdp->Conn)] {
-            watch->Run(pid, settings);
-        });
+    // The settings are read on the login's thread, once per login.
+    if (!cdp->WatchSettings)
+        cdp->WatchSettings = std::make_shared<const TConnectSettings>(SettingsOf(cdp->Conn));
+    FWatch->Pid = PQbackendPID(cdp->Conn);
+    FWatch->Settings = cdp->WatchSettings;
+    FWatch->Watched = true;
+    TLockWatcher::Instance().Add(*FWatch);
 }
 
 TLockWaitWatch::~TLockWaitWatch()
@@ -255,12 +357,11 @@ TLockWaitWatch::~TLockWaitWatch()
 
 std::vector<TLockHolder> TLockWaitWatch::Blockers()
 {
-    {
-        std::lock_guard lock(FWatch->Mutex);
-        FWatch->Stopping = true;
+    if (FWatch->Watched) {
+        FWatch->Watched = false;
+        TLockWatcher::Instance().Remove(*FWatch);
+        PQfinish(FWatch->Conn);
+        FWatch->Conn = nullptr;
     }
-    FWatch->Stopped.notify_all();
-    if (FWatch->Thread.joinable())
-        FWatch->Thread.join();
     return FWatch->Blockers;
 }

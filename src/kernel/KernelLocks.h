@@ -52,7 +52,8 @@ bool cd_End_sessions(cdp_t cdp, const std::vector<int>& pids);
 // lives: once the statement has waited a tenth of a second, a connection of
 // its own asks the server every tenth of a second which sessions block the
 // login's (pg_blocking_pids). When the lock wait gives up (136), they are
-// the ones to name. A statement that ends sooner costs no connection.
+// the ones to name. A statement that ends sooner costs no connection and
+// no thread: one thread of the process watches every login's statements.
 class TLockWaitWatch {
 public:
     explicit TLockWaitWatch(cdp_t cdp);

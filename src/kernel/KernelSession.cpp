@@ -28,6 +28,7 @@ void CloseLogin(cdp_t cdp)
     // PQfinish returns: freeing them first leaves the client's records and
     // number to the others at once.
     cdp->ConnectAhead.reset();
+    cdp->WatchSettings.reset();
     if (cdp->Conn && PQstatus(cdp->Conn) == CONNECTION_OK)
         PQclear(PQexec(cdp->Conn, "SELECT pg_advisory_unlock_all()"));
     if (cdp->Conn)

@@ -315,11 +315,18 @@ namespace {
 
 // The server's descriptions of a translation's statements by their text,
 // each asked for once however many of its variables are asked about (a
-// null one failed).
-using TDescriptions = std::map<QString, const PGresult*>;
+// null one failed); whether its columns were asked for too.
+struct TDescription {
+    bool Asked = false;
+    bool Columns = false;
+    const PGresult* Result = nullptr;
+};
+using TDescriptions = std::map<QString, TDescription>;
 
 // The kernel type of a translation variable from the server's description of
-// the first statement that binds or fills it; texts where none does.
+// the first statement that binds or fills it; texts where none does. A bound
+// variable needs only the parameter types, which the session keeps for as
+// long as the statement stays prepared.
 void DescribeVariable(cdp_t cdp, const TSqlTranslation& t, int variable, TDescriptions& descriptions,
                       TSqlParamInfo& info)
 {
@@ -331,12 +338,12 @@ void DescribeVariable(cdp_t cdp, const TSqlTranslation& t, int variable, TDescri
         const qsizetype column = s.outputs.indexOf(variable);
         if (s.kind == TSqlStatementText::Block || (param < 0 && column < 0))
             continue;
-        auto known = descriptions.find(s.sql);
-        if (known == descriptions.end())
-            known = descriptions
-                        .emplace(s.sql, session.Describe(cdp, s.sql, std::vector<unsigned>(size_t(s.params.size()), 0)))
-                        .first;
-        const PGresult* description = known->second;
+        const bool parametersOnly = param >= 0;
+        TDescription& known = descriptions[s.sql];
+        if (!known.Asked || (!parametersOnly && !known.Columns))
+            known = {true, !parametersOnly,
+                     session.Describe(cdp, s.sql, std::vector<unsigned>(size_t(s.params.size()), 0), parametersOnly)};
+        const PGresult* description = known.Result;
         if (!description)
             continue;
         const unsigned pgType = param >= 0 ? PQparamtype(description, int(param)) : PQftype(description, int(column));

@@ -362,11 +362,13 @@ TPgResult TSqlSession::PrepareWith(cdp_t cdp, const QString& sql, const std::vec
     return std::move(results[1]);
 }
 
-const PGresult* TSqlSession::Describe(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types)
+const PGresult* TSqlSession::Describe(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types,
+                                      bool parametersOnly)
 {
     const QString key = StatementKey(sql, types);
     const auto kept = FDescriptions.find(key);
-    if (kept != FDescriptions.end() && kept->second && PQnfields(kept->second.get()) == 0 && FStatements.contains(key)) {
+    if (kept != FDescriptions.end() && kept->second && (parametersOnly || PQnfields(kept->second.get()) == 0)
+        && FStatements.contains(key)) {
         Ok(cdp);
         return kept->second.get();
     }

@@ -62,10 +62,12 @@ public:
     TPgResult Run(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types, const THostValues& values,
                   bool unprepared);
     // The server's description of a statement prepared by Run, kept by the
-    // session until the statement is described again or no longer prepared
-    // (one without result columns is described once: its parameter types are
-    // fixed when it is prepared). Null with the error set.
-    const PGresult* Describe(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types);
+    // session until the statement is described again or no longer prepared.
+    // Asked for its parameters only (or without result columns) a statement
+    // is described once: its parameter types are fixed when it is prepared,
+    // its columns may follow a changed table. Null with the error set.
+    const PGresult* Describe(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types,
+                             bool parametersOnly = false);
     // Creates a block's function for the parameter types unless the session
     // has it: lasting when made outside a transaction or once the transaction
     // that made it commits, known until its end when made inside one.

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -163,6 +164,48 @@ TEST_F(KernelSession, TheWatchNamesWhoKeepsAStatementWaiting)
     TLockWaitWatch watch(waiter);
     EXPECT_FALSE(test::Sql(waiter, alter.constData())) << waiter->ServerMessage.toStdString();
     EXPECT_TRUE(watch.Blockers().empty());
+}
+
+// The watches of statements waiting at once on two threads are served
+// side by side: each names its own blocker, neither the other's.
+TEST_F(KernelSession, StatementsWaitingAtOnceEachLearnTheirOwnBlocker)
+{
+    cdp_t admin = Db.LoginSuperuser();
+    struct Waiting {
+        QByteArray Table;
+        cdp_t Holder = nullptr;
+        int HolderPid = 0;
+        cdp_t Waiter = nullptr;
+        bool Refused = false;
+        std::vector<TLockHolder> Blockers;
+    };
+    Waiting waits[2];
+    for (int i = 0; i < 2; ++i) {
+        Waiting& w = waits[i];
+        w.Table = QByteArray("zamek_soubezny_") + QByteArray::number(i);
+        ASSERT_FALSE(test::Sql(admin, ("CREATE TABLE " + w.Table + " (a integer)").constData())) << admin->ServerMessage.toStdString();
+        w.Holder = Db.LoginSuperuser();
+        w.HolderPid = test::SqlValue(w.Holder, "SELECT pg_backend_pid()").toInt();
+        ASSERT_FALSE(test::Sql(w.Holder, "BEGIN"));
+        ASSERT_FALSE(test::Sql(w.Holder, ("LOCK TABLE " + w.Table + " IN ACCESS SHARE MODE").constData()));
+        w.Waiter = Db.LoginSuperuser();
+        ASSERT_FALSE(test::Sql(w.Waiter, "SET lock_timeout = 1000"));
+    }
+    const auto wait = [](Waiting& w) {
+        TLockWaitWatch watch(w.Waiter);
+        w.Refused = test::Sql(w.Waiter, ("ALTER TABLE " + w.Table + " ADD COLUMN b integer").constData())
+                    && cd_Sz_error(w.Waiter) == KSE_RECORD_LOCKED;
+        w.Blockers = watch.Blockers();
+    };
+    std::thread other([&] { wait(waits[1]); });
+    wait(waits[0]);
+    other.join();
+    for (const Waiting& w : waits) {
+        EXPECT_TRUE(w.Refused) << w.Table.constData();
+        ASSERT_EQ(w.Blockers.size(), 1u) << w.Table.constData();
+        EXPECT_EQ(w.Blockers[0].Pid, w.HolderPid) << w.Table.constData();
+        ASSERT_FALSE(test::Sql(w.Holder, "ROLLBACK"));
+    }
 }
 
 TEST_F(KernelSession, TheLockWaitIs30SecondsUnlessSet)

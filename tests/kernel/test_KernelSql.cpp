@@ -757,8 +757,10 @@ TEST_F(KernelSql, ParameterPlacesAreDescribed)
 
 // The places of one statement come from one description of it, sent with
 // the statement's preparation: one round trip however many places it has.
-// A statement without result columns is described once (its parameter
-// types are fixed when it is prepared); one with them again each time.
+// Places that only bind (a statement without result columns, a query's
+// conditions) are described once: their types are fixed when the statement
+// is prepared. Places filled from result columns are described again each
+// time.
 TEST_F(KernelSql, AStatementsPlacesComeFromOneDescription)
 {
     struct TCase {
@@ -770,6 +772,7 @@ TEST_F(KernelSql, AStatementsPlacesComeFromOneDescription)
         {"UPDATE TOBJCT SET NAZEV_OBJCT = ?, TRIDA_OBJCT = ? WHERE ID_OBJCT = ? AND DT_OBJCT < ?",
          {KT_STRING, KT_STRING, KT_INT64, KT_TIMESTAMP}, 0},
         {"SELECT NAZEV_OBJCT, DT_OBJCT INTO ?, ? FROM TOBJCT WHERE ID_OBJCT = ?", {KT_STRING, KT_TIMESTAMP, KT_INT64}, 1},
+        {"SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = ? AND TRIDA_OBJCT = ?", {KT_INT64, KT_STRING}, 0},
     };
     for (const TCase& c : cases) {
         for (const int roundTrips : {1, c.Again}) {

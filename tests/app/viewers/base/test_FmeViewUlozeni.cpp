@@ -581,8 +581,9 @@ TEST_F(FmeViewUlozeniTest, ANewObjectLinkedToItsFolderSavesInAFixedNumberOfRound
 
 // An object's viewer opens in a fixed number of round trips once its class
 // was shown in the session: the open log, whether the object was printed
-// and the developer mode ride on the data-box question, and the "Objekty"
-// item takes the class the viewer knows.
+// and the developer mode ride on the data-box question, the "Objekty"
+// item takes the class the viewer knows, and the class query's parameters
+// are typed from the description the session keeps of its statement.
 // The open is logged once.
 TEST_F(FmeViewUlozeniTest, AnObjectsViewerOpensInAFixedNumberOfRoundTrips)
 {
@@ -601,7 +602,7 @@ TEST_F(FmeViewUlozeniTest, AnObjectsViewerOpensInAFixedNumberOfRoundTrips)
     };
     otevri(prvni);
     const QByteArray sent = otevri(druha);
-    EXPECT_EQ(Obratek(sent), 10) << sent.toStdString();
+    EXPECT_EQ(Obratek(sent), 9) << sent.toStdString();
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJES WHERE ID_OBJCT_OBJES = $1 AND EXCODE_OBJES = 'OPEN'", {druha}),
               QStringLiteral("1"));
 }
