@@ -11,6 +11,7 @@
 #include "app/documents/KActCinnostZapisDavka.h"
 #include "app/documents/model/KImportBanVyp.h"
 #include "app/documents/model/KUhradaHotove.h"
+#include "app/documents/model/KSplatnostFaktury.h"
 #include "app/documents/model/KVystaveniDokladu.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -35,8 +36,11 @@
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/queries/KDruhyDokladu.h"
+#include "nonvisual/queries/KFaktury.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/AppContext.h"
+#include "platform/DateUtils.h"
 #include "platform/Exception.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TField.h"
@@ -714,6 +718,10 @@ void TFmViewDokl::VytvorStranky()
         NactiStranku(page == FTabShParovani ? FKPageConParovani->currentWidget() : page);
     };
     connect(stranky, &QTabWidget::currentChanged, this, nactiAktualni);
+    connect(stranky, &QTabWidget::currentChanged, this, [this] {
+        if (PgCtrViewObjct()->currentWidget() == FTabShObsah)
+            VstupDoObsahu();
+    });
     connect(FKPageConParovani, &QTabWidget::currentChanged, this, nactiAktualni);
 }
 
@@ -1230,6 +1238,83 @@ bool TFmViewDokl::ZamcenProdejnimMistem() const
 {
     return FQueDoklad->Active() && !FQueDoklad->IsEmpty() && FQueDoklad->DejDatObl() == DatovaOblastPokladny
            && !ZaklVystaveni().UserLumra().GetTopAdmin();
+}
+
+void TFmViewDokl::VstupDoObsahu()
+{
+    if (!Inicializovan() || FQueDoklad->State() != TDataSetState::dsInsert)
+        return;
+    const int detail = PgCtrViewObjct()->indexOf(TabShDetail());
+    TDbZakl::Current().ZpravaInfo(QStringLiteral("Dokud nebude doklad uložen, nelze zadávat řádky.\r\n"
+                                                 "Přejděte na kartu %1, vyplňte potřebné údaje a doklad uložte.")
+                                      .arg(detail >= 0 ? PgCtrViewObjct()->tabText(detail) : QStringLiteral("Detail")));
+}
+
+void TFmViewDokl::PredvyplnNovyObjekt()
+{
+    TFmView::PredvyplnNovyObjekt();
+    const TKDatObjekt* master = GetMasterObj();
+    if (!master || master->Id().isEmpty() || !master->KodTridy().startsWith(QLatin1String("OBDO")))
+        return;
+    try {
+        TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+        const KVystaveniDokladu::TZdrojNovehoDokladu zdroj = KVystaveniDokladu::ZdrojNovehoDokladu(session, master->Id());
+        const QString kod = FQueDoklad->GetKodTridy();
+        if (!kod.startsWith(QLatin1String("OBDOPE")) && !kod.startsWith(QLatin1String("OBDOSK"))) {
+            QDate datum = zdroj.Vznik;
+            // An invoice settling an advance is dated no sooner than its payment.
+            if (kod.startsWith(QLatin1String("OBDODD")) && master->KodTridy().startsWith(QLatin1String("OBDOZL")))
+                if (const QDate platba = KFaktury::DatumPosledniUhrady(session, master->Id());
+                    platba.isValid() && platba > datum)
+                    datum = platba;
+            if (datum.isValid() && datum >= PrvniDenObdobi())
+                ZapisPole(FQueDoklad->FindField(QStringLiteral("DAT_VZNIK_OBJCT")), datum.startOfDay());
+        }
+        TField* cislo = FQueDoklad->FindField(QStringLiteral("VASE_CISLO_DOKLA"));
+        if (cislo && cislo->AsString().isEmpty() && !zdroj.VaseCislo.isEmpty())
+            ZapisPole(cislo, zdroj.VaseCislo);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("PredvyplnNovyObjekt"));
+    }
+}
+
+QDate TFmViewDokl::PrvniDenObdobi()
+{
+    const TKSeznamObdobi* seznam = TDbZakl::Current().GlobInfo().SeznamObdobi();
+    QDate prvni;
+    for (int i = 0; seznam && i < seznam->PocetUcetnich(); ++i)
+        if (const TKUcetniObdobi* obdobi = seznam->DejUcetniObdobiIndex(i)) {
+            const QDate zacatek = ToQDateTime(obdobi->DtStart).date();
+            if (!prvni.isValid() || zacatek < prvni)
+                prvni = zacatek;
+        }
+    return prvni;
+}
+
+void TFmViewDokl::UplatniFormuUhrady(const KSplatnostFaktury::TFormaUhrady& pravidla)
+{
+    if (!EditujeDoklad())
+        return;
+    TKWQueryTridaDokla* q = FQueDoklad;
+    if (!pravidla.UcetProtistrany)
+        for (const char* pole : {"CISLO_BANUC_PARDO", "SWIFT_BANUC_PARDO"})
+            ZapisPole(q->FindField(QLatin1String(pole)), QVariant());
+    if (!pravidla.SymbolyEditovatelne)
+        for (const char* pole : {"KONS_PARDO", "SPES_PARDO"})
+            ZapisPole(q->FindField(QLatin1String(pole)), QVariant());
+    TField* ucet = q->FindField(QStringLiteral("ID_DFLT_PEN_KONT_PARDO"));
+    if (!ucet || ucet->ReadOnly())
+        return;
+    if (!pravidla.LzeVolitUcet) {
+        ZapisPole(ucet, QVariant());
+        return;
+    }
+    // A bank account or desk of the required class stays; another one is
+    // replaced by the own organisation's default.
+    const QString id = ucet->IsNull() ? QString() : ucet->AsString();
+    if (!id.isEmpty() && KFaktury::TridaObjektu(TDbZakl::Current().WDbLumravia(), id).startsWith(pravidla.TridaUctu))
+        return;
+    ZapisPole(ucet, q->DejDfltPenKontejner(pravidla.TridaUctu == QLatin1String("OBSLDKBU")));
 }
 
 bool TFmViewDokl::EditujeDoklad() const

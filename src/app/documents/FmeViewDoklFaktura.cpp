@@ -263,29 +263,7 @@ void TFmViewDoklFaktura::NastavFormuUhrady()
     FCmbPenKont->setFocusPolicy(pravidla.LzeVolitUcet ? Qt::StrongFocus : Qt::NoFocus);
     FEdKons->SetReadOnly(!pravidla.SymbolyEditovatelne);
     FEdSpes->SetReadOnly(!pravidla.SymbolyEditovatelne);
-    if (!Edituje())
-        return;
-    TKWQueryTridaDokla* q = QueDoklad();
-    if (!pravidla.UcetProtistrany)
-        for (const char* pole : {"CISLO_BANUC_PARDO", "SWIFT_BANUC_PARDO"})
-            ZapisPole(q->FindField(QLatin1String(pole)), QVariant());
-    if (!pravidla.SymbolyEditovatelne)
-        for (const char* pole : {"KONS_PARDO", "SPES_PARDO"})
-            ZapisPole(q->FindField(QLatin1String(pole)), QVariant());
-    TField* ucet = q->FindField(QStringLiteral("ID_DFLT_PEN_KONT_PARDO"));
-    if (!ucet || ucet->ReadOnly())
-        return;
-    if (!pravidla.LzeVolitUcet) {
-        ZapisPole(ucet, QVariant());
-        return;
-    }
-    // A bank account or desk of the required class stays; another one is
-    // replaced by the own organisation's default.
-    const QString id = Hodnota("ID_DFLT_PEN_KONT_PARDO");
-    const QString trida = KFaktury::TridaObjektu(TDbZakl::Current().WDbLumravia(), id);
-    if (!id.isEmpty() && trida.startsWith(pravidla.TridaUctu))
-        return;
-    ZapisPole(ucet, q->DejDfltPenKontejner(pravidla.TridaUctu == QLatin1String("OBSLDKBU")));
+    UplatniFormuUhrady(pravidla);
 }
 
 Currency TFmViewDoklFaktura::CastkaParovani()
