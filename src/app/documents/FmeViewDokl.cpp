@@ -895,6 +895,13 @@ QWidget* TFmViewDokl::VytvorObsahStrankyRekapitulace(TFmViewDokl& viewer, QWidge
         query->SetName(vlastni ? QStringLiteral("QueMenaVlastni") : QStringLiteral("QueMenaOper"));
         query->SetConnection(&session);
         query->SetCommandText(KVystaveniDokladu::SqlRekapitulaceDph(vlastni));
+        // The grid's print names its document and currency.
+        TKWQueryTridaDokla* doklad = viewer.FQueDoklad;
+        query->OnGetTiskSestNadpis = [doklad, vlastni](TKWQuery*, QString& text) {
+            const TField* cislo = doklad->Active() ? doklad->FindField(QStringLiteral("CISLO_OBJCT")) : nullptr;
+            text = QStringLiteral("Rekapitulace pro doklad ") + (cislo ? cislo->AsString() : QString())
+                   + (vlastni ? QStringLiteral(" ve vlastní měně") : QStringLiteral(" v operativní měně"));
+        };
         zdroj = std::make_unique<TDataSource>();
         zdroj->SetDataSet(query.get());
         auto* grid = new TKDBGrid(viewer.FKPgCtrRekap);

@@ -533,6 +533,10 @@ TEST_F(FmeViewDoklTest, TheVatRecapitulationShowsForADocumentInTheVatAgendaOnly)
     const QStringList cekane{kind + QStringLiteral(" 1000 210 1210"), QStringLiteral("998 500 0 500"),
                              QStringLiteral("999 1500 210 1710")};
     EXPECT_EQ(radky, cekane + cekane);
+    // Their prints name the document and the currency.
+    const QString cislo = prohlizec->QueDoklad()->FieldByName(QStringLiteral("CISLO_OBJCT"))->AsString();
+    EXPECT_EQ(prohlizec->QueMenaVlastni()->TiskSestNadpis(), QStringLiteral("Rekapitulace pro doklad %1 ve vlastní měně").arg(cislo));
+    EXPECT_EQ(prohlizec->QueMenaOper()->TiskSestNadpis(), QStringLiteral("Rekapitulace pro doklad %1 v operativní měně").arg(cislo));
     // The home currency alone: no operative-currency page.
     EXPECT_FALSE(prohlizec->KPgCtrRekap()->isTabVisible(prohlizec->KPgCtrRekap()->indexOf(prohlizec->TabShRekapOperMena())));
 
