@@ -14,7 +14,6 @@
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
-#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/model/TKFilter.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/data/TField.h"
@@ -204,7 +203,7 @@ void TFmViewDoklObecny::VytvorDetail()
     FCmbPenKont->setObjectName(QStringLiteral("KDBCmbPenKont"));
     FCmbPenKont->setToolTip(QStringLiteral("Pokladna nebo bankovní účet, ze kterého bude doklad uhrazen"));
     TKFilter penizeFiltr;
-    penizeFiltr.SetVyraz(QStringLiteral("((TRIDA_OBJCT = 'OBSLDKBU') or (TRIDA_OBJCT = 'OBSLDKPO'))"));
+    penizeFiltr.SetVyraz(KVystaveniDokladu::FiltrPenezniKontejner());
     penizeFiltr.SetPopis(QStringLiteral("Pouze bankovní účty nebo pokladny"));
     FCmbPenKont->SetFilterKontext(&penizeFiltr);
     FEdKons = edit("KONS_PARDO");
@@ -524,10 +523,8 @@ QString TKActCinnostMzdNaplnPoklDokl::NovyPokladniDoklad(const QString& idPoklad
     zadost.SetKodTridy(QStringLiteral("OBDOPEPO"));
     zadost.SetRezim(kzp_ZeSablony);
     TFormVolbaSablony volba(QApplication::activeWindow());
-    volba.SetPodminka(QStringLiteral("o.OTEC_OBJCT = :<Pokladna and exists (select 1 from TPODOK k where k.ID_PODOK = "
-                                     "s.ID_SABLO and k.PV_PODOK = 'V' and not k.JEDNORADKOVY_PODOK) "
-                                     "and lower(o.NAZEV_OBJCT) .=. 'mzd'"),
-                      {SQLArgId(QStringLiteral("Pokladna"), idPokladny)});
+    const TKDotaz podminka = KVystaveniDokladu::PodminkaSablonyVyplat(idPokladny);
+    volba.SetPodminka(podminka.Sql, podminka.Args);
     if (volba.Priprav(zadost) && !volba.Zobraz(zadost))
         return {};
     if (volba.Predlohy().isEmpty()) {

@@ -385,6 +385,18 @@ std::vector<std::pair<QString, QString>> PokladnyHotovychVyplat(TKSQLConnection&
     return pokladny;
 }
 
+TKDotaz PodminkaSablonyVyplat(const QString& idPokladny)
+{
+    return {QStringLiteral("o.OTEC_OBJCT = :<Pokladna and exists (select 1 from TPODOK k where k.ID_PODOK = s.ID_SABLO "
+                           "and k.PV_PODOK = 'V' and not k.JEDNORADKOVY_PODOK) and lower(o.NAZEV_OBJCT) .=. 'mzd'"),
+            {SQLArgId(QStringLiteral("Pokladna"), idPokladny)}};
+}
+
+QString FiltrPenezniKontejner()
+{
+    return QStringLiteral("((TRIDA_OBJCT = 'OBSLDKBU') or (TRIDA_OBJCT = 'OBSLDKPO'))");
+}
+
 int PromitniHotoveVyplaty(TKSQLConnection& session, const QString& idDokla, const QString& idPokl)
 {
     return session.DejSQLInt(QStringLiteral("SET :Result = Mz_Plaka_To_PoklDokl(:<IdDokla, :<IdPokl)"), 0,

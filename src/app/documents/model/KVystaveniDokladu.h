@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include "nonvisual/framework/KSQLArgs.h"
+
 #include <utility>
 #include <vector>
 #include <QStringList>
@@ -132,6 +134,12 @@ QString SpecializaceMzdova(TKSQLConnection& session, const QString& idDokla);
 // The cash desks (id, name) of the document's unpaid cash payment-calendar
 // items, as the user sees them.
 std::vector<std::pair<QString, QString>> PokladnyHotovychVyplat(TKSQLConnection& session, const QString& idDokla);
+// The condition on the templates of a payroll cash document of the desk:
+// a payout, not one-row, "mzd" in the name.
+TKDotaz PodminkaSablonyVyplat(const QString& idPokladny);
+// The money accounts a document may be paid from: bank accounts and cash
+// desks.
+QString FiltrPenezniKontejner();
 // Pays the payroll document's unpaid cash items of the cash document's
 // desk by its rows (Mz_Plaka_To_PoklDokl); the number of rows made.
 int PromitniHotoveVyplaty(TKSQLConnection& session, const QString& idDokla, const QString& idPokl);
