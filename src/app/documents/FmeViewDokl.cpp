@@ -750,7 +750,9 @@ QWidget* TFmViewDokl::FramePage(QWidget* page) const
 void TFmViewDokl::NactiStranku(QWidget* page)
 {
     TStranka* stranka = Stranka(page);
-    if (!stranka)
+    // A document not yet stored has no rows to read: its content loads
+    // once it is.
+    if (!stranka || (page == FTabShObsah && FQueDoklad->State() == TDataSetState::dsInsert))
         return;
     const TKDatObjekt* objekt = GetAktObj();
     const QString id = objekt ? objekt->Id() : QString();
