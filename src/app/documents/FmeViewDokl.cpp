@@ -1249,6 +1249,12 @@ bool TFmViewDokl::ZamcenProdejnimMistem() const
            && !ZaklVystaveni().UserLumra().GetTopAdmin();
 }
 
+QString TFmViewDokl::Hodnota(const char* pole) const
+{
+    const TField* f = FQueDoklad->Active() ? FQueDoklad->FindField(QLatin1String(pole)) : nullptr;
+    return f && !f->IsNull() ? f->AsString() : QString();
+}
+
 void TFmViewDokl::VstupDoObsahu()
 {
     if (!Inicializovan() || FQueDoklad->State() != TDataSetState::dsInsert)
@@ -1320,7 +1326,7 @@ void TFmViewDokl::UplatniFormuUhrady(const KSplatnostFaktury::TFormaUhrady& prav
     }
     // A bank account or desk of the required class stays; another one is
     // replaced by the own organisation's default.
-    const QString id = ucet->IsNull() ? QString() : ucet->AsString();
+    const QString id = Hodnota("ID_DFLT_PEN_KONT_PARDO");
     if (!id.isEmpty() && KFaktury::TridaObjektu(TDbZakl::Current().WDbLumravia(), id).startsWith(pravidla.TridaUctu))
         return;
     ZapisPole(ucet, q->DejDfltPenKontejner(pravidla.TridaUctu == QLatin1String("OBSLDKBU")));

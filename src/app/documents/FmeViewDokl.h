@@ -298,6 +298,8 @@ protected:
     // where they do not apply, the money account of another class replaced
     // by the own organisation's default, or cleared where none applies.
     void UplatniFormuUhrady(const KSplatnostFaktury::TFormaUhrady& pravidla);
+    // The record's value of the field as text, empty for none.
+    QString Hodnota(const char* pole) const;
 
 private:
     struct TStranka;

@@ -194,12 +194,6 @@ bool TFmViewDoklFaktura::Edituje() const
     return stav == TDataSetState::dsEdit || stav == TDataSetState::dsInsert;
 }
 
-QString TFmViewDoklFaktura::Hodnota(const char* pole) const
-{
-    const TField* f = QueDoklad()->Active() ? QueDoklad()->FindField(QLatin1String(pole)) : nullptr;
-    return f && !f->IsNull() ? f->AsString() : QString();
-}
-
 QDate TFmViewDoklFaktura::Datum(const char* pole) const
 {
     const TField* f = QueDoklad()->Active() ? QueDoklad()->FindField(QLatin1String(pole)) : nullptr;

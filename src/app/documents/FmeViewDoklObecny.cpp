@@ -68,12 +68,6 @@ TFmViewDoklObecny::TFmViewDoklObecny(QWidget* owner) : TFmViewDokl(owner, QStrin
     QueDoklad()->OnFormaUhrChange = [this](TDataSet*) { NastavKontejner(Hodnota("FORMA_UHR_PARDO")); };
 }
 
-QString TFmViewDoklObecny::Hodnota(const char* pole) const
-{
-    const TField* f = QueDoklad()->Active() ? QueDoklad()->FindField(QLatin1String(pole)) : nullptr;
-    return f && !f->IsNull() ? f->AsString() : QString();
-}
-
 void TFmViewDoklObecny::Registruj()
 {
     TKTridaOkna trida;

@@ -46,7 +46,6 @@ protected:
 
 private:
     void VytvorDetail();
-    QString Hodnota(const char* pole) const;
     // The special purpose of an internal document: chosen, or a payroll
     // document's shown (its rows hidden but for the payroll accountants).
     void NastavSpecializaci(const TKDatObjekt* objekt);
