@@ -1021,6 +1021,7 @@ QWidget* TFmViewDokl::VytvorParametryDph(TFmViewDokl& viewer, QWidget* rodic)
     stranka->setObjectName(QStringLiteral("TabShRekapNastavDph"));
     auto* dobropis = PoleDokladu<TKDBCheckBox>(stranka, zdroj, "DOBROPIS_DOKLA");
     dobropis->setText(QStringLiteral("Daňový dobropis"));
+    QObject::connect(dobropis, &QCheckBox::toggled, &viewer, [&viewer](bool ano) { viewer.ZobrazDobropis(ano); });
     auto* zakladni = PoleDokladu<TKDBEdit>(stranka, zdroj, "SAZ_DPH_ZAKL_DOKLA");
     auto* snizena = PoleDokladu<TKDBEdit>(stranka, zdroj, "SAZ_DPH_SNIZ_DOKLA");
     viewer.FCmbVatNoOwn = PoleDokladu<TKDBComboBox>(stranka, zdroj, "VATNO_OWN_DOKLA");
@@ -1253,6 +1254,14 @@ QString TFmViewDokl::Hodnota(const char* pole) const
 {
     const TField* f = FQueDoklad->Active() ? FQueDoklad->FindField(QLatin1String(pole)) : nullptr;
     return f && !f->IsNull() ? f->AsString() : QString();
+}
+
+void TFmViewDokl::ZobrazDobropis(bool dobropis)
+{
+    if (!FLblNazev)
+        return;
+    FLblNazev->setText(dobropis ? QStringLiteral("Dobropis") : QStringLiteral("Název"));
+    FLblNazev->setStyleSheet(dobropis ? QStringLiteral("color: red; font-weight: bold;") : QString());
 }
 
 void TFmViewDokl::VstupDoObsahu()

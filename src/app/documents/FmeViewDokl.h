@@ -168,6 +168,9 @@ public:
     IRamecPrirazenychTextu* RamecTextu() const;
     QLabel* LblStav() const { return FLblStav; }
     void SetLblStav(QLabel* label);
+    // The kind's label of the name: "Dobropis" in red for a tax credit note.
+    QLabel* LblNazev() const { return FLblNazev; }
+    void SetLblNazev(QLabel* label) { FLblNazev = label; }
     // The texts panel above the internal notes (made with its page) and the
     // splitters that size it and the recapitulation's panels.
     QWidget* PanelText() const { return FPanelText; }
@@ -326,6 +329,7 @@ private:
     // Rows go into a stored document only: entering the content page of a
     // new one says so (the page is still shown).
     void VstupDoObsahu();
+    void ZobrazDobropis(bool dobropis);
     // The first day of the firm's accounting periods (none without periods).
     static QDate PrvniDenObdobi();
     // The VAT rates and numbers are the document's only in the VAT agenda
@@ -352,6 +356,7 @@ private:
     QWidget* FTabShDenik = nullptr;
     QWidget* FTabShDoplnTexty = nullptr;
     QLabel* FLblStav = nullptr;
+    QLabel* FLblNazev = nullptr;
     std::vector<std::unique_ptr<TStranka>> FStranky;
     QAction* FActPrintUcetniDoklad = nullptr;
     QAction* FItMnObjektPrepocetCastek = nullptr;

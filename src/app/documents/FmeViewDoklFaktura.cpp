@@ -140,7 +140,9 @@ QGroupBox* TFmViewDoklFaktura::SkupinaZakladu(const TPrvkyDetailu& prvky, QWidge
                                                     {QStringLiteral("Název"), nazev},
                                                     {QStringLiteral("Stav"), stav}};
     radky.insert(radky.end(), dalsi.begin(), dalsi.end());
-    return Skupina(rodic, QStringLiteral("Základ"), radky);
+    QGroupBox* skupina = Skupina(rodic, QStringLiteral("Základ"), radky);
+    SetLblNazev(qobject_cast<QLabel*>(static_cast<QFormLayout*>(skupina->layout())->labelForField(nazev)));
+    return skupina;
 }
 
 QGroupBox* TFmViewDoklFaktura::SkupinaDatumuDph(QWidget* rodic, const std::vector<std::pair<QString, QWidget*>>& radky,

@@ -149,12 +149,13 @@ void TFmViewDoklObecny::VytvorDetail()
     connect(strana, &QComboBox::activated, this, [this] { NastavPlatbu(); });
 
     auto* rozvrh = new QGridLayout(detail);
-    rozvrh->addWidget(SkupinaDokladu(detail, QString(),
-                                     {{QStringLiteral("Naše číslo"), text("CISLO_OBJCT")},
-                                      {QStringLiteral("Název"), nazev},
-                                      {QStringLiteral("Zodpovídá"), objekt("ID_OWNUSR_OBJCT", "OBSUOSUZ")},
-                                      {QStringLiteral("Stav"), stav}}),
-                      0, 0, 1, 2);
+    QGroupBox* zaklad = SkupinaDokladu(detail, QString(),
+                                       {{QStringLiteral("Naše číslo"), text("CISLO_OBJCT")},
+                                        {QStringLiteral("Název"), nazev},
+                                        {QStringLiteral("Zodpovídá"), objekt("ID_OWNUSR_OBJCT", "OBSUOSUZ")},
+                                        {QStringLiteral("Stav"), stav}});
+    SetLblNazev(qobject_cast<QLabel*>(static_cast<QFormLayout*>(zaklad->layout())->labelForField(nazev)));
+    rozvrh->addWidget(zaklad, 0, 0, 1, 2);
     rozvrh->addWidget(dph, 1, 0);
     rozvrh->addWidget(skupinaDph, 2, 0);
     // The general document's switches set by hand; a change shows on every page.

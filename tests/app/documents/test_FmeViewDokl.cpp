@@ -48,6 +48,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -533,6 +534,13 @@ TEST_F(FmeViewDoklTest, TheVatRecapitulationShowsForADocumentInTheVatAgendaOnly)
     const QStringList cekane{kind + QStringLiteral(" 1000 210 1210"), QStringLiteral("998 500 0 500"),
                              QStringLiteral("999 1500 210 1710")};
     EXPECT_EQ(radky, cekane + cekane);
+    // A tax credit note says so in place of the name's label.
+    auto* dobropis = prohlizec->findChild<QCheckBox*>(QStringLiteral("DBDOBROPIS_DOKLA"));
+    ASSERT_TRUE(dobropis && prohlizec->LblNazev());
+    dobropis->setChecked(true);
+    EXPECT_EQ(prohlizec->LblNazev()->text(), QStringLiteral("Dobropis"));
+    dobropis->setChecked(false);
+    EXPECT_EQ(prohlizec->LblNazev()->text(), QStringLiteral("Název"));
     // Their prints name the document and the currency.
     const QString cislo = prohlizec->QueDoklad()->FieldByName(QStringLiteral("CISLO_OBJCT"))->AsString();
     EXPECT_EQ(prohlizec->QueMenaVlastni()->TiskSestNadpis(), QStringLiteral("Rekapitulace pro doklad %1 ve vlastní měně").arg(cislo));
