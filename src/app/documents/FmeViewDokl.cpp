@@ -11,6 +11,7 @@
 #include "app/documents/KActCinnostZapisDavka.h"
 #include "app/documents/model/KImportBanVyp.h"
 #include "app/documents/model/KUhradaHotove.h"
+#include "app/documents/model/KSplatnostFaktury.h"
 #include "app/documents/model/KVystaveniDokladu.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
@@ -35,8 +36,11 @@
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/queries/KDruhyDokladu.h"
+#include "nonvisual/queries/KFaktury.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/AppContext.h"
+#include "platform/DateUtils.h"
 #include "platform/Exception.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TField.h"
@@ -714,6 +718,10 @@ void TFmViewDokl::VytvorStranky()
         NactiStranku(page == FTabShParovani ? FKPageConParovani->currentWidget() : page);
     };
     connect(stranky, &QTabWidget::currentChanged, this, nactiAktualni);
+    connect(stranky, &QTabWidget::currentChanged, this, [this] {
+        if (PgCtrViewObjct()->currentWidget() == FTabShObsah)
+            VstupDoObsahu();
+    });
     connect(FKPageConParovani, &QTabWidget::currentChanged, this, nactiAktualni);
 }
 
@@ -742,7 +750,9 @@ QWidget* TFmViewDokl::FramePage(QWidget* page) const
 void TFmViewDokl::NactiStranku(QWidget* page)
 {
     TStranka* stranka = Stranka(page);
-    if (!stranka)
+    // A document not yet stored has no rows to read: its content loads
+    // once it is.
+    if (!stranka || (page == FTabShObsah && FQueDoklad->State() == TDataSetState::dsInsert))
         return;
     const TKDatObjekt* objekt = GetAktObj();
     const QString id = objekt ? objekt->Id() : QString();
@@ -887,6 +897,13 @@ QWidget* TFmViewDokl::VytvorObsahStrankyRekapitulace(TFmViewDokl& viewer, QWidge
         query->SetName(vlastni ? QStringLiteral("QueMenaVlastni") : QStringLiteral("QueMenaOper"));
         query->SetConnection(&session);
         query->SetCommandText(KVystaveniDokladu::SqlRekapitulaceDph(vlastni));
+        // The grid's print names its document and currency.
+        TKWQueryTridaDokla* doklad = viewer.FQueDoklad;
+        query->OnGetTiskSestNadpis = [doklad, vlastni](TKWQuery*, QString& text) {
+            const TField* cislo = doklad->Active() ? doklad->FindField(QStringLiteral("CISLO_OBJCT")) : nullptr;
+            text = QStringLiteral("Rekapitulace pro doklad ") + (cislo ? cislo->AsString() : QString())
+                   + (vlastni ? QStringLiteral(" ve vlastní měně") : QStringLiteral(" v operativní měně"));
+        };
         zdroj = std::make_unique<TDataSource>();
         zdroj->SetDataSet(query.get());
         auto* grid = new TKDBGrid(viewer.FKPgCtrRekap);
@@ -1004,6 +1021,7 @@ QWidget* TFmViewDokl::VytvorParametryDph(TFmViewDokl& viewer, QWidget* rodic)
     stranka->setObjectName(QStringLiteral("TabShRekapNastavDph"));
     auto* dobropis = PoleDokladu<TKDBCheckBox>(stranka, zdroj, "DOBROPIS_DOKLA");
     dobropis->setText(QStringLiteral("Daňový dobropis"));
+    QObject::connect(dobropis, &QCheckBox::toggled, &viewer, [&viewer](bool ano) { viewer.ZobrazDobropis(ano); });
     auto* zakladni = PoleDokladu<TKDBEdit>(stranka, zdroj, "SAZ_DPH_ZAKL_DOKLA");
     auto* snizena = PoleDokladu<TKDBEdit>(stranka, zdroj, "SAZ_DPH_SNIZ_DOKLA");
     viewer.FCmbVatNoOwn = PoleDokladu<TKDBComboBox>(stranka, zdroj, "VATNO_OWN_DOKLA");
@@ -1230,6 +1248,97 @@ bool TFmViewDokl::ZamcenProdejnimMistem() const
 {
     return FQueDoklad->Active() && !FQueDoklad->IsEmpty() && FQueDoklad->DejDatObl() == DatovaOblastPokladny
            && !ZaklVystaveni().UserLumra().GetTopAdmin();
+}
+
+QString TFmViewDokl::Hodnota(const char* pole) const
+{
+    const TField* f = FQueDoklad->Active() ? FQueDoklad->FindField(QLatin1String(pole)) : nullptr;
+    return f && !f->IsNull() ? f->AsString() : QString();
+}
+
+void TFmViewDokl::ZobrazDobropis(bool dobropis)
+{
+    if (!FLblNazev)
+        return;
+    FLblNazev->setText(dobropis ? QStringLiteral("Dobropis") : QStringLiteral("Název"));
+    FLblNazev->setStyleSheet(dobropis ? QStringLiteral("color: red; font-weight: bold;") : QString());
+}
+
+void TFmViewDokl::VstupDoObsahu()
+{
+    if (!Inicializovan() || FQueDoklad->State() != TDataSetState::dsInsert)
+        return;
+    const int detail = PgCtrViewObjct()->indexOf(TabShDetail());
+    TDbZakl::Current().ZpravaInfo(QStringLiteral("Dokud nebude doklad uložen, nelze zadávat řádky.\r\n"
+                                                 "Přejděte na kartu %1, vyplňte potřebné údaje a doklad uložte.")
+                                      .arg(detail >= 0 ? PgCtrViewObjct()->tabText(detail) : QStringLiteral("Detail")));
+}
+
+void TFmViewDokl::PredvyplnNovyObjekt()
+{
+    TFmView::PredvyplnNovyObjekt();
+    const TKDatObjekt* master = GetMasterObj();
+    if (!master || master->Id().isEmpty() || !master->KodTridy().startsWith(QLatin1String("OBDO")))
+        return;
+    try {
+        TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+        const KVystaveniDokladu::TZdrojNovehoDokladu zdroj = KVystaveniDokladu::ZdrojNovehoDokladu(session, master->Id());
+        const QString kod = FQueDoklad->GetKodTridy();
+        if (!kod.startsWith(QLatin1String("OBDOPE")) && !kod.startsWith(QLatin1String("OBDOSK"))) {
+            QDate datum = zdroj.Vznik;
+            // An invoice settling an advance is dated no sooner than its payment.
+            if (kod.startsWith(QLatin1String("OBDODD")) && master->KodTridy().startsWith(QLatin1String("OBDOZL")))
+                if (const QDate platba = KFaktury::DatumPosledniUhrady(session, master->Id());
+                    platba.isValid() && platba > datum)
+                    datum = platba;
+            if (datum.isValid() && datum >= PrvniDenObdobi())
+                ZapisPole(FQueDoklad->FindField(QStringLiteral("DAT_VZNIK_OBJCT")), datum.startOfDay());
+        }
+        TField* cislo = FQueDoklad->FindField(QStringLiteral("VASE_CISLO_DOKLA"));
+        if (cislo && cislo->AsString().isEmpty() && !zdroj.VaseCislo.isEmpty())
+            ZapisPole(cislo, zdroj.VaseCislo);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("PredvyplnNovyObjekt"));
+    }
+}
+
+QDate TFmViewDokl::PrvniDenObdobi()
+{
+    const TKSeznamObdobi* seznam = TDbZakl::Current().GlobInfo().SeznamObdobi();
+    QDate prvni;
+    for (int i = 0; seznam && i < seznam->PocetUcetnich(); ++i)
+        if (const TKUcetniObdobi* obdobi = seznam->DejUcetniObdobiIndex(i)) {
+            const QDate zacatek = ToQDateTime(obdobi->DtStart).date();
+            if (!prvni.isValid() || zacatek < prvni)
+                prvni = zacatek;
+        }
+    return prvni;
+}
+
+void TFmViewDokl::UplatniFormuUhrady(const KSplatnostFaktury::TFormaUhrady& pravidla)
+{
+    if (!EditujeDoklad())
+        return;
+    TKWQueryTridaDokla* q = FQueDoklad;
+    if (!pravidla.UcetProtistrany)
+        for (const char* pole : {"CISLO_BANUC_PARDO", "SWIFT_BANUC_PARDO"})
+            ZapisPole(q->FindField(QLatin1String(pole)), QVariant());
+    if (!pravidla.SymbolyEditovatelne)
+        for (const char* pole : {"KONS_PARDO", "SPES_PARDO"})
+            ZapisPole(q->FindField(QLatin1String(pole)), QVariant());
+    TField* ucet = q->FindField(QStringLiteral("ID_DFLT_PEN_KONT_PARDO"));
+    if (!ucet || ucet->ReadOnly())
+        return;
+    if (!pravidla.LzeVolitUcet) {
+        ZapisPole(ucet, QVariant());
+        return;
+    }
+    // A bank account or desk of the required class stays; another one is
+    // replaced by the own organisation's default.
+    const QString id = Hodnota("ID_DFLT_PEN_KONT_PARDO");
+    if (!id.isEmpty() && KFaktury::TridaObjektu(TDbZakl::Current().WDbLumravia(), id).startsWith(pravidla.TridaUctu))
+        return;
+    ZapisPole(ucet, q->DejDfltPenKontejner(pravidla.TridaUctu == QLatin1String("OBSLDKBU")));
 }
 
 bool TFmViewDokl::EditujeDoklad() const

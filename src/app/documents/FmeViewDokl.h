@@ -3,8 +3,14 @@
 #include "app/viewers/base/FmeView.h"
 #include "app/viewers/base/TKActCinnostObjct.h"
 
+#include <QDate>
+
 #include <memory>
 #include <vector>
+
+namespace KSplatnostFaktury {
+struct TFormaUhrady;
+}
 
 class IRamecPrirazenychTextu;
 class QLabel;
@@ -162,6 +168,9 @@ public:
     IRamecPrirazenychTextu* RamecTextu() const;
     QLabel* LblStav() const { return FLblStav; }
     void SetLblStav(QLabel* label);
+    // The kind's label of the name: "Dobropis" in red for a tax credit note.
+    QLabel* LblNazev() const { return FLblNazev; }
+    void SetLblNazev(QLabel* label) { FLblNazev = label; }
     // The texts panel above the internal notes (made with its page) and the
     // splitters that size it and the recapitulation's panels.
     QWidget* PanelText() const { return FPanelText; }
@@ -272,6 +281,11 @@ protected:
     // customer's receivables are over a limit; then the user chooses how to
     // go on (a batch request, which fills the document itself, asks nothing).
     void PoZalozeniObjektu() override;
+    // A document made from another document takes its date (an invoice
+    // from an advance the later of it and the advance's payment; a cash,
+    // bank or warehouse document keeps its own) and its counter-party's
+    // number.
+    void PredvyplnNovyObjekt() override;
     // The choice after the first save ("Volba postupu"): the content page
     // with the row editor, the product offer, the rows of another document
     // or the rows there already; the last choice is offered next time. A
@@ -282,6 +296,13 @@ protected:
     void QueObjektSQLQuovaEvent(TSQLQuovaDataSet* dataSet, TSQLQuovaEvent* event) override;
     // The free text of the texts page is stored with the document.
     void QueObjektAfterPost(TDataSet* dataSet) override;
+    // While the document is edited, its payment takes what the form of
+    // payment allows: the counter-party's account and the symbols cleared
+    // where they do not apply, the money account of another class replaced
+    // by the own organisation's default, or cleared where none applies.
+    void UplatniFormuUhrady(const KSplatnostFaktury::TFormaUhrady& pravidla);
+    // The record's value of the field as text, empty for none.
+    QString Hodnota(const char* pole) const;
 
 private:
     struct TStranka;
@@ -305,6 +326,12 @@ private:
     void ZapamatujVyskuTextu();
     void ZapamatujVyskyRekapitulace();
     bool EditujeDoklad() const;
+    // Rows go into a stored document only: entering the content page of a
+    // new one says so (the page is still shown).
+    void VstupDoObsahu();
+    void ZobrazDobropis(bool dobropis);
+    // The first day of the firm's accounting periods (none without periods).
+    static QDate PrvniDenObdobi();
     // The VAT rates and numbers are the document's only in the VAT agenda
     // (an advance keeps them outside it too).
     void PripojParametryDph(bool pripojit);
@@ -329,6 +356,7 @@ private:
     QWidget* FTabShDenik = nullptr;
     QWidget* FTabShDoplnTexty = nullptr;
     QLabel* FLblStav = nullptr;
+    QLabel* FLblNazev = nullptr;
     std::vector<std::unique_ptr<TStranka>> FStranky;
     QAction* FActPrintUcetniDoklad = nullptr;
     QAction* FItMnObjektPrepocetCastek = nullptr;

@@ -140,7 +140,9 @@ QGroupBox* TFmViewDoklFaktura::SkupinaZakladu(const TPrvkyDetailu& prvky, QWidge
                                                     {QStringLiteral("Název"), nazev},
                                                     {QStringLiteral("Stav"), stav}};
     radky.insert(radky.end(), dalsi.begin(), dalsi.end());
-    return Skupina(rodic, QStringLiteral("Základ"), radky);
+    QGroupBox* skupina = Skupina(rodic, QStringLiteral("Základ"), radky);
+    SetLblNazev(qobject_cast<QLabel*>(static_cast<QFormLayout*>(skupina->layout())->labelForField(nazev)));
+    return skupina;
 }
 
 QGroupBox* TFmViewDoklFaktura::SkupinaDatumuDph(QWidget* rodic, const std::vector<std::pair<QString, QWidget*>>& radky,
@@ -192,12 +194,6 @@ bool TFmViewDoklFaktura::Edituje() const
 {
     const TDataSetState stav = QueDoklad()->State();
     return stav == TDataSetState::dsEdit || stav == TDataSetState::dsInsert;
-}
-
-QString TFmViewDoklFaktura::Hodnota(const char* pole) const
-{
-    const TField* f = QueDoklad()->Active() ? QueDoklad()->FindField(QLatin1String(pole)) : nullptr;
-    return f && !f->IsNull() ? f->AsString() : QString();
 }
 
 QDate TFmViewDoklFaktura::Datum(const char* pole) const
@@ -263,29 +259,7 @@ void TFmViewDoklFaktura::NastavFormuUhrady()
     FCmbPenKont->setFocusPolicy(pravidla.LzeVolitUcet ? Qt::StrongFocus : Qt::NoFocus);
     FEdKons->SetReadOnly(!pravidla.SymbolyEditovatelne);
     FEdSpes->SetReadOnly(!pravidla.SymbolyEditovatelne);
-    if (!Edituje())
-        return;
-    TKWQueryTridaDokla* q = QueDoklad();
-    if (!pravidla.UcetProtistrany)
-        for (const char* pole : {"CISLO_BANUC_PARDO", "SWIFT_BANUC_PARDO"})
-            ZapisPole(q->FindField(QLatin1String(pole)), QVariant());
-    if (!pravidla.SymbolyEditovatelne)
-        for (const char* pole : {"KONS_PARDO", "SPES_PARDO"})
-            ZapisPole(q->FindField(QLatin1String(pole)), QVariant());
-    TField* ucet = q->FindField(QStringLiteral("ID_DFLT_PEN_KONT_PARDO"));
-    if (!ucet || ucet->ReadOnly())
-        return;
-    if (!pravidla.LzeVolitUcet) {
-        ZapisPole(ucet, QVariant());
-        return;
-    }
-    // A bank account or desk of the required class stays; another one is
-    // replaced by the own organisation's default.
-    const QString id = Hodnota("ID_DFLT_PEN_KONT_PARDO");
-    const QString trida = KFaktury::TridaObjektu(TDbZakl::Current().WDbLumravia(), id);
-    if (!id.isEmpty() && trida.startsWith(pravidla.TridaUctu))
-        return;
-    ZapisPole(ucet, q->DejDfltPenKontejner(pravidla.TridaUctu == QLatin1String("OBSLDKBU")));
+    UplatniFormuUhrady(pravidla);
 }
 
 Currency TFmViewDoklFaktura::CastkaParovani()

@@ -109,7 +109,6 @@ protected:
     // The amount the invoice pairs in the document currency: the stored
     // one once issued, else what the server counts from the rows.
     Currency CastkaParovani();
-    QString Hodnota(const char* pole) const;
     QDate Datum(const char* pole) const;
     bool Edituje() const;
     void QueObjektBeforePost(TDataSet* dataSet) override;

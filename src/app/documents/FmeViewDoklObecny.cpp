@@ -1,7 +1,11 @@
 #include "app/documents/FmeViewDoklObecny.h"
 
+#include "app/accounting/KDBComboBanUcet.h"
+#include "app/documents/model/KSplatnostFaktury.h"
 #include "app/documents/model/KVystaveniDokladu.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/base/KOtviracProhlizecu.h"
+#include "app/viewers/properties/FormVolbaSablony.h"
 #include "app/viewers/boxes/KBoxProcProperty.h"
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -10,6 +14,7 @@
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKFilter.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
 #include "platform/data/TField.h"
 #include "visual/actions/TKPopiskaOkna.h"
@@ -21,11 +26,13 @@
 #include "visual/controls/KMemo.h"
 #include "visual/controls/TKDBEdit.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -58,6 +65,7 @@ TFmViewDoklObecny::TFmViewDoklObecny(QWidget* owner) : TFmViewDokl(owner, QStrin
     VytvorDetail();
     // Already the general form of the document.
     KActQueViewAsDoklad()->setVisible(false);
+    QueDoklad()->OnFormaUhrChange = [this](TDataSet*) { NastavKontejner(Hodnota("FORMA_UHR_PARDO")); };
 }
 
 void TFmViewDoklObecny::Registruj()
@@ -74,7 +82,7 @@ void TFmViewDoklObecny::VytvorDetail()
 {
     QWidget* detail = VytvorRolovanyDetail();
     TDataSource* zdroj = DsObjekt();
-    const auto pole = [&](QWidget* prvek, TKDataControl* data, const char* jmeno) {
+    const auto pole = [&](auto* prvek, TKDataControl* data, const char* jmeno) {
         prvek->setObjectName(QLatin1String("DB") + QLatin1String(jmeno));
         data->SetDataSource(zdroj);
         data->SetDataField(QLatin1String(jmeno));
@@ -136,13 +144,18 @@ void TFmViewDoklObecny::VytvorDetail()
     FTxtMzdSpecializace->Loaded();
     FTxtMzdSpecializace->hide();
 
+    // Another pairing side shows or hides the payment.
+    TKDBComboCiselnik* strana = ciselnik("STRANA_PAROV_DOKLA", "UCET_PAR_STR");
+    connect(strana, &QComboBox::activated, this, [this] { NastavPlatbu(); });
+
     auto* rozvrh = new QGridLayout(detail);
-    rozvrh->addWidget(SkupinaDokladu(detail, QString(),
-                                     {{QStringLiteral("Naše číslo"), text("CISLO_OBJCT")},
-                                      {QStringLiteral("Název"), nazev},
-                                      {QStringLiteral("Zodpovídá"), objekt("ID_OWNUSR_OBJCT", "OBSUOSUZ")},
-                                      {QStringLiteral("Stav"), stav}}),
-                      0, 0, 1, 2);
+    QGroupBox* zaklad = SkupinaDokladu(detail, QString(),
+                                       {{QStringLiteral("Naše číslo"), text("CISLO_OBJCT")},
+                                        {QStringLiteral("Název"), nazev},
+                                        {QStringLiteral("Zodpovídá"), objekt("ID_OWNUSR_OBJCT", "OBSUOSUZ")},
+                                        {QStringLiteral("Stav"), stav}});
+    SetLblNazev(qobject_cast<QLabel*>(static_cast<QFormLayout*>(zaklad->layout())->labelForField(nazev)));
+    rozvrh->addWidget(zaklad, 0, 0, 1, 2);
     rozvrh->addWidget(dph, 1, 0);
     rozvrh->addWidget(skupinaDph, 2, 0);
     // The general document's switches set by hand; a change shows on every page.
@@ -158,7 +171,7 @@ void TFmViewDoklObecny::VytvorDetail()
     rozvrh->addWidget(SkupinaDokladu(detail, QStringLiteral("Účty"),
                                      {{QStringLiteral("Má dáti"), edit("UCET_MD_DOKLA")},
                                       {QStringLiteral("Dal"), edit("UCET_DAL_DOKLA")},
-                                      {QStringLiteral("Strana párovatel. účtu"), ciselnik("STRANA_PAROV_DOKLA", "UCET_PAR_STR")},
+                                      {QStringLiteral("Strana párovatel. účtu"), strana},
                                       {QStringLiteral("Strana zásobník. účtu"), ciselnik("STRANA_ZASOB_DOKLA", "UCET_ZAS_STR")}}),
                       1, 1, 2, 1);
     QGroupBox* datumy = SkupinaDokladu(detail, QStringLiteral("Datumy"),
@@ -181,13 +194,29 @@ void TFmViewDoklObecny::VytvorDetail()
     rozvrh->addWidget(SkupinaDokladu(detail, QStringLiteral("Aktér"), {{QString(), FCmbAkter}}), 4, 0, 1, 2);
     auto* swift = text("SWIFT_BANUC_PARDO");
     swift->setToolTip(QStringLiteral("Kód banky účtu protistrany"));
+    FCmbPenKont = objekt("ID_DFLT_PEN_KONT_PARDO", "OBSLDK");
+    FCmbPenKont->setObjectName(QStringLiteral("KDBCmbPenKont"));
+    FCmbPenKont->setToolTip(QStringLiteral("Pokladna nebo bankovní účet, ze kterého bude doklad uhrazen"));
+    TKFilter penizeFiltr;
+    penizeFiltr.SetVyraz(KVystaveniDokladu::FiltrPenezniKontejner());
+    penizeFiltr.SetPopis(QStringLiteral("Pouze bankovní účty nebo pokladny"));
+    FCmbPenKont->SetFilterKontext(&penizeFiltr);
+    FEdKons = edit("KONS_PARDO");
+    FEdSpes = edit("SPES_PARDO");
+    // The counter-party's accounts: those of the shown class's actor.
+    FCmbUcet = new TKDBComboBanUcet(detail);
+    FCmbUcet->SetDataFieldSwift(QStringLiteral("SWIFT_BANUC_PARDO"));
+    FCmbUcet->SetSmiBytPrazdny(true);
+    FCmbUcet->SetDataSourceSubjc(zdroj);
+    pole(FCmbUcet, FCmbUcet, "CISLO_BANUC_PARDO");
     FGrpPlatba = SkupinaDokladu(detail, QString(),
                                 {{QStringLiteral("Forma"), ciselnik("FORMA_UHR_PARDO", "FORMA_UHR")},
                                  {QStringLiteral("Dat.spl."), edit("DAT_SPLAT_PARDO")},
+                                 {QStringLiteral("Náš úč/pok"), FCmbPenKont},
                                  {QStringLiteral("Var.s."), edit("VARS_PARDO")},
-                                 {QStringLiteral("Konst."), edit("KONS_PARDO")},
-                                 {QStringLiteral("Specif."), edit("SPES_PARDO")},
-                                 {QStringLiteral("Účet"), edit("CISLO_BANUC_PARDO")},
+                                 {QStringLiteral("Konst."), FEdKons},
+                                 {QStringLiteral("Specif."), FEdSpes},
+                                 {QStringLiteral("Účet"), FCmbUcet},
                                  {QStringLiteral("Swift"), swift}});
     FGrpPlatba->setObjectName(QStringLiteral("GrpPlatba"));
     rozvrh->addWidget(FGrpPlatba, 5, 0, 1, 2);
@@ -250,13 +279,42 @@ void TFmViewDoklObecny::PredvyplnNovyObjekt()
 void TFmViewDoklObecny::NactiDataPoZmeneObjektu()
 {
     TFmViewDokl::NactiDataPoZmeneObjektu();
-    // The payment belongs to a pairable document only.
-    FGrpPlatba->setVisible(QueDoklad()->Active() && !QueDoklad()->IsEmpty() && QueDoklad()->GetStranaParov() != u'X');
     const QString akter = QueDoklad()->DejNazevFielduAktera();
     if (FCmbAkter->DataField() != akter || !FCmbAkter->DataSource()) {
         FCmbAkter->SetDataSource(akter.isEmpty() ? nullptr : DsObjekt());
         FCmbAkter->SetDataField(akter);
+        FCmbUcet->SetDataFieldSubjc(akter);
     }
+    NastavPlatbu();
+}
+
+void TFmViewDoklObecny::NastavPlatbu()
+{
+    const bool parovatelny = QueDoklad()->Active() && !QueDoklad()->IsEmpty() && QueDoklad()->GetStranaParov() != u'X';
+    FGrpPlatba->setVisible(parovatelny);
+    if (parovatelny)
+        NastavKontejner(Hodnota("FORMA_UHR_PARDO"));
+}
+
+void TFmViewDoklObecny::NastavKontejner(const QString& forma)
+{
+    if (!FNastavujKontejner || forma.isEmpty() || !QueDoklad()->Active() || QueDoklad()->IsEmpty()
+        || QueDoklad()->GetStranaParov() == u'X')
+        return;
+    FNastavujKontejner = false;
+    const auto obnov = qScopeGuard([this] { FNastavujKontejner = true; });
+    // The general document keeps no symbols for a cash or any-account payment.
+    const KSplatnostFaktury::TFormaUhrady pravidla = KSplatnostFaktury::PravidlaFormyUhrady(forma, false);
+    if (FCmbPenKont->KodTridy() != pravidla.TridaUctu)
+        FCmbPenKont->SetKodTridy(pravidla.TridaUctu);
+    FCmbPenKont->setEnabled(pravidla.LzeVolitUcet);
+    FCmbPenKont->setFocusPolicy(pravidla.LzeVolitUcet ? Qt::StrongFocus : Qt::NoFocus);
+    for (TKDBEdit* symbol : {FEdKons, FEdSpes}) {
+        symbol->SetReadOnly(!pravidla.SymbolyEditovatelne);
+        symbol->setFocusPolicy(pravidla.SymbolyEditovatelne ? Qt::StrongFocus : Qt::NoFocus);
+    }
+    FCmbUcet->SetReadOnly(!pravidla.UcetProtistrany);
+    UplatniFormuUhrady(pravidla);
 }
 
 // ---- The internal document's activities ------------------------------------------------
@@ -277,10 +335,12 @@ TKActCinnostInterniDoklad::TKActCinnostInterniDoklad(TComponent* owner, const QS
 void TKActCinnostInterniDoklad::SetAktObjekt(const TKDatObjekt* objekt)
 {
     TKActCinnost::SetAktObjekt(objekt);
-    const bool vlastni = objekt && !objekt->Id().isEmpty()
-                         && KVystaveniDokladu::SpecializaceInterni(TDbZakl::Current().WDbLumravia(), objekt->Id())
-                                == FSpecializace;
-    SetVisible(vlastni);
+    SetVisible(objekt && !objekt->Id().isEmpty() && JeProSpecializaci(objekt->Id()));
+}
+
+bool TKActCinnostInterniDoklad::JeProSpecializaci(const QString& idDokladu) const
+{
+    return KVystaveniDokladu::SpecializaceInterni(TDbZakl::Current().WDbLumravia(), idDokladu) == FSpecializace;
 }
 
 bool TKActCinnostInterniDoklad::GetEnabledPrava()
@@ -377,4 +437,101 @@ bool TKActCinnostImportKurzRozdily::ExecuteCinnost()
         ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
         return false;
     }
+}
+
+TKActCinnostMzdNaplnPoklDokl::TKActCinnostMzdNaplnPoklDokl(TComponent* owner)
+    : TKActCinnostInterniDoklad(owner, QStringLiteral("MZD_NAPLN_POKL_DOKL"),
+                                QStringLiteral("Do obsahu pokl.dokl. promítnout hotovostní výplaty"), QString())
+{
+}
+
+TKActCinnost* TKActCinnostMzdNaplnPoklDokl::NovaInstance(TComponent* owner) const
+{
+    auto* kopie = new TKActCinnostMzdNaplnPoklDokl(owner);
+    kopie->PrevezmiNastaveni(*this);
+    return kopie;
+}
+
+bool TKActCinnostMzdNaplnPoklDokl::JeProSpecializaci(const QString& idDokladu) const
+{
+    // A payroll document ("M") of the wage payout ("V") or the wage advances ("Z").
+    const QString specializace = KVystaveniDokladu::SpecializaceMzdova(TDbZakl::Current().WDbLumravia(), idDokladu);
+    return specializace == QLatin1String("MV") || specializace == QLatin1String("MZ");
+}
+
+bool TKActCinnostMzdNaplnPoklDokl::GetEnabledPrava()
+{
+    // Paid once issued: the payroll's amounts are final then.
+    const TKDatObjekt* objekt = AktObjekt();
+    return Visible() && objekt && !objekt->Id().isEmpty()
+           && KVystaveniDokladu::Vystaven(TDbZakl::Current().WDbLumravia(), objekt->Id());
+}
+
+bool TKActCinnostMzdNaplnPoklDokl::ExecuteCinnost()
+{
+    TDbZakl& zakl = TDbZakl::Current();
+    const QString id = AktObjekt()->Id();
+    try {
+        const QString pokladna = VyberPokladnu(id);
+        if (pokladna.isEmpty())
+            return false;
+        const QString pokladni = NovyPokladniDoklad(pokladna, id);
+        if (pokladni.isEmpty())
+            return false;
+        const int radku = KVystaveniDokladu::PromitniHotoveVyplaty(zakl.WDbLumravia(), id, pokladni);
+        zakl.ZpravaInfo(QStringLiteral("Tvorba dokladu proběhla, počet vytvořených řádků je ") + QString::number(radku),
+                        pokladni);
+        return true;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("ExecuteCinnost"));
+        return false;
+    }
+}
+
+QString TKActCinnostMzdNaplnPoklDokl::VyberPokladnu(const QString& idDokladu)
+{
+    TDbZakl& zakl = TDbZakl::Current();
+    const auto pokladny = KVystaveniDokladu::PokladnyHotovychVyplat(zakl.WDbLumravia(), idDokladu);
+    if (pokladny.empty()) {
+        zakl.ZpravaVarovani(QStringLiteral("V dokladu neexistuje žádná položka platebního kalendáře,\r\n"
+                                           "kterou by mělo smysl plnit do pokladního dokladu.\r\n\r\nRežim nemá smysl"),
+                            idDokladu);
+        return {};
+    }
+    QStringList polozky;
+    for (const auto& [idPokladny, nazev] : pokladny)
+        polozky << nazev + u'|' + idPokladny;
+    TKRadioButtonDialog dialog;
+    dialog.SetTitle(QStringLiteral("Volba pokladny"));
+    dialog.SetInfoText(QStringLiteral("Zvolte pokladnu pro kterou bude tvořen doklad"));
+    dialog.SetItems(polozky);
+    dialog.SetSelectedItem(pokladny.front().first);
+    return dialog.Execute() ? dialog.SelectedItem() : QString();
+}
+
+QString TKActCinnostMzdNaplnPoklDokl::NovyPokladniDoklad(const QString& idPokladny, const QString& idDokladu)
+{
+    TKZadostOprohlizec zadost;
+    TKDatObjekt novy;
+    novy.SetKodTridy(QStringLiteral("OBDOPEPO"));
+    zadost.SetObjekt(&novy);
+    zadost.SetKodTridy(QStringLiteral("OBDOPEPO"));
+    zadost.SetRezim(kzp_ZeSablony);
+    TFormVolbaSablony volba(QApplication::activeWindow());
+    const TKDotaz podminka = KVystaveniDokladu::PodminkaSablonyVyplat(idPokladny);
+    volba.SetPodminka(podminka.Sql, podminka.Args);
+    if (volba.Priprav(zadost) && !volba.Zobraz(zadost))
+        return {};
+    if (volba.Predlohy().isEmpty()) {
+        TDbZakl::Current().ZpravaVarovani(
+            QStringLiteral("Pro zvolenou pokladnu není nalezena žádná šablona pokladního dokladu.\r\n"
+                           "Musí mít v názvu \"mzd\" a nesmí být \"jednořádková\"."),
+            idDokladu);
+        return {};
+    }
+    zadost.SetRezim(kzp_ZeSablony);
+    // A batch request: the new document asks for no next step.
+    zadost.SetPriznak(2);
+    zadost.SetPredatZadost(1);
+    return ZobrazProhlizecModalne(QApplication::activeWindow(), zadost);
 }

@@ -5,6 +5,8 @@
 class QGroupBox;
 class QLabel;
 class TKBoxProcProperty;
+class TKDBComboBanUcet;
+class TKDBEdit;
 class TKDBComboCiselnik;
 class TKDBText;
 class TKDBComboObjekt;
@@ -30,6 +32,11 @@ public:
     // The actor of the shown class (its own actor field).
     TKDBComboObjekt* CmbAkter() const { return FCmbAkter; }
     TKBoxProcProperty* BoxVlastnosti() const { return FBoxVlastnosti; }
+    // "Náš úč/pok": the bank account or cash desk the document is paid from.
+    TKDBComboObjekt* CmbPenKont() const { return FCmbPenKont; }
+    TKDBComboBanUcet* CmbUcet() const { return FCmbUcet; }
+    TKDBEdit* EdKons() const { return FEdKons; }
+    TKDBEdit* EdSpes() const { return FEdSpes; }
 
     void SetAktObj(const TKDatObjekt* objekt) override;
     void NactiDataPoZmeneObjektu() override;
@@ -42,6 +49,13 @@ private:
     // The special purpose of an internal document: chosen, or a payroll
     // document's shown (its rows hidden but for the payroll accountants).
     void NastavSpecializaci(const TKDatObjekt* objekt);
+    // The payment of a pairable document only; its controls follow the
+    // form of payment.
+    void NastavPlatbu();
+    // The money account's class and the symbols by the form of payment;
+    // while editing, the values it does not allow go (the combo's filter
+    // of bank accounts and desks stays as made).
+    void NastavKontejner(const QString& forma);
 
     QGroupBox* FGrpPlatba = nullptr;
     TKDBComboObjekt* FCmbAkter = nullptr;
@@ -49,6 +63,13 @@ private:
     QLabel* FLblSpecializace = nullptr;
     TKDBComboCiselnik* FCmbSpecializace = nullptr;
     TKDBText* FTxtMzdSpecializace = nullptr;
+    TKDBComboObjekt* FCmbPenKont = nullptr;
+    TKDBComboBanUcet* FCmbUcet = nullptr;
+    TKDBEdit* FEdKons = nullptr;
+    TKDBEdit* FEdSpes = nullptr;
+    // Off while the adjustment runs: its own writes to the form of
+    // payment's record do not start it again.
+    bool FNastavujKontejner = true;
 };
 
 // The activities that fill an internal document from other agendas: shown
@@ -63,6 +84,9 @@ public:
     bool GetEnabledPrava() override;
 
 protected:
+    // The stored document serves this activity's purpose.
+    virtual bool JeProSpecializaci(const QString& idDokladu) const;
+
     QString FSpecializace;
 };
 
@@ -84,4 +108,27 @@ public:
     explicit TKActCinnostImportKurzRozdily(TComponent* owner = nullptr);
     TKActCinnost* NovaInstance(TComponent* owner) const override;
     bool ExecuteCinnost() override;
+};
+
+// Pays the unpaid cash payments of a payroll document of wages or wage
+// advances by a new cash document of the chosen desk, made from one of its
+// payroll templates (a payout, not one-row, "mzd" in the name); allowed
+// once the payroll document is issued.
+class TKActCinnostMzdNaplnPoklDokl : public TKActCinnostInterniDoklad {
+    Q_OBJECT
+public:
+    explicit TKActCinnostMzdNaplnPoklDokl(TComponent* owner = nullptr);
+    TKActCinnost* NovaInstance(TComponent* owner) const override;
+    bool GetEnabledPrava() override;
+    bool ExecuteCinnost() override;
+
+protected:
+    bool JeProSpecializaci(const QString& idDokladu) const override;
+
+private:
+    // The chosen cash desk's id, empty when there is none or none was chosen.
+    QString VyberPokladnu(const QString& idDokladu);
+    // The new cash document stored from the desk's payroll template, empty
+    // when none was.
+    QString NovyPokladniDoklad(const QString& idPokladny, const QString& idDokladu);
 };

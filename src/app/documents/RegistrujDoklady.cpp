@@ -95,6 +95,7 @@ void RegistrujDoklady()
     RegistrujCinnostAgendy(new TKActCinnostIntrastatReset());
     RegistrujCinnostAgendy(new TKActCinnostImportOdpisy());
     RegistrujCinnostAgendy(new TKActCinnostImportKurzRozdily());
+    RegistrujCinnostAgendy(new TKActCinnostMzdNaplnPoklDokl());
     // Cash payments: the issued invoice and advance by an income, the
     // received ones by an expense.
     RegistrujCinnostAgendy(new TKActCinnostCashPayTridy(QStringLiteral("OBDODDPR"), u'P'));

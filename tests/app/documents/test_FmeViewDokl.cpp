@@ -7,9 +7,11 @@
 #include "app/documents/FmeViewDoklFakPrij.h"
 #include "app/documents/FmeViewDoklObecny.h"
 #include "app/documents/RegistrujDoklady.h"
+#include "app/documents/model/KVystaveniDokladu.h"
 #include "app/accounting/FramDokladPU.h"
 #include "app/accounting/FramPlatebniKalendar.h"
 #include "app/accounting/FramUcetniDenik.h"
+#include "app/accounting/KDBComboBanUcet.h"
 #include "app/accounting/FrmDialogRozdelCastkuDoObdobi.h"
 #include "app/documents/FramDokladObratyUctu.h"
 #include "app/documents/FramDokladParovani.h"
@@ -29,6 +31,7 @@
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
@@ -39,10 +42,13 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/forms/KModalRunner.h"
 
+#include <algorithm>
+
 #include <QDate>
 #include <QDialog>
 #include <QGroupBox>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -321,6 +327,28 @@ TEST_F(FmeViewDoklTest, TheGeneralViewerFollowsAnotherSessionsIssueAndMakesItsPa
     ASSERT_TRUE(prohlizec->BoxVlastnosti()->Polozka(QStringLiteral("ZAUCTOVAN_DOKLA")));
     EXPECT_FALSE(prohlizec->BoxVlastnosti()->Polozka(QStringLiteral("ZAUCTOVAN_DOKLA"))->isChecked());
 
+    // The payment follows its form while the document is edited: a cash
+    // payment takes a cash desk and drops the symbols, a bank transfer
+    // takes a bank account with its symbols, a form without a money
+    // account clears it.
+    TKWQueryTridaDokla* dotaz = prohlizec->QueDoklad();
+    dotaz->Edit();
+    const auto forma = [&](const char* kod) {
+        dotaz->FieldByName(QStringLiteral("FORMA_UHR_PARDO"))->SetAsString(QLatin1String(kod));
+        const TField* kontejner = dotaz->FieldByName(QStringLiteral("ID_DFLT_PEN_KONT_PARDO"));
+        return QStringLiteral("%1 %2 %3 symbols:%4 account:%5 konst:%6")
+            .arg(prohlizec->CmbPenKont()->KodTridy(), prohlizec->CmbPenKont()->isEnabledTo(prohlizec) ? "on" : "off",
+                 kontejner->IsNull() ? QStringLiteral("none") : Hodnota("SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1",
+                                                                       {kontejner->AsString().toLongLong()}),
+                 prohlizec->EdKons()->ReadOnly() ? "ro" : "rw", prohlizec->CmbUcet()->ReadOnly() ? "ro" : "rw",
+                 dotaz->FieldByName(QStringLiteral("KONS_PARDO"))->AsString());
+    };
+    dotaz->FieldByName(QStringLiteral("KONS_PARDO"))->SetAsString(QStringLiteral("0308"));
+    EXPECT_EQ(forma("BP"), QStringLiteral("OBSLDKBU on OBSLDKBU symbols:rw account:rw konst:0308"));
+    EXPECT_EQ(forma("HO"), QStringLiteral("OBSLDKPO on OBSLDKPO symbols:ro account:ro konst:"));
+    EXPECT_EQ(forma("UC"), QStringLiteral("OBSLDK off none symbols:ro account:ro konst:"));
+    dotaz->Cancel();
+
     Pg(QStringLiteral("CALL PAN_VYSTAVEN_DOKLA(%1, true, true)").arg(id));
     const QString dnes = QStringLiteral("Vystaveno ") + QDate::currentDate().toString(QStringLiteral("d.M.yyyy"));
     EXPECT_TRUE(test::WaitUntil([&] { return prohlizec->LblStav()->text() == dnes; }))
@@ -353,6 +381,55 @@ TEST_F(FmeViewDoklTest, TheGeneralViewerFollowsAnotherSessionsIssueAndMakesItsPa
     EXPECT_TRUE(prohlizec->CmbSpecializace()->isVisibleTo(prohlizec));
     EXPECT_FALSE(prohlizec->TxtMzdSpecializace()->isVisibleTo(prohlizec));
     EXPECT_TRUE(prohlizec->PgCtrViewObjct()->isTabVisible(prohlizec->PgCtrViewObjct()->indexOf(prohlizec->TabShObsah())));
+
+    // A wage payout document's cash payments go into a cash document once
+    // it is issued; without unpaid cash items there is nothing to do.
+    TKActCinnostMzdNaplnPoklDokl vyplaty;
+    TKDatObjekt mzdovyObjekt;
+    ASSERT_TRUE(mzdovyObjekt.Stabilizuj(mzdovy));
+    vyplaty.SetAktObjekt(&mzdovyObjekt);
+    EXPECT_FALSE(vyplaty.Visible());
+    Pg(QStringLiteral("UPDATE TDOKLI SET MZD_SPEC_DOKLI = 'V' WHERE ID_DOKLI = %1").arg(mzdovy));
+    vyplaty.SetAktObjekt(&mzdovyObjekt);
+    EXPECT_TRUE(vyplaty.Visible());
+    EXPECT_FALSE(vyplaty.GetEnabledPrava());
+    Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = true WHERE ID_DOKLA = %1").arg(mzdovy));
+    EXPECT_TRUE(vyplaty.GetEnabledPrava());
+    VymazZpravy();
+    EXPECT_FALSE(vyplaty.ExecuteCinnost());
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("V dokladu neexistuje žádná položka platebního kalendáře,\r\nkterou "
+                                                   "by mělo smysl plnit do pokladního dokladu.\r\n\r\nRežim nemá smysl")});
+
+    // The unpaid cash items of the cash document's desk become its rows,
+    // each paying the payroll document; a paid item, another desk's and a
+    // bank payment stay out, and a second run makes no row again.
+    const QString pokladna = NovyObjekt(QStringLiteral("OBSLDKPO"), QStringLiteral("Pokladna mzdová"));
+    const QString jina = NovyObjekt(QStringLiteral("OBSLDKPO"), QStringLiteral("Pokladna Ostrava"));
+    Pg(QStringLiteral("INSERT INTO TPLAKA (ID_PARDO_PLAKA, DAT_SPLAT_PLAKA, VARS_PLAKA, CASTKA_OPER_PLAKA, FORMA_UHR_PLAKA, "
+                      "ID_ZASOB_PLAKA, UHRAZENO_PLAKA) VALUES (%1, '2026-03-21', '1002', -8000, 'HO', %2, false), "
+                      "(%1, '2026-03-20', '1001', -12000, 'HO', %2, false), (%1, '2026-03-20', '1003', -5000, 'HO', %2, true), "
+                      "(%1, '2026-03-20', '1004', -3000, 'HO', %3, false), (%1, '2026-03-20', '1005', -4000, 'BP', %2, false)")
+           .arg(mzdovy, pokladna, jina));
+    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+    using TPokladny = std::vector<std::pair<QString, QString>>;
+    TPokladny pokladny = KVystaveniDokladu::PokladnyHotovychVyplat(session, mzdovy);
+    std::sort(pokladny.begin(), pokladny.end());
+    TPokladny ocekavane{{jina, QStringLiteral("Pokladna Ostrava")}, {pokladna, QStringLiteral("Pokladna mzdová")}};
+    std::sort(ocekavane.begin(), ocekavane.end());
+    EXPECT_EQ(pokladny, ocekavane);
+    const QString pokladni = Hodnota("SELECT CREATE_OBJCT('OBDOPEPO', 'Výplaty mezd', NULL, NULL, NULL, $1)",
+                                     {pokladna.toLongLong()});
+    Pg(QStringLiteral("UPDATE TPODOK SET PV_PODOK = 'V' WHERE ID_PODOK = %1").arg(pokladni));
+    EXPECT_EQ(KVystaveniDokladu::PromitniHotoveVyplaty(session, mzdovy, pokladni), 2);
+    EXPECT_EQ(Hodnota("SELECT string_agg(v.VARS_PEDOB || ' ' || b.CASTKA_OPER_DOKOB::numeric(18, 2), ', ' "
+                      "ORDER BY b.PORADI_DOKOB) FROM TDOKOB b JOIN TPEDOB v ON v.ID_PEDOB = b.ID_DOKOB "
+                      "WHERE b.ID_DOKLA_DOKOB = $1 AND b.ID_PARDO_DOKOB = $2",
+                      {pokladni.toLongLong(), mzdovy.toLongLong()}),
+              QStringLiteral("1001 -12000.00, 1002 -8000.00"));
+    EXPECT_EQ(KVystaveniDokladu::PromitniHotoveVyplaty(session, mzdovy, pokladni), 0);
+    // An issued cash document takes no more rows.
+    Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = true WHERE ID_DOKLA = %1").arg(pokladni));
+    EXPECT_THROW(KVystaveniDokladu::PromitniHotoveVyplaty(session, mzdovy, pokladni), std::exception);
 }
 
 // The content, pairing, turnovers and journal pages hold their frames, each
@@ -457,6 +534,17 @@ TEST_F(FmeViewDoklTest, TheVatRecapitulationShowsForADocumentInTheVatAgendaOnly)
     const QStringList cekane{kind + QStringLiteral(" 1000 210 1210"), QStringLiteral("998 500 0 500"),
                              QStringLiteral("999 1500 210 1710")};
     EXPECT_EQ(radky, cekane + cekane);
+    // A tax credit note says so in place of the name's label.
+    auto* dobropis = prohlizec->findChild<QCheckBox*>(QStringLiteral("DBDOBROPIS_DOKLA"));
+    ASSERT_TRUE(dobropis && prohlizec->LblNazev());
+    dobropis->setChecked(true);
+    EXPECT_EQ(prohlizec->LblNazev()->text(), QStringLiteral("Dobropis"));
+    dobropis->setChecked(false);
+    EXPECT_EQ(prohlizec->LblNazev()->text(), QStringLiteral("Název"));
+    // Their prints name the document and the currency.
+    const QString cislo = prohlizec->QueDoklad()->FieldByName(QStringLiteral("CISLO_OBJCT"))->AsString();
+    EXPECT_EQ(prohlizec->QueMenaVlastni()->TiskSestNadpis(), QStringLiteral("Rekapitulace pro doklad %1 ve vlastní měně").arg(cislo));
+    EXPECT_EQ(prohlizec->QueMenaOper()->TiskSestNadpis(), QStringLiteral("Rekapitulace pro doklad %1 v operativní měně").arg(cislo));
     // The home currency alone: no operative-currency page.
     EXPECT_FALSE(prohlizec->KPgCtrRekap()->isTabVisible(prohlizec->KPgCtrRekap()->indexOf(prohlizec->TabShRekapOperMena())));
 

@@ -46,6 +46,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -221,6 +222,28 @@ TEST_F(FakturaViewerTest, ANewInvoiceOfEitherKindStartsWithItsDefaults)
     ASSERT_TRUE(qobject_cast<TFmViewDoklObecny*>(interni.data()) && Vklada(interni)) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(Pole(*interni, "ID_ACTOR_DOKLA"), kontakt);
     interni->Akce().ActCancelObjekt->trigger();
+
+    // A document made from another document takes its date and the
+    // counter-party's number; its rows wait until it is stored.
+    const QString zdroj = Hodnota("SELECT CREATE_OBJCT('OBDOIN', 'Zdrojový doklad')");
+    Pg(QStringLiteral("UPDATE TOBJCT SET DAT_VZNIK_OBJCT = '2026-03-15' WHERE ID_OBJCT = %1; "
+                      "UPDATE TDOKLA SET VASE_CISLO_DOKLA = 'VC-77' WHERE ID_DOKLA = %1")
+           .arg(zdroj));
+    TKDatObjekt zdrojovy = Objekt(zdroj);
+    QPointer<TFmView> odvozeny = OtevriNovy(QStringLiteral("OBDOIN"), kzp_Novy,
+                                            [&](TKZadostOprohlizec& z) { z.SetMasterObjekt(&zdrojovy); });
+    ASSERT_TRUE(odvozeny && Vklada(odvozeny)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Datum(*odvozeny, "DAT_VZNIK_OBJCT"), QDate(2026, 3, 15));
+    EXPECT_EQ(Pole(*odvozeny, "VASE_CISLO_DOKLA"), QStringLiteral("VC-77"));
+    auto* doklad = qobject_cast<TFmViewDokl*>(odvozeny.data());
+    ASSERT_TRUE(doklad);
+    const QString detail = doklad->PgCtrViewObjct()->tabText(doklad->PgCtrViewObjct()->indexOf(doklad->TabShDetail()));
+    VymazZpravy();
+    doklad->PgCtrViewObjct()->setCurrentWidget(doklad->TabShObsah());
+    EXPECT_EQ(Zpravy(), QStringList{QStringLiteral("Dokud nebude doklad uložen, nelze zadávat řádky.\r\nPřejděte na kartu %1, "
+                                                   "vyplňte potřebné údaje a doklad uložte.")
+                                        .arg(detail)});
+    odvozeny->Akce().ActCancelObjekt->trigger();
 }
 
 TEST_F(FakturaViewerTest, TheDueDateFollowsTheDaysOrTheDateAndOnlyTheEnteredOneIsStored)

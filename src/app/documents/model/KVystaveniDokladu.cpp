@@ -344,6 +344,65 @@ int ZuctujKursoveRozdily(TKSQLConnection& session, const QString& idDokla, const
                               SQLArgIdNebNull(QStringLiteral("IdPardo"), idPardo)});
 }
 
+TZdrojNovehoDokladu ZdrojNovehoDokladu(TKSQLConnection& session, const QString& idDokla)
+{
+    TKCteni cteni(&session,
+                  QStringLiteral("SELECT o.DAT_VZNIK_OBJCT, d.VASE_CISLO_DOKLA FROM TOBJCT o, TDOKLA d "
+                                 "WHERE o.ID_OBJCT = :<IdDokla AND d.ID_DOKLA = o.ID_OBJCT"),
+                  IdDokla(idDokla));
+    TSQLQuovaDataSet& data = cteni.Data();
+    TZdrojNovehoDokladu zdroj;
+    if (data.Eof())
+        return zdroj;
+    const TField* vznik = data.FieldByName(QStringLiteral("DAT_VZNIK_OBJCT"));
+    if (!vznik->IsNull())
+        zdroj.Vznik = vznik->AsDateTime().date();
+    zdroj.VaseCislo = data.FieldByName(QStringLiteral("VASE_CISLO_DOKLA"))->AsString();
+    return zdroj;
+}
+
+QString SpecializaceMzdova(TKSQLConnection& session, const QString& idDokla)
+{
+    return session
+        .DejSQLStr(QStringLiteral("SET :Result = (SELECT coalesce(SPECIALIZACE_DOKLI, '') || coalesce(MZD_SPEC_DOKLI, '') "
+                                  "FROM TDOKLI WHERE ID_DOKLI = :<IdDokla)"),
+                   QString(), IdDokla(idDokla))
+        .trimmed();
+}
+
+std::vector<std::pair<QString, QString>> PokladnyHotovychVyplat(TKSQLConnection& session, const QString& idDokla)
+{
+    TKCteni cteni(&session,
+                  QStringLiteral("SELECT DISTINCT p.ID_ZASOB_PLAKA, o.NAZEV_OBJCT FROM TPLAKA p, TOBJCT o "
+                                 "WHERE p.ID_PARDO_PLAKA = :<IdDokla AND p.FORMA_UHR_PLAKA = 'HO' AND NOT p.UHRAZENO_PLAKA "
+                                 "AND o.ID_OBJCT = p.ID_ZASOB_PLAKA AND o.TRIDA_OBJCT = 'OBSLDKPO' "
+                                 "ORDER BY o.NAZEV_OBJCT, p.ID_ZASOB_PLAKA"),
+                  IdDokla(idDokla));
+    std::vector<std::pair<QString, QString>> pokladny;
+    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+        pokladny.emplace_back(data.FieldByName(QStringLiteral("ID_ZASOB_PLAKA"))->AsString(),
+                              data.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString());
+    return pokladny;
+}
+
+TKDotaz PodminkaSablonyVyplat(const QString& idPokladny)
+{
+    return {QStringLiteral("o.OTEC_OBJCT = :<Pokladna and exists (select 1 from TPODOK k where k.ID_PODOK = s.ID_SABLO "
+                           "and k.PV_PODOK = 'V' and not k.JEDNORADKOVY_PODOK) and lower(o.NAZEV_OBJCT) .=. 'mzd'"),
+            {SQLArgId(QStringLiteral("Pokladna"), idPokladny)}};
+}
+
+QString FiltrPenezniKontejner()
+{
+    return QStringLiteral("((TRIDA_OBJCT = 'OBSLDKBU') or (TRIDA_OBJCT = 'OBSLDKPO'))");
+}
+
+int PromitniHotoveVyplaty(TKSQLConnection& session, const QString& idDokla, const QString& idPokl)
+{
+    return session.DejSQLInt(QStringLiteral("SET :Result = Mz_Plaka_To_PoklDokl(:<IdDokla, :<IdPokl)"), 0,
+                             {SQLArgId(QStringLiteral("IdDokla"), idDokla), SQLArgId(QStringLiteral("IdPokl"), idPokl)});
+}
+
 QString VlastniMena(TKSQLConnection& session)
 {
     return session.DejSQLStr(QStringLiteral("SET :Result = Vlastni_Mena()"), QStringLiteral("CZK")).trimmed();

@@ -2,6 +2,11 @@
 
 #include <QDate>
 #include <QString>
+
+#include "nonvisual/framework/KSQLArgs.h"
+
+#include <utility>
+#include <vector>
 #include <QStringList>
 #include <optional>
 
@@ -116,6 +121,28 @@ void NaplnOdpisy(TKSQLConnection& session, const QString& idDokla);
 // the number of rows made.
 int ZuctujKursoveRozdily(TKSQLConnection& session, const QString& idDokla, const QString& rozsah,
                          const QString& idPardo = {});
+// What a document made from another one takes of it.
+struct TZdrojNovehoDokladu {
+    QDate Vznik;       // DAT_VZNIK_OBJCT
+    QString VaseCislo; // VASE_CISLO_DOKLA
+};
+TZdrojNovehoDokladu ZdrojNovehoDokladu(TKSQLConnection& session, const QString& idDokla);
+
+// The special purpose of an internal document followed by its payroll
+// purpose ("MS", "MSRZ"...), empty for none.
+QString SpecializaceMzdova(TKSQLConnection& session, const QString& idDokla);
+// The cash desks (id, name) of the document's unpaid cash payment-calendar
+// items, as the user sees them.
+std::vector<std::pair<QString, QString>> PokladnyHotovychVyplat(TKSQLConnection& session, const QString& idDokla);
+// The condition on the templates of a payroll cash document of the desk:
+// a payout, not one-row, "mzd" in the name.
+TKDotaz PodminkaSablonyVyplat(const QString& idPokladny);
+// The money accounts a document may be paid from: bank accounts and cash
+// desks.
+QString FiltrPenezniKontejner();
+// Pays the payroll document's unpaid cash items of the cash document's
+// desk by its rows (Mz_Plaka_To_PoklDokl); the number of rows made.
+int PromitniHotoveVyplaty(TKSQLConnection& session, const QString& idDokla, const QString& idPokl);
 
 // The VAT recapitulation of a document (:ParIdDokla): one row per VAT kind
 // of the VAT pre-contations its rows use, "998" the rows without one, "999"

@@ -20,7 +20,8 @@ namespace {
 // user read, in their order.
 const QString SqlPredloh = QStringLiteral(
     "SELECT s.ID_SABLO, o.NAZEV_OBJCT from TSABLO s, TOBJCT o where o.ID_OBJCT = s.ID_SABLO and o.SABLONA_OBJCT "
-    "and not o.DELETED_OBJCT and o.TRIDA_OBJCT .= :<KodTridy order by s.PORADI_SABLO, o.NAZEV_OBJCT");
+    "and not o.DELETED_OBJCT and o.TRIDA_OBJCT .= :<KodTridy");
+const QString SqlPoradiPredloh = QStringLiteral(" order by s.PORADI_SABLO, o.NAZEV_OBJCT");
 
 } // namespace
 
@@ -50,6 +51,12 @@ TFormVolbaSablony::TFormVolbaSablony(QWidget* owner) : TKForm(owner, k_mpsNone)
 
 TFormVolbaSablony::~TFormVolbaSablony() = default;
 
+void TFormVolbaSablony::SetPodminka(const QString& podminka, const TKSQLArgs& argumenty)
+{
+    FPodminka = podminka;
+    FArgumenty = argumenty;
+}
+
 bool TFormVolbaSablony::Priprav(TKBaseZadostOprohlizec& zadost)
 {
     FSeznam->clear();
@@ -60,8 +67,12 @@ bool TFormVolbaSablony::Priprav(TKBaseZadostOprohlizec& zadost)
         FIds << FIdKopie;
         FSeznam->addItem(QStringLiteral("Kopie objektu \"%1\"").arg(zdroj->Nazev()));
     }
-    TKCteni cteni(&TDbZakl::Current().WDbLumravia(), SqlPredloh,
-                  {SQLArgText(QStringLiteral("KodTridy"), zadost.DejKodTridy())});
+    TKSQLArgs argumenty = FArgumenty;
+    argumenty.push_back(SQLArgText(QStringLiteral("KodTridy"), zadost.DejKodTridy()));
+    TKCteni cteni(&TDbZakl::Current().WDbLumravia(),
+                  SqlPredloh + (FPodminka.isEmpty() ? QString() : QStringLiteral(" and (") + FPodminka + u')')
+                      + SqlPoradiPredloh,
+                  argumenty);
     for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
         const QString id = data.FieldByName(QStringLiteral("ID_SABLO"))->AsString();
         if (id == FIdKopie)

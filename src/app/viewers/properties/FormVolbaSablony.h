@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nonvisual/framework/KSQLArgs.h"
 #include "visual/forms/TKForm.h"
 
 #include <QString>
@@ -21,6 +22,9 @@ public:
     explicit TFormVolbaSablony(QWidget* owner = nullptr);
     ~TFormVolbaSablony() override;
 
+    // A further condition on the templates offered (over "s." of TSABLO and
+    // "o." of TOBJCT), with its bound arguments; set before Priprav.
+    void SetPodminka(const QString& podminka, const TKSQLArgs& argumenty);
     bool Priprav(TKBaseZadostOprohlizec& zadost);
     // True when the user chose; a cancel clears the request's source.
     bool Zobraz(TKBaseZadostOprohlizec& zadost);
@@ -35,4 +39,6 @@ private:
     TKBitBtn* FStorno;
     QStringList FIds;
     QString FIdKopie;
+    QString FPodminka;
+    TKSQLArgs FArgumenty;
 };
