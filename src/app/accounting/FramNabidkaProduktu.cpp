@@ -364,6 +364,7 @@ void TFrameNabidkaProduktu::Inicializovat(const TKDatObjekt* vstup, TKIniFile* n
         return;
     }
     FVstup->Stabilizuj(vstup->GetIdObjektu(), vstup->KodTridy(), false);
+    FDatumVstupu.reset();
     const QString kod = FVstup->KodTridy();
     const QChar blokace = uzivatel ? uzivatel->GetGlobInfo()->ZpusobBlokaci : QLatin1Char('N');
     FDispozice = blokace != QLatin1Char('N') && (kod.startsWith(QLatin1String("OBDMSMB")) || kod == QLatin1String("OBDODLVY"));
@@ -564,7 +565,9 @@ void TFrameNabidkaProduktu::UkazCenu()
 {
     const QString kod = FVstup->KodTridy();
     const bool cenik = kod.startsWith(QLatin1String("OBDMSMCP")) || kod.startsWith(QLatin1String("OBDMSMCN"));
-    const TDateTime datum = cenik ? Now() : FVstup->DejDatVzniku();
+    if (!cenik && !FDatumVstupu)
+        FDatumVstupu = FVstup->DejDatVzniku();
+    const TDateTime datum = cenik ? Now() : *FDatumVstupu;
     const QString actor = FIdActor == QLatin1String("0") ? QString() : FIdActor;
     const auto je = [&kod](std::initializer_list<const char*> kody) {
         for (const char* k : kody)

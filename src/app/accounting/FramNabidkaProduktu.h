@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -107,6 +108,9 @@ private:
     std::unique_ptr<TKDatObjekt> FSklad;
     QString FIdActor = QStringLiteral("0");
     QString FVolbaKursu = QStringLiteral("D");
+    // The input's date of origin, read at the first price shown: it prices
+    // every product the panel shows.
+    std::optional<double> FDatumVstupu;
     TKActProduktVloz* FAkceVloz = nullptr;
     int FRezimUzluVse = 0;
     QString FUzelVse;

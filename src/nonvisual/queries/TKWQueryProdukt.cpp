@@ -306,9 +306,18 @@ void TKWQueryProdukt::ZapisUcet(const QString& ucet)
         {ArgProdukt(IdProduktu()), SQLArgText(QStringLiteral("Ucet"), ucet)});
 }
 
+QString TKWQueryProdukt::Ucet()
+{
+    if (FUcetNacist && Active() && MaProdukt()) {
+        FUcetNacist = false;
+        FUcet = NactiUcet(IdProduktu());
+    }
+    return FUcet;
+}
+
 void TKWQueryProdukt::SetUcet(const QString& ucet)
 {
-    if (!Active() || !MaProdukt() || ucet == FUcet)
+    if (!Active() || !MaProdukt() || ucet == Ucet())
         return;
     if (ucet.isEmpty() && State() != TDataSetState::dsEdit)
         return;
@@ -410,14 +419,13 @@ void TKWQueryProdukt::DoAfterScroll()
     if (State() == TDataSetState::dsInsert)
         return;
     FUcet.clear();
-    if (Active() && MaProdukt())
-        FUcet = NactiUcet(IdProduktu());
+    FUcetNacist = Active() && MaProdukt();
 }
 
 void TKWQueryProdukt::DoBeforeEdit()
 {
     TKWQueryTrida::DoBeforeEdit();
-    FUlozenyUcet = FUcet;
+    FUlozenyUcet = Ucet();
     const TField* dodavatel = FindField(QStringLiteral("ID_PRIM_DODAVATEL_PRODU"));
     PuvodniPrimDodavatel = dodavatel ? dodavatel->AsString() : QString();
 }
@@ -425,6 +433,7 @@ void TKWQueryProdukt::DoBeforeEdit()
 void TKWQueryProdukt::DoOnNewRecord()
 {
     TKWQueryTrida::DoOnNewRecord();
+    FUcetNacist = false;
     FUcet.clear();
     FUlozenyUcet.clear();
     CenaZaJednotku = Currency();

@@ -50,8 +50,10 @@ public:
     QChar DejZpusZdan();
     QChar DejTypZaruky();
 
-    // The revenue account as shown; SetUcet stores it at once.
-    QString Ucet() const { return FUcet; }
+    // The revenue account as shown, read at the first call after a scroll
+    // (a product's panel that never shows it asks nothing); SetUcet stores
+    // it at once.
+    QString Ucet();
     void SetUcet(const QString& ucet);
     QChar DejProdejnost();
     void SetProdejnost(QChar prodejnost);
@@ -94,6 +96,7 @@ private:
 
     bool FEanKontrola = false;
     QString FUcet;
+    bool FUcetNacist = false;
     QString FUlozenyUcet;
     QVariant FPuvodniExclOdberatel;
     QString FPuvodniNazev;
