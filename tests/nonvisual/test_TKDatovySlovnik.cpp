@@ -54,6 +54,10 @@ TEST(DatovySlovnik, EveryNameIsFoundWhateverTheOrderItCameIn)
         EXPECT_EQ(slovnik.DejField(QStringLiteral("NEZNAME_POLE")), nullptr);
         EXPECT_EQ(slovnik.DejField(QStringLiteral("MNOZ_SKLADEM_PRODU_13")), nullptr);
         EXPECT_EQ(slovnik.DejLabel(QStringLiteral("neznamE")), QString());
+        // A name asked for while missing is found once it is added.
+        slovnik.PridejField(Field(QStringLiteral("NEZNAME_POLE")));
+        ASSERT_NE(slovnik.DejField(QStringLiteral("NEZNAME_POLE")), nullptr);
+        EXPECT_EQ(slovnik.DejField(QStringLiteral("nezname_pole")), slovnik.DejField(QStringLiteral("NEZNAME_POLE")));
     }
 }
 
@@ -382,6 +386,16 @@ TEST_F(MasterDictionary, LoadsFieldsEntitiesCodeListsAndRelationTypes)
     }
     ASSERT_NE(slovnik.DejEntitu(QStringLiteral("TOBJCT")), nullptr);
     EXPECT_EQ(slovnik.DejEntitu(QStringLiteral("tobjct")), nullptr);
+
+    // A load again gives new entries: the names asked before lead to them.
+    slovnik.NaplnData(3, 4, false);
+    const TWbField* znovu = slovnik.DejField(QStringLiteral("nazev_objct"));
+    ASSERT_NE(znovu, nullptr);
+    EXPECT_EQ(znovu->NazevTech, QStringLiteral("NAZEV_OBJCT"));
+    bool mezi = false;
+    for (int i = 0; i < slovnik.PocetFieldu(); ++i)
+        mezi = mezi || slovnik.Field(i) == znovu;
+    EXPECT_TRUE(mezi);
 }
 
 TEST_F(MasterDictionary, StockFieldsFollowTheQuantityAndAreFound)

@@ -139,11 +139,11 @@ TEST(Translator, FullCacheStartsAgain)
     EXPECT_EQ(again->statements.front().sql, first->statements.front().sql);
 }
 
-// Queries that differ only in their literals share their shape's
+// Statements that differ only in their literals share their shape's
 // translation from the third on: each must still read as it would alone,
 // whatever the translation does with its literals (reorders them, takes a
 // number for a size or drops it, quotes a string), and whatever the text
-// holds that looks like a sentinel.
+// holds that looks like a sentinel; a definition's sizes are its own.
 TEST(Translator, QueriesOfOneShapeTranslateAsAlone)
 {
     const struct {
@@ -160,6 +160,12 @@ TEST(Translator, QueriesOfOneShapeTranslateAsAlone)
         {"SELECT a FROM t WHERE b .= %1 AND c .=. %2 AND d LIKE 'x%'", {{"'a'", "'b'"}, {"'c'", "'d'"}, {"'e'", "'f'"}}},
         {"SELECT a FROM t WHERE b = :x AND c = %1 AND d IN (%2, 3)", {{"1", "2"}, {"3", "4"}, {"5", "6"}}},
         {"UPDATE t SET a = %1 WHERE b = %2", {{"1", "2"}, {"3", "4"}, {"5", "6"}}},
+        {"SET :r = (SELECT a FROM t WHERE b = %1 AND c = %2)", {{"1", "'a'"}, {"2", "'b'"}, {"3", "'c'"}}},
+        {"SELECT a INTO :x FROM t WHERE b = %1 LIMIT %2", {{"1", "1"}, {"2", "5"}, {"3", "0"}}},
+        {"INSERT INTO t (a, b) VALUES (%1, %2)", {{"1", "'a'"}, {"-2", "''"}, {"3.5", "'it''s'"}}},
+        {"DELETE FROM t WHERE a = %1 OR b = %2", {{"1", "'a'"}, {"2", "'b'"}, {"3", "'c'"}}},
+        {"CREATE TABLE x (a Char(%1), b Char(%2))", {{"1", "5"}, {"5", "1"}, {"20", "2"}}},
+        {"CREATE TABLE x (a Char(%1), b INTEGER DEFAULT %2)", {{"3", "1"}, {"4", "2"}, {"5", "3"}}},
     };
     for (const auto& c : cases) {
         TSqlTranslator shared;
@@ -171,7 +177,9 @@ TEST(Translator, QueriesOfOneShapeTranslateAsAlone)
             const auto got = shared.Translate(text);
             ASSERT_EQ(got->statements.size(), expected->statements.size());
             EXPECT_EQ(got->statements.front().sql, expected->statements.front().sql);
+            EXPECT_EQ(got->statements.front().kind, expected->statements.front().kind);
             EXPECT_EQ(got->statements.front().params, expected->statements.front().params);
+            EXPECT_EQ(got->statements.front().outputs, expected->statements.front().outputs);
             EXPECT_EQ(got->hostVariables.size(), expected->hostVariables.size());
         }
     }

@@ -4,6 +4,42 @@
 #include "kernel/sql/SqlParser.h"
 #include "kernel/sql/TSqlEmitter.h"
 
+#include <algorithm>
+
+namespace {
+
+// A statement whose translation may be its shape's filled in: a query or a
+// data change, whose literals stand as values. A block's function body, a
+// definition's sizes and names and an update of definitions are translated
+// each alone.
+bool Fillable(const TSqlStatementText& s)
+{
+    static const QLatin1String verbs[] = {QLatin1String("SELECT "), QLatin1String("WITH "), QLatin1String("INSERT "),
+                                          QLatin1String("UPDATE "), QLatin1String("DELETE "), QLatin1String("CALL ")};
+    const bool data = std::any_of(std::begin(verbs), std::end(verbs),
+                                  [&](QLatin1String verb) { return s.sql.startsWith(verb, Qt::CaseInsensitive); });
+    return s.kind == TSqlStatementText::Rows || (data && s.kind != TSqlStatementText::Block && !s.definitions);
+}
+
+bool SameButText(const TSqlStatementText& a, const TSqlStatementText& b)
+{
+    return a.kind == b.kind && a.params == b.params && a.outputs == b.outputs && a.routine == b.routine
+           && a.arguments == b.arguments && a.detached == b.detached && a.countInValue == b.countInValue
+           && a.definitions == b.definitions && a.sources == b.sources && a.grouped == b.grouped
+           && a.functionName == b.functionName && a.functionBody == b.functionBody
+           && a.calledRoutines == b.calledRoutines;
+}
+
+bool SameHostVariables(const TSqlTranslation& a, const TSqlTranslation& b)
+{
+    return std::equal(a.hostVariables.begin(), a.hostVariables.end(), b.hostVariables.begin(), b.hostVariables.end(),
+                      [](const TSqlHostVariable& x, const TSqlHostVariable& y) {
+                          return x.name == y.name && x.direction == y.direction;
+                      });
+}
+
+} // namespace
+
 TSqlTranslator::TSqlTranslator(std::shared_ptr<const TSqlNameRegistry> registry)
     : FRegistry(registry ? std::move(registry) : std::make_shared<TSqlNameRegistry>())
 {
@@ -52,8 +88,8 @@ std::shared_ptr<const TSqlTranslation> TSqlTranslator::Translate(const QString& 
     return Store(text, result);
 }
 
-// Only a single query is filled in: its literals are values written as they
-// stand, where a block's body or a command's parts may be made of them.
+// Only a single statement is filled in, and only when its shape's
+// translation was found to be the second text's own (LearnShape).
 std::shared_ptr<const TSqlTranslation> TSqlTranslator::FromShape(const TSqlShape& shape) const
 {
     std::shared_ptr<const TSqlTranslation> translation;
@@ -87,7 +123,7 @@ void TSqlTranslator::LearnShape(const TSqlShape& shape, const TSqlTranslation& t
         }
     }
     const auto single = [](const TSqlTranslation& t) {
-        return t.statements.size() == 1 && t.statements.front().kind == TSqlStatementText::Rows;
+        return t.statements.size() == 1 && Fillable(t.statements.front());
     };
     std::shared_ptr<const TSqlTranslation> shaped;
     if (single(translation)) {
@@ -102,8 +138,8 @@ void TSqlTranslator::LearnShape(const TSqlShape& shape, const TSqlTranslation& t
     if (shaped) {
         const TSqlStatementText& own = translation.statements.front();
         const TSqlStatementText& shapes = shaped->statements.front();
-        if (shape.Filled(shapes.sql) != own.sql || shapes.sources != own.sources || shapes.grouped != own.grouped
-            || shapes.params != own.params || shaped->hostVariables.size() != translation.hostVariables.size())
+        if (shape.Filled(shapes.sql) != own.sql || !SameButText(shapes, own)
+            || !SameHostVariables(*shaped, translation))
             shaped.reset();
     }
     QMutexLocker lock(&FLock);

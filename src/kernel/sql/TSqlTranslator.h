@@ -11,9 +11,10 @@
 #include <memory>
 
 // Translates texts in the platform's SQL dialect into PostgreSQL, once per
-// distinct text: results are cached and shared between threads. A query
-// whose shape (TSqlShape) has come twice is not read again: its shape's
-// translation is filled with its literals. Raises ESqlSyntaxError for a text
+// distinct text: results are cached and shared between threads. A query or
+// a data change (SET, INSERT, UPDATE, DELETE, CALL) whose shape (TSqlShape)
+// has come twice is not read again: its shape's translation is filled with
+// its literals. Raises ESqlSyntaxError for a text
 // it cannot read.
 class TSqlTranslator {
 public:

@@ -39,9 +39,11 @@ TKWQuery* QueryFieldu(const TField* field)
     return field->DataSet() ? nullptr : qobject_cast<TKWQuery*>(field->Owner());
 }
 
-bool JeTyp(const TWbField* wb, const char* typ)
+// Asked several times for every field an open makes: a type of another
+// length is told apart without the case-blind comparison.
+bool JeTyp(const TWbField* wb, QLatin1String typ)
 {
-    return wb->NazevTechTypu.compare(QLatin1String(typ), Qt::CaseInsensitive) == 0;
+    return wb->NazevTechTypu.size() == typ.size() && wb->NazevTechTypu.compare(typ, Qt::CaseInsensitive) == 0;
 }
 
 void NastavFormaty(TField* field, const QString& zobrazeni, const QString& editace)
@@ -60,11 +62,11 @@ void PouzijTypovePole(TField* field, const TWbField* wb, const TKGlobInfo* globI
             format.remove(carka, 1);
         return format;
     };
-    if (JeTyp(wb, "_MNOZSTVI"))
+    if (JeTyp(wb, QLatin1String("_MNOZSTVI")))
         NastavFormaty(field, globInfo->FormatMnoz, bezPrvniCarky(globInfo->FormatMnoz));
-    else if (JeTyp(wb, "_CENA_JEDNOTKOVA"))
+    else if (JeTyp(wb, QLatin1String("_CENA_JEDNOTKOVA")))
         NastavFormaty(field, globInfo->FormatCena, bezPrvniCarky(globInfo->FormatCena));
-    else if (JeTyp(wb, "_STREDISKO"))
+    else if (JeTyp(wb, QLatin1String("_STREDISKO")))
         field->SetVisible(globInfo->Strediskova);
 }
 
@@ -85,7 +87,7 @@ void PouzijSlovnik(TField* field, TWbField* wb, const TKWQuery* query)
             mena->SetCurrency(false);
         NastavFormaty(field, QStringLiteral(",0.00"), QStringLiteral("0.00"));
     }
-    if (JeTyp(wb, "_KURS_MENY"))
+    if (JeTyp(wb, QLatin1String("_KURS_MENY")))
         field->SetDisplayFormat(QStringLiteral("0.000######"));
     NastavDefaultFieldu(field, query->GlobInfo);
 }
@@ -322,6 +324,10 @@ void InitLumraField(TField* field)
 {
     try {
         field->SetTag(0);
+        // A field is first typed and only then named: no entry or rule is
+        // for a field without its name.
+        if (field->FieldName().isEmpty())
+            return;
         TKWQuery* query = QueryFieldu(field);
         if (!query || !query->PripojitFieldy())
             return;
@@ -403,7 +409,7 @@ void KontrolujHodnotu(TField* field)
     if (!wb)
         return;
     QString hodnota = field->AsString();
-    const bool prazdny = field->IsNull() || (JeTyp(wb, "_UCET") && hodnota.startsWith(QLatin1String("   ")));
+    const bool prazdny = field->IsNull() || (JeTyp(wb, QLatin1String("_UCET")) && hodnota.startsWith(QLatin1String("   ")));
     if (prazdny && wb->GetPovinny())
         NeplatnaHodnota(field, UvodFieldu(wb) + QStringLiteral("Je prázdný, musí být vyplněn"));
     if (field->IsNull() || !wb->CiselnikObj || wb->CiselnikObj->Maly)

@@ -388,6 +388,7 @@ void TKDatovySlovnik::NaplnData(int delkaStrediska, int delkaUseku, bool techNaz
 {
     FSeznamCiselniku->NaplnData();
     FFieldy.clear();
+    ZapomenNazvy();
     FEntity.clear();
     FHintVcetneTechNaz = techNazvyVHintech;
     {
@@ -395,6 +396,7 @@ void TKDatovySlovnik::NaplnData(int delkaStrediska, int delkaUseku, bool techNaz
         NactiFieldy(cteni.Data(), delkaStrediska, delkaUseku);
     }
     Srovnej();
+    ZapomenNazvy();
     NactiEntity();
     FTypyVazeb->Nacti();
     FNaplneno = true;
@@ -555,16 +557,29 @@ void TKDatovySlovnik::PridejField(std::unique_ptr<TWbField> field)
     const auto misto = std::upper_bound(FFieldy.begin(), FFieldy.end(), field->NazevTech,
         [](const QString& nazev, const auto& f) { return Pred(nazev, f->NazevTech); });
     FFieldy.insert(misto, std::move(field));
+    ZapomenNazvy();
+}
+
+void TKDatovySlovnik::ZapomenNazvy()
+{
+    QMutexLocker zamek(&FZamekNazvu);
+    FPodleNazvu.clear();
 }
 
 TWbField* TKDatovySlovnik::DejField(const QString& nazevTech) const
 {
     if (nazevTech.isEmpty())
         return nullptr;
+    QMutexLocker zamek(&FZamekNazvu);
+    const auto znamy = FPodleNazvu.constFind(nazevTech);
+    if (znamy != FPodleNazvu.constEnd())
+        return znamy.value();
     const QString klic = nazevTech.toUpper();
     const auto it = std::lower_bound(FFieldy.begin(), FFieldy.end(), klic,
         [](const auto& f, const QString& nazev) { return Pred(f->NazevTech, nazev); });
-    return it != FFieldy.end() && (*it)->NazevTech == klic ? it->get() : nullptr;
+    TWbField* field = it != FFieldy.end() && (*it)->NazevTech == klic ? it->get() : nullptr;
+    FPodleNazvu.insert(nazevTech, field);
+    return field;
 }
 
 QString TKDatovySlovnik::DejLabel(const QString& nazevTech) const

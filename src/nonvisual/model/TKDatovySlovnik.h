@@ -4,6 +4,8 @@
 #include "platform/TComponent.h"
 #include "platform/data/DB.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -143,6 +145,7 @@ private:
     void PridejSkladoveFieldy();
     void NactiEntity();
     void Srovnej();
+    void ZapomenNazvy();
     QString JazykPrekladu() const;
 
     TKSQLConnection* FConnection = nullptr;
@@ -150,6 +153,10 @@ private:
     TKSeznamCiselniku* FSeznamCiselniku;
     bool FHintVcetneTechNaz = false;
     std::vector<std::unique_ptr<TWbField>> FFieldy;
+    // Each open binds every field by its name: the answers by the name as
+    // asked (none included), forgotten when the entries change.
+    mutable QHash<QString, TWbField*> FPodleNazvu;
+    mutable QMutex FZamekNazvu;
     std::vector<std::unique_ptr<TWbEntita>> FEntity;
     bool FNaplneno = false;
 };
