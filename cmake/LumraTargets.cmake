@@ -21,6 +21,9 @@ if(LUMRA_SANITIZE)
         $<${checked}:-fsanitize=address,undefined -fno-sanitize=vptr,alignment,null,object-size
         -fno-sanitize-recover=undefined> -fno-omit-frame-pointer)
     target_link_options(lumra_options INTERFACE -fsanitize=address,undefined)
+    # The sanitizer's defaults, once in every program.
+    target_sources(lumra_options INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_SOURCE_DIR}/cmake/SanitizerDefaults.cpp>)
 endif()
 
 # lld links the large sanitized test programs in a third of the time the
