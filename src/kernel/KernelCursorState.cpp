@@ -127,8 +127,14 @@ bool Describe(cdp_t cdp, const QByteArray& query, const TCursorParams& params, s
 // again each time (planning the catalogue join costs several times the rest
 // of such an open).
 constexpr const char* ReaderTables = "lumra_tables";
-// The reader's own plans of its prepared statements.
-constexpr const char* ReaderPlans = "SET plan_cache_mode = force_generic_plan";
+// The reader plans every statement with parameters for their values (a
+// generic plan is made for no value in particular: a folder's list planned
+// so walked every object in name order to find the one object of a small
+// folder); only its description of tables goes by its generic plan, the
+// setting switched around it in its round trip. Standing so, the reader's
+// other reads send no switch.
+constexpr const char* ReaderPlans = "SET plan_cache_mode = force_custom_plan";
+constexpr const char* TablesPlan = "SET plan_cache_mode = force_generic_plan";
 
 // A cursor read to its end is planned for all its rows, not for the first
 // ones the database's cursor_tuple_fraction suits a list to. The setting is
@@ -889,10 +895,8 @@ bool TakeRows(cdp_t cdp, TCursor& cursor, int64_t start, const PGresult* keys, T
 
 // The rows of a window of keys read and taken, under a savepoint where the
 // cursor's connection is in a transaction: a row that fails fails that
-// read alone, and the transaction's other cursors stay. On the reader the
-// read is planned for its values, as its whole reads with parameters are:
-// its generic plans know no record numbers. True with the error set on
-// failure.
+// read alone, and the transaction's other cursors stay. True with the error
+// set on failure.
 bool ReadRows(cdp_t cdp, TCursor& cursor, int64_t start, const PGresult* keys)
 {
     const TKeysRead read = KeysRead(cursor, keys);
@@ -901,17 +905,10 @@ bool ReadRows(cdp_t cdp, TCursor& cursor, int64_t start, const PGresult* keys)
         return !found || TakeRows(cdp, cursor, start, keys, std::move(found));
     }
     const bool reader = cursor.Conn != cdp->Conn;
-    std::vector<TPipelined> statements{{"SAVEPOINT lumra_rows"}};
-    if (reader)
-        statements.push_back({"SET plan_cache_mode = force_custom_plan"});
-    const size_t rows = statements.size();
-    statements.push_back({read.Sql, &read.Params});
-    if (reader)
-        statements.push_back({ReaderPlans});
-    statements.push_back({"RELEASE SAVEPOINT lumra_rows"});
     std::vector<TPgResult> results;
-    if (!Pipeline(cdp, cursor.Conn, statements, results))
-        return TakeRows(cdp, cursor, start, keys, std::move(results[rows]));
+    if (!Pipeline(cdp, cursor.Conn,
+                  {{"SAVEPOINT lumra_rows"}, {read.Sql, &read.Params}, {"RELEASE SAVEPOINT lumra_rows"}}, results))
+        return TakeRows(cdp, cursor, start, keys, std::move(results[1]));
     if (PQtransactionStatus(cursor.Conn) == PQTRANS_INERROR)
         PQclear(PQexec(cursor.Conn, "ROLLBACK TO SAVEPOINT lumra_rows; RELEASE SAVEPOINT lumra_rows"));
     else if (reader && PQstatus(cursor.Conn) == CONNECTION_BAD)
@@ -1105,11 +1102,9 @@ bool TablesChanged(TCursorTable& table, const std::vector<unsigned>& oids, const
     return changed;
 }
 
-// Prepares the catalogue's description of tables on a new reader. A plan for
-// the array's values would be made again at each execution; the reader keeps
-// the generic one (the cursors' queries, declared with their values, are
-// planned for them whatever the setting, and a whole read with parameters
-// sets it aside for its rows). True with the error set on failure.
+// Prepares the catalogue's description of tables on a new reader and sets
+// the reader's standing plans (ReaderPlans). True with the error set on
+// failure.
 bool PrepareReader(cdp_t cdp, PGconn* reader)
 {
     const QByteArray sql = QByteArray(ReaderPlans) + "; PREPARE " + ReaderTables + " AS " + TablesQuery();
@@ -1225,11 +1220,18 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
     // The reader has the tables' description prepared; the handle's
     // connection, where the user's statements may deallocate it, sends it
     // as text. The array holds numbers only.
-    const size_t tables = statements.size();
     const TCursorParams oids{{0}, {OidArray(cursor.TablesUnchecked)}};
+    // On the reader the switch to its generic plan and back is undone with
+    // the round trip's transaction or savepoint when the round trip fails.
+    const bool tablesOnReader = onReader && !cursor.TablesUnchecked.empty();
+    if (tablesOnReader)
+        statements.push_back({TablesPlan});
+    const size_t tables = statements.size();
     if (!cursor.TablesUnchecked.empty())
         statements.push_back(onReader ? TPipelined{QByteArray("EXECUTE ") + ReaderTables + "('" + *oids.Values[0] + "')"}
                                       : TPipelined{TablesQuery(), &oids});
+    if (tablesOnReader)
+        statements.push_back({ReaderPlans});
     if (!begin)
         statements.push_back({"RELEASE SAVEPOINT lumra_open"});
     std::vector<TPgResult> results;
@@ -1371,10 +1373,7 @@ struct TWholeRound {
 // (unless declared without a select around it: the rows describe it), the
 // statement made where the reader has none or its plan is old, the rows, and
 // the statement evicted to make room. The rows of a query with parameters
-// are planned for their values: the reader's generic plans are made for no
-// value in particular, and a folder's list planned so (for a folder of the
-// average size) walked every object in name order to find the one object
-// of a small folder.
+// are planned for their values, as the reader plans all of them.
 void ComposeWhole(cdp_t cdp, const TCursorTable& table, const TCursor& cursor, const QByteArray& whole,
                   const TReaderStatement& statement, const TReaderStatement* evicted, TWholeRound& round)
 {
@@ -1395,13 +1394,8 @@ void ComposeWhole(cdp_t cdp, const TCursorTable& table, const TCursor& cursor, c
     round.Made = statements.size();
     if (!statement.Made || round.Again)
         statements.push_back({whole, &cursor.Params, TPipelined::Prepare, statement.Name});
-    const bool custom = !cursor.Params.Values.empty();
-    if (custom)
-        statements.push_back({"SET plan_cache_mode = force_custom_plan"});
     round.Read = statements.size();
     statements.push_back({QByteArray(), &cursor.Params, TPipelined::Execute, statement.Name});
-    if (custom)
-        statements.push_back({ReaderPlans});
     if (round.InTransaction)
         statements.push_back({"RELEASE SAVEPOINT lumra_open"});
     round.Evicted = statements.size();
@@ -1601,12 +1595,9 @@ TPgResult PortalQuery(cdp_t cdp, TCursor& cursor, const QByteArray& sql, const T
         return nullptr;
     std::vector<TPgResult> results;
     TPgResult result;
-    if (!Pipeline(cdp, cursor.Conn, {{"SET plan_cache_mode = force_custom_plan"}, {sql, &params}, {ReaderPlans}}, results))
-        result = std::move(results[1]);
-    result = PortalAnswer(cdp, cursor, std::move(result));
-    if (!result && PQstatus(cursor.Conn) == CONNECTION_OK && PQtransactionStatus(cursor.Conn) != PQTRANS_INERROR)
-        PQclear(PQexec(cursor.Conn, ReaderPlans));
-    return result;
+    if (!Pipeline(cdp, cursor.Conn, {{sql, &params}}, results))
+        result = std::move(results[0]);
+    return PortalAnswer(cdp, cursor, std::move(result));
 }
 
 TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const QByteArray& sql)

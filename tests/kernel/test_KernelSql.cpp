@@ -578,6 +578,12 @@ TEST_F(KernelSql, QueryWithHostVariablesReadWholeIsPlannedForItsValues)
     EXPECT_EQ(pocet("SELECT name FROM pg_prepared_statements WHERE name LIKE 'lumra_w%' AND custom_plans >= 10 "
                     "AND generic_plans = 0"),
               1u);
+    // Another query of the known table has it checked by the reader's
+    // description of tables, which keeps its one generic plan beside them.
+    EXPECT_EQ(pocet("SELECT nazev FROM TZBOZI WHERE id > 35"), 5u);
+    EXPECT_EQ(pocet("SELECT name FROM pg_prepared_statements WHERE name = 'lumra_tables' AND generic_plans > 0 "
+                    "AND custom_plans = 0"),
+              1u);
 }
 
 // A block function made inside a transaction goes with its rollback; the
