@@ -47,6 +47,7 @@
 #include <algorithm>
 
 #include <QDate>
+#include <QDateEdit>
 #include <QDialog>
 #include <QGroupBox>
 #include <QAction>
@@ -231,7 +232,7 @@ TEST_F(FmeViewDoklTest, TheCounterPartysVatNumberIsCheckedBeforeIssuing)
         const QString id = Doklad("M", {{100, 21}});
         const auto datum = [](const char* den) { return den ? QStringLiteral("'%1'").arg(QLatin1String(den)) : QStringLiteral("NULL"); };
         Pg(QStringLiteral("INSERT INTO TVATNO (VATNO_VATNO, STAT_VATNO, DT_START_VATNO, DT_END_VATNO, DT_LAST_VALID_VATNO, "
-                          "HIST_VALID_VATNO) VALUES ('CZ%1', 'CZ', %3, %4, current_date - %5, ''); "
+                          "HIST_VALID_VATNO) VALUES ('CZ%1', 'CZ', %3, %4, current_date - %5::integer, ''); "
                           "UPDATE TDOKLA SET DPH_AGENDA_DOKLA = true, VATNO_ACTOR_DOKLA = 'CZ%1', DPH_TYPPLN_DOKLA = 'P' "
                           "WHERE ID_DOKLA = %2")
                .arg(cislo, id, datum(p.Zacatek), datum(p.Konec),
@@ -254,7 +255,7 @@ TEST_F(FmeViewDoklTest, TheCounterPartysVatNumberIsCheckedBeforeIssuing)
             runner->PridejOdpoved({mrOk});
         QStringList ocekavane{potvrzeni};
         if (!p.Volba)
-            ocekavane << p.Sdeleni.arg(cislo);
+            ocekavane << (p.Sdeleni.contains(u'%') ? p.Sdeleni.arg(cislo) : p.Sdeleni);
         else if (p.Platne)
             ocekavane << (*p.Platne ? tisk
                                     : QStringLiteral("DIČ CZ%1 není platné, jeho platnost je ukončena k 30.6.2026").arg(cislo));
