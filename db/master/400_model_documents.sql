@@ -279,7 +279,7 @@ SELECT Model_Pole('TZALPR', 'ID_SMLOU_ZALIS', 'Určeno pro objednávku');
 
 WITH ciselniky (kod, nazev, dflt) AS (VALUES
     ('SPC_INT_DOKL', 'Specializace interního dokladu', 'B'),
-    ('MZD_SPEC_DOK', 'Mzdová specializace dokladu', 'V')),
+    ('MZD_SPEC_DOK', 'Mzdová specializace dokladu', 'ZAK')),
 komponenty AS (SELECT ciselniky.*, Model_Komponenta(DEJ_CIS_ID(), 'OBSMCI', nazev, kod) AS id FROM ciselniky)
 INSERT INTO TSMCIS (ID_SMCIS, KOD_SMCIS, MALY_CISHL_SMCIS, DEFAULT_KLIC_SMCIS) SELECT id, kod, true, dflt FROM komponenty;
 
@@ -287,9 +287,19 @@ INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALU
     ('SPC_INT_DOKL', 'B', 'Běžný doklad', 1),
     ('SPC_INT_DOKL', 'M', 'Mzdový doklad', 2),
     ('SPC_INT_DOKL', 'O', 'Odpisy majetku', 3),
-    ('MZD_SPEC_DOK', 'V', 'Výplata mezd', 1),
-    ('MZD_SPEC_DOK', 'Z', 'Zálohy na mzdy', 2),
-    ('MZD_SPEC_DOK', 'O', 'Odvody pojistného', 3);
+    -- The payroll's documents by what they settle: the employees' claims,
+    -- the payroll's accounting for the employees ("Z") and the firm ("P"),
+    -- the deductions and payouts, the taxes' and the insurances' levies.
+    ('MZD_SPEC_DOK', 'ZAK', 'Závazky k zaměstnancům', 1),
+    ('MZD_SPEC_DOK', 'FUZ', 'Zúčtovací doklad zaměstnanců', 2),
+    ('MZD_SPEC_DOK', 'FUP', 'Zúčtovací doklad podniku', 3),
+    ('MZD_SPEC_DOK', 'SRZ', 'Srážky ze mzdy zaměstnanců', 4),
+    ('MZD_SPEC_DOK', 'SRP', 'Srážky ze mzdy podniku', 5),
+    ('MZD_SPEC_DOK', 'ODZ', 'Odvod zálohové daně', 6),
+    ('MZD_SPEC_DOK', 'ODS', 'Odvod srážkové daně', 7),
+    ('MZD_SPEC_DOK', 'OSP', 'Odvod sociálního pojištění', 8),
+    ('MZD_SPEC_DOK', 'OZP', 'Odvod zdravotního pojištění', 9),
+    ('MZD_SPEC_DOK', 'OUP', 'Odvod zákonného úrazového pojištění', 10);
 
 UPDATE TSMFLD f SET CISELNIK_SMFLD = x.ciselnik
 FROM (VALUES ('SPECIALIZACE_DOKLI', 'SPC_INT_DOKL'), ('MZD_SPEC_DOKLI', 'MZD_SPEC_DOK')) AS x(pole, ciselnik)

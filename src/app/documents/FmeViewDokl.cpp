@@ -4,6 +4,7 @@
 #include "app/accounting/FramPlatebniKalendar.h"
 #include "app/accounting/FramUcetniDenik.h"
 #include "app/accounting/KDBComboDruhDph.h"
+#include "app/accounting/OverPlatnostVatNo.h"
 #include "app/accounting/FrmDialogRozdelCastkuDoObdobi.h"
 #include "app/documents/FramDokladObratyUctu.h"
 #include "app/documents/FramDokladParovani.h"
@@ -26,6 +27,7 @@
 #include "visual/forms/IViewObjct.h"
 #include "visual/forms/KModalRunner.h"
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KAvizaObjektu.h"
@@ -113,6 +115,14 @@ bool Ano(int odpoved)
 QString DenText(const QDate& den)
 {
     return den.toString(QStringLiteral("d.M.yyyy"));
+}
+
+// The user's working day (the system's date when none is set).
+QDate DnesUzivatele()
+{
+    TKBaseUser* user = SessionVystaveni().UserLumra();
+    const QDate den = user ? ToQDate(user->CurrLumraDate()) : QDate();
+    return den.isValid() ? den : QDate::currentDate();
 }
 
 // The activity of a document stays off for a template.
@@ -394,10 +404,15 @@ bool TKActCinnostVystavit::KontrolaVatNo()
         return false;
     if (dialog.SelectedItem() == QLatin1String("P"))
         return true;
-    // No validation service is reachable from here yet: the user is told
-    // and the issue waits for a validated number.
-    ZaklVystaveni().ZpravaVarovani(QStringLiteral("Ověření DIČ (VatNo) není k dispozici, doklad nebyl vystaven."), id,
-                                   AktObjekt()->Nazev());
+    if (!OverPlatnostVatNo(vatNo.VatNo))
+        return false;
+    // The validation may have ended the number's validity.
+    const QDate konec = KVystaveniDokladu::VatNo(SessionVystaveni(), id).Konec;
+    if (!konec.isValid() || DnesUzivatele() <= konec)
+        return true;
+    ZaklVystaveni().ZpravaVarovani(QStringLiteral("DIČ ") + vatNo.VatNo + QStringLiteral(" není platné, jeho platnost je ukončena k ")
+                                       + DenText(konec),
+                                   id, AktObjekt()->Nazev());
     return false;
 }
 
@@ -431,16 +446,31 @@ void TKActCinnostVystavit::NasledneKroky(bool stornovat)
         && PreferenceVystaveni(QStringLiteral("VYST_DOKL_DOPIS"), true)
         && !KVystaveniDokladu::MaVazbuNaDoklad(session, RoleKomunikacePrimarne, id)
         && Ano(ZaklVystaveni().DotazAnoNe(QStringLiteral("Vytvořit dopis/e-mail pro odeslání této faktury?"), id,
-                                          AktObjekt()->Nazev()))) {
-        TKZadostOprohlizec zadost;
-        TKDatObjekt dopis;
+                                          AktObjekt()->Nazev())))
+        OtevriDopis();
+}
+
+// A new letter for the invoice: from the counter-party's template for
+// sending invoices when it has one, else an ordinary letter from the
+// template the user chooses.
+void TKActCinnostVystavit::OtevriDopis()
+{
+    const QString idSablony = KVystaveniDokladu::SablonaOdeslaniFaktury(SessionVystaveni(), AktObjekt()->DejIdActor());
+    TKZadostOprohlizec zadost;
+    TKDatObjekt dopis;
+    TKDatObjekt sablona;
+    if (!idSablony.isEmpty() && sablona.Stabilizuj(idSablony)) {
+        zadost.SetKodTridy(sablona.KodTridy());
+        zadost.SetSablona(&sablona);
+        zadost.SetSablonaUrcena(1);
+    } else {
         dopis.SetKodTridy(QStringLiteral("OBKOBP"));
         zadost.SetObjekt(&dopis);
-        zadost.SetRezim(kzp_ZeSablony);
-        zadost.SetMasterObjekt(AktObjekt());
-        if (IViewObjct* prohlizec = CreateProhlizec(nullptr, zadost))
-            prohlizec->ShowProhlizec(true);
     }
+    zadost.SetRezim(kzp_ZeSablony);
+    zadost.SetMasterObjekt(AktObjekt());
+    if (IViewObjct* prohlizec = CreateProhlizec(nullptr, zadost))
+        prohlizec->ShowProhlizec(true);
 }
 
 void TKActCinnostVystavit::NabidniTisk(TKActCinnost& akce, std::unique_ptr<TKWQueryTisk>& tisk)

@@ -84,6 +84,7 @@ private:
     // user's consent, told to the recipient the settings name.
     bool KontrolaMarzi();
     void NasledneKroky(bool stornovat);
+    void OtevriDopis();
 
     std::unique_ptr<TKWQueryTisk> FTisk;
 };

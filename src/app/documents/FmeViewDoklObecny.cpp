@@ -454,9 +454,9 @@ TKActCinnost* TKActCinnostMzdNaplnPoklDokl::NovaInstance(TComponent* owner) cons
 
 bool TKActCinnostMzdNaplnPoklDokl::JeProSpecializaci(const QString& idDokladu) const
 {
-    // A payroll document ("M") of the wage payout ("V") or the wage advances ("Z").
+    // A payroll document ("M") of the deductions and payouts, the employees' ("SRZ") or the firm's ("SRP").
     const QString specializace = KVystaveniDokladu::SpecializaceMzdova(TDbZakl::Current().WDbLumravia(), idDokladu);
-    return specializace == QLatin1String("MV") || specializace == QLatin1String("MZ");
+    return specializace == QLatin1String("MSRZ") || specializace == QLatin1String("MSRP");
 }
 
 bool TKActCinnostMzdNaplnPoklDokl::GetEnabledPrava()

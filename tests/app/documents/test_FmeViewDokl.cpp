@@ -11,6 +11,8 @@
 #include "app/accounting/FramDokladPU.h"
 #include "app/accounting/FramPlatebniKalendar.h"
 #include "app/accounting/FramUcetniDenik.h"
+#include "app/accounting/FrmDialogPlatnostVatno.h"
+#include "app/accounting/OverPlatnostVatNo.h"
 #include "app/accounting/KDBComboBanUcet.h"
 #include "app/accounting/FrmDialogRozdelCastkuDoObdobi.h"
 #include "app/documents/FramDokladObratyUctu.h"
@@ -45,6 +47,7 @@
 #include <algorithm>
 
 #include <QDate>
+#include <QDateEdit>
 #include <QDialog>
 #include <QGroupBox>
 #include <QAction>
@@ -185,6 +188,87 @@ TEST_F(FmeViewDoklTest, TheChecksBeforeIssuingAskInTheirOrderAndARefusalSwitches
         EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
         runner->OnZobrazeno = nullptr;
     }
+}
+
+// The counter-party's VAT number of a document in the VAT agenda (dated
+// 15.3.2026): its validity against the document's day before the age of
+// its last validation, and the validation run from the question, whose
+// answer "not valid" ends the number before today and so stops the issue.
+TEST_F(FmeViewDoklTest, TheCounterPartysVatNumberIsCheckedBeforeIssuing)
+{
+    struct Pripad {
+        const char* Nazev;
+        const char* Zacatek;
+        const char* Konec;
+        const char* Overeno; // days ago, or NULL for never
+        std::optional<int> Volba; // the radio item of the validation question
+        std::optional<bool> Platne; // the validation dialog's answer
+        QString Sdeleni; // the question or warning after the confirmation
+        const char* Stav;
+    };
+    Pg(QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBDO' AND PROMENNA_GLINF = 'VATNO_VALID_POCMES'; "
+                      "INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBDO', 'VATNO_VALID_POCMES', '3')"));
+    OtevriStrankuVatNo() = [](const QUrl&) { return true; };
+    const QString potvrzeni = QStringLiteral("Opravdu vystavit?");
+    const QString tisk = QStringLiteral("Provést hned také tisk?");
+    const QString nelze = QStringLiteral("Doklad s datem uskutečnění 15.3.2026 nelze vystavit,\r\nDIČ CZ%1");
+    const Pripad pripady[] = {
+        {"ended before the document's day", "2015-01-01", "2026-02-28", "1", {}, {},
+         nelze + QStringLiteral(" není k tomutu datu platné, jeho platnost je ukončena k 28.2.2026"), "false/false"},
+        {"starting after it", "2026-04-01", nullptr, "1", {}, {},
+         nelze + QStringLiteral(" není k tomutu datu platné, jeho platnost začíná až 1.4.2026"), "false/false"},
+        {"validated within three months", "2015-01-01", nullptr, "90", {}, {}, tisk, "true/false"},
+        {"never validated, back", "2015-01-01", nullptr, nullptr, 1, {},
+         QStringLiteral("DIČ (VatNo) nebylo ještě nikdy ověřené"), "false/false"},
+        {"validated long ago, validated now", "2015-01-01", nullptr, "91", 0, true,
+         QStringLiteral("DIČ (VatNo) sice bylo ověřené, ale je to již 91 dní."), "true/false"},
+        {"validated now as ended", "2015-01-01", nullptr, nullptr, 0, false,
+         QStringLiteral("DIČ (VatNo) nebylo ještě nikdy ověřené"), "false/false"},
+    };
+    int n = 0;
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        const QString cislo = QStringLiteral("%1").arg(70000100 + ++n);
+        const QString id = Doklad("M", {{100, 21}});
+        const auto datum = [](const char* den) { return den ? QStringLiteral("'%1'").arg(QLatin1String(den)) : QStringLiteral("NULL"); };
+        Pg(QStringLiteral("INSERT INTO TVATNO (VATNO_VATNO, STAT_VATNO, DT_START_VATNO, DT_END_VATNO, DT_LAST_VALID_VATNO, "
+                          "HIST_VALID_VATNO) VALUES ('CZ%1', 'CZ', %3, %4, current_date - %5::integer, ''); "
+                          "UPDATE TDOKLA SET DPH_AGENDA_DOKLA = true, VATNO_ACTOR_DOKLA = 'CZ%1', DPH_TYPPLN_DOKLA = 'P' "
+                          "WHERE ID_DOKLA = %2")
+               .arg(cislo, id, datum(p.Zacatek), datum(p.Konec),
+                    p.Overeno ? QLatin1String(p.Overeno) : QLatin1String("NULL")));
+        // The validation question shows its text in the dialog, the rest
+        // is told or asked.
+        QStringList napisy;
+        runner->OnZobrazeno = [&](QDialog& okno) {
+            if (auto* overeni = qobject_cast<TFormDialogPlatnostVatno*>(&okno)) {
+                overeni->RBNe()->setChecked(!*p.Platne);
+                overeni->DtPickKonecPlatnosti()->setDate(QDate(2026, 6, 30));
+                return;
+            }
+            for (const QLabel* napis : okno.findChildren<QLabel*>())
+                napisy << napis->text();
+        };
+        if (p.Volba)
+            runner->PridejOdpoved({mrOk, *p.Volba});
+        if (p.Platne)
+            runner->PridejOdpoved({mrOk});
+        QStringList ocekavane{potvrzeni};
+        if (!p.Volba)
+            ocekavane << (p.Sdeleni.contains(u'%') ? p.Sdeleni.arg(cislo) : p.Sdeleni);
+        else if (p.Platne)
+            ocekavane << (*p.Platne ? tisk
+                                    : QStringLiteral("DIČ CZ%1 není platné, jeho platnost je ukončena k 30.6.2026").arg(cislo));
+        EXPECT_EQ(Spust<TKActCinnostVystavit>(id, {mrYes}), ocekavane);
+        if (p.Volba) {
+            EXPECT_TRUE(napisy.contains(p.Sdeleni)) << napisy.join(u'|').toStdString();
+        }
+        EXPECT_EQ(Stav(id), QLatin1String(p.Stav));
+        EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+        runner->OnZobrazeno = nullptr;
+    }
+    OtevriStrankuVatNo() = nullptr;
+    Pg(QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBDO' AND PROMENNA_GLINF = 'VATNO_VALID_POCMES'"));
 }
 
 // An outgoing delivery note with a row sold below the firm's minimal
@@ -364,14 +448,14 @@ TEST_F(FmeViewDoklTest, TheGeneralViewerFollowsAnotherSessionsIssueAndMakesItsPa
     // A payroll document shows its payroll purpose instead of the choice,
     // and its rows to the payroll accountants only.
     const QString mzdovy = Doklad("M", {{500, 0}});
-    Pg(QStringLiteral("UPDATE TDOKLI SET SPECIALIZACE_DOKLI = 'M', MZD_SPEC_DOKLI = 'R' WHERE ID_DOKLI = %1").arg(mzdovy));
+    Pg(QStringLiteral("UPDATE TDOKLI SET SPECIALIZACE_DOKLI = 'M', MZD_SPEC_DOKLI = 'ZAK' WHERE ID_DOKLI = %1").arg(mzdovy));
     GlobAkce().OtevriProhlizecId(mzdovy, nullptr, false);
     auto* mzdy = qobject_cast<TFmViewDoklObecny*>(Prohlizec(mzdovy));
     ASSERT_TRUE(mzdy);
     EXPECT_TRUE(mzdy->TxtMzdSpecializace()->isVisibleTo(mzdy));
     const TField* mzdovaSpec = mzdy->QueDoklad()->FindField(QStringLiteral("MZD_SPEC_DOKLI"));
     ASSERT_TRUE(mzdovaSpec);
-    EXPECT_EQ(mzdovaSpec->AsString().trimmed(), QStringLiteral("R"));
+    EXPECT_EQ(mzdovaSpec->AsString().trimmed(), QStringLiteral("ZAK"));
     EXPECT_EQ(mzdy->TxtMzdSpecializace()->text(), mzdovaSpec->DisplayText());
     EXPECT_FALSE(mzdy->CmbSpecializace()->isVisibleTo(mzdy));
     EXPECT_EQ(mzdy->PgCtrViewObjct()->isTabVisible(mzdy->PgCtrViewObjct()->indexOf(mzdy->TabShObsah())),
@@ -389,9 +473,12 @@ TEST_F(FmeViewDoklTest, TheGeneralViewerFollowsAnotherSessionsIssueAndMakesItsPa
     ASSERT_TRUE(mzdovyObjekt.Stabilizuj(mzdovy));
     vyplaty.SetAktObjekt(&mzdovyObjekt);
     EXPECT_FALSE(vyplaty.Visible());
-    Pg(QStringLiteral("UPDATE TDOKLI SET MZD_SPEC_DOKLI = 'V' WHERE ID_DOKLI = %1").arg(mzdovy));
-    vyplaty.SetAktObjekt(&mzdovyObjekt);
-    EXPECT_TRUE(vyplaty.Visible());
+    // Only the deductions and payouts, the employees' or the firm's.
+    for (const char* spec : {"SR", "SRP", "SRZ"}) {
+        Pg(QStringLiteral("UPDATE TDOKLI SET MZD_SPEC_DOKLI = '%1' WHERE ID_DOKLI = %2").arg(QLatin1String(spec), mzdovy));
+        vyplaty.SetAktObjekt(&mzdovyObjekt);
+        EXPECT_EQ(vyplaty.Visible(), qstrlen(spec) == 3) << spec;
+    }
     EXPECT_FALSE(vyplaty.GetEnabledPrava());
     Pg(QStringLiteral("UPDATE TDOKLA SET VYSTAVEN_DOKLA = true WHERE ID_DOKLA = %1").arg(mzdovy));
     EXPECT_TRUE(vyplaty.GetEnabledPrava());

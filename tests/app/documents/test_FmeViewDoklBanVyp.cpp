@@ -6,6 +6,7 @@
 // cannot be made told, the import standing), refused on a statement with
 // rows and, whole, on a malformed file; a procedure name the list of
 // import procedures does not hold is never called.
+#include "app/documents/FmeViewDokl.h"
 #include "app/documents/FmeViewDoklBanVyp.h"
 #include "app/documents/FramBanVypImp.h"
 #include "app/documents/FrmRadekDokladuBanVyp.h"
@@ -369,6 +370,41 @@ TEST_F(FmeViewDoklBanVypTest, AStatementWithRowsRefusesTheImportAndArchivedNames
                .arg(vypis, vs));
         prohlizec.QueDoklad()->Refresh();
     }
+}
+
+// The statement's control sums against its rows: the income and the
+// expense entered from the bank's statement must be what its rows hold, or
+// the issue asks first; sums that agree ask nothing.
+TEST_F(FmeViewDoklBanVypTest, AStatementWhoseControlSumsDifferFromItsRowsIsIssuedOnlyWithConsent)
+{
+    Faktura(1250);
+    const QString vypis = Vypis();
+    Importuj(Prohlizec(vypis), Soubor(QStringLiteral("vypis.gpc"), SouborGpc()));
+    ZavriProhlizece();
+    const QString potvrzeni = QStringLiteral("Opravdu vystavit?");
+    const QString nesouhlasi =
+        QStringLiteral("!! Nesouhlasí kontrolní údaje v hlavičce !!\r\n\r\nOpravdu se má bankovní výpis vystavit ??");
+    const auto vystav = [&](std::deque<qint16> odpovedi) {
+        TKActCinnostVystavit akce;
+        EXPECT_TRUE(akce.AktObjekt()->Stabilizuj(vypis));
+        VymazZpravy();
+        dialog->Odpovedi = std::move(odpovedi);
+        akce.ExecuteCinnost();
+        return Zpravy();
+    };
+    const auto vystaven = [&] {
+        return Hodnota("SELECT VYSTAVEN_DOKLA::text FROM TDOKLA WHERE ID_DOKLA = $1", {vypis.toLongLong()});
+    };
+    // As imported: 1 550,50 of income and 99,99 of expenses beside the one
+    // paired row's income of 1 250.
+    EXPECT_EQ(vystav({mrYes, mrNo}), (QStringList{potvrzeni, nesouhlasi}));
+    EXPECT_EQ(vystaven(), QStringLiteral("false"));
+    Pg(QStringLiteral("UPDATE TBANVY SET CAST_CELK_MD_OPER_BANVY = 1250, CAST_CELK_DAL_OPER_BANVY = 0 WHERE ID_BANVY = %1")
+           .arg(vypis));
+    const QStringList zpravy = vystav({mrYes});
+    EXPECT_EQ(zpravy.value(0), potvrzeni);
+    EXPECT_FALSE(zpravy.contains(nesouhlasi)) << zpravy.join(u'|').toStdString();
+    EXPECT_EQ(vystaven(), QStringLiteral("true")) << zpravy.join(u'|').toStdString();
 }
 
 TEST_F(FmeViewDoklBanVypTest, AMalformedGpcFileIsRefusedWholeWithItsLine)

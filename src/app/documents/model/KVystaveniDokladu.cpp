@@ -257,6 +257,15 @@ bool MaVazbuNaDoklad(TKSQLConnection& session, int role, const QString& idDokla)
                               false, {SQLArgInt(QStringLiteral("Role"), role), SQLArgId(QStringLiteral("IdDokla"), idDokla)});
 }
 
+QString SablonaOdeslaniFaktury(TKSQLConnection& session, const QString& idAktera)
+{
+    if (idAktera.isEmpty())
+        return QString();
+    return session.DejSQLStr(QStringLiteral("SET :Result = BigInt2Str(Dej_Id_Sabl_Odes_Fakt_Kontaktu(:<IdActor))"),
+                             QString(), {SQLArgId(QStringLiteral("IdActor"), idAktera)})
+        .trimmed();
+}
+
 QString SpecializaceInterni(TKSQLConnection& session, const QString& idDokla)
 {
     return session

@@ -87,6 +87,9 @@ void ZapisSouhlas(TKSQLConnection& session, const QString& idDokla, const QStrin
 
 // Whether a relation of the role points to the document (its B side).
 bool MaVazbuNaDoklad(TKSQLConnection& session, int role, const QString& idDokla);
+// The template the counter-party's invoices are sent by (its own, else its
+// organisation's), empty for none.
+QString SablonaOdeslaniFaktury(TKSQLConnection& session, const QString& idAktera);
 
 // An internal document's special purpose ("O" depreciation, "K" exchange
 // rate differences, "M" payroll...), empty for another document.
