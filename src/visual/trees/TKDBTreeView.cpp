@@ -11,11 +11,16 @@
 #include "visual/trees/TKDragObject.h"
 #include "visual/trees/TKTazeniStromu.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -30,6 +35,14 @@ TKTreeNode* UzelStromu(QTreeWidgetItem* item)
 QString Text(TDataSet& data, int i)
 {
     return data.Fields()[i]->IsNull() ? QString() : data.Fields()[i]->AsString().trimmed();
+}
+
+// A text or a whole number of the structure's rows as the dataset gives it.
+QString Text(const QJsonValue& hodnota)
+{
+    if (hodnota.isString())
+        return hodnota.toString().trimmed();
+    return hodnota.isDouble() ? QString::number(hodnota.toInteger()) : QString();
 }
 
 // The label editor writes through the tree's rename.
@@ -54,6 +67,9 @@ private:
 TKDBTreeView::TKDBTreeView(QWidget* parent) : TKWTreeView(parent), FDrag(std::make_unique<TKDragObject>(this))
 {
     setItemDelegate(new TKEditorNadpisu(this));
+    // Every node is one caption line with an image of one list: the rows'
+    // heights are not measured one by one (thousands at a big tree's layout).
+    setUniformRowHeights(true);
     PovolPrejmenovaniATazeni();
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (FActive)
@@ -234,28 +250,45 @@ void TKDBTreeView::NactiStrukturu()
     try {
         const TKSQLArg koren = FDef.Retezcovy ? SQLArgText(QStringLiteral("Koren"), FDef.KorenID)
                                               : SQLArgId(QStringLiteral("Koren"), FDef.KorenID);
-        TKCteni cteni(FSession, FSqlStruktury, {koren});
-        for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
-            (*FStruktura)[Text(data, 0)].append(RadekUzlu(data, 1));
+        // One value for the whole structure: thousands of rows through the
+        // dataset cost the client more than the server takes to read them.
+        const QJsonArray radky =
+            QJsonDocument::fromJson(PrvniText(FSession, FSqlStruktury, {koren}).toUtf8()).array();
+        for (const QJsonValue& hodnota : radky) {
+            const QJsonArray radek = hodnota.toArray();
+            (*FStruktura)[Text(radek.at(0))].append(RadekUzlu(radek));
+        }
     } catch (std::exception& e) {
         FStruktura->clear();
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiStrukturu"));
     }
 }
 
-TKDBTreeView::TRadekUzlu TKDBTreeView::RadekUzlu(TDataSet& data, int prvni) const
+TKDBTreeView::TRadekUzlu TKDBTreeView::RadekUzlu(const QJsonArray& radek) const
+{
+    TRadekUzlu uzel;
+    uzel.Id = Text(radek.at(1));
+    uzel.Nadpis = Text(radek.at(2));
+    uzel.Typ = static_cast<int>(radek.at(3).toInteger());
+    uzel.JeSlozka = radek.at(4).toBool();
+    if (!FDef.KodTridy.isEmpty())
+        uzel.KodTridy = Text(radek.at(6));
+    return uzel;
+}
+
+TKDBTreeView::TRadekUzlu TKDBTreeView::RadekUzlu(TDataSet& data) const
 {
     TRadekUzlu radek;
-    radek.Id = Text(data, prvni);
-    radek.Nadpis = Text(data, prvni + 1);
-    radek.Typ = data.Fields()[prvni + 2]->IsNull() ? 0 : data.Fields()[prvni + 2]->AsInteger();
-    radek.JeSlozka = !data.Fields()[prvni + 3]->IsNull() && data.Fields()[prvni + 3]->AsBoolean();
+    radek.Id = Text(data, 0);
+    radek.Nadpis = Text(data, 1);
+    radek.Typ = data.Fields()[2]->IsNull() ? 0 : data.Fields()[2]->AsInteger();
+    radek.JeSlozka = !data.Fields()[3]->IsNull() && data.Fields()[3]->AsBoolean();
     if (!FDef.KodTridy.isEmpty())
-        radek.KodTridy = Text(data, prvni + 5);
+        radek.KodTridy = Text(data, 5);
     return radek;
 }
 
-void TKDBTreeView::PridejUzel(TKTreeNode* otec, const TRadekUzlu& radek)
+TKTreeNode* TKDBTreeView::NovyUzel(const TRadekUzlu& radek) const
 {
     auto* syn = new TKTreeNode(FSession);
     syn->SetText(radek.Nadpis);
@@ -264,12 +297,18 @@ void TKDBTreeView::PridejUzel(TKTreeNode* otec, const TRadekUzlu& radek)
     syn->SetJeSlozka(radek.JeSlozka);
     if (!FDef.KodTridy.isEmpty())
         syn->SetKodTridy(radek.KodTridy);
-    if (otec)
-        otec->addChild(syn);
-    else
-        addTopLevelItem(syn);
-    if (OnAfterCreateOneNode)
-        OnAfterCreateOneNode(this, syn);
+    return syn;
+}
+
+QList<TKDBTreeView::TRadekUzlu> TKDBTreeView::RadkyUrovne(const QString& idOtce) const
+{
+    if (FStruktura)
+        return FStruktura->value(idOtce);
+    QList<TRadekUzlu> radky;
+    TKCteni cteni(FSession, Sql().Uroven(idOtce));
+    for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
+        radky.append(RadekUzlu(data));
+    return radky;
 }
 
 void TKDBTreeView::NaplnUzel(TKTreeNode* uzel)
@@ -277,50 +316,48 @@ void TKDBTreeView::NaplnUzel(TKTreeNode* uzel)
     if (!NastaveniPlatne() || (uzel && (uzel->PotomciNacteni() || !uzel->JeSlozka())))
         return;
     const QString idOtce = uzel ? uzel->IdObjektu() : FDef.KorenID;
+    QList<TRadekUzlu> radky;
     try {
-        if (FStruktura) {
-            for (const TRadekUzlu& radek : FStruktura->value(idOtce))
-                PridejUzel(uzel, radek);
-        } else {
-            TKCteni cteni(FSession, Sql().Uroven(idOtce));
-            for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
-                PridejUzel(uzel, RadekUzlu(data, 0));
-        }
+        radky = RadkyUrovne(idOtce);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NaplnUzel"));
         return;
     }
-    if (uzel) {
-        uzel->SetPotomciNacteni(true);
-        uzel->SetHasChildren(uzel->Count() > 0);
+    // The level goes in whole, marks set, so that the shown tree inserts
+    // and lays out once rather than at every node.
+    const std::function<bool(const QString&)> maDeti = Rozbalitelne(idOtce);
+    QList<QTreeWidgetItem*> synove;
+    synove.reserve(radky.size());
+    for (const TRadekUzlu& radek : std::as_const(radky)) {
+        TKTreeNode* syn = NovyUzel(radek);
+        syn->SetHasChildren(maDeti(radek.Id));
+        synove.append(syn);
     }
-    OznacRozbalitelne(uzel);
+    if (uzel) {
+        uzel->addChildren(synove);
+        uzel->SetPotomciNacteni(true);
+        uzel->SetHasChildren(!synove.isEmpty());
+    } else {
+        addTopLevelItems(synove);
+    }
+    if (OnAfterCreateOneNode)
+        for (QTreeWidgetItem* syn : std::as_const(synove))
+            OnAfterCreateOneNode(this, UzelStromu(syn));
 }
 
-void TKDBTreeView::OznacRozbalitelne(TKTreeNode* uzel)
+std::function<bool(const QString&)> TKDBTreeView::Rozbalitelne(const QString& idOtce) const
 {
-    const int pocet = uzel ? uzel->Count() : TopCount();
-    if (FStruktura) {
-        for (int i = 0; i < pocet; ++i) {
-            auto* syn = UzelStromu(uzel ? uzel->Item(i) : TopItem(i));
-            syn->SetHasChildren(FStruktura->contains(syn->IdObjektu()));
-        }
-        return;
-    }
-    const QString idOtce = uzel ? uzel->IdObjektu() : FDef.KorenID;
-    QStringList sDetmi;
+    if (FStruktura)
+        return [this](const QString& id) { return FStruktura->contains(id); };
+    QSet<QString> sDetmi;
     try {
         TKCteni cteni(FSession, Sql().Rozbalitelne(idOtce));
         for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
-            sDetmi << Text(data, 0);
+            sDetmi.insert(Text(data, 0));
     } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("OznacRozbalitelne"));
-        return;
+        ZpracujVyjimku(e, nullptr, QStringLiteral("Rozbalitelne"));
     }
-    for (int i = 0; i < pocet; ++i) {
-        auto* syn = UzelStromu(uzel ? uzel->Item(i) : TopItem(i));
-        syn->SetHasChildren(sDetmi.contains(syn->IdObjektu()));
-    }
+    return [sDetmi](const QString& id) { return sDetmi.contains(id); };
 }
 
 // ---- finding nodes

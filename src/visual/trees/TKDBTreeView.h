@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QJsonArray;
 class TDataSet;
 class TKSQLConnection;
 class TKDatObjekt;
@@ -54,10 +55,12 @@ public:
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value) { FReadOnly = value; }
     // The owner's statement of the whole structure under the root (bound
-    // as :<Koren): each row the parent's id and then the columns of a level
-    // (own id, caption, type, folder flag, order), by order. Set, the tree
-    // reads it once at each rebuild and fills its levels from what it read;
-    // a write of the tree drops that and levels are read one at a time.
+    // as :<Koren): one value, a JSON array of rows by order, each an array
+    // of the parent's id and then the columns of a level (own id, caption,
+    // type, folder flag, order, the class code when the tree has one); ids
+    // as numbers or texts. Set, the tree reads it once at each rebuild and
+    // fills its levels from what it read; a write of the tree drops that and
+    // levels are read one at a time.
     QString SqlStruktury() const { return FSqlStruktury; }
     void SetSqlStruktury(const QString& value);
 
@@ -134,11 +137,18 @@ private:
     void NaplnStrom();
     void NactiStrukturu();
     void NaplnUzel(TKTreeNode* uzel);
-    TRadekUzlu RadekUzlu(TDataSet& data, int prvni) const;
-    void PridejUzel(TKTreeNode* otec, const TRadekUzlu& radek);
+    TRadekUzlu RadekUzlu(TDataSet& data) const;
+    TRadekUzlu RadekUzlu(const QJsonArray& radek) const;
+    // A node of the row, not yet in the tree.
+    TKTreeNode* NovyUzel(const TRadekUzlu& radek) const;
+    // The rows of the level under the parent id, from what the rebuild read
+    // or from the server.
+    QList<TRadekUzlu> RadkyUrovne(const QString& idOtce) const;
     // Every write of the tree's rows goes here.
     void Zapis(const QString& sql, const TKSQLArgs& args = {});
-    void OznacRozbalitelne(TKTreeNode* uzel);
+    // Which ids of the level under the parent have children of their own
+    // (none when the question fails).
+    std::function<bool(const QString&)> Rozbalitelne(const QString& idOtce) const;
     void PridejVDatabazi(TKTreeNode* otec, TKTreeNode* uzel);
     void UpravVDatabazi(TKTreeNode* otec, TKTreeNode* uzel);
     void SmazRadek(TKTreeNode* uzel);

@@ -1240,8 +1240,9 @@ TEST_F(ProduktViewTest, ABillOfMaterialKeepsItsComponentsUnitsAndOrder)
     // The tree reads the whole bill at once and shows what reading it level
     // by level showed: a component used twice, at two depths, and a
     // subassembly that holds the product again, which repeats as deep as it
-    // is expanded.
-    const QString podsestava = NovyObjekt(QStringLiteral("OBPDSKHMVY"), QStringLiteral("Podsestava tiskárny"));
+    // is expanded; its name has the characters the whole read must escape.
+    const QString podsestavaN = QStringLiteral("Podsestava \"A\\B\" tiskárny");
+    const QString podsestava = NovyObjekt(QStringLiteral("OBPDSKHMVY"), podsestavaN);
     Pg(QStringLiteral("INSERT INTO TPRKUS (ID_PRODU_PRKUS, ID_POLOZ_PRODU_PRKUS, PORADI_PRKUS) VALUES (%1, %3, 4), "
                       "(%3, %2, 1), (%3, %1, 2)")
            .arg(vyrobek, toner, podsestava));
@@ -1273,9 +1274,9 @@ TEST_F(ProduktViewTest, ABillOfMaterialKeepsItsComponentsUnitsAndOrder)
     const QString obrazek = u' ' + QString::number(strom->TopItem(0)->ImageIndex()) + u'\n';
     const QString papirN = Objekt(papir).Nazev() + obrazek;
     const QString tonerN = Objekt(toner).Nazev() + obrazek;
-    EXPECT_EQ(najednou, papirN + tonerN + QStringLiteral("Podsestava tiskárny +") + obrazek + QStringLiteral("  ") +
+    EXPECT_EQ(najednou, papirN + tonerN + podsestavaN + QStringLiteral(" +") + obrazek + QStringLiteral("  ") +
                             tonerN + QStringLiteral("  Sestava tiskárny +") + obrazek + QStringLiteral("    ") + papirN +
-                            QStringLiteral("    ") + tonerN + QStringLiteral("    Podsestava tiskárny +") + obrazek);
+                            QStringLiteral("    ") + tonerN + QStringLiteral("    ") + podsestavaN + QStringLiteral(" +") + obrazek);
     ramec->Akce("KXItemVisTable")->trigger();
 
     // Parents: the book is in five nested products' bills.
