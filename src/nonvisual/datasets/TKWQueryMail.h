@@ -72,8 +72,8 @@ public:
     qint32 DejFlags() override;
     // Writes the flags; answers the data-box bit of the value.
     bool SetFlags(qint32 flags) override;
-    void EditZpravy() override { EditBezNacteni(); }
-    void PostZpravy() override { PostBezNacteni(); }
+    void EditZpravy() override;
+    void PostZpravy(qint32 maskaFlags) override;
     QChar DejPocetAdresOdes();
     void SetRfcId(const QString& id);
     int PocetPriloh();
