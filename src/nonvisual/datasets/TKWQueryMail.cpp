@@ -78,12 +78,6 @@ void ZapisSystemu(TField* pole, F zapis)
     pole->SetReadOnly(zamceno);
 }
 
-// A field's text bound as the value of a column, null for a null field.
-TKSQLArg SQLArgPole(const QString& name, const TField* pole)
-{
-    return pole && !pole->IsNull() ? SQLArgText(name, pole->AsString()) : TKSQLArg{name, QVariant(), KT_STRING};
-}
-
 TDateTime CasOkna(const QString& text)
 {
     const QDateTime cas = QDateTime::fromString(text, Qt::ISODate);
@@ -159,18 +153,6 @@ void TKWQueryMail::Post()
     }
 }
 
-void TKWQueryMail::EditBezNacteni()
-{
-    const QScopedValueRollback plati(FVlastnostiPlati, true);
-    Edit();
-}
-
-void TKWQueryMail::PostBezNacteni()
-{
-    const QScopedValueRollback plati(FVlastnostiPlati, true);
-    Post();
-}
-
 // A message stored into its row changes only the system's own columns:
 // the edit takes neither the record lock nor a fresh read of the row (the
 // write below changes the flags by their bits on the server, so nothing
@@ -185,22 +167,30 @@ void TKWQueryMail::EditZpravy()
 }
 
 // The message's columns in one call instead of the post's lock, own
-// transaction, one UPDATE a table and the row read again; the edit is then
-// left and the row read once, as the server holds it now.
+// transaction, one UPDATE a table and the row read again.
 void TKWQueryMail::PostZpravy(qint32 maskaFlags)
 {
-    const QScopedValueRollback plati(FVlastnostiPlati, true);
-    const QString id = IdText();
-    KConnection(this)->ProvedSQL(
-        QStringLiteral("CALL Email_Uloz_Zpravu(:<IdEmail, :<Telo, :<Forma, :<Jazyk, :<Velikost, :<Alternativa, "
-                       ":<Strukt, :<Maska, :<Flags)"),
-        {SQLArgId(QStringLiteral("IdEmail"), id), SQLArgPole(QStringLiteral("Telo"), FindField(QStringLiteral("TEXT_OBJCT"))),
+    UlozSloupceZpravy(QStringLiteral("CALL Email_Uloz_Zpravu(:<IdEmail, :<Telo, :<Forma, :<Jazyk, :<Velikost, "
+                               ":<Alternativa, :<Strukt, :<Maska, :<Flags)"),
+        {SQLArgId(QStringLiteral("IdEmail"), IdText()),
+            SQLArgPole(QStringLiteral("Telo"), FindField(QStringLiteral("TEXT_OBJCT"))),
             SQLArgText(QStringLiteral("Forma"), FieldByName(QStringLiteral("TEXT_FORM_OBJCT"))->AsString()),
             SQLArgPole(QStringLiteral("Jazyk"), FindField(QStringLiteral("LANG_LANGS_OBJCT"))),
             SQLArgInt(QStringLiteral("Velikost"), DejVelikostZaznamu()),
             SQLArgPole(QStringLiteral("Alternativa"), FindField(QStringLiteral("PLAIN_TXT_EMAIL"))),
             SQLArgPole(QStringLiteral("Strukt"), FindField(QStringLiteral("STRUKT_EMAIL"))),
             SQLArgInt(QStringLiteral("Maska"), maskaFlags), SQLArgInt(QStringLiteral("Flags"), DejFlags())});
+}
+
+TKSQLArg TKWQueryMail::SQLArgPole(const QString& name, const TField* pole)
+{
+    return pole && !pole->IsNull() ? SQLArgText(name, pole->AsString()) : TKSQLArg{name, QVariant(), KT_STRING};
+}
+
+void TKWQueryMail::UlozSloupceZpravy(const QString& volani, const TKSQLArgs& args)
+{
+    const QScopedValueRollback plati(FVlastnostiPlati, true);
+    KConnection(this)->ProvedSQL(volani, args);
     Cancel();
     RefreshRecord();
 }
