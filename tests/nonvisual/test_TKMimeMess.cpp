@@ -465,6 +465,20 @@ TEST_F(MimeZpravaTest, StoredIntoTheMailRow)
         EXPECT_TRUE(mail->JePodpisZpracovan());
         EXPECT_EQ(mail->GetDfltCharsetSynKey(), QStringLiteral("05"));
     }
+    // A row gone from the server since it was read is refused in Czech and
+    // the query is left browsing it.
+    const QString id = NovyObjekt(QStringLiteral("OBKOEM"), QStringLiteral("Přijatá zásilka"));
+    auto mail = Otevri<TKWQueryMail>(QStringLiteral("OBKOEM"), id);
+    Pg(QStringLiteral("DELETE FROM TEMAIL WHERE ID_EMAIL = %1").arg(id));
+    TKMimeMess zprava(session);
+    Rozeber(zprava, Fixture("smisena-pdf.eml"));
+    try {
+        zprava.UlozDoZasilky(*mail);
+        ADD_FAILURE() << "stored into a row that is gone";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Zásilku %1 nelze zapsat").arg(id))) << e.what();
+    }
+    EXPECT_EQ(mail->State(), TDataSetState::dsBrowse);
 }
 
 } // namespace
