@@ -191,8 +191,10 @@ void TKWQueryMail::UlozSloupceZpravy(const QString& volani, const TKSQLArgs& arg
 {
     const QScopedValueRollback plati(FVlastnostiPlati, true);
     KConnection(this)->ProvedSQL(volani, args);
+    // Leaving the edit reads the row again; no copy kept from before the
+    // call may stand in for it.
+    ForgetKeptRecords();
     Cancel();
-    RefreshRecord();
 }
 
 void TKWQueryMail::DoAfterClose()
