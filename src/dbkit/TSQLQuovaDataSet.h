@@ -163,6 +163,9 @@ public:
     void RefreshLocate(const QString& condition, bool inOldCursor = true);
     // Rereads the active record; false when it is gone.
     bool RefreshRecord();
+    // Forgets the records kept from the cursor, so that each is read from
+    // the server when next needed (after a write made beside the dataset).
+    void ForgetKeptRecords() { FKept.Forget(); }
     // The cursor record satisfying the condition, -1 for none.
     int FindRecNo(const QString& condition);
     // The cursor record of a row of a subcursor opened on this cursor, -1

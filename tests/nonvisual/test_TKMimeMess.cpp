@@ -432,10 +432,17 @@ TEST_F(MimeZpravaTest, StoredIntoTheMailRow)
                           "PORADI_VAOZX) VALUES (%1, 'obchod@firma.example', 'E', 0, 0)")
                .arg(id));
         auto mail = Otevri<TKWQueryMail>(QStringLiteral("OBKOEM"), id);
+        // A bit another session sets after the row was read is not lost.
+        Pg(QStringLiteral("UPDATE TEMAIL SET FLAGS_EMAIL = FLAGS_EMAIL | 4096 WHERE ID_EMAIL = %1").arg(id));
         TKMimeMess zprava(session);
         Rozeber(zprava, Fixture(p.Soubor));
         zprava.UlozDoZasilky(*mail);
         EXPECT_EQ(mail->State(), TDataSetState::dsBrowse);
+        // The row shows what was stored, and the size a fresh read counts.
+        EXPECT_EQ(mail->FieldByName(QStringLiteral("TEXT_OBJCT"))->AsString(), zprava.TextTela());
+        EXPECT_EQ(mail->DejFlags(), p.Flags | 64 | (5 << 25) | 4096);
+        EXPECT_EQ(Hodnota(QStringLiteral("SELECT SIZE_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1::bigint"), {id}),
+                  QString::number(Otevri<TKWQueryMail>(QStringLiteral("OBKOEM"), id)->DejVelikostZaznamu()));
         // The store reads the row's properties not again: they stay as a
         // fresh read gives them.
         const auto znovu = Otevri<TKWQueryMail>(QStringLiteral("OBKOEM"), id);
@@ -447,7 +454,7 @@ TEST_F(MimeZpravaTest, StoredIntoTheMailRow)
                           {id}),
                   QStringLiteral("%1|%2|%3")
                       .arg(QLatin1String(p.Forma), zprava.Jazyk())
-                      .arg(p.Flags | 64 | (5 << 25)));
+                      .arg(p.Flags | 64 | (5 << 25) | 4096));
         EXPECT_EQ(Hodnota(QStringLiteral("SELECT TEXT_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1::bigint"), {id}),
                   zprava.TextTela());
         EXPECT_EQ(Hodnota(QStringLiteral("SELECT coalesce(PLAIN_TXT_EMAIL, '') FROM TEMAIL WHERE ID_EMAIL = $1::bigint"),
@@ -458,6 +465,20 @@ TEST_F(MimeZpravaTest, StoredIntoTheMailRow)
         EXPECT_TRUE(mail->JePodpisZpracovan());
         EXPECT_EQ(mail->GetDfltCharsetSynKey(), QStringLiteral("05"));
     }
+    // A row gone from the server since it was read is refused in Czech and
+    // the query is left browsing it.
+    const QString id = NovyObjekt(QStringLiteral("OBKOEM"), QStringLiteral("Přijatá zásilka"));
+    auto mail = Otevri<TKWQueryMail>(QStringLiteral("OBKOEM"), id);
+    Pg(QStringLiteral("DELETE FROM TEMAIL WHERE ID_EMAIL = %1").arg(id));
+    TKMimeMess zprava(session);
+    Rozeber(zprava, Fixture("smisena-pdf.eml"));
+    try {
+        zprava.UlozDoZasilky(*mail);
+        ADD_FAILURE() << "stored into a row that is gone";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Zásilku %1 nelze zapsat").arg(id))) << e.what();
+    }
+    EXPECT_EQ(mail->State(), TDataSetState::dsBrowse);
 }
 
 } // namespace

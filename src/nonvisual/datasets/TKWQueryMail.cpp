@@ -153,16 +153,48 @@ void TKWQueryMail::Post()
     }
 }
 
-void TKWQueryMail::EditBezNacteni()
+// A message stored into its row changes only the system's own columns:
+// the edit takes neither the record lock nor a fresh read of the row (the
+// write below changes the flags by their bits on the server, so nothing
+// another session wrote meanwhile is lost).
+void TKWQueryMail::EditZpravy()
 {
     const QScopedValueRollback plati(FVlastnostiPlati, true);
+    const TSQLQuovaDSOptions volby = Options();
+    SetOptions(volby & ~TSQLQuovaDSOptions(dsoLockedEdit | dsoRefreshedEdit));
+    const auto zpet = qScopeGuard([this, volby] { SetOptions(volby); });
     Edit();
 }
 
-void TKWQueryMail::PostBezNacteni()
+// The message's columns in one call instead of the post's lock, own
+// transaction, one UPDATE a table and the row read again.
+void TKWQueryMail::PostZpravy(qint32 maskaFlags)
+{
+    UlozSloupceZpravy(QStringLiteral("CALL Email_Uloz_Zpravu(:<IdEmail, :<Telo, :<Forma, :<Jazyk, :<Velikost, "
+                               ":<Alternativa, :<Strukt, :<Maska, :<Flags)"),
+        {SQLArgId(QStringLiteral("IdEmail"), IdText()),
+            SQLArgPole(QStringLiteral("Telo"), FindField(QStringLiteral("TEXT_OBJCT"))),
+            SQLArgText(QStringLiteral("Forma"), FieldByName(QStringLiteral("TEXT_FORM_OBJCT"))->AsString()),
+            SQLArgPole(QStringLiteral("Jazyk"), FindField(QStringLiteral("LANG_LANGS_OBJCT"))),
+            SQLArgInt(QStringLiteral("Velikost"), DejVelikostZaznamu()),
+            SQLArgPole(QStringLiteral("Alternativa"), FindField(QStringLiteral("PLAIN_TXT_EMAIL"))),
+            SQLArgPole(QStringLiteral("Strukt"), FindField(QStringLiteral("STRUKT_EMAIL"))),
+            SQLArgInt(QStringLiteral("Maska"), maskaFlags), SQLArgInt(QStringLiteral("Flags"), DejFlags())});
+}
+
+TKSQLArg TKWQueryMail::SQLArgPole(const QString& name, const TField* pole)
+{
+    return pole && !pole->IsNull() ? SQLArgText(name, pole->AsString()) : TKSQLArg{name, QVariant(), KT_STRING};
+}
+
+void TKWQueryMail::UlozSloupceZpravy(const QString& volani, const TKSQLArgs& args)
 {
     const QScopedValueRollback plati(FVlastnostiPlati, true);
-    Post();
+    KConnection(this)->ProvedSQL(volani, args);
+    // Leaving the edit reads the row again; no copy kept from before the
+    // call may stand in for it.
+    ForgetKeptRecords();
+    Cancel();
 }
 
 void TKWQueryMail::DoAfterClose()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nonvisual/datasets/TKWQueryKomunikace.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/mail/TKRadekZasilky.h"
 #include "nonvisual/mail/TKSeznamPopisek.h"
 #include "nonvisual/mail/TSeznamAdresatu.h"
@@ -72,8 +73,8 @@ public:
     qint32 DejFlags() override;
     // Writes the flags; answers the data-box bit of the value.
     bool SetFlags(qint32 flags) override;
-    void EditZpravy() override { EditBezNacteni(); }
-    void PostZpravy() override { PostBezNacteni(); }
+    void EditZpravy() override;
+    void PostZpravy(qint32 maskaFlags) override;
     QChar DejPocetAdresOdes();
     void SetRfcId(const QString& id);
     int PocetPriloh();
@@ -163,11 +164,11 @@ private:
     void NactiVlastnosti(TKSQLConnection& session, const QString& id);
     QString Odesilatel();
     void KopirujPrilohySablony();
-    // The system's own fields (the built message, its labels and flags)
-    // change nothing the mail's properties are read from: their edit and
-    // post read the row again, the properties not.
-    void EditBezNacteni();
-    void PostBezNacteni();
+    // The message's columns written by the routine call (its edit begun by
+    // EditZpravy), the edit left and the row read as the server holds it.
+    void UlozSloupceZpravy(const QString& volani, const TKSQLArgs& args);
+    // A field's text bound as a column's value, null for a null field.
+    static TKSQLArg SQLArgPole(const QString& name, const TField* pole);
 
     TSeznamAdresatu FAdresati;
     TKSeznamPopisek FPopisky;

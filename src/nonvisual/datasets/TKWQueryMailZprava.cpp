@@ -524,7 +524,7 @@ int TKWQueryMail::NaplnMsgSynapse(TKMimeMess& zprava, bool ulozit, bool zpravy)
 
         DisableControls();
         const auto zapnout = qScopeGuard([this] { EnableControls(); });
-        EditBezNacteni();
+        EditZpravy();
         // The system's own fields, read-only to the user.
         std::vector<std::pair<TField*, bool>> zamky;
         for (const char* jmeno : {"STRUKT_EMAIL", "DATA_EMAIL", "RFC_ID_MSG_EMAIL", "FLAGS_EMAIL"})
@@ -536,6 +536,7 @@ int TKWQueryMail::NaplnMsgSynapse(TKMimeMess& zprava, bool ulozit, bool zpravy)
             for (const auto& [f, zamceno] : zamky)
                 f->SetReadOnly(zamceno);
         });
+        qint32 maskaFlags = 0;
         try {
             SetRfcId(messageId);
             popisky.PopiskyToField(*pole("STRUKT_EMAIL"));
@@ -556,8 +557,10 @@ int TKWQueryMail::NaplnMsgSynapse(TKMimeMess& zprava, bool ulozit, bool zpravy)
                 kontrola.SetDuveryhodneCertifikaty(FDuveryhodnePodpisu);
                 kontrola.OverPodpis();
                 qint32 flags = DejFlags();
-                for (int bit = BitPodpisSystemu; bit <= BitBezProblemu; ++bit)
+                for (int bit = BitPodpisSystemu; bit <= BitBezProblemu; ++bit) {
                     flags = NastavBit(flags, bit, false);
+                    maskaFlags = NastavBit(maskaFlags, bit, true);
+                }
                 flags = NastavBit(flags, BitPodpisSystemu, true);
                 flags = NastavBit(flags, BitPodpisRozbalen, true);
                 flags = NastavBit(flags, BitObsahNeporusen, kontrola.JeObsahNeporuseny());
@@ -566,7 +569,13 @@ int TKWQueryMail::NaplnMsgSynapse(TKMimeMess& zprava, bool ulozit, bool zpravy)
                 SetFlags(flags);
             }
             pole("DATA_EMAIL")->SetAsString(QString::fromUtf8(zprava.Text()));
-            PostBezNacteni();
+            UlozSloupceZpravy(QStringLiteral("CALL Email_Uloz_Sestavenou(:<IdEmail, :<RfcId, :<Strukt, :<Data, :<Velikost, "
+                                       ":<Maska, :<Flags)"),
+                {SQLArgId(QStringLiteral("IdEmail"), id), SQLArgPole(QStringLiteral("RfcId"), FldRfcId),
+                    SQLArgPole(QStringLiteral("Strukt"), pole("STRUKT_EMAIL")),
+                    SQLArgText(QStringLiteral("Data"), QString::fromUtf8(zprava.Text())),
+                    SQLArgInt(QStringLiteral("Velikost"), DejVelikostZaznamu()),
+                    SQLArgInt(QStringLiteral("Maska"), maskaFlags), SQLArgInt(QStringLiteral("Flags"), DejFlags())});
             for (const TPrilohaPodpory& p : prilohyPodpory)
                 session->ProvedSQL(QStringLiteral("DELETE FROM TWCLOB WHERE LUMRASID_WCLOB = :<Sid AND KOD_WCLOB = :<Kod"),
                     {SQLArgInt(QStringLiteral("Sid"), p.Sid), SQLArgText(QStringLiteral("Kod"), p.Kod)});

@@ -890,8 +890,10 @@ void TKMimeMess::UlozDoZasilky(TKRadekZasilky& radek)
         TField* text = zasilka.FindField(QStringLiteral("TEXT_OBJCT"));
         TField* forma = zasilka.FindField(QStringLiteral("TEXT_FORM_OBJCT"));
         qint32 flags = radek.DejFlags();
-        const auto bit = [&flags](int n, bool hodnota) {
+        qint32 maska = 0;
+        const auto bit = [&flags, &maska](int n, bool hodnota) {
             flags = hodnota ? (flags | (1 << (n - 1))) : (flags & ~(1 << (n - 1)));
+            maska |= 1 << (n - 1);
         };
         if (FTelo) {
             DekodujTelo(false);
@@ -930,7 +932,7 @@ void TKMimeMess::UlozDoZasilky(TKRadekZasilky& radek)
         bit(9, true);
         radek.SetFlags(flags);
         if (editovat)
-            radek.PostZpravy();
+            radek.PostZpravy(maska);
         odemceno();
     } catch (...) {
         odemceno();

@@ -14,9 +14,11 @@ public:
     virtual TDataSet& DataSetZasilky() = 0;
     virtual qint32 DejFlags() = 0;
     virtual bool SetFlags(qint32 flags) = 0;
-    // The edit and post of the message's own columns (texts, labels,
-    // flags): they change nothing the row's other properties (rights,
-    // addressees, sending window) are read from, so those are not read again.
+    // The edit and write of the message's own columns (texts, labels,
+    // flags) into a stored row: they change nothing the row's other
+    // properties (rights, addressees, sending window) are read from, so
+    // those are not read again. The write takes of the flags only the bits
+    // of maskaFlags, the others stay as the server holds them.
     virtual void EditZpravy() = 0;
-    virtual void PostZpravy() = 0;
+    virtual void PostZpravy(qint32 maskaFlags) = 0;
 };
