@@ -813,9 +813,12 @@ void TFormDoklZapisDavka::ZmenaDokladu(TStrana& strana)
         return;
     TKWQuerySezDO& seznam = *strana.Seznam;
     const QString kod = seznam.GetKodTridy();
-    if (seznam.Active() && !seznam.IsEmpty())
-        strana.Objekt->Stabilizuj(Text(&seznam, "ID_OBJCT"));
-    else if (!(*strana.Pevna && JePlatneId(strana.Objekt->Id()))) {
+    if (seznam.Active() && !seznam.IsEmpty()) {
+        const QString id = Text(&seznam, "ID_OBJCT");
+        // A fixed side lists its own document only, read already.
+        if (!(*strana.Pevna && strana.Objekt->Stabilni() && strana.Objekt->Id() == id))
+            strana.Objekt->Stabilizuj(id);
+    } else if (!(*strana.Pevna && JePlatneId(strana.Objekt->Id()))) {
         strana.Objekt->Clear();
         strana.Objekt->SetKodTridy(kod);
     }
