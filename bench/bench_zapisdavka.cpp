@@ -11,7 +11,7 @@
 // lists, the proposals' synchronisation and the rows joined to them, read
 // whole) through libpq.
 // With LUMRA_BENCH_STATEMENTS set, the server's statement statistics of the
-// transfers go into that file.
+// runs go into that file.
 // Goals: within 3× and 1.5×. One start of the main client serves every
 // iteration. Starts a private server in a temporary folder and imports the
 // built master branch into it; runs offscreen.
@@ -199,6 +199,7 @@ void WindowOpened(benchmark::State& state)
 {
     SKlientem(application, {}, RegistrujDoklady, [&](TDbZakl&, TGlobAkce&) {
         PGconn* conn = BranchConnect(application);
+        PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
         Alternate(
             state,
             [&] {
@@ -208,6 +209,7 @@ void WindowOpened(benchmark::State& state)
                     std::fprintf(stderr, "the source's rows not listed\n");
             },
             [&] { OtevrenoPresLibpq(conn); });
+        ZapisStatistiku(conn);
         PQfinish(conn);
     });
 }

@@ -690,7 +690,10 @@ void TFormDoklZapisDavka::OtevriSeznam(TStrana& strana)
         seznam.SetFilterPanel(nullptr);
     }
     seznam.Open();
-    seznam.SetOrder(RadekPoradi);
+    // The list's own order for documents is mostly this one already: a
+    // second order would read the list again.
+    if (seznam.Order() != RadekPoradi)
+        seznam.SetOrder(RadekPoradi);
     bool nalezen = !seznam.IsEmpty();
     if (sDokladem && nalezen)
         nalezen = seznam.Locate(QStringLiteral("ID_OBJCT"), QVariant(IdNaCislo(id)), {});
@@ -700,10 +703,9 @@ void TFormDoklZapisDavka::OtevriSeznam(TStrana& strana)
 
 void TFormDoklZapisDavka::ZpravaPrazdnaStrana(TStrana& strana)
 {
-    TKSQLConnection& session = Session();
     const auto popis = [&](const TKDatObjekt& o, const QString& kod) {
         const TKDatovaTrida* trida = Trida(kod);
-        return KZapisDavka::TStrana{session.DejNazevTridy(kod, 1), trida ? int(trida->Rod()) : 0, o.Cislo()};
+        return KZapisDavka::TStrana{NazevTridy(kod, 1), trida ? int(trida->Rod()) : 0, o.Cislo()};
     };
     KZapisDavka::TPrazdnaStrana p;
     p.Cilova = strana.Cilova;
@@ -723,7 +725,7 @@ void TFormDoklZapisDavka::ZpravaPrazdnaStrana(TStrana& strana)
     dialog.SetTitle(QStringLiteral("Cílový doklad nenalezen"));
     dialog.SetRadioGroupTitle(text);
     dialog.SetItems({QStringLiteral("Pokračovat s tímto nastavením|P"),
-                     QStringLiteral("Ponechat \"") + session.DejNazevTridy(TridaStrany(FPravy), 4)
+                     QStringLiteral("Ponechat \"") + NazevTridy(TridaStrany(FPravy), 4)
                          + QStringLiteral("\", ale neomezovat na stejného aktéra|A"),
                      QStringLiteral("Zvolit jiný druh cílového dokladu|D")});
     dialog.SetSelectedItem(QStringLiteral("P"));
@@ -811,9 +813,12 @@ void TFormDoklZapisDavka::ZmenaDokladu(TStrana& strana)
         return;
     TKWQuerySezDO& seznam = *strana.Seznam;
     const QString kod = seznam.GetKodTridy();
-    if (seznam.Active() && !seznam.IsEmpty())
-        strana.Objekt->Stabilizuj(Text(&seznam, "ID_OBJCT"));
-    else if (!(*strana.Pevna && JePlatneId(strana.Objekt->Id()))) {
+    if (seznam.Active() && !seznam.IsEmpty()) {
+        const QString id = Text(&seznam, "ID_OBJCT");
+        // A fixed side lists its own document only, read already.
+        if (!(*strana.Pevna && strana.Objekt->Stabilni() && strana.Objekt->Id() == id))
+            strana.Objekt->Stabilizuj(id);
+    } else if (!(*strana.Pevna && JePlatneId(strana.Objekt->Id()))) {
         strana.Objekt->Clear();
         strana.Objekt->SetKodTridy(kod);
     }
@@ -881,12 +886,21 @@ void TFormDoklZapisDavka::RefrAkcePrenosu()
     FBtnPrenesVsechno->setEnabled(vsechny);
     FActDoklNew->setEnabled(!CilPevny && Trida(TridaStrany(FPravy)));
     FBtnPrenesRadek->setEnabled(vsechny && JeKPrenosu());
-    const QString cil = Session().DejNazevTridy(TridaStrany(FPravy), 2) + QLatin1Char(' ') + FCil.Cislo()
+    const QString cil = NazevTridy(TridaStrany(FPravy), 2) + QLatin1Char(' ') + FCil.Cislo()
         + QStringLiteral("\r\nnebo do zcela nového dokladu");
     FBtnPrenesRadek->setToolTip(QStringLiteral("Přenést řádek do ") + cil);
     FBtnPrenesVsechno->setToolTip(QStringLiteral("Přenést všechny řádky do ") + cil);
     for (QPushButton* tlacitko : {FBtnPrenesRadek, FBtnPrenesVsechno})
         tlacitko->setStatusTip(tlacitko->toolTip().replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+}
+
+QString TFormDoklZapisDavka::NazevTridy(const QString& kodTridy, int pad)
+{
+    const QString klic = kodTridy + u'|' + QString::number(pad);
+    auto nalez = FNazvyTrid.constFind(klic);
+    if (nalez == FNazvyTrid.constEnd())
+        nalez = FNazvyTrid.insert(klic, Session().DejNazevTridy(kodTridy, pad));
+    return *nalez;
 }
 
 bool TFormDoklZapisDavka::JeKPrenosu() const
@@ -1106,7 +1120,7 @@ bool TFormDoklZapisDavka::PripravCilovyDoklad(bool vsechnyRadky, double& faktor)
     faktor = 1;
     TDbZakl& db = TDbZakl::Current();
     TKSQLConnection& session = Session();
-    const QString nazevCile = session.DejNazevTridy(TridaStrany(FPravy), 1);
+    const QString nazevCile = NazevTridy(TridaStrany(FPravy), 1);
     QStringList polozky;
     QString vybrana;
     if (!RidiciJeCil) {

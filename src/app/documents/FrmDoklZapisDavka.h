@@ -211,6 +211,9 @@ private:
     void ZmenaTridy(TStrana& strana);
     void ZmenaDokladu(TStrana& strana);
     void RefrAkcePrenosu();
+    // The class's name in the grammatical case, asked once a window: the
+    // transfer buttons' texts follow every change of a side.
+    QString NazevTridy(const QString& kodTridy, int pad);
     void RefrRezimPrenosu();
     void RefrSoucty();
     void SynchronizujLeve(bool vsechnyRadky);
@@ -256,6 +259,7 @@ private:
     int FDruhDvojice = 0;
     QString FIdPoslednihoCile;
     QHash<QString, bool> FSkladoveProdukty;
+    QHash<QString, QString> FNazvyTrid;
     // In a bulk run: the pattern row of each product and purpose, and the
     // rows waiting for the server.
     bool FDavkou = false;

@@ -40,6 +40,13 @@ TKSQLConnection& SessionCile()
     return *DejKSQLConnection();
 }
 
+// What a delivery note's items read: the columns shown, the key, the
+// order's and the ordered price's; none of the class's dear computed ones.
+const QString SloupcePolozek = QStringLiteral(
+    "ID_DOKOV, PORADI_DOKOV, DRUH_PRSKA, NAZEV_DOKOV, MNOZ_DL_DOKOV, MER_JED_DOKOV, CENA_OBJED_DOKOV, "
+    "MENA_OBJED_DOKOV, CENA_OBJ_CELK_DOKOV, UCEL_DODAVKY_DOKOV, OK_DODAV_DOKOV, ID_OBJED_DOKOV, ID_DOLIS_DOKOV, "
+    "ID_PRODU_DOKOV, ZPUS_ZDAN_PRODU, STAV_OBJED_DOKOV");
+
 } // namespace
 
 void UkazSloupce(TKDBGrid& grid, std::initializer_list<TSloupec> sloupce)
@@ -99,6 +106,7 @@ TFrameCilDokl::TFrameCilDokl(QWidget* owner)
     FBtnVystavit->setDefaultAction(FActVystavitUi);
     FQueObsah->SetConnection(&SessionCile());
     FQuePolozky->SetConnection(&SessionCile());
+    FQuePolozky->SetSloupce(SloupcePolozek);
     FGrid->setObjectName(QStringLiteral("GridObsah"));
     FGrid->SetDataSource(FDsObsah.get());
     FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -56,6 +56,13 @@ const QString SloupcePlanu = QStringLiteral(
     "ID_DOKOV, MNOZ_USER_DOKXX, MNOZ_DL_DOKOV, NAZEV_DOKOV, CENA_OBJED_DOKOV, MENA_OBJED_DOKOV, UCEL_DODAVKY_DOKOV, "
     "ID_PRODU_DOKOV, ZPUS_ZDAN_PRODU");
 
+// What the rows' list reads: the columns it shows, the plan's, its key and
+// its order's; the class's other computed columns are left on the server.
+const QString SloupceRadku = SloupcePlanu + QStringLiteral(
+    ", PORADI_DOKOV, DRUH_PRSKA, VYPORADAN_DOKOV, KOD_PRODU, MNOZ_DOPOR_DOKXX, CENA_USER_DOKXX, MNOZ_SKLADEM_PRODU, "
+    "DOPORUCENI_DOKOV, TS_DODAT_DO_DOKOV, SPEC_PROD_PRODU, ID_DOLIS_DOKOV, ID_OBJED_DOKOV, MER_JED_DOKOV, "
+    "STAV_OBJED_DOKOV, OK_DODAV_DOKOV, PROD_CENA_DOKOV");
+
 const QString ZpravaNezdaru = QStringLiteral("Přenos řádků se nezdařil, žádný cílový doklad nebyl změněn.");
 
 } // namespace
@@ -96,6 +103,7 @@ TFormObjedZapisDavka::TFormObjedZapisDavka(QWidget* owner)
     setWindowTitle(KObjedZapisDavka::Titulek(FSmer));
     FQueObsDokov->setObjectName(QStringLiteral("QueObsDokov"));
     FQueObsDokov->SetConnection(&SessionDavky());
+    FQueObsDokov->SetSloupce(SloupceRadku);
     FQueObsDokob->setObjectName(QStringLiteral("QueObsDokob"));
     FQueObsDokob->SetConnection(&SessionDavky());
     FGridDokov->setObjectName(QStringLiteral("GridObsahDokov"));

@@ -99,6 +99,8 @@ bool TKWQueryObsDokov::PozadujRefr()
     if (!FilterVybPole.isEmpty())
         sql += (FTridaCilDokl.isEmpty() ? QStringLiteral("\r\n and (") : QStringLiteral("\r\n where (")) + FilterVybPole +
                QStringLiteral(")");
+    if (!FSloupce.isEmpty())
+        sql = QStringLiteral("SELECT USER ") + FSloupce + QStringLiteral(" from (") + sql + QStringLiteral(")");
     Close();
     SetCommandText(sql);
     SetOrder(QStringLiteral("DRUH_PRSKA, PORADI_DOKOV"));
@@ -162,6 +164,19 @@ void TKWQueryObsDokov::SetHlava(const TKDatObjekt& hlava, const QString& idAkter
     FIdHlava = hlava.Id();
     FIdActorHlavy = idAktera;
     FActorZnam = true;
+    PozadujRefr();
+    if (otevreny)
+        Open();
+}
+
+void TKWQueryObsDokov::SetSloupce(const QString& sloupce)
+{
+    if (sloupce == FSloupce)
+        return;
+    const bool otevreny = Active();
+    Close();
+    Stabilizovano = false;
+    FSloupce = sloupce;
     PozadujRefr();
     if (otevreny)
         Open();

@@ -44,6 +44,11 @@ public:
     // The document as the caller has read it already, with its actor: the
     // list asks for neither again while it lists that document.
     void SetHlava(const TKDatObjekt& hlava, const QString& idAktera);
+    // The columns the list reads, separated by commas (its key and its
+    // order's among them); empty for all of the class's. A window that
+    // shows a few columns then spares the server the computed ones it
+    // never shows.
+    void SetSloupce(const QString& sloupce);
     // Every row of the list in its order with only the given columns, read
     // whole in one statement: a pass over all rows (the batch form's plan)
     // then costs none of the computed columns it does not ask for.
@@ -87,6 +92,7 @@ private:
     TKCenaSDph CenaObjed() const;
 
     QString FIdHlava;
+    QString FSloupce;
     // The actor the caller gave with the header (SetHlava); asked otherwise.
     QString FIdActorHlavy;
     bool FActorZnam = false;

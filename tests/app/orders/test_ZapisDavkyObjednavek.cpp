@@ -400,6 +400,17 @@ TEST_F(ZapisDavkyObjednavekTest, TheBatchFormCarriesChosenRowsIntoItsTargetsInOn
     EXPECT_EQ(cilDl->IdDokladu(), dl);
     EXPECT_TRUE(formular->BtnPrenesVse()->isEnabled());
     EXPECT_TRUE(formular->BtnPrenesJeden()->isEnabled());
+    // The lists read only some of their classes' columns: every column
+    // the grids show is among them, in its order.
+    EXPECT_EQ(formular->GridObsahDokov()->PoradiSloupcu(),
+              QStringList({"VYPORADAN_DOKOV", "KOD_PRODU", "NAZEV_DOKOV", "MNOZ_USER_DOKXX", "MNOZ_DOPOR_DOKXX",
+                           "MNOZ_SKLADEM_PRODU", "DOPORUCENI_DOKOV", "CENA_OBJED_DOKOV", "MENA_OBJED_DOKOV",
+                           "TS_DODAT_DO_DOKOV", "SPEC_PROD_PRODU", "DRUH_PRSKA", "ID_DOLIS_DOKOV", "ID_OBJED_DOKOV",
+                           "UCEL_DODAVKY_DOKOV", "MER_JED_DOKOV", "STAV_OBJED_DOKOV", "OK_DODAV_DOKOV",
+                           "PROD_CENA_DOKOV"}));
+    EXPECT_EQ(cilDl->GridObsah()->PoradiSloupcu(),
+              QStringList({"NAZEV_DOKOV", "MNOZ_DL_DOKOV", "MER_JED_DOKOV", "CENA_OBJED_DOKOV", "CENA_OBJ_CELK_DOKOV",
+                           "UCEL_DODAVKY_DOKOV", "OK_DODAV_DOKOV", "ID_OBJED_DOKOV"}));
     formular->PridejTridu(QStringLiteral("OBDODLVY"));
     EXPECT_EQ(formular->Cile().size(), 3u);
     EXPECT_EQ(dialog->Chyby(), QStringList{"TFormObjedZapisDavka.PridejTridu - třída OBDODLVY už tam je!"});
