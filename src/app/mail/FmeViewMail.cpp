@@ -878,13 +878,6 @@ void TFmViewMail::NaplnVychoziCharsety()
 
 void TFmViewMail::SetAktObj(const TKDatObjekt* objekt)
 {
-    if (objekt && !objekt->Id().isEmpty()) {
-        const qint32 flags = FlagsZasilky(TDbZakl::Current().WDbLumravia(), objekt->Id());
-        if (!JeZasilkaProhlizece(flags)) {
-            TDbZakl::Current().ZpravaVarovani(VarovaniCiziZasilky(), objekt->Id(), objekt->Nazev());
-            return;
-        }
-    }
     FNabidnoutUpresneni = TDbZakl::Current().GlobInfo().DejPromennouBool(QStringLiteral("OBKOEM"),
                                                                          QStringLiteral("NUTIT_UPRESNENI"), false);
     TFmView::SetAktObj(objekt);
@@ -901,6 +894,7 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
         FQueMail->Close();
         return;
     }
+    NactiStitky();
     ObnovVolby();
     NactiOknoOdeslani();
     if (Flags() & FlagPodepsana)
@@ -929,12 +923,24 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
     PotvrzeniProPrijemce();
 }
 
+void TFmViewMail::NactiStitky()
+{
+    FStitky.reset();
+    const QString id = Pole("ID_OBJCT");
+    if (id.isEmpty())
+        return;
+    try {
+        const TKVazba* vazba = GetVazba();
+        FStitky = NactiStitkyZasilky(TDbZakl::Current().WDbLumravia(), id, vazba ? vazba->Id() : QString());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiStitky"));
+    }
+}
+
 void TFmViewMail::ObnovUkolyAKalendar()
 {
-    const QString id = Pole("ID_OBJCT");
-    const TUkolyZasilky ukoly = id.isEmpty() ? TUkolyZasilky() : UkolyZasilky(TDbZakl::Current().WDbLumravia(), id);
-    FLblExistUkoly->setVisible(ukoly.Ukoly);
-    FLblFigurujeVkalend->setVisible(ukoly.Kalendar);
+    FLblExistUkoly->setVisible(FStitky && FStitky->Ukoly);
+    FLblFigurujeVkalend->setVisible(FStitky && FStitky->Kalendar);
 }
 
 void TFmViewMail::KontrolaAdresatuKonceptu()
@@ -1001,7 +1007,7 @@ void TFmViewMail::ObnovBarvyHlavicky()
     QColor barva = palette().color(QPalette::Button);
     if (FQueMail->Active() && JeKoncept())
         barva = QColor(0xFF, 0xFF, 0xE1);
-    else if (FQueMail->Active() && FQueMail->DejPocetOdpovedi() > 0)
+    else if (FQueMail->Active() && FStitky && FStitky->PocetOdpovedi > 0)
         barva = QColor(0xC0, 0xDC, 0xC0);
     QPalette paleta = FPanelHlavicka->palette();
     paleta.setColor(QPalette::Window, barva);
@@ -1209,21 +1215,13 @@ void TFmViewMail::NastavVazbaPlatnost()
     const QScopedValueRollback<bool> plni(FPlniVolby, true);
     FIdVazbyPlatnosti.clear();
     FPravePrave = false;
-    const QString id = Pole("ID_OBJCT");
-    if (!id.isEmpty()) {
-        try {
-            const TKVazba* vazba = GetVazba();
-            const TPlatnostVazbyZasilky platnost =
-                DejPlatnostVazbyZasilky(TDbZakl::Current().WDbLumravia(), id, vazba ? vazba->Id() : QString());
-            FIdVazbyPlatnosti = platnost.Id;
-            FPlatnostVazby = platnost.Platnost;
-            FLblTypPropojeni->setText(platnost.NazevTypu);
-            FLblPropojenoS->setText(platnost.Kontakt);
-            FDtKonecPlat->setDate(FPlatnostVazby.isValid() ? FPlatnostVazby : QDate::currentDate());
-        } catch (std::exception& e) {
-            ZpracujVyjimku(e, nullptr, QStringLiteral("NastavVazbaPlatnost"));
-            FIdVazbyPlatnosti.clear();
-        }
+    if (FStitky && !Pole("ID_OBJCT").isEmpty()) {
+        const TPlatnostVazbyZasilky& platnost = FStitky->Platnost;
+        FIdVazbyPlatnosti = platnost.Id;
+        FPlatnostVazby = platnost.Platnost;
+        FLblTypPropojeni->setText(platnost.NazevTypu);
+        FLblPropojenoS->setText(platnost.Kontakt);
+        FDtKonecPlat->setDate(FPlatnostVazby.isValid() ? FPlatnostVazby : QDate::currentDate());
     }
     FGrBoxPlatnost->setVisible(!FIdVazbyPlatnosti.isEmpty());
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/mail/KPravidlaZasilky.h"
+#include "app/mail/model/KDotazyProhlizeceZasilky.h"
 #include "app/viewers/base/FmeView.h"
 #include "nonvisual/mail/TAdresatZasilky.h"
 
 #include <QChar>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -338,6 +340,8 @@ protected:
     void ObnovTlacitkaAdresatu();
     void ObnovBarvyHlavicky();
     void ObnovDatum();
+    // What the labels below show, asked once at each load.
+    void NactiStitky();
     // The labels of the tasks and calendar entries the mail figures in.
     void ObnovUkolyAKalendar();
     void ObnovVolby();
@@ -463,4 +467,6 @@ protected:
     bool FPlniVolby = false;
     QString FIdVazbyPlatnosti;
     QDate FPlatnostVazby;
+    // The labels of the loaded mail; none after a failed read.
+    std::optional<TStitkyZasilky> FStitky;
 };
