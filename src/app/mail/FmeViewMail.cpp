@@ -130,7 +130,6 @@ TFmViewMail::TFmViewMail(QWidget* owner) : TFmView(owner, QStringLiteral("OBKOEM
     VytvorProstyText();
     VytvorAkce();
     NaplnOdesilatele();
-    NaplnVychoziCharsety();
     SetPrvniEdit(FEditOrig);
     resize(size().expandedTo(QSize(760, 523)));
 }
@@ -661,7 +660,9 @@ void TFmViewMail::VytvorPrehledAdresatu()
     connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
         QWidget* stranka = PgCtrViewObjct()->currentWidget();
         try {
-            if (stranka == FTabShVaozx)
+            if (stranka == FTabShMoznosti)
+                NaplnVychoziCharsety();
+            else if (stranka == FTabShVaozx)
                 ObnovPrehledAdresatu();
             else if (stranka == FTabShPlainText)
                 KTabShPlainTextRefreshObsahu();
@@ -865,6 +866,8 @@ void TFmViewMail::KLoCoOdesilatelChange(int index)
 
 void TFmViewMail::NaplnVychoziCharsety()
 {
+    if (FCharsetyNaplneny)
+        return;
     FCoDfltCharset->clear();
     int poradi = 0;
     for (const auto& [klic, nazev] : ZnakoveSadyPosty(TDbZakl::Current().WDbLumravia())) {
@@ -872,6 +875,20 @@ void TFmViewMail::NaplnVychoziCharsety()
             break;
         FCoDfltCharset->addItem(nazev, (QStringLiteral("0") + QString::number(poradi++)).right(2));
     }
+    FCharsetyNaplneny = true;
+    ObnovVychoziCharset();
+}
+
+void TFmViewMail::ObnovVychoziCharset()
+{
+    if (FCharsetyNaplneny)
+        FCoDfltCharset->setCurrentIndex(FCoDfltCharset->findData(FQueMail->GetDfltCharsetSynKey()));
+}
+
+QComboBox* TFmViewMail::CoCisDfltCharset()
+{
+    NaplnVychoziCharsety();
+    return FCoDfltCharset;
 }
 
 // ---- opening and loading
@@ -913,8 +930,7 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
     }
     ObnovDatum();
     ObnovUkolyAKalendar();
-    const int klic = FCoDfltCharset->findData(FQueMail->GetDfltCharsetSynKey());
-    FCoDfltCharset->setCurrentIndex(klic);
+    ObnovVychoziCharset();
     if (FTabShVaozx == PgCtrViewObjct()->currentWidget())
         ObnovPrehledAdresatu();
     NastavBarvuOdKomu();

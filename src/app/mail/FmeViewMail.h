@@ -160,7 +160,8 @@ public:
     QRadioButton* RBtnProstyText() const { return FRBtnProsty; }
     QRadioButton* RBtnFormatovanyText() const { return FRBtnRtf; }
     QRadioButton* RBtnHtmlText() const { return FRBtnHtml; }
-    QComboBox* CoCisDfltCharset() const { return FCoDfltCharset; }
+    // Filled when first asked for.
+    QComboBox* CoCisDfltCharset();
     QWidget* TabShMoznosti() const { return FTabShMoznosti; }
     QWidget* TabShVaozx() const { return FTabShVaozx; }
     QWidget* TabShPlainText() const { return FTabShPlainText; }
@@ -334,7 +335,11 @@ protected:
     QString CistaAdresaOdesilatele() const;
     void ObnovCinnostiZasilky();
     void NaplnOdesilatele();
+    // The code list "EML_CHARSETS" in the default-charset combo, read when
+    // the options page or the recoding first needs it (not at every
+    // opening); it then shows the loaded mail's key.
     void NaplnVychoziCharsety();
+    void ObnovVychoziCharset();
 
     void ObnovOdesilatele();
     void ObnovTlacitkaAdresatu();
@@ -465,6 +470,7 @@ protected:
     bool FNeobtezovatZapnuto = false;
     bool FPravePrave = false;
     bool FPlniVolby = false;
+    bool FCharsetyNaplneny = false;
     QString FIdVazbyPlatnosti;
     QDate FPlatnostVazby;
     // The labels of the loaded mail; none after a failed read.
