@@ -640,20 +640,8 @@ void TFmViewMail::VytvorPrehledAdresatu()
 {
     FTabShVaozx = new QWidget(PgCtrViewObjct());
     FTabShVaozx->setObjectName(QStringLiteral("TabShVaozx"));
-    FQueVaozx = new TKWQuery(nullptr);
-    FQueVaozx->setParent(this);
-    FQueVaozx->setObjectName(QStringLiteral("QueVaozx"));
-    FQueVaozx->SetConnection(&TDbZakl::Current().WDbLumravia());
-    FQueVaozx->SetCommandText(SqlPrehleduAdresatu());
-    FDsVaozx = std::make_unique<TDataSource>();
-    FDsVaozx->SetDataSet(FQueVaozx);
-    FGridVaozx = new TKDBGrid(FTabShVaozx);
-    FGridVaozx->setObjectName(QStringLiteral("KDBGridVaozx"));
-    FGridVaozx->SetDataSource(FDsVaozx.get());
-    FGridVaozx->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* rozvrh = new QVBoxLayout(FTabShVaozx);
     rozvrh->setContentsMargins(0, 0, 0, 0);
-    rozvrh->addWidget(FGridVaozx);
     // Shown on the user's wish only (Zobrazení menu).
     PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->insertTab(2, FTabShVaozx, QStringLiteral("Přehled adresátů")),
                                     false);
@@ -672,8 +660,26 @@ void TFmViewMail::VytvorPrehledAdresatu()
     });
 }
 
+void TFmViewMail::VytvorMrizkuAdresatu()
+{
+    FQueVaozx = new TKWQuery(nullptr);
+    FQueVaozx->setParent(this);
+    FQueVaozx->setObjectName(QStringLiteral("QueVaozx"));
+    FQueVaozx->SetConnection(&TDbZakl::Current().WDbLumravia());
+    FQueVaozx->SetCommandText(SqlPrehleduAdresatu());
+    FDsVaozx = std::make_unique<TDataSource>();
+    FDsVaozx->SetDataSet(FQueVaozx);
+    FGridVaozx = new TKDBGrid(FTabShVaozx);
+    FGridVaozx->setObjectName(QStringLiteral("KDBGridVaozx"));
+    FGridVaozx->SetDataSource(FDsVaozx.get());
+    FGridVaozx->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FTabShVaozx->layout()->addWidget(FGridVaozx);
+}
+
 void TFmViewMail::ObnovPrehledAdresatu()
 {
+    if (!FQueVaozx)
+        VytvorMrizkuAdresatu();
     const TKDatObjekt* objekt = GetAktObj();
     const QString id = objekt ? objekt->Id() : QString();
     TParam* parametr = FQueVaozx->ParamByName(QStringLiteral("IdEmail"));

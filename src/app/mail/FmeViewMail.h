@@ -321,6 +321,9 @@ protected:
     void NactiObchodniPrilezitost();
     void ObnovObchodniPrilezitost();
     void VytvorPrehledAdresatu();
+    // The overview's grid and query, made when the page is first shown
+    // (it is hidden unless the user asks for it).
+    void VytvorMrizkuAdresatu();
     void VytvorProstyText();
     void VytvorAkce();
     void VytvorCinnostiZasilky(QMenu& menu);
