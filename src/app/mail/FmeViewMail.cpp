@@ -130,7 +130,6 @@ TFmViewMail::TFmViewMail(QWidget* owner) : TFmView(owner, QStringLiteral("OBKOEM
     VytvorProstyText();
     VytvorAkce();
     NaplnOdesilatele();
-    NaplnVychoziCharsety();
     SetPrvniEdit(FEditOrig);
     resize(size().expandedTo(QSize(760, 523)));
 }
@@ -641,6 +640,28 @@ void TFmViewMail::VytvorPrehledAdresatu()
 {
     FTabShVaozx = new QWidget(PgCtrViewObjct());
     FTabShVaozx->setObjectName(QStringLiteral("TabShVaozx"));
+    auto* rozvrh = new QVBoxLayout(FTabShVaozx);
+    rozvrh->setContentsMargins(0, 0, 0, 0);
+    // Shown on the user's wish only (Zobrazení menu).
+    PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->insertTab(2, FTabShVaozx, QStringLiteral("Přehled adresátů")),
+                                    false);
+    connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
+        QWidget* stranka = PgCtrViewObjct()->currentWidget();
+        try {
+            if (stranka == FTabShMoznosti)
+                NaplnVychoziCharsety();
+            else if (stranka == FTabShVaozx)
+                ObnovPrehledAdresatu();
+            else if (stranka == FTabShPlainText)
+                KTabShPlainTextRefreshObsahu();
+        } catch (std::exception& e) {
+            ZpracujVyjimku(e, nullptr, QStringLiteral("TabShRefreshObsahu"));
+        }
+    });
+}
+
+void TFmViewMail::VytvorMrizkuAdresatu()
+{
     FQueVaozx = new TKWQuery(nullptr);
     FQueVaozx->setParent(this);
     FQueVaozx->setObjectName(QStringLiteral("QueVaozx"));
@@ -652,27 +673,13 @@ void TFmViewMail::VytvorPrehledAdresatu()
     FGridVaozx->setObjectName(QStringLiteral("KDBGridVaozx"));
     FGridVaozx->SetDataSource(FDsVaozx.get());
     FGridVaozx->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    auto* rozvrh = new QVBoxLayout(FTabShVaozx);
-    rozvrh->setContentsMargins(0, 0, 0, 0);
-    rozvrh->addWidget(FGridVaozx);
-    // Shown on the user's wish only (Zobrazení menu).
-    PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->insertTab(2, FTabShVaozx, QStringLiteral("Přehled adresátů")),
-                                    false);
-    connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
-        QWidget* stranka = PgCtrViewObjct()->currentWidget();
-        try {
-            if (stranka == FTabShVaozx)
-                ObnovPrehledAdresatu();
-            else if (stranka == FTabShPlainText)
-                KTabShPlainTextRefreshObsahu();
-        } catch (std::exception& e) {
-            ZpracujVyjimku(e, nullptr, QStringLiteral("TabShRefreshObsahu"));
-        }
-    });
+    FTabShVaozx->layout()->addWidget(FGridVaozx);
 }
 
 void TFmViewMail::ObnovPrehledAdresatu()
 {
+    if (!FQueVaozx)
+        VytvorMrizkuAdresatu();
     const TKDatObjekt* objekt = GetAktObj();
     const QString id = objekt ? objekt->Id() : QString();
     TParam* parametr = FQueVaozx->ParamByName(QStringLiteral("IdEmail"));
@@ -865,6 +872,8 @@ void TFmViewMail::KLoCoOdesilatelChange(int index)
 
 void TFmViewMail::NaplnVychoziCharsety()
 {
+    if (FCharsetyNaplneny)
+        return;
     FCoDfltCharset->clear();
     int poradi = 0;
     for (const auto& [klic, nazev] : ZnakoveSadyPosty(TDbZakl::Current().WDbLumravia())) {
@@ -872,19 +881,26 @@ void TFmViewMail::NaplnVychoziCharsety()
             break;
         FCoDfltCharset->addItem(nazev, (QStringLiteral("0") + QString::number(poradi++)).right(2));
     }
+    FCharsetyNaplneny = true;
+    ObnovVychoziCharset();
+}
+
+void TFmViewMail::ObnovVychoziCharset()
+{
+    if (FCharsetyNaplneny)
+        FCoDfltCharset->setCurrentIndex(FCoDfltCharset->findData(FQueMail->GetDfltCharsetSynKey()));
+}
+
+QComboBox* TFmViewMail::CoCisDfltCharset()
+{
+    NaplnVychoziCharsety();
+    return FCoDfltCharset;
 }
 
 // ---- opening and loading
 
 void TFmViewMail::SetAktObj(const TKDatObjekt* objekt)
 {
-    if (objekt && !objekt->Id().isEmpty()) {
-        const qint32 flags = FlagsZasilky(TDbZakl::Current().WDbLumravia(), objekt->Id());
-        if (!JeZasilkaProhlizece(flags)) {
-            TDbZakl::Current().ZpravaVarovani(VarovaniCiziZasilky(), objekt->Id(), objekt->Nazev());
-            return;
-        }
-    }
     FNabidnoutUpresneni = TDbZakl::Current().GlobInfo().DejPromennouBool(QStringLiteral("OBKOEM"),
                                                                          QStringLiteral("NUTIT_UPRESNENI"), false);
     TFmView::SetAktObj(objekt);
@@ -901,6 +917,7 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
         FQueMail->Close();
         return;
     }
+    NactiStitky();
     ObnovVolby();
     NactiOknoOdeslani();
     if (Flags() & FlagPodepsana)
@@ -919,8 +936,7 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
     }
     ObnovDatum();
     ObnovUkolyAKalendar();
-    const int klic = FCoDfltCharset->findData(FQueMail->GetDfltCharsetSynKey());
-    FCoDfltCharset->setCurrentIndex(klic);
+    ObnovVychoziCharset();
     if (FTabShVaozx == PgCtrViewObjct()->currentWidget())
         ObnovPrehledAdresatu();
     NastavBarvuOdKomu();
@@ -929,12 +945,24 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
     PotvrzeniProPrijemce();
 }
 
+void TFmViewMail::NactiStitky()
+{
+    FStitky.reset();
+    const QString id = Pole("ID_OBJCT");
+    if (id.isEmpty())
+        return;
+    try {
+        const TKVazba* vazba = GetVazba();
+        FStitky = NactiStitkyZasilky(TDbZakl::Current().WDbLumravia(), id, vazba ? vazba->Id() : QString());
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiStitky"));
+    }
+}
+
 void TFmViewMail::ObnovUkolyAKalendar()
 {
-    const QString id = Pole("ID_OBJCT");
-    const TUkolyZasilky ukoly = id.isEmpty() ? TUkolyZasilky() : UkolyZasilky(TDbZakl::Current().WDbLumravia(), id);
-    FLblExistUkoly->setVisible(ukoly.Ukoly);
-    FLblFigurujeVkalend->setVisible(ukoly.Kalendar);
+    FLblExistUkoly->setVisible(FStitky && FStitky->Ukoly);
+    FLblFigurujeVkalend->setVisible(FStitky && FStitky->Kalendar);
 }
 
 void TFmViewMail::KontrolaAdresatuKonceptu()
@@ -1001,7 +1029,7 @@ void TFmViewMail::ObnovBarvyHlavicky()
     QColor barva = palette().color(QPalette::Button);
     if (FQueMail->Active() && JeKoncept())
         barva = QColor(0xFF, 0xFF, 0xE1);
-    else if (FQueMail->Active() && FQueMail->DejPocetOdpovedi() > 0)
+    else if (FQueMail->Active() && FStitky && FStitky->PocetOdpovedi > 0)
         barva = QColor(0xC0, 0xDC, 0xC0);
     QPalette paleta = FPanelHlavicka->palette();
     paleta.setColor(QPalette::Window, barva);
@@ -1209,21 +1237,13 @@ void TFmViewMail::NastavVazbaPlatnost()
     const QScopedValueRollback<bool> plni(FPlniVolby, true);
     FIdVazbyPlatnosti.clear();
     FPravePrave = false;
-    const QString id = Pole("ID_OBJCT");
-    if (!id.isEmpty()) {
-        try {
-            const TKVazba* vazba = GetVazba();
-            const TPlatnostVazbyZasilky platnost =
-                DejPlatnostVazbyZasilky(TDbZakl::Current().WDbLumravia(), id, vazba ? vazba->Id() : QString());
-            FIdVazbyPlatnosti = platnost.Id;
-            FPlatnostVazby = platnost.Platnost;
-            FLblTypPropojeni->setText(platnost.NazevTypu);
-            FLblPropojenoS->setText(platnost.Kontakt);
-            FDtKonecPlat->setDate(FPlatnostVazby.isValid() ? FPlatnostVazby : QDate::currentDate());
-        } catch (std::exception& e) {
-            ZpracujVyjimku(e, nullptr, QStringLiteral("NastavVazbaPlatnost"));
-            FIdVazbyPlatnosti.clear();
-        }
+    if (FStitky && !Pole("ID_OBJCT").isEmpty()) {
+        const TPlatnostVazbyZasilky& platnost = FStitky->Platnost;
+        FIdVazbyPlatnosti = platnost.Id;
+        FPlatnostVazby = platnost.Platnost;
+        FLblTypPropojeni->setText(platnost.NazevTypu);
+        FLblPropojenoS->setText(platnost.Kontakt);
+        FDtKonecPlat->setDate(FPlatnostVazby.isValid() ? FPlatnostVazby : QDate::currentDate());
     }
     FGrBoxPlatnost->setVisible(!FIdVazbyPlatnosti.isEmpty());
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/mail/KPravidlaZasilky.h"
+#include "app/mail/model/KDotazyProhlizeceZasilky.h"
 #include "app/viewers/base/FmeView.h"
 #include "nonvisual/mail/TAdresatZasilky.h"
 
 #include <QChar>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -158,7 +160,8 @@ public:
     QRadioButton* RBtnProstyText() const { return FRBtnProsty; }
     QRadioButton* RBtnFormatovanyText() const { return FRBtnRtf; }
     QRadioButton* RBtnHtmlText() const { return FRBtnHtml; }
-    QComboBox* CoCisDfltCharset() const { return FCoDfltCharset; }
+    // Filled when first asked for.
+    QComboBox* CoCisDfltCharset();
     QWidget* TabShMoznosti() const { return FTabShMoznosti; }
     QWidget* TabShVaozx() const { return FTabShVaozx; }
     QWidget* TabShPlainText() const { return FTabShPlainText; }
@@ -318,6 +321,9 @@ protected:
     void NactiObchodniPrilezitost();
     void ObnovObchodniPrilezitost();
     void VytvorPrehledAdresatu();
+    // The overview's grid and query, made when the page is first shown
+    // (it is hidden unless the user asks for it).
+    void VytvorMrizkuAdresatu();
     void VytvorProstyText();
     void VytvorAkce();
     void VytvorCinnostiZasilky(QMenu& menu);
@@ -332,12 +338,18 @@ protected:
     QString CistaAdresaOdesilatele() const;
     void ObnovCinnostiZasilky();
     void NaplnOdesilatele();
+    // The code list "EML_CHARSETS" in the default-charset combo, read when
+    // the options page or the recoding first needs it (not at every
+    // opening); it then shows the loaded mail's key.
     void NaplnVychoziCharsety();
+    void ObnovVychoziCharset();
 
     void ObnovOdesilatele();
     void ObnovTlacitkaAdresatu();
     void ObnovBarvyHlavicky();
     void ObnovDatum();
+    // What the labels below show, asked once at each load.
+    void NactiStitky();
     // The labels of the tasks and calendar entries the mail figures in.
     void ObnovUkolyAKalendar();
     void ObnovVolby();
@@ -461,6 +473,9 @@ protected:
     bool FNeobtezovatZapnuto = false;
     bool FPravePrave = false;
     bool FPlniVolby = false;
+    bool FCharsetyNaplneny = false;
     QString FIdVazbyPlatnosti;
     QDate FPlatnostVazby;
+    // The labels of the loaded mail; none after a failed read.
+    std::optional<TStitkyZasilky> FStitky;
 };

@@ -492,6 +492,7 @@ void TFmViewMailDatZprava::NactiDataPoZmeneObjektu()
         FQueMail->Close();
         return;
     }
+    NactiStitky();
     TKDBDatovaZprava& zprava = GetDatovaZprava();
     if (!zprava.JeNactena() && !Pole("ID_OBJCT").isEmpty())
         throw ExceptLumravia(QStringLiteral("Datová zpráva není inicializována!"), {}, kve_Stredni, nullptr,

@@ -139,6 +139,7 @@ void TFmViewMail::ActResetCodeXExecute()
     volba.SetTitle(QStringLiteral("Definice kódování"));
     volba.SetRadioGroupTitle(QStringLiteral("Volba"));
     QStringList polozky;
+    NaplnVychoziCharsety();
     for (int i = 0; i < FCoDfltCharset->count(); ++i)
         polozky << FCoDfltCharset->itemText(i) + u'|' + FCoDfltCharset->itemData(i).toString();
     volba.SetItems(polozky);

@@ -186,7 +186,7 @@ void TFmViewMail::NastavBarvuOdKomu()
             znamy = Pole("POC_ADR_ODES_EMAIL") == QLatin1String("1")
                     || JeVlastniDomena(Pole("ADR_ODES_EMAIL"),
                                        TDbZakl::Current().GlobInfo().DomenaOrganizace);
-            prirazeny = !JePrijemceNeurceny(session, id);
+            prirazeny = !(FStitky && FStitky->PrijemceNeurceny);
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("NastavBarvuOdKomu"));
         }
@@ -229,7 +229,7 @@ void TFmViewMail::PotvrzeniProPrijemce()
     TDbZakl& db = TDbZakl::Current();
     TKSQLConnection& session = SessionProhlizece();
     try {
-        if (id.isEmpty() || !JePotvrzeniNaRade(session, id))
+        if (id.isEmpty() || !FStitky || !FStitky->PotvrzeniNaRade)
             return;
         const QString nazev = Pole("NAZEV_OBJCT");
         const QString text = QStringLiteral("Odesílatel zásilky žádá potvrzení o přečtení jeho zásilky. Chtete "
@@ -628,23 +628,18 @@ void TFmViewMail::ObnovExpiraci()
 {
     FLblExpirace->setText(QStringLiteral("<?\?\?>"));
     FLblExpirace->setToolTip(QString());
-    const QString id = Pole("ID_OBJCT");
-    if (id.isEmpty() || !FQueMail->Active())
+    if (Pole("ID_OBJCT").isEmpty() || !FQueMail->Active() || !FStitky)
         return;
-    try {
-        const TUchovaniZasilky uchovani = NactiUchovani(SessionProhlizece(), id);
-        const QString text = TextUchovani(uchovani, QDateTime::currentDateTime());
-        if (uchovani.Fixovano) {
-            FLblExpirace->setText(QStringLiteral("<a href=\"fixovano\">%1</a>").arg(text));
-            FLblExpirace->setToolTip(QStringLiteral("Kliknutím zjistíte seznam objektů,\r\nkteré brání automatickému "
-                                                    "smazání při nočním úklidu"));
-        } else {
-            FLblExpirace->setText(text.toHtmlEscaped());
-            if (!uchovani.Drzitel.isEmpty())
-                FLblExpirace->setToolTip(uchovani.Drzitel + QStringLiteral(" - zajišťuje nejdelší expiraci."));
-        }
-    } catch (std::exception&) {
-        // The label is a hint only: it keeps what it showed so far.
+    const TUchovaniZasilky& uchovani = FStitky->Uchovani;
+    const QString text = TextUchovani(uchovani, QDateTime::currentDateTime());
+    if (uchovani.Fixovano) {
+        FLblExpirace->setText(QStringLiteral("<a href=\"fixovano\">%1</a>").arg(text));
+        FLblExpirace->setToolTip(QStringLiteral("Kliknutím zjistíte seznam objektů,\r\nkteré brání automatickému "
+                                                "smazání při nočním úklidu"));
+    } else {
+        FLblExpirace->setText(text.toHtmlEscaped());
+        if (!uchovani.Drzitel.isEmpty())
+            FLblExpirace->setToolTip(uchovani.Drzitel + QStringLiteral(" - zajišťuje nejdelší expiraci."));
     }
 }
 

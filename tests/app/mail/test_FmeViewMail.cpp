@@ -26,6 +26,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KMemo.h"
+#include "visual/controls/KPanely.h"
 #include "visual/controls/KPravopis.h"
 #include "visual/controls/LumraHTMLEditor.h"
 #include "visual/controls/TKDBEdit.h"
@@ -584,6 +585,50 @@ TEST_F(FmeViewMailTest, TheValidityDateOfTheMailsRelationIsStoredAsADateInAnyLoc
     EXPECT_EQ(Hodnota("SELECT DT_VALID_VAZBY::date = current_date FROM TVAZBY WHERE ID_VAZBY = $1", {vazba.toLongLong()}),
               QStringLiteral("t"));
 
+}
+
+TEST_F(FmeViewMailTest, TheHeadersLabelsFollowTheMailsRelationsAndReplies)
+{
+    const QString id = Mail('I', false);
+    const QString drzitel = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Držitel zásilky"));
+    const QString prijata = Vazba(5, id, drzitel);
+    Pg(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = localtimestamp + interval '10 days' WHERE ID_VAZBY = %1")
+           .arg(prijata));
+    const QString ukol = Vazba(172, NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Řešitel úkolu")), id);
+    // It went to the catch-all recipient of unassignable mail.
+    const QString nezarazena = Vazba(15, id, NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Příjemce pošty")));
+    const QString odpoved = Mail('K', false);
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_SABLO_OBJCT = %1 WHERE ID_OBJCT = %2").arg(id, odpoved));
+
+    TFmViewMail* prohlizec = Otevri(id);
+    ASSERT_NE(prohlizec, nullptr);
+    const auto viditelny = [prohlizec](const char* jmeno) {
+        const auto* popisek = prohlizec->findChild<QLabel*>(QLatin1String(jmeno));
+        return popisek && popisek->isVisibleTo(prohlizec);
+    };
+    EXPECT_TRUE(viditelny("KLblExistUkoly"));
+    EXPECT_FALSE(viditelny("KLblFigurujeVkalend"));
+    EXPECT_TRUE(prohlizec->LbKomu()->font().bold());
+    EXPECT_EQ(prohlizec->PanelHlavicka()->palette().color(QPalette::Window), QColor(0xC0, 0xDC, 0xC0)) << "a reply went";
+    EXPECT_TRUE(prohlizec->LblExpirace()->text().endsWith(QStringLiteral(" (1 týden)")))
+        << prohlizec->LblExpirace()->text().toStdString();
+    EXPECT_EQ(prohlizec->LblExpirace()->toolTip(), QStringLiteral("Držitel zásilky - zajišťuje nejdelší expiraci."));
+    EXPECT_FALSE(prohlizec->IdVazbyPlatnosti().isEmpty());
+
+    // A valid task relation fixes the mail; without its relations the
+    // next load shows none of them.
+    Pg(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = localtimestamp + interval '30 days' WHERE ID_VAZBY = %1").arg(ukol));
+    prohlizec->NactiDataPoZmeneObjektu();
+    EXPECT_EQ(prohlizec->LblExpirace()->text(), QStringLiteral("<a href=\"fixovano\">Fixováno</a>"));
+    Pg(QStringLiteral("DELETE FROM TVAZBY WHERE ID_VAZBY IN (%1, %2, %3)").arg(prijata, ukol, nezarazena));
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_SABLO_OBJCT = NULL WHERE ID_OBJCT = %1").arg(odpoved));
+    prohlizec->NactiDataPoZmeneObjektu();
+    EXPECT_FALSE(viditelny("KLblExistUkoly"));
+    EXPECT_FALSE(prohlizec->LbKomu()->font().bold());
+    EXPECT_NE(prohlizec->PanelHlavicka()->palette().color(QPalette::Window), QColor(0xC0, 0xDC, 0xC0));
+    EXPECT_TRUE(prohlizec->LblExpirace()->text().endsWith(QStringLiteral(" (již prošla)")))
+        << prohlizec->LblExpirace()->text().toStdString();
+    EXPECT_TRUE(prohlizec->IdVazbyPlatnosti().isEmpty());
 }
 
 TEST_F(FmeViewMailTest, RespectingTheNoMassMailWishDropsTheAddresseesOfADraftOnly)

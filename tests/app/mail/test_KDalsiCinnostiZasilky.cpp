@@ -9,6 +9,7 @@
 #include "app/mail/FrmDialogOdesilatel.h"
 #include "app/mail/KCinnostiZasilky.h"
 #include "app/mail/RegistrujPostu.h"
+#include "app/mail/model/KDotazyProhlizeceZasilky.h"
 #include "app/mail/model/KOdesilatelZasilky.h"
 #include "app/mail/model/KSeznamAdres.h"
 #include "app/mail/model/KSpamZasilky.h"
@@ -548,13 +549,14 @@ TEST_F(DalsiCinnostiZasilkyTest, TheOwnDomainNeedsNoCloserSenderButAFirmWithoutO
         Pg(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = localtimestamp + interval '%1 days' WHERE ID_VAZBY = %2")
                .arg(dny)
                .arg(vazba));
-        const QString text = TextUchovani(NactiUchovani(Session(), id), ted);
+        const QString text = TextUchovani(NactiStitkyZasilky(Session(), id, QString()).Uchovani, ted);
         EXPECT_TRUE(text.endsWith(QStringLiteral(" (") + QString::fromUtf8(trvani) + u')')) << text.toStdString();
     }
     Pg(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = localtimestamp - interval '1 day' WHERE ID_VAZBY = %1").arg(vazba));
     Pg(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = localtimestamp + interval '30 days' WHERE ID_VAZBY = %1")
            .arg(Vazba(171, id, Uzivatel())));
-    EXPECT_TRUE(TextUchovani(NactiUchovani(Session(), id), ted).endsWith(QStringLiteral(" (již prošla, drží pouze avíza)")));
+    EXPECT_TRUE(TextUchovani(NactiStitkyZasilky(Session(), id, QString()).Uchovani, ted)
+                    .endsWith(QStringLiteral(" (již prošla, drží pouze avíza)")));
 
     // The delete submenu offers the folders the mail is in: the Inbox, the
     // received folder whose link has expired only shown; taking the mail

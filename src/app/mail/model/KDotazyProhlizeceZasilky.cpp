@@ -4,6 +4,9 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
+#include "platform/data/TParams.h"
+
+#include <QDateTime>
 
 QString SqlPrehleduAdresatu()
 {
@@ -16,18 +19,6 @@ int FlagsZasilky(TKSQLConnection& session, const QString& idMailu)
 {
     return session.DejSQLInt(QStringLiteral("SET :Result = (SELECT FLAGS_EMAIL from TEMAIL where ID_EMAIL = :<Id)"), 0,
                              {SQLArgId(QStringLiteral("Id"), idMailu)});
-}
-
-TUkolyZasilky UkolyZasilky(TKSQLConnection& session, const QString& idMailu)
-{
-    // The roles stay in the text: nearly every relation of a firm is a
-    // mail's notice, so a plan made for any role reads them all.
-    const int bity = session.DejSQLInt(
-        QStringLiteral("SET :Result = CASE WHEN EXISTS(SELECT ID_VAZBY FROM TVAZBY WHERE ID_ROLES_VAZBY = 172 AND "
-                       "ID_B_VAZBY = :<Id) THEN 1 ELSE 0 END + CASE WHEN EXISTS(SELECT ID_VAZBY FROM TVAZBY WHERE "
-                       "ID_ROLES_VAZBY = 182 AND ID_B_VAZBY = :<Id) THEN 2 ELSE 0 END"),
-        0, {SQLArgId(QStringLiteral("Id"), idMailu)});
-    return {(bity & 1) != 0, (bity & 2) != 0};
 }
 
 bool MaUdajeSchranky(TKSQLConnection& session, const QString& idSchranky)
@@ -46,29 +37,46 @@ std::vector<std::pair<QString, QString>> ZnakoveSadyPosty(TKSQLConnection& sessi
     return sady;
 }
 
-TPlatnostVazbyZasilky DejPlatnostVazbyZasilky(TKSQLConnection& session, const QString& idMailu, const QString& idVazby)
+TStitkyZasilky NactiStitkyZasilky(TKSQLConnection& session, const QString& idMailu, const QString& idVazby)
 {
-    TPlatnostVazbyZasilky platnost;
-    const qint64 id = session.DejSQLInt64(QStringLiteral("SET :RESULT = Dej_IdVazby_Set_Platnost(:<Mail, :<Vazba)"), 0,
-                                          {SQLArgId(QStringLiteral("Mail"), idMailu),
-                                           SQLArgId(QStringLiteral("Vazba"), idVazby.isEmpty() ? QStringLiteral("0") : idVazby)});
-    if (id <= 0)
-        return platnost;
-    platnost.Id = QString::number(id);
-    TKCteni cteni(&session,
-                  QStringLiteral("SELECT DT_VALID_VAZBY, CAST(coalesce((SELECT NAZEV_ROLES FROM TROLES WHERE ID_ROLES = "
-                                 "ID_ROLES_VAZBY), \"\") AS VARCHAR(255)), CAST(Dej_Nazev_Objct(CASE WHEN ID_A_VAZBY = "
-                                 ":<Mail THEN ID_B_VAZBY ELSE ID_A_VAZBY END) AS VARCHAR(255)) FROM TVAZBY WHERE "
-                                 "ID_VAZBY = :<Vazba"),
-                  {SQLArgId(QStringLiteral("Mail"), idMailu), SQLArgId(QStringLiteral("Vazba"), platnost.Id)});
-    TSQLQuovaDataSet& data = cteni.Data();
-    if (!data.Eof()) {
-        if (!data.Fields()[0]->IsNull())
-            platnost.Platnost = data.Fields()[0]->AsDateTime().date();
-        platnost.NazevTypu = data.Fields()[1]->AsString();
-        platnost.Kontakt = data.Fields()[2]->AsString();
+    TKSQLQuovaStoredProc* proc = session.StProcPomocny();
+    proc->SetProcName(QStringLiteral("Dej_Stitky_Zasilky"));
+    TParams* params = proc->Params();
+    for (int i = 0; i < params->Count(); ++i)
+        (*params)[i]->Clear();
+    proc->ParamByName(QStringLiteral("IdEmail"))->SetAsString(idMailu);
+    proc->ParamByName(QStringLiteral("IdVazby"))->SetAsString(idVazby.isEmpty() ? QStringLiteral("0") : idVazby);
+    proc->Execute();
+    const auto pole = [proc](const char* jmeno) { return proc->ParamByName(QLatin1String(jmeno)); };
+    TStitkyZasilky stitky;
+    stitky.Ukoly = pole("Ukoly")->AsBoolean();
+    stitky.Kalendar = pole("Kalendar")->AsBoolean();
+    if (const qint64 vazba = pole("VazbaPlatnosti")->IsNull() ? 0 : pole("VazbaPlatnosti")->AsString().toLongLong();
+        vazba > 0) {
+        stitky.Platnost.Id = QString::number(vazba);
+        if (!pole("Platnost")->IsNull())
+            stitky.Platnost.Platnost = pole("Platnost")->AsDateTime().date();
+        stitky.Platnost.NazevTypu = pole("TypVazby")->AsString();
+        stitky.Platnost.Kontakt = pole("Kontakt")->AsString();
     }
-    return platnost;
+    stitky.PrijemceNeurceny = pole("PrijemceNeurcen")->AsBoolean();
+    stitky.PotvrzeniNaRade = pole("Potvrzeni")->AsBoolean();
+    stitky.PocetOdpovedi = pole("Odpovedi")->AsInteger();
+    TUchovaniZasilky& uchovani = stitky.Uchovani;
+    uchovani.Fixovano = pole("Fixovano")->AsBoolean();
+    if (uchovani.Fixovano)
+        return stitky;
+    const QDateTime ted = QDateTime::currentDateTime();
+    // No sent or received relation to a contact: past since yesterday; one
+    // without a date holds until now.
+    if (!pole("MaExpiraci")->AsBoolean()) {
+        uchovani.Expirace = ted.addDays(-1);
+    } else {
+        uchovani.Expirace = pole("Expirace")->IsNull() ? ted : pole("Expirace")->AsDateTime();
+        uchovani.Drzitel = pole("Drzitel")->AsString();
+    }
+    uchovani.JenAviza = uchovani.Expirace < ted && pole("JenAviza")->AsBoolean();
+    return stitky;
 }
 
 bool UlozPlatnostVazby(TKSQLConnection& session, const QString& idVazby, const QDate& platnost)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/mail/model/KUchovaniZasilky.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -15,14 +17,6 @@ QString SqlPrehleduAdresatu();
 
 // FLAGS_EMAIL of a mail; 0 for none.
 int FlagsZasilky(TKSQLConnection& session, const QString& idMailu);
-
-// Whether tasks (relation 172) and calendar entries (182) lead to the mail,
-// in one round trip.
-struct TUkolyZasilky {
-    bool Ukoly = false;
-    bool Kalendar = false;
-};
-TUkolyZasilky UkolyZasilky(TKSQLConnection& session, const QString& idMailu);
 
 // Whether the user's membership in the list owning the data box has a box
 // login and a password stored; the server answers only that.
@@ -41,8 +35,23 @@ struct TPlatnostVazbyZasilky {
     QString NazevTypu;
     QString Kontakt;
 };
-TPlatnostVazbyZasilky DejPlatnostVazbyZasilky(TKSQLConnection& session, const QString& idMailu,
-                                               const QString& idVazby);
+
+// What the viewer shows beside the mail's row, read in one round trip at
+// each load (Dej_Stitky_Zasilky): whether tasks (relation 172) and
+// calendar entries (182) lead to the mail, the relation of the validity,
+// whether it went to the catch-all recipient of unassignable mail (a
+// relation of role 15 leads from it), whether this user's read receipt is
+// due, how many replies were sent, and how long it is kept.
+struct TStitkyZasilky {
+    bool Ukoly = false;
+    bool Kalendar = false;
+    TPlatnostVazbyZasilky Platnost;
+    bool PrijemceNeurceny = false;
+    bool PotvrzeniNaRade = false;
+    int PocetOdpovedi = 0;
+    TUchovaniZasilky Uchovani;
+};
+TStitkyZasilky NactiStitkyZasilky(TKSQLConnection& session, const QString& idMailu, const QString& idVazby);
 // The validity date goes bound, never as the user's locale text. False
 // when the server left the relation as it was (no right to change it).
 bool UlozPlatnostVazby(TKSQLConnection& session, const QString& idVazby, const QDate& platnost);

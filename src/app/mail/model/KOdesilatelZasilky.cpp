@@ -222,13 +222,6 @@ std::vector<TKandidatOdesilatele> KandidatiOdesilatele(TKSQLConnection& session,
     return kandidati;
 }
 
-bool JePrijemceNeurceny(TKSQLConnection& session, const QString& idMailu)
-{
-    return session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * from TVAZBY index IDX_ROLE_IDA_IDB_VAZBY "
-                                             "where ID_ROLES_VAZBY = 15 and ID_A_VAZBY = :<Id)"),
-                              false, {SQLArgId(QStringLiteral("Id"), idMailu)});
-}
-
 bool JeAsistenceUzivatele()
 {
     const TKUserLumra* uzivatel = DejUzivateleLumry();

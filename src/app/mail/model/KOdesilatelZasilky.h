@@ -90,10 +90,6 @@ struct TKandidatOdesilatele {
 QString SqlKandidatuOdesilatele();
 std::vector<TKandidatOdesilatele> KandidatiOdesilatele(TKSQLConnection& session, const QString& adresa);
 
-// The mail went to the catch-all recipient of unassignable mail (a
-// relation of role 15 leads from it).
-bool JePrijemceNeurceny(TKSQLConnection& session, const QString& idMailu);
-
 // The sender dialogs' messages to the session's user, and whether the user
 // wants the explanatory texts (USER_ASSISTANCE); they need no main window.
 bool JeAsistenceUzivatele();

@@ -11,13 +11,6 @@
 
 #include <QLocale>
 
-bool JePotvrzeniNaRade(TKSQLConnection& session, const QString& idMailu)
-{
-    return !idMailu.isEmpty()
-           && session.DejSQLBool(QStringLiteral("SET :Result = Vybudit_Potvrzeni(:<Id)"), false,
-                                 {SQLArgId(QStringLiteral("Id"), idMailu)});
-}
-
 void OznacPotvrzeniVyrizene(TKSQLConnection& session, const QString& idMailu)
 {
     session.ProvedSQL(QStringLiteral("Call Nastav_potvrzeni_prijmu(:<Id)"), {SQLArgId(QStringLiteral("Id"), idMailu)});

@@ -7,9 +7,9 @@ class TKSQLConnection;
 
 // The read receipt of a mail that asks for one: due once per user, its
 // subject and text, and how it goes back (a receipt mail to the sender
-// of a received mail, a notice to the sender of an internal one).
+// of a received mail, a notice to the sender of an internal one). Whether
+// one is due comes with the viewer's labels (NactiStitkyZasilky).
 
-bool JePotvrzeniNaRade(TKSQLConnection& session, const QString& idMailu);
 // The question was dealt with (sent or declined).
 void OznacPotvrzeniVyrizene(TKSQLConnection& session, const QString& idMailu);
 // The receipt was given: the user's addressee rows show when he read it.

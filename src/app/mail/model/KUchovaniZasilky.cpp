@@ -53,37 +53,6 @@ QString PocetJednotekSlovy(int pocet, QChar jednotka)
     return cislo;
 }
 
-TUchovaniZasilky NactiUchovani(TKSQLConnection& session, const QString& idMailu)
-{
-    TUchovaniZasilky uchovani;
-    const TKSQLArgs id{SQLArgId(QStringLiteral("IdEmail"), idMailu)};
-    uchovani.Fixovano = session.DejSQLInt(QStringLiteral("SET :Result = (SELECT Count(*) from (") + SqlVazebUchovani(false)
-                                              + QStringLiteral(") x)"),
-                                          0, id)
-                        > 0;
-    if (uchovani.Fixovano)
-        return uchovani;
-    TKCteni cteni(&session,
-                  QStringLiteral("SELECT DT_VALID_VAZBY, CAST(Dej_Nazev_Objct(CASE WHEN ID_A_VAZBY = :<IdEmail THEN "
-                                 "ID_B_VAZBY ELSE ID_A_VAZBY END) AS VARCHAR(255)) from TVAZBY index "
-                                 "IDX_IDA_TRB_ROLE_VAZBY where ID_A_VAZBY = :<IdEmail and TRIDA_B_VAZBY .= \"OBSU\" and "
-                                 "ID_ROLES_VAZBY in (4,5) order by DT_VALID_VAZBY desc LIMIT 1"),
-                  id);
-    TSQLQuovaDataSet& data = cteni.Data();
-    if (data.Eof()) {
-        uchovani.Expirace = QDateTime::currentDateTime().addDays(-1);
-    } else {
-        uchovani.Expirace = data.Fields()[0]->IsNull() ? QDateTime::currentDateTime() : data.Fields()[0]->AsDateTime();
-        uchovani.Drzitel = data.Fields()[1]->AsString();
-    }
-    if (uchovani.Expirace < QDateTime::currentDateTime())
-        uchovani.JenAviza = session.DejSQLInt(QStringLiteral("SET :Result = (SELECT Count(*) from (")
-                                                  + SqlVazebUchovani(true) + QStringLiteral(") x where ID_ROLES_VAZBY = 171)"),
-                                              0, id)
-                            > 0;
-    return uchovani;
-}
-
 QString TextUchovani(const TUchovaniZasilky& uchovani, const QDateTime& ted)
 {
     if (uchovani.Fixovano)

@@ -24,7 +24,7 @@ struct TUchovaniZasilky {
     QString Drzitel;
     bool JenAviza = false;
 };
-TUchovaniZasilky NactiUchovani(TKSQLConnection& session, const QString& idMailu);
+// Read with the viewer's labels (NactiStitkyZasilky).
 // The label's text at the moment: the date, then "(již prošla)", "(již
 // prošla, drží pouze avíza)" or the time left in words; the unlimited date
 // has no duration.
