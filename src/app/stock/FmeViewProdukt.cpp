@@ -446,7 +446,6 @@ void TFmViewProdukt::NactiDataPoZmeneObjektu()
 {
     TFmView::NactiDataPoZmeneObjektu();
     try {
-        FEdUcet->setText(FQue->Ucet());
         RefrProdejnost(true);
         TKGlobInfo* glob = GlobInfoProduktu();
         TField* dodavatel = FQue->Active() ? FQue->FindField(QStringLiteral("ID_PRIM_DODAVATEL_PRODU")) : nullptr;
@@ -456,6 +455,7 @@ void TFmViewProdukt::NactiDataPoZmeneObjektu()
         TField* sablona = FQue->Active() ? FQue->FindField(QStringLiteral("SABLONA_OBJCT")) : nullptr;
         PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShVyskyt), !(sablona && sablona->AsBoolean()));
         NactiUdajeProduktu();
+        FEdUcet->setText(FQue->Ucet());
         FBtnKodGen->setVisible(DejGeneratorKoduProduktu(SablonaProduktu()) != nullptr);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
@@ -496,8 +496,9 @@ void TFmViewProdukt::KDBEdKodProduClickButton()
 
 // What the viewer shows beside the row, read in one statement: the default
 // sales account, the basic price, the translation's mark, the items' sheet
-// (a non-stock product has it only for an individual warranty) and the
-// stock box.
+// (a non-stock product has it only for an individual warranty), the
+// product's own sales account (handed to the query, which then asks no
+// more) and the stock box.
 void TFmViewProdukt::NactiUdajeProduktu()
 {
     const QString id = IdProduktu();
@@ -516,6 +517,10 @@ void TFmViewProdukt::NactiUdajeProduktu()
         TField* f = data ? data->Fields()[sloupec] : nullptr;
         return f && !f->IsNull() ? f : nullptr;
     };
+    if (data) {
+        const TField* ucet = pole(KUlozeniProduktu::suUcet);
+        FQue->PrevezmiUcet(ucet ? ucet->AsString() : QString());
+    }
     const TField* dflt = pole(KUlozeniProduktu::suDfltUcet);
     FLblDfltUcet->setText(dflt && !dflt->AsString().isEmpty() ? u'(' + dflt->AsString() + u')' : QString());
     ZobrazZakladniCenu(pole(KUlozeniProduktu::suCena), pole(KUlozeniProduktu::suCenaOd));
