@@ -161,10 +161,10 @@ void TFmViewProdukt::VytvorDetail()
         return prvek;
     };
     const auto edit = [&](QWidget* rodic, const char* jmeno) { return pole(new TKDBEdit(rodic), jmeno); };
+    // Naming the code list fills the combo.
     const auto ciselnik = [&](QWidget* rodic, const char* jmeno, const char* kod) {
         auto* combo = pole(new TKDBComboCiselnik(rodic), jmeno);
         combo->SetJmenoCiselniku(QLatin1String(kod));
-        combo->Loaded();
         return combo;
     };
     const auto objekt = [&](QWidget* rodic, const char* jmeno, const char* trida) {
@@ -205,7 +205,6 @@ void TFmViewProdukt::VytvorDetail()
     FProdejnost = new TKComboCiselnik(zakl);
     FProdejnost->setObjectName(QStringLiteral("KCoCisProdejnost"));
     FProdejnost->SetJmenoCiselniku(QStringLiteral("PRODEJNOST"));
-    FProdejnost->Loaded();
     connect(FProdejnost, QOverload<int>::of(&QComboBox::activated), this, [this] { KCoCisProdejnostClick(); });
     fZakl->addRow(QStringLiteral("Prodejnost"), FProdejnost);
     FExclOdberatel = objekt(zakl, "ID_EXCL_ODBERATEL_PRODU", "OBSU");
@@ -882,7 +881,6 @@ void TFmViewProdukt::VytvorSkladBox()
     FDruhSkladu = new TKComboCiselnik(FGrBoxSkladProd);
     FDruhSkladu->setObjectName(QStringLiteral("KCoCisDruhSkladu"));
     FDruhSkladu->SetJmenoCiselniku(QStringLiteral("DRUH_SKL_PRO"));
-    FDruhSkladu->Loaded();
     f->addRow(QStringLiteral("Druh"), FDruhSkladu);
     auto* naklady = new QHBoxLayout;
     for (std::size_t i = 4; i < FCislaSkladu.size(); ++i) {
