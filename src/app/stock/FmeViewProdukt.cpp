@@ -161,10 +161,10 @@ void TFmViewProdukt::VytvorDetail()
         return prvek;
     };
     const auto edit = [&](QWidget* rodic, const char* jmeno) { return pole(new TKDBEdit(rodic), jmeno); };
+    // Naming the code list fills the combo.
     const auto ciselnik = [&](QWidget* rodic, const char* jmeno, const char* kod) {
         auto* combo = pole(new TKDBComboCiselnik(rodic), jmeno);
         combo->SetJmenoCiselniku(QLatin1String(kod));
-        combo->Loaded();
         return combo;
     };
     const auto objekt = [&](QWidget* rodic, const char* jmeno, const char* trida) {
@@ -205,7 +205,6 @@ void TFmViewProdukt::VytvorDetail()
     FProdejnost = new TKComboCiselnik(zakl);
     FProdejnost->setObjectName(QStringLiteral("KCoCisProdejnost"));
     FProdejnost->SetJmenoCiselniku(QStringLiteral("PRODEJNOST"));
-    FProdejnost->Loaded();
     connect(FProdejnost, QOverload<int>::of(&QComboBox::activated), this, [this] { KCoCisProdejnostClick(); });
     fZakl->addRow(QStringLiteral("Prodejnost"), FProdejnost);
     FExclOdberatel = objekt(zakl, "ID_EXCL_ODBERATEL_PRODU", "OBSU");
@@ -446,7 +445,6 @@ void TFmViewProdukt::NactiDataPoZmeneObjektu()
 {
     TFmView::NactiDataPoZmeneObjektu();
     try {
-        FEdUcet->setText(FQue->Ucet());
         RefrProdejnost(true);
         TKGlobInfo* glob = GlobInfoProduktu();
         TField* dodavatel = FQue->Active() ? FQue->FindField(QStringLiteral("ID_PRIM_DODAVATEL_PRODU")) : nullptr;
@@ -456,6 +454,7 @@ void TFmViewProdukt::NactiDataPoZmeneObjektu()
         TField* sablona = FQue->Active() ? FQue->FindField(QStringLiteral("SABLONA_OBJCT")) : nullptr;
         PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShVyskyt), !(sablona && sablona->AsBoolean()));
         NactiUdajeProduktu();
+        FEdUcet->setText(FQue->Ucet());
         FBtnKodGen->setVisible(DejGeneratorKoduProduktu(SablonaProduktu()) != nullptr);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
@@ -496,8 +495,9 @@ void TFmViewProdukt::KDBEdKodProduClickButton()
 
 // What the viewer shows beside the row, read in one statement: the default
 // sales account, the basic price, the translation's mark, the items' sheet
-// (a non-stock product has it only for an individual warranty) and the
-// stock box.
+// (a non-stock product has it only for an individual warranty), the
+// product's own sales account (handed to the query, which then asks no
+// more) and the stock box.
 void TFmViewProdukt::NactiUdajeProduktu()
 {
     const QString id = IdProduktu();
@@ -516,6 +516,10 @@ void TFmViewProdukt::NactiUdajeProduktu()
         TField* f = data ? data->Fields()[sloupec] : nullptr;
         return f && !f->IsNull() ? f : nullptr;
     };
+    if (data) {
+        const TField* ucet = pole(KUlozeniProduktu::suUcet);
+        FQue->PrevezmiUcet(ucet ? ucet->AsString() : QString());
+    }
     const TField* dflt = pole(KUlozeniProduktu::suDfltUcet);
     FLblDfltUcet->setText(dflt && !dflt->AsString().isEmpty() ? u'(' + dflt->AsString() + u')' : QString());
     ZobrazZakladniCenu(pole(KUlozeniProduktu::suCena), pole(KUlozeniProduktu::suCenaOd));
@@ -877,7 +881,6 @@ void TFmViewProdukt::VytvorSkladBox()
     FDruhSkladu = new TKComboCiselnik(FGrBoxSkladProd);
     FDruhSkladu->setObjectName(QStringLiteral("KCoCisDruhSkladu"));
     FDruhSkladu->SetJmenoCiselniku(QStringLiteral("DRUH_SKL_PRO"));
-    FDruhSkladu->Loaded();
     f->addRow(QStringLiteral("Druh"), FDruhSkladu);
     auto* naklady = new QHBoxLayout;
     for (std::size_t i = 4; i < FCislaSkladu.size(); ++i) {

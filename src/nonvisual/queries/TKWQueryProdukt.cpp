@@ -283,11 +283,14 @@ QChar TKWQueryProdukt::DejTypZaruky()
 
 // ---- Revenue account -----------------------------------------------------------------
 
+QString TKWQueryProdukt::SqlUcet()
+{
+    return QStringLiteral("( SELECT UCET_UDOUC from TUDOUC where ") + PodminkaUctu + QStringLiteral(" )");
+}
+
 QString TKWQueryProdukt::NactiUcet(const QString& idProduktu)
 {
-    return KConnection(this)->DejSQLStr(
-        QStringLiteral("SET :Result = ( SELECT UCET_UDOUC from TUDOUC where ") + PodminkaUctu + QStringLiteral(" )"),
-        QString(), {ArgProdukt(idProduktu)});
+    return KConnection(this)->DejSQLStr(QStringLiteral("SET :Result = ") + SqlUcet(), QString(), {ArgProdukt(idProduktu)});
 }
 
 void TKWQueryProdukt::ZapisUcet(const QString& ucet)
@@ -313,6 +316,14 @@ QString TKWQueryProdukt::Ucet()
         FUcet = NactiUcet(IdProduktu());
     }
     return FUcet;
+}
+
+void TKWQueryProdukt::PrevezmiUcet(const QString& ucet)
+{
+    if (!FUcetNacist)
+        return;
+    FUcetNacist = false;
+    FUcet = ucet;
 }
 
 void TKWQueryProdukt::SetUcet(const QString& ucet)

@@ -55,6 +55,11 @@ public:
     // it at once.
     QString Ucet();
     void SetUcet(const QString& ucet);
+    // The account of the current row as a caller read it along with its own
+    // question (SqlUcet, the product bound as :<IdProdu), so that Ucet asks
+    // no more; ignored once the row's account is read or set.
+    void PrevezmiUcet(const QString& ucet);
+    static QString SqlUcet();
     QChar DejProdejnost();
     void SetProdejnost(QChar prodejnost);
     QString DejExclOdberatele();

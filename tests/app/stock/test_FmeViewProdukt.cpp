@@ -338,8 +338,15 @@ TEST_F(ProduktViewTest, ASaleableProductShowsItsPricesListsTextsAndParents)
     const QString zaklad = Hodnota("SELECT GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK')");
     const char* odDne = "SELECT to_char(max(DT_START_CNPOC), 'FMDD.FMMM.YYYY FMHH24:MI') FROM TCNPOB, TCNPOC "
                         "WHERE ID_CNPOB_CNPOC = ID_CNPOB AND ID_PRODU_CNPOB = $1 AND ID_CNPRO_CNPOB = $2";
+    // The product's own sales account comes with the viewer's reading.
+    Pg(QStringLiteral("INSERT INTO TUDOUC (UCEL_DODAV_UDOUC, KOD_TRIDY_UDOUC, ID_PRODU_UDOUC, UCET_UDOUC) "
+                      "VALUES ('PR', 'OBDODDPR', %1, '604777')")
+           .arg(toner));
     TFmViewProdukt* prohlizec = Otevri(toner);
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(prohlizec->EdUcet()->text(), QStringLiteral("604777"));
+    EXPECT_EQ(prohlizec->QueProdukt()->Ucet(), QStringLiteral("604777"));
+    Pg(QStringLiteral("DELETE FROM TUDOUC WHERE ID_PRODU_UDOUC = %1 AND UCEL_DODAV_UDOUC = 'PR'").arg(toner));
     // The toner has no price in the basic list today: no hint.
     const QString zakladOd = Hodnota(odDne, {toner.toLongLong(), zaklad.toLongLong()});
     EXPECT_EQ(prohlizec->EdCenaProdejni()->toolTip(),

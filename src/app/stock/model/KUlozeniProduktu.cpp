@@ -4,6 +4,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/TField.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/queries/TKWQueryProdukt.h"
 
 namespace KUlozeniProduktu {
 
@@ -246,7 +247,7 @@ TKDotaz DotazUdajeProhlizece(const QString& idProduktu, const QString& idOdberat
                 QStringLiteral(" and DT_START_CNPOC <= :<Ted), Exists(SELECT * from TOBLTX WHERE "
                                "NAZEV_TECH_SMKOM_OBLTX = \"NAZEV_OBJCT\" AND ID_OBJCT_OBLTX = :<IdProdu AND "
                                "LANG_LANGS_OBLTX = :<Jazyk), p.TYP_ZARUKY_PRODU, ") +
-                SloupceSkladu() +
+                TKWQueryProdukt::SqlUcet() + QStringLiteral(", ") + SloupceSkladu() +
                 QStringLiteral(" from (SELECT 1 AS Jeden) j LEFT JOIN TPRODU p ON p.ID_PRODU = :<IdProdu LEFT JOIN TPRSKA s ON "
                                "s.ID_PRSKA = :<IdProdu"),
             argumenty};

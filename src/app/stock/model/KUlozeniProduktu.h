@@ -99,10 +99,12 @@ TKDotaz DotazSkladovaCena(const QString& idProduktu);
 // price today and the start of its validity (from the exclusive
 // customer's list when it prices the product, else from the basic list;
 // idOdberatele empty for a product for sale to everybody), whether the name
-// has its translation into the language, the warranty type, and the stock
-// box (kind, location, then the numbers in their columns' order; null
-// without its row). Always one row.
-enum TSloupecUdaju { suDfltUcet, suCena, suCenaOd, suMaPreklad, suTypZaruky, suDruhSkladu, suUmisteni, suCislaSkladu };
+// has its translation into the language, the warranty type, the product's
+// own sales account, and the stock box (kind, location, then the numbers in
+// their columns' order; null without its row). Always one row.
+enum TSloupecUdaju {
+    suDfltUcet, suCena, suCenaOd, suMaPreklad, suTypZaruky, suUcet, suDruhSkladu, suUmisteni, suCislaSkladu
+};
 TKDotaz DotazUdajeProhlizece(const QString& idProduktu, const QString& idOdberatele, const QString& jazyk);
 
 // The manufactured products in whose bills of material the product stands,
