@@ -1389,6 +1389,20 @@ void TFormRadekDokladuDokov::UlozeniADalsi()
 {
     if (!FRadaUlozeni)
         FRadaUlozeni = std::make_unique<TKDavka>(KConnection(FMaster));
+    // The header's lock stays from the post to the next row's insert and
+    // goes with the run however that insert ends.
+    FQueRadek->SetZamekDoDalsihoRadku(true);
+    try {
+        UlozAVlozDalsi();
+    } catch (...) {
+        FQueRadek->SetZamekDoDalsihoRadku(false);
+        throw;
+    }
+    FQueRadek->SetZamekDoDalsihoRadku(false);
+}
+
+void TFormRadekDokladuDokov::UlozAVlozDalsi()
+{
     FUkladaADalsi = true;
     try {
         Ulozeni();

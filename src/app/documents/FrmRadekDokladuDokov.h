@@ -122,6 +122,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void UlozAVlozDalsi();
     void VytvorAkce();
     void VytvorOvladace();
     QWidget* VytvorDetail();

@@ -202,6 +202,13 @@ void TKWQueryRadekDokov::OdemkniHlavicku()
     FZamek.Odemkni(DejHlavicku());
 }
 
+void TKWQueryRadekDokov::SetZamekDoDalsihoRadku(bool value)
+{
+    FZamekDoDalsihoRadku = value;
+    if (!value && !Edituje())
+        OdemkniHlavicku();
+}
+
 // ---- Accessors --------------------------------------------------------------------------
 
 bool TKWQueryRadekDokov::Edituje() const
@@ -744,7 +751,8 @@ void TKWQueryRadekDokov::DoAfterCancel()
 
 void TKWQueryRadekDokov::DoAfterPost()
 {
-    OdemkniHlavicku();
+    if (!FZamekDoDalsihoRadku)
+        OdemkniHlavicku();
     TKWQuery::DoAfterPost();
 }
 
