@@ -122,7 +122,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void UlozAVlozDalsi();
     void VytvorAkce();
     void VytvorOvladace();
     QWidget* VytvorDetail();

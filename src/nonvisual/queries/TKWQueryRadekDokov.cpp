@@ -204,9 +204,7 @@ void TKWQueryRadekDokov::OdemkniHlavicku()
 
 void TKWQueryRadekDokov::SetZamekDoDalsihoRadku(bool value)
 {
-    FZamekDoDalsihoRadku = value;
-    if (!value && !Edituje())
-        OdemkniHlavicku();
+    FZamek.DrzDoDalsihoRadku(DejHlavicku(), value, Edituje());
 }
 
 // ---- Accessors --------------------------------------------------------------------------
@@ -751,8 +749,7 @@ void TKWQueryRadekDokov::DoAfterCancel()
 
 void TKWQueryRadekDokov::DoAfterPost()
 {
-    if (!FZamekDoDalsihoRadku)
-        OdemkniHlavicku();
+    FZamek.OdemkniPoUlozeni(DejHlavicku());
     TKWQuery::DoAfterPost();
 }
 

@@ -120,9 +120,8 @@ public:
     void ZamkniHlavicku();
     void OdemkniHlavicku();
     bool HlavickaZamcena() const { return FZamek.Zamcena(); }
-    // A run of "Uložení a další" keeps the header's lock from a row's post
-    // to the next row's insert (released and taken again, it cost two
-    // statements a row); ending the run releases it unless a row is edited.
+    // Whether a run of "Uložení a další" keeps the header's lock for the
+    // next row (TKZamekHlavicky::DrzDoDalsihoRadku).
     void SetZamekDoDalsihoRadku(bool value);
     void NactiZaznamZTDOKOW(const QString& idRadku);
     void UlozZaznamDoTDOKOW();
@@ -223,7 +222,6 @@ private:
     TKDruhHlavickyDokov FDruh = kdhNepripustny;
     QString FIdRadku;
     TKZamekHlavicky FZamek;
-    bool FZamekDoDalsihoRadku = false;
     bool FMazaniSelhalo = false;
     QString FIdRealizator;
     QString FIdProdejce;
