@@ -17,6 +17,7 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/queries/KRadekHlavicky.h"
 #include "nonvisual/queries/KZustatekDokladu.h"
 #include "nonvisual/queries/TKActProduktVloz.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
@@ -1219,13 +1220,16 @@ bool TFormRadekDokladu::Ulozeni()
 
 void TFormRadekDokladu::UlozeniADalsi()
 {
-    FUkladaADalsi = true;
-    Ulozeni();
-    FUkladaADalsi = false;
-    RefrActions();
-    QAction* dalsi = Akce(FZNabidky ? QStringLiteral("ActInsertRadekProdukt") : QStringLiteral("ActInsertRadekNormal"));
-    if (dalsi->isEnabled())
-        dalsi->trigger();
+    UlozADalsiSeZamkem(*FQueRadek, [this] {
+        FUkladaADalsi = true;
+        Ulozeni();
+        FUkladaADalsi = false;
+        RefrActions();
+        QAction* dalsi =
+            Akce(FZNabidky ? QStringLiteral("ActInsertRadekProdukt") : QStringLiteral("ActInsertRadekNormal"));
+        if (dalsi->isEnabled())
+            dalsi->trigger();
+    });
 }
 
 void TFormRadekDokladu::Odvolani()

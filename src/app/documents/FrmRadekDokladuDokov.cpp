@@ -24,6 +24,7 @@
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/queries/KRadekHlavicky.h"
 #include "nonvisual/queries/TKActProduktVloz.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
 #include "nonvisual/queries/TKWQueryProdukt.h"
@@ -1389,16 +1390,18 @@ void TFormRadekDokladuDokov::UlozeniADalsi()
 {
     if (!FRadaUlozeni)
         FRadaUlozeni = std::make_unique<TKDavka>(KConnection(FMaster));
-    FUkladaADalsi = true;
-    try {
-        Ulozeni();
-    } catch (...) {
+    UlozADalsiSeZamkem(*FQueRadek, [this] {
+        FUkladaADalsi = true;
+        try {
+            Ulozeni();
+        } catch (...) {
+            FUkladaADalsi = false;
+            Vlozit();
+            throw;
+        }
         FUkladaADalsi = false;
         Vlozit();
-        throw;
-    }
-    FUkladaADalsi = false;
-    Vlozit();
+    });
 }
 
 void TFormRadekDokladuDokov::Odvolat()

@@ -26,6 +26,19 @@ void TKZamekHlavicky::Odemkni(TDataSet* hlavicka)
         query->UnlockCurrentRecord();
 }
 
+void TKZamekHlavicky::OdemkniPoUlozeni(TDataSet* hlavicka)
+{
+    if (!FDoDalsihoRadku)
+        Odemkni(hlavicka);
+}
+
+void TKZamekHlavicky::DrzDoDalsihoRadku(TDataSet* hlavicka, bool drzet, bool edituje)
+{
+    FDoDalsihoRadku = drzet;
+    if (!drzet && !edituje)
+        Odemkni(hlavicka);
+}
+
 int DejDesMistaRadku(TDataSet* radek, TField* pole, TKDesMista druh, const QString& idProdu, int globalni)
 {
     if (!radek->Active() || !pole || idProdu.isEmpty())

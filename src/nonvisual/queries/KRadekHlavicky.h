@@ -17,11 +17,35 @@ public:
     void Zamkni(TDataSet* hlavicka);
     // Releases the lock when Zamkni took it.
     void Odemkni(TDataSet* hlavicka);
+    // After a row's post: released, unless a run of "Uložení a další"
+    // keeps it for the next row's insert.
+    void OdemkniPoUlozeni(TDataSet* hlavicka);
+    // A run of "Uložení a další" keeps the lock from a row's post to the
+    // next row's insert (released and taken again, it cost two statements
+    // a row); the run's end releases it unless a row is being edited.
+    void DrzDoDalsihoRadku(TDataSet* hlavicka, bool drzet, bool edituje);
     bool Zamcena() const { return FZamcena; }
 
 private:
     bool FZamcena = false;
+    bool FDoDalsihoRadku = false;
 };
+
+// A save and the next row's insert of a "Uložení a další" run, the
+// header's lock kept between them (a row query's SetZamekDoDalsihoRadku);
+// the lock goes with the run however the insert ends.
+template <class TRadek, class TKrok>
+void UlozADalsiSeZamkem(TRadek& radek, TKrok&& krok)
+{
+    radek.SetZamekDoDalsihoRadku(true);
+    try {
+        krok();
+    } catch (...) {
+        radek.SetZamekDoDalsihoRadku(false);
+        throw;
+    }
+    radek.SetZamekDoDalsihoRadku(false);
+}
 
 enum class TKDesMista { Cena, Mnozstvi };
 

@@ -202,6 +202,11 @@ void TKWQueryRadekDokov::OdemkniHlavicku()
     FZamek.Odemkni(DejHlavicku());
 }
 
+void TKWQueryRadekDokov::SetZamekDoDalsihoRadku(bool value)
+{
+    FZamek.DrzDoDalsihoRadku(DejHlavicku(), value, Edituje());
+}
+
 // ---- Accessors --------------------------------------------------------------------------
 
 bool TKWQueryRadekDokov::Edituje() const
@@ -744,7 +749,7 @@ void TKWQueryRadekDokov::DoAfterCancel()
 
 void TKWQueryRadekDokov::DoAfterPost()
 {
-    OdemkniHlavicku();
+    FZamek.OdemkniPoUlozeni(DejHlavicku());
     TKWQuery::DoAfterPost();
 }
 

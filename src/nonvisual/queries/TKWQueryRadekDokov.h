@@ -120,6 +120,9 @@ public:
     void ZamkniHlavicku();
     void OdemkniHlavicku();
     bool HlavickaZamcena() const { return FZamek.Zamcena(); }
+    // Whether a run of "Uložení a další" keeps the header's lock for the
+    // next row (TKZamekHlavicky::DrzDoDalsihoRadku).
+    void SetZamekDoDalsihoRadku(bool value);
     void NactiZaznamZTDOKOW(const QString& idRadku);
     void UlozZaznamDoTDOKOW();
     QString DejIdProUsrInfo() override;

@@ -361,22 +361,17 @@ void TKWQueryRadekObsahu::UlozZaznamDoTDOKOW()
 
 void TKWQueryRadekObsahu::ZamkniHlavicku()
 {
-    auto* hlavicka = qobject_cast<TKWQuery*>(DejDoklad());
-    if (!hlavicka || hlavicka->State() == TDataSetState::dsInsert || JeZaznamVSeznamuZamku(hlavicka))
-        return;
-    // A refused lock: the lock service has named the holders.
-    if (!hlavicka->LockCurrentRecord(0))
-        Abort();
-    FHlavickaZamcena = true;
+    FZamek.Zamkni(DejDoklad());
 }
 
 void TKWQueryRadekObsahu::OdemkniHlavicku()
 {
-    if (!FHlavickaZamcena)
-        return;
-    FHlavickaZamcena = false;
-    if (auto* hlavicka = qobject_cast<TSQLQuovaDataSet*>(DejDoklad()))
-        hlavicka->UnlockCurrentRecord();
+    FZamek.Odemkni(DejDoklad());
+}
+
+void TKWQueryRadekObsahu::SetZamekDoDalsihoRadku(bool value)
+{
+    FZamek.DrzDoDalsihoRadku(DejDoklad(), value, Edituje());
 }
 
 void TKWQueryRadekObsahu::ZkontrolujPokladni(const char* operace)
@@ -680,7 +675,7 @@ void TKWQueryRadekObsahu::DoAfterPost()
     TKWQuery::DoAfterPost();
     IdPolozkyPredvolene.clear();
     FVkladaNovy = false;
-    OdemkniHlavicku();
+    FZamek.OdemkniPoUlozeni(DejDoklad());
 }
 
 void TKWQueryRadekObsahu::DoAfterDelete()

@@ -3,6 +3,7 @@
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/queries/KCenyRadku.h"
+#include "nonvisual/queries/KRadekHlavicky.h"
 
 #include <QChar>
 #include <QString>
@@ -74,7 +75,10 @@ public:
     void NactiZaznamZTDOKOW(const QString& idPolozky);
     void UlozZaznamDoTDOKOW();
     void ZamkniHlavicku();
-    bool HlavickaZamcena() const { return FHlavickaZamcena; }
+    bool HlavickaZamcena() const { return FZamek.Zamcena(); }
+    // Whether a run of "Uložení a další" keeps the document's lock for the
+    // next row (TKZamekHlavicky::DrzDoDalsihoRadku).
+    void SetZamekDoDalsihoRadku(bool value);
     QString DejIdProUsrInfo() override;
     // The product query, made on first use.
     TKWQueryProdukt* ProduktQuery();
@@ -244,7 +248,7 @@ private:
     QString FIdDokladu;
     QString FIdRadku;
     bool FSqlUstalen = false;
-    bool FHlavickaZamcena = false;
+    TKZamekHlavicky FZamek;
     bool FVkladaNovy = false;
     TKDphObdobi* FDphObdobi = nullptr;
     TKCenyRadku FCeny;

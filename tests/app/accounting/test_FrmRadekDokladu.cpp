@@ -235,9 +235,13 @@ TEST_F(FrmRadekDokladuTest, EachModeClosesOrStaysAfterSaveAndCancel)
     EXPECT_EQ(PocetRadku(doklad), 2);
     EXPECT_EQ(dalsi.QueRadek()->State(), TDataSetState::dsInsert);
     EXPECT_TRUE(dalsi.windowTitle().endsWith(QStringLiteral("[nový řadek]"))) << dalsi.windowTitle().toStdString();
+    // The document's lock is kept from the save to the next row and goes
+    // with the row's cancel.
+    EXPECT_TRUE(dalsi.QueRadek()->HlavickaZamcena());
     Spust("ActCancelRadek");
     EXPECT_EQ(dalsi.result(), 0);
     EXPECT_EQ(PocetRadku(doklad), 2);
+    EXPECT_FALSE(dalsi.QueRadek()->HlavickaZamcena());
 
     obsah->First();
     TFormRadekDokladu& uprava = Okno(TFormRadekDokladu::RezimEditace);

@@ -366,6 +366,7 @@ TEST_F(FrmRadekDokladuDokovTest, SaveAndNextLeavesTheListOnEachSavedRowAndEachRo
         ASSERT_EQ(form->QueRadek()->State(), TDataSetState::dsInsert) << zpravy->Texty().join(u'|').toStdString();
         EXPECT_EQ(form->QueRadek()->GetIdProdu(), p.Dalsi);
         EXPECT_TRUE(cena->text().startsWith(QLatin1String(p.Cena))) << cena->text().toStdString();
+        EXPECT_TRUE(form->QueRadek()->HlavickaZamcena());
     }
     // The run keeps the price it read; the price reset asks the lists afresh.
     EXPECT_DOUBLE_EQ(form->QueRadek()->GetCenaObjed().ToDouble(), 100.0);
@@ -374,6 +375,14 @@ TEST_F(FrmRadekDokladuDokovTest, SaveAndNextLeavesTheListOnEachSavedRowAndEachRo
            .arg(zakladniCenik, produkt));
     form->NastavCenuDleCeniku();
     EXPECT_DOUBLE_EQ(form->QueRadek()->GetCenaObjed().ToDouble(), 120.0);
+    // The run keeps the header's lock from a save to the next row; a save
+    // after which no row is inserted (no product handed in: the offer
+    // shows) gives it back.
+    form->QueRadek()->FieldByName(QStringLiteral("UCEL_DODAVKY_DOKOV"))->SetAsString(QStringLiteral("PR"));
+    form->UlozeniADalsi();
+    EXPECT_EQ(form->QueRadek()->State(), TDataSetState::dsBrowse);
+    EXPECT_FALSE(form->QueRadek()->HlavickaZamcena());
+    EXPECT_EQ(seznam.RecordCount(), radku + 1);
 }
 
 // Without a content list the window shows its one row: no navigation, no
