@@ -78,13 +78,16 @@ END $$;
 
 -- Whether the caller may choose which address a contact's letters go to:
 -- one who may write the contact, when it has more than its first address.
+-- The contact viewer asks at every read of a contact: PL/pgSQL with generic
+-- plans (the rights routine's too) plans its queries once a session.
 CREATE FUNCTION Subjc_muze_menit_dflt_post_adr(IdSubjc bigint) RETURNS boolean
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce(Pravo_Objct_Uziv(IdSubjc, 'W') AND (
+LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN coalesce(Pravo_Objct_Uziv(IdSubjc, 'W') AND (
                EXISTS (SELECT 1 FROM TSUBJC WHERE ID_SUBJC = IdSubjc
                        AND (nullif(btrim(ULICE_2_SUBJC), '') IS NOT NULL OR nullif(btrim(MISTO_2_SUBJC), '') IS NOT NULL))
-               OR EXISTS (SELECT 1 FROM TPOADR WHERE ID_SUBJC_POADR = IdSubjc)), false)
-$$;
+               OR EXISTS (SELECT 1 FROM TPOADR WHERE ID_SUBJC_POADR = IdSubjc)), false);
+END $$;
 
 -- The stage of an object's process in the hands of its responsible user: a
 -- relation of type 136, side A the user, side B the object, accepted

@@ -40,6 +40,8 @@ ALTER TABLE TDOKLA
     ADD COLUMN FORM_GRP_UCT_DOKLA char(1) DEFAULT 'P',
     ADD COLUMN CAST_C_NM_DOKLA numeric(18, 4);
 CREATE INDEX IDX_ID_OBJED_DOKLA ON TDOKLA (ID_OBJED_DOKLA);
+-- A contact's balances and lists of its documents go by their actor.
+CREATE INDEX IDX_ID_ACTOR_DOKLA ON TDOKLA (ID_ACTOR_DOKLA);
 
 -- The pairing row: payment method, money account (a bank account or a cash
 -- desk), due date, amounts to pair and what is still open.

@@ -309,17 +309,20 @@ $$;
 -- the documents whose actor it is. Druh "P" counts receivables (the debit
 -- side of pairing, "M"), anything else payables ("D"); Typ "P" counts only
 -- what is past its due date (to the day K, today without it), anything else
--- everything open. The arguments between take their defaults.
+-- everything open. The arguments between take their defaults. The contact
+-- viewer asks four at every opening: PL/pgSQL with a generic plan plans the
+-- query once a session, along the documents' actor index.
 CREATE FUNCTION Dej_ZP_Kontaktu(IdKontaktu bigint, K date DEFAULT NULL, Mena text DEFAULT NULL,
                                 IdFirmy bigint DEFAULT NULL, IdDokla bigint DEFAULT NULL,
                                 Druh text DEFAULT 'P', Typ text DEFAULT 'V') RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce(sum(p.CASTKA_A_NM_PARDO), 0)
-    FROM TDOKLA d JOIN TPARDO p ON p.ID_PARDO = d.ID_DOKLA JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA
-    WHERE d.ID_ACTOR_DOKLA = IdKontaktu AND NOT o.DELETED_OBJCT AND NOT p.VYROVNAN_PARDO
-      AND d.STRANA_PAROV_DOKLA = CASE WHEN Druh = 'P' THEN 'M' ELSE 'D' END
-      AND (Typ <> 'P' OR p.DAT_SPLAT_PARDO < coalesce(K, current_date))
-$$;
+LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT coalesce(sum(p.CASTKA_A_NM_PARDO), 0)
+            FROM TDOKLA d JOIN TPARDO p ON p.ID_PARDO = d.ID_DOKLA JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA
+            WHERE d.ID_ACTOR_DOKLA = IdKontaktu AND NOT o.DELETED_OBJCT AND NOT p.VYROVNAN_PARDO
+              AND d.STRANA_PAROV_DOKLA = CASE WHEN Druh = 'P' THEN 'M' ELSE 'D' END
+              AND (Typ <> 'P' OR p.DAT_SPLAT_PARDO < coalesce(K, current_date)));
+END $$;
 
 -- Whether a delivery note belongs into the Intrastat agenda: its
 -- counterparty lies in another country of the European Union.

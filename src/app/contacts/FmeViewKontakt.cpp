@@ -12,7 +12,6 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
-#include "nonvisual/queries/KKontrolaKontaktu.h"
 #include "nonvisual/queries/TKWQueryKontakt.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -446,9 +445,8 @@ void TFmViewKontakt::NactiDataPoZmeneObjektu()
         if (QWidget* panel = findChild<QWidget*>(QStringLiteral("PanelSpoje")))
             panel->setToolTip(QStringLiteral("Výchozí e-mailová adresa:\r\n\r\n") + DejVychoziEmail());
         FBtnDalsiAdresy->setVisible(FQueKontakt->MaDalsiAdresy());
-        const QString id = Hodnota("ID_OBJCT");
-        FBtnOrgJednotky->setVisible(FDruh == DruhOrganizace && !id.isEmpty() &&
-                                    PocetKontroly(TDbZakl::Current().WDbLumravia(), DotazPocetJednotek(id)) > 0);
+        FBtnOrgJednotky->setVisible(FDruh == DruhOrganizace && !Hodnota("ID_OBJCT").isEmpty() &&
+                                    FQueKontakt->MaJednotky());
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
     }

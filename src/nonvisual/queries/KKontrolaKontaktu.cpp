@@ -132,12 +132,6 @@ TKDotaz DotazZapisVatno(const QString& vatno, const QString& idOrganizace, const
              SQLArgText(QStringLiteral("Zeme"), stat)}};
 }
 
-TKDotaz DotazPocetJednotek(const QString& idOrganizace)
-{
-    return {QStringLiteral("SET :Result = (SELECT count(*) from TORJED where ID_ORGAN_ORJED = :<IdOrgan)"),
-            {SQLArgId(QStringLiteral("IdOrgan"), idOrganizace)}};
-}
-
 TKDotaz DotazIdVychozihoEmailu(const QString& idKontaktu)
 {
     return {QStringLiteral("SET :Result = Dej_Id_Dflt_El_Adr(null, :<IdKontakt, \"E\")"),

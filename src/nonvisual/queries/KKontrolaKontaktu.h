@@ -44,8 +44,6 @@ TKDotaz DotazPosledniZmenaHodnot(const QString& idObjektu);
 // them (1 <-> 2); none and further addresses stay.
 TKDotaz DotazZamenaAdresVazeb(const QString& idKontaktu);
 TKDotaz DotazZapisVatno(const QString& vatno, const QString& idOrganizace, const QString& stat);
-// The organisational units of the organisation.
-TKDotaz DotazPocetJednotek(const QString& idOrganizace);
 // The contact's default e-mail address: its id, null for none.
 TKDotaz DotazIdVychozihoEmailu(const QString& idKontaktu);
 // Fixes the contact's default e-mail address (it becomes the first of its

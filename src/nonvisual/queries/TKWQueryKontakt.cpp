@@ -112,24 +112,27 @@ void TKWQueryKontakt::DoBeforePost()
     }
 }
 
+// The contact's address and unit facts in one round trip. Without a relation the
+// address its letters go to is its own default kind as just read (the
+// second one, else the first), so the server is not asked for it.
 void TKWQueryKontakt::InitPrivateProperty()
 {
     const QString id = IdKontaktu();
-    if (id.isEmpty()) {
-        FLzeMenitDfltPostAdr = false;
-        FVychoziPostAdr = 1;
+    FLzeMenitDfltPostAdr = false;
+    FMaDalsiAdresy = false;
+    FMaJednotky = false;
+    FVychoziPostAdr = id.isEmpty() || DejDfltPostAdr() != 2 ? 1 : 2;
+    if (id.isEmpty())
         return;
-    }
     try {
-        TKSQLConnection* session = KConnection(this);
-        FLzeMenitDfltPostAdr =
-            session->DejSQLBool(QStringLiteral("SET :Result = Subjc_muze_menit_dflt_post_adr(:<IdSubjc)"), false,
-                                {ArgKontakt(id)});
-        FVychoziPostAdr =
-            session->DejSQLInt(QStringLiteral("SET :Result = Subjc_vychozi_post_adr(:<IdSubjc)"), 1,
-                               {ArgKontakt(id)}) == 2
-                ? 2
-                : 1;
+        const int adresy = KConnection(this)->DejSQLInt(
+            QStringLiteral("SET :Result = CASE WHEN Subjc_muze_menit_dflt_post_adr(:<IdSubjc) THEN 1 ELSE 0 END "
+                           "+ CASE WHEN EXISTS (SELECT * from TPOADR where ID_SUBJC_POADR = :<IdSubjc) THEN 2 ELSE 0 END "
+                           "+ CASE WHEN EXISTS (SELECT * from TORJED where ID_ORGAN_ORJED = :<IdSubjc) THEN 4 ELSE 0 END"),
+            0, {ArgKontakt(id)});
+        FLzeMenitDfltPostAdr = (adresy & 1) != 0;
+        FMaDalsiAdresy = (adresy & 2) != 0;
+        FMaJednotky = (adresy & 4) != 0;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, QStringLiteral("InitPrivateProperty"));
     }
@@ -161,16 +164,6 @@ bool TKWQueryKontakt::JeInterniUzivatel()
 {
     TField* interni = FindField(QStringLiteral("INTERNI_UZIVA"));
     return Active() && GetKodTridy() == TridaUzivatelu && interni && interni->AsBoolean();
-}
-
-bool TKWQueryKontakt::MaDalsiAdresy()
-{
-    const QString id = IdKontaktu();
-    if (!Active() || id.isEmpty())
-        return false;
-    return KConnection(this)->DejSQLBool(
-        QStringLiteral("SET :Result = EXISTS (SELECT * from TPOADR where ID_SUBJC_POADR = :<IdSubjc)"), false,
-        {ArgKontakt(id)});
 }
 
 // A surname ending like a woman's or a man's tells the sex.

@@ -24,9 +24,13 @@ public:
     bool Zamestnanec() const { return FZamestnanec; }
     void SetZamestnanec(bool value) { FZamestnanec = value; }
 
-    // Read from the server for the current contact.
+    // Known since the current contact was last read (RefrAktObj).
     bool LzeMenitDfltPostAdr() const { return FLzeMenitDfltPostAdr; }
     int VychoziPostAdr() const { return FVychoziPostAdr; }
+    // Whether the contact has a further postal address in TPOADR.
+    bool MaDalsiAdresy() const { return FMaDalsiAdresy; }
+    // Whether an organisation has a unit (TORJED) the user sees.
+    bool MaJednotky() const { return FMaJednotky; }
 
     // The kind of the default postal address (DFLT_POST_ADR_SUBJC): 0, 1 or 2.
     int DejDfltPostAdr() const;
@@ -35,8 +39,6 @@ public:
     // The contact's default e-mail address (its ID; 0 when none).
     qint64 DejIdDfltElAdr();
     bool JeInterniUzivatel();
-    // Whether the contact has a further postal address in TPOADR.
-    bool MaDalsiAdresy();
 
     void SetKodTridy(const QString& value) override;
     void PripojFieldy(bool init) override;
@@ -59,6 +61,8 @@ private:
     bool FZamestnanec = false;
     bool FLzeMenitDfltPostAdr = false;
     int FVychoziPostAdr = 1;
+    bool FMaDalsiAdresy = false;
+    bool FMaJednotky = false;
     TField* FldRodneCislo = nullptr;
     TField* FldPohlavi = nullptr;
     TField* FldPrijmeni = nullptr;
