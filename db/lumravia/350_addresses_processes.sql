@@ -81,7 +81,7 @@ END $$;
 -- The contact viewer asks at every read of a contact: PL/pgSQL with generic
 -- plans (the rights routine's too) plans its queries once a session.
 CREATE FUNCTION Subjc_muze_menit_dflt_post_adr(IdSubjc bigint) RETURNS boolean
-LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     RETURN coalesce(Pravo_Objct_Uziv(IdSubjc, 'W') AND (
                EXISTS (SELECT 1 FROM TSUBJC WHERE ID_SUBJC = IdSubjc

@@ -315,7 +315,7 @@ $$;
 CREATE FUNCTION Dej_ZP_Kontaktu(IdKontaktu bigint, K date DEFAULT NULL, Mena text DEFAULT NULL,
                                 IdFirmy bigint DEFAULT NULL, IdDokla bigint DEFAULT NULL,
                                 Druh text DEFAULT 'P', Typ text DEFAULT 'V') RETURNS numeric
-LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     RETURN (SELECT coalesce(sum(p.CASTKA_A_NM_PARDO), 0)
             FROM TDOKLA d JOIN TPARDO p ON p.ID_PARDO = d.ID_DOKLA JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA

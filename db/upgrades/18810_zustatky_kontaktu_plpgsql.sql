@@ -7,7 +7,7 @@ CREATE INDEX IF NOT EXISTS IDX_ID_ACTOR_DOKLA ON TDOKLA (ID_ACTOR_DOKLA);
 CREATE OR REPLACE FUNCTION Dej_ZP_Kontaktu(IdKontaktu bigint, K date DEFAULT NULL, Mena text DEFAULT NULL,
                                 IdFirmy bigint DEFAULT NULL, IdDokla bigint DEFAULT NULL,
                                 Druh text DEFAULT 'P', Typ text DEFAULT 'V') RETURNS numeric
-LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     RETURN (SELECT coalesce(sum(p.CASTKA_A_NM_PARDO), 0)
             FROM TDOKLA d JOIN TPARDO p ON p.ID_PARDO = d.ID_DOKLA JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA
@@ -17,7 +17,7 @@ BEGIN
 END $$;
 
 CREATE OR REPLACE FUNCTION Subjc_muze_menit_dflt_post_adr(IdSubjc bigint) RETURNS boolean
-LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     RETURN coalesce(Pravo_Objct_Uziv(IdSubjc, 'W') AND (
                EXISTS (SELECT 1 FROM TSUBJC WHERE ID_SUBJC = IdSubjc
