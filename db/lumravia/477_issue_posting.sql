@@ -18,11 +18,15 @@
 -- and those that write are not his to call at all.
 
 -- How a message names a document: its number, else its name.
+-- PL/pgSQL keeps its plan for the session: every switch asks it first.
 CREATE FUNCTION Popis_Dokladu(IdDokla bigint) RETURNS text
-LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
-    SELECT format('Doklad "%s"', coalesce(nullif(btrim(CISLO_OBJCT), ''), NAZEV_OBJCT, IdDokla::text))
-        FROM (SELECT IdDokla) x LEFT JOIN TOBJCT ON ID_OBJCT = IdDokla
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT AS $$
+DECLARE
+    o record;
+BEGIN
+    SELECT CISLO_OBJCT, NAZEV_OBJCT INTO o FROM TOBJCT WHERE ID_OBJCT = IdDokla;
+    RETURN format('Doklad "%s"', coalesce(nullif(btrim(o.CISLO_OBJCT), ''), o.NAZEV_OBJCT, IdDokla::text));
+END $$;
 
 -- The part period a document's day falls into, refused when there is none
 -- or when it or its accounting period is closed. Cinnost names the switch
@@ -214,10 +218,12 @@ END $$;
 -- pre-contation whose rows add up to a non-zero home-currency amount (the
 -- bases for a base pre-contation, the VAT for a VAT one; a document posted
 -- row by row, FORM_GRP_UCT_DOKLA "Z", one per row and pre-contation), with
--- the pre-contation's accounts, else the header's.
+-- the pre-contation's accounts, else the header's. No fixed path, so the
+-- planner puts the query in its callers' statements (their plans are kept)
+-- instead of planning it apart at each call; its callers fix the path.
 CREATE FUNCTION Zapisy_Zauctovani(IdDokla bigint)
 RETURNS TABLE (IdDokpu bigint, Text text, Castka numeric, UcetMd text, StredMd text, UcetDal text, StredDal text)
-LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+LANGUAGE sql STABLE AS $$
     WITH castky AS (
         SELECT ID_DOKPU_Z_DOKOB AS pu, CASTKA_Z_NM_DOKOB AS c, ID_DOKOB AS r FROM TDOKOB
             WHERE ID_DOKLA_DOKOB = IdDokla AND ID_DOKPU_Z_DOKOB IS NOT NULL
@@ -329,7 +335,7 @@ DECLARE
     ducob integer;
     ucobd integer;
     z record;
-    chybi text;
+    chyba text;
     zapisy bigint[];
 BEGIN
     IF NOT EXISTS (SELECT 1 FROM TDOKLA WHERE ID_DOKLA = IdObjct) OR NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
@@ -373,18 +379,23 @@ BEGIN
     datum := coalesce(dok.DAT_VZNIK_OBJCT::date, current_date);
     ducob := Otevrene_Obdobi_Dokladu(IdObjct, datum, 'zaúčtovat');
     ucobd := (SELECT IDI_UCOBD_DUCOB FROM TDUCOB WHERE IDI_DUCOB = ducob);
-    FOR z IN SELECT * FROM Zapisy_Zauctovani(IdObjct) LOOP
-        IF z.UcetMd IS NULL OR z.UcetDal IS NULL THEN
-            PERFORM Odmitni(format('%s nelze zaúčtovat: předkontace "%s" nemá účet %s, zápis by nebyl podvojný.',
-                                   popis, z.Text, CASE WHEN z.UcetMd IS NULL THEN 'Má dáti' ELSE 'Dal' END));
-        END IF;
-        SELECT string_agg(u, ', ') INTO chybi FROM unnest(ARRAY[z.UcetMd, z.UcetDal]) u
-            WHERE NOT EXISTS (SELECT 1 FROM TUROZA WHERE UCET_UROZA = u AND IDI_UCOBD_UROZA = ucobd);
-        IF chybi IS NOT NULL THEN
-            PERFORM Odmitni(format('%s nelze zaúčtovat: účet %s není v účtovém rozvrhu období "%s".', popis, chybi,
-                                   Dej_Nazev_UcObd(ucobd)));
-        END IF;
-    END LOOP;
+    -- The first faulty entry in the order of the pre-contations (the entries
+    -- of one pre-contation share its accounts), asked in one statement.
+    SELECT CASE WHEN e.UcetMd IS NULL OR e.UcetDal IS NULL
+                THEN format('%s nelze zaúčtovat: předkontace "%s" nemá účet %s, zápis by nebyl podvojný.',
+                            popis, e.Text, CASE WHEN e.UcetMd IS NULL THEN 'Má dáti' ELSE 'Dal' END)
+                ELSE format('%s nelze zaúčtovat: účet %s není v účtovém rozvrhu období "%s".', popis, e.chybi,
+                            Dej_Nazev_UcObd(ucobd)) END
+        INTO chyba
+        FROM (SELECT e.IdDokpu, e.Text, e.UcetMd, e.UcetDal,
+                     (SELECT string_agg(u, ', ') FROM unnest(ARRAY[e.UcetMd, e.UcetDal]) u
+                          WHERE NOT EXISTS (SELECT 1 FROM TUROZA WHERE UCET_UROZA = u AND IDI_UCOBD_UROZA = ucobd)) AS chybi
+                  FROM Zapisy_Zauctovani(IdObjct) e) e
+        WHERE e.UcetMd IS NULL OR e.UcetDal IS NULL OR e.chybi IS NOT NULL
+        ORDER BY e.IdDokpu LIMIT 1;
+    IF chyba IS NOT NULL THEN
+        PERFORM Odmitni(chyba);
+    END IF;
     IF NOT coalesce(Naostro, false) THEN
         RETURN;
     END IF;
