@@ -1,5 +1,6 @@
 -- Zaúčtování dokladu rychleji: kontroly předkontací jedním dotazem, zápisy
--- deníku plánované v plánu procedury, popis dokladu v PL/pgSQL.
+-- deníku plánované v plánu procedury, hlavní kniha několika příkazy za všechny
+-- řádky najednou, popis dokladu v PL/pgSQL.
 
 -- How a message names a document: its number, else its name.
 -- PL/pgSQL keeps its plan for the session: every switch asks it first.
@@ -41,6 +42,74 @@ LANGUAGE sql STABLE AS $$
         HAVING round(sum(c.c), 2) <> 0
         ORDER BY p.ID_DOKPU, min(c.r)
 $$;
+
+-- The ledger changes of a set of journal entries (Smer 1 adds them, -1
+-- takes them back), one statement each step for all the ledger rows they
+-- touch: a part period's row is made with the closing balance of the
+-- latest earlier period of the same accounting period as its opening, the
+-- turnovers are added, and the later periods' openings move by the
+-- differences of the earlier changes. The accounts' rows of those
+-- accounting periods are serialised by a lock of the accounts' rows in the
+-- chart, taken in the order of the accounts, so a posting into March and
+-- one into April never compute an opening from each other's half-made
+-- rows.
+CREATE OR REPLACE FUNCTION Hlk_Zapis_Zapisy(Zapisy bigint[], Smer integer) RETURNS void
+LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+DECLARE
+    ucty text[];
+    stredy text[];
+    obdobi integer[];
+    obraty_md numeric[];
+    obraty_dal numeric[];
+BEGIN
+    SELECT array_agg(z.ucet ORDER BY z.ucet, z.stred, z.ducob), array_agg(z.stred ORDER BY z.ucet, z.stred, z.ducob),
+           array_agg(z.ducob ORDER BY z.ucet, z.stred, z.ducob), array_agg(Smer * z.md ORDER BY z.ucet, z.stred, z.ducob),
+           array_agg(Smer * z.dal ORDER BY z.ucet, z.stred, z.ducob)
+        INTO ucty, stredy, obdobi, obraty_md, obraty_dal
+        FROM (SELECT u.ucet, u.stred, u.ducob, sum(u.md) AS md, sum(u.dal) AS dal FROM (
+                  SELECT UCET_MD_UDENI AS ucet, coalesce(STRED_MD_UDENI, '') AS stred, IDI_DUCOB_UDENI AS ducob,
+                         CASTKA_UDENI AS md, 0 AS dal
+                      FROM TUDENI WHERE ID_UDENI = ANY (Zapisy)
+                  UNION ALL
+                  SELECT UCET_DAL_UDENI, coalesce(STRED_DAL_UDENI, ''), IDI_DUCOB_UDENI, 0, CASTKA_UDENI
+                      FROM TUDENI WHERE ID_UDENI = ANY (Zapisy)) u
+              GROUP BY u.ucet, u.stred, u.ducob) z;
+    IF ucty IS NULL THEN
+        RETURN;
+    END IF;
+    PERFORM 1 FROM TUROZA r
+        WHERE (r.UCET_UROZA, r.IDI_UCOBD_UROZA) IN (
+            SELECT c.ucet, t.IDI_UCOBD_DUCOB FROM unnest(ucty, obdobi) c(ucet, ducob)
+                JOIN TDUCOB t ON t.IDI_DUCOB = c.ducob)
+        ORDER BY r.UCET_UROZA, r.IDI_UCOBD_UROZA FOR UPDATE;
+    INSERT INTO THLKNI (UCET_HLKNI, STRED_HLKNI, IDI_DUCOB_HLKNI, ZUST_POC_HLKNI, OBRAT_MD_HLKNI, OBRAT_DAL_HLKNI)
+    SELECT c.ucet, c.stred, c.ducob,
+           coalesce((SELECT h.ZUST_POC_HLKNI + h.OBRAT_MD_HLKNI - h.OBRAT_DAL_HLKNI
+                         FROM THLKNI h JOIN TDUCOB e ON e.IDI_DUCOB = h.IDI_DUCOB_HLKNI
+                         WHERE h.UCET_HLKNI = c.ucet AND h.STRED_HLKNI = c.stred
+                           AND e.IDI_UCOBD_DUCOB = t.IDI_UCOBD_DUCOB AND e.DT_START_DUCOB < t.DT_START_DUCOB
+                         ORDER BY e.DT_START_DUCOB DESC LIMIT 1), 0),
+           c.md, c.dal
+        FROM unnest(ucty, stredy, obdobi, obraty_md, obraty_dal) c(ucet, stred, ducob, md, dal)
+        JOIN TDUCOB t ON t.IDI_DUCOB = c.ducob
+    ON CONFLICT (UCET_HLKNI, STRED_HLKNI, IDI_DUCOB_HLKNI) DO UPDATE
+        SET OBRAT_MD_HLKNI = THLKNI.OBRAT_MD_HLKNI + excluded.OBRAT_MD_HLKNI,
+            OBRAT_DAL_HLKNI = THLKNI.OBRAT_DAL_HLKNI + excluded.OBRAT_DAL_HLKNI;
+    -- A new row's opening came from the rows before this call; the earlier
+    -- changes reach it here like any later row.
+    UPDATE THLKNI h SET ZUST_POC_HLKNI = h.ZUST_POC_HLKNI + s.rozdil
+        FROM (SELECT h2.UCET_HLKNI AS ucet, h2.STRED_HLKNI AS stred, h2.IDI_DUCOB_HLKNI AS ducob,
+                     sum(c.md - c.dal) AS rozdil
+                  FROM unnest(ucty, stredy, obdobi, obraty_md, obraty_dal) c(ucet, stred, ducob, md, dal)
+                  JOIN TDUCOB t ON t.IDI_DUCOB = c.ducob
+                  JOIN THLKNI h2 ON h2.UCET_HLKNI = c.ucet AND h2.STRED_HLKNI = c.stred
+                  JOIN TDUCOB e ON e.IDI_DUCOB = h2.IDI_DUCOB_HLKNI
+                  WHERE c.md <> c.dal AND e.IDI_UCOBD_DUCOB = t.IDI_UCOBD_DUCOB AND e.DT_START_DUCOB > t.DT_START_DUCOB
+                  GROUP BY 1, 2, 3) s
+        WHERE h.UCET_HLKNI = s.ucet AND h.STRED_HLKNI = s.stred AND h.IDI_DUCOB_HLKNI = s.ducob;
+END $$;
+
+DROP FUNCTION IF EXISTS Hlk_Pricti(text, text, integer, numeric, numeric);
 
 -- The posted switch of a document. Hodnota true posts an issued document:
 -- its part period must be open, every entry must have an account on both
