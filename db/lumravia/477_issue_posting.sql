@@ -18,11 +18,15 @@
 -- and those that write are not his to call at all.
 
 -- How a message names a document: its number, else its name.
+-- PL/pgSQL keeps its plan for the session: every switch asks it first.
 CREATE FUNCTION Popis_Dokladu(IdDokla bigint) RETURNS text
-LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
-    SELECT format('Doklad "%s"', coalesce(nullif(btrim(CISLO_OBJCT), ''), NAZEV_OBJCT, IdDokla::text))
-        FROM (SELECT IdDokla) x LEFT JOIN TOBJCT ON ID_OBJCT = IdDokla
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT AS $$
+DECLARE
+    o record;
+BEGIN
+    SELECT CISLO_OBJCT, NAZEV_OBJCT INTO o FROM TOBJCT WHERE ID_OBJCT = IdDokla;
+    RETURN format('Doklad "%s"', coalesce(nullif(btrim(o.CISLO_OBJCT), ''), o.NAZEV_OBJCT, IdDokla::text));
+END $$;
 
 -- The part period a document's day falls into, refused when there is none
 -- or when it or its accounting period is closed. Cinnost names the switch
@@ -214,10 +218,12 @@ END $$;
 -- pre-contation whose rows add up to a non-zero home-currency amount (the
 -- bases for a base pre-contation, the VAT for a VAT one; a document posted
 -- row by row, FORM_GRP_UCT_DOKLA "Z", one per row and pre-contation), with
--- the pre-contation's accounts, else the header's.
+-- the pre-contation's accounts, else the header's. No fixed path, so the
+-- planner puts the query in its callers' statements (their plans are kept)
+-- instead of planning it apart at each call; its callers fix the path.
 CREATE FUNCTION Zapisy_Zauctovani(IdDokla bigint)
 RETURNS TABLE (IdDokpu bigint, Text text, Castka numeric, UcetMd text, StredMd text, UcetDal text, StredDal text)
-LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
+LANGUAGE sql STABLE AS $$
     WITH castky AS (
         SELECT ID_DOKPU_Z_DOKOB AS pu, CASTKA_Z_NM_DOKOB AS c, ID_DOKOB AS r FROM TDOKOB
             WHERE ID_DOKLA_DOKOB = IdDokla AND ID_DOKPU_Z_DOKOB IS NOT NULL
@@ -254,65 +260,73 @@ JOIN TDOKLA d ON d.ID_DOKLA = o.ID_OBJCT
 LEFT JOIN TOBJCT a ON a.ID_OBJCT = coalesce(d.ID_ACTOR_DOKLA, o.ID_ACTOR_OBJCT)
 LEFT JOIN LATERAL Zapisy_Zauctovani(o.ID_OBJCT) z ON true;
 
--- Adds turnovers to one account and centre in a part period of the main
--- ledger: the period's row is made with the closing balance of the latest
--- earlier period of the same accounting period as its opening, and the
--- later periods' openings move by the difference. The account's rows of
--- that accounting period are serialised by a lock of the account's row in
--- the chart, so a posting into March and one into April never compute an
--- opening from each other's half-made rows; the callers take the locks in
--- the order of the accounts.
-CREATE FUNCTION Hlk_Pricti(Ucet text, Stred text, Ducob integer, Md numeric, Dal numeric) RETURNS void
-LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
-DECLARE
-    obdobi record;
-    pocatek numeric;
-BEGIN
-    Stred := coalesce(Stred, '');
-    SELECT IDI_UCOBD_DUCOB, DT_START_DUCOB INTO obdobi FROM TDUCOB WHERE IDI_DUCOB = Ducob;
-    PERFORM 1 FROM TUROZA WHERE UCET_UROZA = Ucet AND IDI_UCOBD_UROZA = obdobi.IDI_UCOBD_DUCOB FOR UPDATE;
-    IF NOT EXISTS (SELECT 1 FROM THLKNI WHERE UCET_HLKNI = Ucet AND STRED_HLKNI = Stred AND IDI_DUCOB_HLKNI = Ducob) THEN
-        SELECT h.ZUST_POC_HLKNI + h.OBRAT_MD_HLKNI - h.OBRAT_DAL_HLKNI INTO pocatek
-            FROM THLKNI h JOIN TDUCOB t ON t.IDI_DUCOB = h.IDI_DUCOB_HLKNI
-            WHERE h.UCET_HLKNI = Ucet AND h.STRED_HLKNI = Stred AND t.IDI_UCOBD_DUCOB = obdobi.IDI_UCOBD_DUCOB
-              AND t.DT_START_DUCOB < obdobi.DT_START_DUCOB
-            ORDER BY t.DT_START_DUCOB DESC LIMIT 1;
-        INSERT INTO THLKNI (UCET_HLKNI, STRED_HLKNI, IDI_DUCOB_HLKNI, ZUST_POC_HLKNI)
-            VALUES (Ucet, Stred, Ducob, coalesce(pocatek, 0));
-    END IF;
-    UPDATE THLKNI SET OBRAT_MD_HLKNI = OBRAT_MD_HLKNI + Md, OBRAT_DAL_HLKNI = OBRAT_DAL_HLKNI + Dal
-        WHERE UCET_HLKNI = Ucet AND STRED_HLKNI = Stred AND IDI_DUCOB_HLKNI = Ducob;
-    IF Md <> Dal THEN
-        UPDATE THLKNI h SET ZUST_POC_HLKNI = h.ZUST_POC_HLKNI + Md - Dal
-            FROM TDUCOB t
-            WHERE t.IDI_DUCOB = h.IDI_DUCOB_HLKNI AND h.UCET_HLKNI = Ucet AND h.STRED_HLKNI = Stred
-              AND t.IDI_UCOBD_DUCOB = obdobi.IDI_UCOBD_DUCOB AND t.DT_START_DUCOB > obdobi.DT_START_DUCOB;
-    END IF;
-END $$;
-
 -- The ledger changes of a set of journal entries (Smer 1 adds them, -1
--- takes them back), one call a ledger row, in the order of the accounts.
+-- takes them back), one statement each step for all the ledger rows they
+-- touch: a part period's row is made with the closing balance of the
+-- latest earlier period of the same accounting period as its opening, the
+-- turnovers are added, and the later periods' openings move by the
+-- differences of the earlier changes. The accounts' rows of those
+-- accounting periods are serialised by a lock of the accounts' rows in the
+-- chart, taken in the order of the accounts, so a posting into March and
+-- one into April never compute an opening from each other's half-made
+-- rows.
 CREATE FUNCTION Hlk_Zapis_Zapisy(Zapisy bigint[], Smer integer) RETURNS void
 LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
 DECLARE
-    r record;
+    ucty text[];
+    stredy text[];
+    obdobi integer[];
+    obraty_md numeric[];
+    obraty_dal numeric[];
 BEGIN
-    FOR r IN
-        SELECT ucet, stred, ducob, sum(md) AS md, sum(dal) AS dal FROM (
-            SELECT UCET_MD_UDENI AS ucet, coalesce(STRED_MD_UDENI, '') AS stred, IDI_DUCOB_UDENI AS ducob,
-                   CASTKA_UDENI AS md, 0 AS dal
-                FROM TUDENI WHERE ID_UDENI = ANY (Zapisy)
-            UNION ALL
-            SELECT UCET_DAL_UDENI, coalesce(STRED_DAL_UDENI, ''), IDI_DUCOB_UDENI, 0, CASTKA_UDENI
-                FROM TUDENI WHERE ID_UDENI = ANY (Zapisy)) z
-        GROUP BY ucet, stred, ducob ORDER BY ucet, stred, ducob
-    LOOP
-        PERFORM Hlk_Pricti(r.ucet, r.stred, r.ducob, Smer * r.md, Smer * r.dal);
-    END LOOP;
+    SELECT array_agg(z.ucet ORDER BY z.ucet, z.stred, z.ducob), array_agg(z.stred ORDER BY z.ucet, z.stred, z.ducob),
+           array_agg(z.ducob ORDER BY z.ucet, z.stred, z.ducob), array_agg(Smer * z.md ORDER BY z.ucet, z.stred, z.ducob),
+           array_agg(Smer * z.dal ORDER BY z.ucet, z.stred, z.ducob)
+        INTO ucty, stredy, obdobi, obraty_md, obraty_dal
+        FROM (SELECT u.ucet, u.stred, u.ducob, sum(u.md) AS md, sum(u.dal) AS dal FROM (
+                  SELECT UCET_MD_UDENI AS ucet, coalesce(STRED_MD_UDENI, '') AS stred, IDI_DUCOB_UDENI AS ducob,
+                         CASTKA_UDENI AS md, 0 AS dal
+                      FROM TUDENI WHERE ID_UDENI = ANY (Zapisy)
+                  UNION ALL
+                  SELECT UCET_DAL_UDENI, coalesce(STRED_DAL_UDENI, ''), IDI_DUCOB_UDENI, 0, CASTKA_UDENI
+                      FROM TUDENI WHERE ID_UDENI = ANY (Zapisy)) u
+              GROUP BY u.ucet, u.stred, u.ducob) z;
+    IF ucty IS NULL THEN
+        RETURN;
+    END IF;
+    PERFORM 1 FROM TUROZA r
+        WHERE (r.UCET_UROZA, r.IDI_UCOBD_UROZA) IN (
+            SELECT c.ucet, t.IDI_UCOBD_DUCOB FROM unnest(ucty, obdobi) c(ucet, ducob)
+                JOIN TDUCOB t ON t.IDI_DUCOB = c.ducob)
+        ORDER BY r.UCET_UROZA, r.IDI_UCOBD_UROZA FOR UPDATE;
+    INSERT INTO THLKNI (UCET_HLKNI, STRED_HLKNI, IDI_DUCOB_HLKNI, ZUST_POC_HLKNI, OBRAT_MD_HLKNI, OBRAT_DAL_HLKNI)
+    SELECT c.ucet, c.stred, c.ducob,
+           coalesce((SELECT h.ZUST_POC_HLKNI + h.OBRAT_MD_HLKNI - h.OBRAT_DAL_HLKNI
+                         FROM THLKNI h JOIN TDUCOB e ON e.IDI_DUCOB = h.IDI_DUCOB_HLKNI
+                         WHERE h.UCET_HLKNI = c.ucet AND h.STRED_HLKNI = c.stred
+                           AND e.IDI_UCOBD_DUCOB = t.IDI_UCOBD_DUCOB AND e.DT_START_DUCOB < t.DT_START_DUCOB
+                         ORDER BY e.DT_START_DUCOB DESC LIMIT 1), 0),
+           c.md, c.dal
+        FROM unnest(ucty, stredy, obdobi, obraty_md, obraty_dal) c(ucet, stred, ducob, md, dal)
+        JOIN TDUCOB t ON t.IDI_DUCOB = c.ducob
+    ON CONFLICT (UCET_HLKNI, STRED_HLKNI, IDI_DUCOB_HLKNI) DO UPDATE
+        SET OBRAT_MD_HLKNI = THLKNI.OBRAT_MD_HLKNI + excluded.OBRAT_MD_HLKNI,
+            OBRAT_DAL_HLKNI = THLKNI.OBRAT_DAL_HLKNI + excluded.OBRAT_DAL_HLKNI;
+    -- A new row's opening came from the rows before this call; the earlier
+    -- changes reach it here like any later row.
+    UPDATE THLKNI h SET ZUST_POC_HLKNI = h.ZUST_POC_HLKNI + s.rozdil
+        FROM (SELECT h2.UCET_HLKNI AS ucet, h2.STRED_HLKNI AS stred, h2.IDI_DUCOB_HLKNI AS ducob,
+                     sum(c.md - c.dal) AS rozdil
+                  FROM unnest(ucty, stredy, obdobi, obraty_md, obraty_dal) c(ucet, stred, ducob, md, dal)
+                  JOIN TDUCOB t ON t.IDI_DUCOB = c.ducob
+                  JOIN THLKNI h2 ON h2.UCET_HLKNI = c.ucet AND h2.STRED_HLKNI = c.stred
+                  JOIN TDUCOB e ON e.IDI_DUCOB = h2.IDI_DUCOB_HLKNI
+                  WHERE c.md <> c.dal AND e.IDI_UCOBD_DUCOB = t.IDI_UCOBD_DUCOB AND e.DT_START_DUCOB > t.DT_START_DUCOB
+                  GROUP BY 1, 2, 3) s
+        WHERE h.UCET_HLKNI = s.ucet AND h.STRED_HLKNI = s.stred AND h.IDI_DUCOB_HLKNI = s.ducob;
 END $$;
 
-REVOKE EXECUTE ON FUNCTION Hlk_Pricti(text, text, integer, numeric, numeric), Hlk_Zapis_Zapisy(bigint[], integer)
-    FROM PUBLIC;
+REVOKE EXECUTE ON FUNCTION Hlk_Zapis_Zapisy(bigint[], integer) FROM PUBLIC;
 
 -- The posted switch of a document. Hodnota true posts an issued document:
 -- its part period must be open, every entry must have an account on both
@@ -329,7 +343,7 @@ DECLARE
     ducob integer;
     ucobd integer;
     z record;
-    chybi text;
+    chyba text;
     zapisy bigint[];
 BEGIN
     IF NOT EXISTS (SELECT 1 FROM TDOKLA WHERE ID_DOKLA = IdObjct) OR NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
@@ -373,18 +387,23 @@ BEGIN
     datum := coalesce(dok.DAT_VZNIK_OBJCT::date, current_date);
     ducob := Otevrene_Obdobi_Dokladu(IdObjct, datum, 'zaúčtovat');
     ucobd := (SELECT IDI_UCOBD_DUCOB FROM TDUCOB WHERE IDI_DUCOB = ducob);
-    FOR z IN SELECT * FROM Zapisy_Zauctovani(IdObjct) LOOP
-        IF z.UcetMd IS NULL OR z.UcetDal IS NULL THEN
-            PERFORM Odmitni(format('%s nelze zaúčtovat: předkontace "%s" nemá účet %s, zápis by nebyl podvojný.',
-                                   popis, z.Text, CASE WHEN z.UcetMd IS NULL THEN 'Má dáti' ELSE 'Dal' END));
-        END IF;
-        SELECT string_agg(u, ', ') INTO chybi FROM unnest(ARRAY[z.UcetMd, z.UcetDal]) u
-            WHERE NOT EXISTS (SELECT 1 FROM TUROZA WHERE UCET_UROZA = u AND IDI_UCOBD_UROZA = ucobd);
-        IF chybi IS NOT NULL THEN
-            PERFORM Odmitni(format('%s nelze zaúčtovat: účet %s není v účtovém rozvrhu období "%s".', popis, chybi,
-                                   Dej_Nazev_UcObd(ucobd)));
-        END IF;
-    END LOOP;
+    -- The first faulty entry in the order of the pre-contations (the entries
+    -- of one pre-contation share its accounts), asked in one statement.
+    SELECT CASE WHEN e.UcetMd IS NULL OR e.UcetDal IS NULL
+                THEN format('%s nelze zaúčtovat: předkontace "%s" nemá účet %s, zápis by nebyl podvojný.',
+                            popis, e.Text, CASE WHEN e.UcetMd IS NULL THEN 'Má dáti' ELSE 'Dal' END)
+                ELSE format('%s nelze zaúčtovat: účet %s není v účtovém rozvrhu období "%s".', popis, e.chybi,
+                            Dej_Nazev_UcObd(ucobd)) END
+        INTO chyba
+        FROM (SELECT e.IdDokpu, e.Text, e.UcetMd, e.UcetDal,
+                     (SELECT string_agg(u, ', ') FROM unnest(ARRAY[e.UcetMd, e.UcetDal]) u
+                          WHERE NOT EXISTS (SELECT 1 FROM TUROZA WHERE UCET_UROZA = u AND IDI_UCOBD_UROZA = ucobd)) AS chybi
+                  FROM Zapisy_Zauctovani(IdObjct) e) e
+        WHERE e.UcetMd IS NULL OR e.UcetDal IS NULL OR e.chybi IS NOT NULL
+        ORDER BY e.IdDokpu LIMIT 1;
+    IF chyba IS NOT NULL THEN
+        PERFORM Odmitni(chyba);
+    END IF;
     IF NOT coalesce(Naostro, false) THEN
         RETURN;
     END IF;
