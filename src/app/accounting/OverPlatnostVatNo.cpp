@@ -26,13 +26,6 @@ QString JmenoUzivateleVatNo()
     return u ? (u->CeleJmeno().isEmpty() ? u->LoginJmeno() : u->CeleJmeno()) : QString();
 }
 
-QDate DnesVatNo()
-{
-    TKBaseUser* u = UzivatelVatNo();
-    const QDate d = u ? ToQDate(u->CurrLumraDate()) : QDate();
-    return d.isValid() ? d : QDate::currentDate();
-}
-
 void VarujVatNo(const QString& text)
 {
     if (TKBaseUser* u = UzivatelVatNo())
@@ -46,6 +39,13 @@ void InformujVatNo(const QString& text)
 }
 
 } // namespace
+
+QDate DnesVatNo()
+{
+    TKBaseUser* u = UzivatelVatNo();
+    const QDate d = u ? ToQDate(u->CurrLumraDate()) : QDate();
+    return d.isValid() ? d : QDate::currentDate();
+}
 
 TOtevriStrankuVatNo& OtevriStrankuVatNo()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -9,6 +10,9 @@
 // then the user's answer recorded in the number's history. True when the
 // user confirmed the answer dialog (either answer).
 bool OverPlatnostVatNo(const QString& cislo);
+// The day a number's validity is judged on: the user's working day, the
+// system's date when none is set.
+QDate DnesVatNo();
 // A history line of the number (a check, or with a column a change of the
 // start or end of validity to the date given), the check dated today.
 void ZapisHistoriiVatNo(const QString& cislo, const QString& sloupec, const QString& hodnota);

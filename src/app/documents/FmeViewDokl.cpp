@@ -27,7 +27,6 @@
 #include "visual/forms/IViewObjct.h"
 #include "visual/forms/KModalRunner.h"
 #include "nonvisual/framework/ExceptLumravia.h"
-#include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/KAvizaObjektu.h"
@@ -115,14 +114,6 @@ bool Ano(int odpoved)
 QString DenText(const QDate& den)
 {
     return den.toString(QStringLiteral("d.M.yyyy"));
-}
-
-// The user's working day (the system's date when none is set).
-QDate DnesUzivatele()
-{
-    TKBaseUser* user = SessionVystaveni().UserLumra();
-    const QDate den = user ? ToQDate(user->CurrLumraDate()) : QDate();
-    return den.isValid() ? den : QDate::currentDate();
 }
 
 // The activity of a document stays off for a template.
@@ -408,7 +399,7 @@ bool TKActCinnostVystavit::KontrolaVatNo()
         return false;
     // The validation may have ended the number's validity.
     const QDate konec = KVystaveniDokladu::VatNo(SessionVystaveni(), id).Konec;
-    if (!konec.isValid() || DnesUzivatele() <= konec)
+    if (!konec.isValid() || DnesVatNo() <= konec)
         return true;
     ZaklVystaveni().ZpravaVarovani(QStringLiteral("DIČ ") + vatNo.VatNo + QStringLiteral(" není platné, jeho platnost je ukončena k ")
                                        + DenText(konec),
