@@ -392,7 +392,9 @@ KObsahDokladu::TStav TFrameObsahDokladu::Stav() const
     }
     if (const auto* user = dynamic_cast<const TKUserLumra*>(DejKSQLConnection()->UserLumra()))
         s.TopAdmin = user->GetTopAdmin();
-    s.PocetRadku = FQue->Active() ? FQue->RecordCount() : 0;
+    // The actions ask only whether the list has rows (a one-row cash
+    // document counts its rows below): a long list is not counted for them.
+    s.PocetRadku = FQue->Active() && !FQue->IsEmpty() ? 1 : 0;
     if (KObsahDokladu::ZacinaNa(FKodTridy, "OBDOPEPO") && s.Jednoradkovy && FDoklad)
         s.PocetRadku = FDoklad->DejPocetRadku();
     return s;

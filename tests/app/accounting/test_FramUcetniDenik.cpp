@@ -340,6 +340,52 @@ TEST_F(FramUcetniDenikTest, ALoadLaysTheGridOutOnceWithTheJournalsColumns)
     EXPECT_EQ(d.QueDenik()->RecordCount(), 2);
 }
 
+// The document's partner and the mark of linked objects come with each
+// entry: entries of no, one and two linked objects, the mark following the
+// links as they are removed or moved to another entry.
+TEST_F(FramUcetniDenikTest, AnEntryShowsItsPartnerAndWhetherObjectsAreLinkedToIt)
+{
+    const QString partner = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Partner zápisu"));
+    const QString doklad = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Doklad zápisu"));
+    const QString a = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Propojený A"));
+    const QString b = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Propojený B"));
+    const QString cislo = test::UniqueName("PAR");
+    Pg(QStringLiteral("UPDATE TOBJCT SET CISLO_OBJCT = '%1', ID_ACTOR_OBJCT = %2 WHERE ID_OBJCT = %3")
+           .arg(cislo, partner, doklad));
+    const QString t = test::UniqueName("SOU");
+    QStringList zaznamy;
+    for (const char* n : {"0", "1", "2"})
+        zaznamy << Zaznam(t + QLatin1String(n), cislo, 10, QStringLiteral("2026-03-05"), QStringLiteral("311-001"),
+                          QStringLiteral("602-000"));
+    Zaznam(t + QStringLiteral("bez dokladu"), test::UniqueName("NIC"), 10, QStringLiteral("2026-03-05"),
+           QStringLiteral("311-001"), QStringLiteral("602-000"));
+    Pg(QStringLiteral("INSERT INTO TUDENO (ID_UDENI_UDENO, ID_OBJCT_UDENO) VALUES (%1, %3), (%2, %3), (%2, %4)")
+           .arg(zaznamy[1], zaznamy[2], a, b));
+    const auto radky = [&] {
+        TFrameUcetniDenik& d = Denik();
+        d.EdFTextObs()->setText(t);
+        d.SetUcet(QStringLiteral("311-001"));
+        d.NactiDenik();
+        QStringList r;
+        TKWQuery& q = *d.QueDenik();
+        for (q.First(); !q.Eof(); q.Next())
+            r << q.FieldByName(QStringLiteral("TEXT_UDENI"))->AsString().mid(t.size()) + u' '
+                     + q.FieldByName(QStringLiteral("NAZEV_ACTOR_UDENI"))->DisplayText() + u' '
+                     + (q.FieldByName(QStringLiteral("SOUVISI_UDENI"))->AsBoolean() ? u'+' : u'-') + u' '
+                     + QString::number(d.QueSouvObj()->Active() ? d.QueSouvObj()->RecordCount() : 0);
+        return r;
+    };
+    EXPECT_EQ(radky(), (QStringList{QStringLiteral("0 Partner zápisu - 0"), QStringLiteral("1 Partner zápisu + 1"),
+                                    QStringLiteral("2 Partner zápisu + 2"), QStringLiteral("bez dokladu  - 0")}));
+    Pg(QStringLiteral("DELETE FROM TUDENO WHERE ID_UDENI_UDENO = %1 AND ID_OBJCT_UDENO = %2").arg(zaznamy[2], a));
+    Pg(QStringLiteral("DELETE FROM TUDENO WHERE ID_UDENI_UDENO = %1").arg(zaznamy[1]));
+    EXPECT_EQ(radky(), (QStringList{QStringLiteral("0 Partner zápisu - 0"), QStringLiteral("1 Partner zápisu - 0"),
+                                    QStringLiteral("2 Partner zápisu + 1"), QStringLiteral("bez dokladu  - 0")}));
+    Pg(QStringLiteral("UPDATE TUDENO SET ID_UDENI_UDENO = %1 WHERE ID_UDENI_UDENO = %2").arg(zaznamy[0], zaznamy[2]));
+    EXPECT_EQ(radky(), (QStringList{QStringLiteral("0 Partner zápisu + 1"), QStringLiteral("1 Partner zápisu - 0"),
+                                    QStringLiteral("2 Partner zápisu - 0"), QStringLiteral("bez dokladu  - 0")}));
+}
+
 TEST_F(FramUcetniDenikTest, ALinkOfTheCurrentEntryIsRemovedAfterTheQuestion)
 {
     const QString cislo = test::UniqueName("PRP");

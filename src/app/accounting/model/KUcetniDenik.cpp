@@ -13,13 +13,15 @@ namespace KUcetniDenik {
 namespace {
 
 // The entries with their document's object (joined by its number, as the
-// entries name it), the document's partner and whether objects are linked
-// to the entry (its linked objects are asked only then).
+// entries name it) and the document's partner, every column a table's: the
+// cursor then reads its rows once, with no second statement by the rows'
+// keys. Whether objects are linked to an entry is its own column (its
+// linked objects are asked only then).
 const char* const SelectDeniku =
     "SELECT TUDENI.*, DOKLADY.NAZEV_OBJCT, DOKLADY.TRIDA_OBJCT, DOKLADY.ID_OBJCT,\r\n"
-    "  Dej_Nazev_Objct(DOKLADY.ID_ACTOR_OBJCT) as NAZEV_ACTOR_UDENI,\r\n"
-    "  EXISTS (SELECT 1 from TUDENO where ID_UDENI_UDENO = TUDENI.ID_UDENI) as SOUVISI_UDENI\r\n"
-    "from TUDENI left outer join TOBJCT DOKLADY on DOKLADY.CISLO_OBJCT = TUDENI.CISLO_OBJCT_UDENI\r\n";
+    "  PARTNERI.NAZEV_OBJCT as NAZEV_ACTOR_UDENI\r\n"
+    "from TUDENI left outer join TOBJCT DOKLADY on DOKLADY.CISLO_OBJCT = TUDENI.CISLO_OBJCT_UDENI\r\n"
+    "  left outer join TOBJCT PARTNERI on PARTNERI.ID_OBJCT = DOKLADY.ID_ACTOR_OBJCT\r\n";
 
 // One side's condition; an empty account (all accounts) is not asked, as
 // an empty text travels as null.
