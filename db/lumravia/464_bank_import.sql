@@ -236,54 +236,55 @@ LANGUAGE sql IMMUTABLE AS $$
     WHERE p.typ = $1 AND p.pole = $2
 $$;
 
--- A field of a record of the type. Bajty, when given, are the record's
--- bytes, each of them one character of the text outside the name (no
--- letter beyond ASCII, no backslash there): a field is cut from them at
--- once, where the text would be walked character by character.
-CREATE OR REPLACE FUNCTION Pole_Gpc(Zaznam text, Typ text, Pole text, Bajty bytea DEFAULT NULL) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$
-    SELECT CASE WHEN Bajty IS NULL THEN substr(Zaznam, (Pozice_Pole_Gpc(Typ, Pole))[1], (Pozice_Pole_Gpc(Typ, Pole))[2])
-                ELSE encode(substr(Bajty, (Pozice_Pole_Gpc(Typ, Pole))[1], (Pozice_Pole_Gpc(Typ, Pole))[2]), 'escape') END
+-- A field of a record of the type, the record being its bytes in
+-- Windows-1250 (one byte a character). Ascii, when the record has nothing
+-- beyond ASCII outside the name, lets the field be taken as it is; else it
+-- is converted, as the name always is.
+CREATE OR REPLACE FUNCTION Pole_Gpc(Zaznam bytea, Typ text, Pole text, Ascii boolean DEFAULT true) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN Ascii THEN encode(substr(Zaznam, (Pozice_Pole_Gpc(Typ, Pole))[1], (Pozice_Pole_Gpc(Typ, Pole))[2]), 'escape')
+                ELSE convert_from(substr(Zaznam, (Pozice_Pole_Gpc(Typ, Pole))[1], (Pozice_Pole_Gpc(Typ, Pole))[2]), 'WIN1250') END
 $$;
 
 -- An amount in hundredths of the record, with its sign ("+" or "-") when
--- the record has one.
-CREATE OR REPLACE FUNCTION Castka_Gpc(Zaznam text, Typ text, Pole text, Znamenko text DEFAULT NULL,
-    Bajty bytea DEFAULT NULL) RETURNS numeric
-LANGUAGE sql IMMUTABLE AS $$
-    SELECT CASE WHEN Pole_Gpc(Zaznam, Typ, Znamenko, Bajty) = '-' THEN -1 ELSE 1 END
-           * Pole_Gpc(Zaznam, Typ, Pole, Bajty)::numeric / 100
+-- the record has one; read after the check, which found them digits.
+CREATE OR REPLACE FUNCTION Castka_Gpc(Zaznam bytea, Typ text, Pole text, Znamenko text DEFAULT NULL) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN Pole_Gpc(Zaznam, Typ, Znamenko) = '-' THEN -1 ELSE 1 END * Pole_Gpc(Zaznam, Typ, Pole)::numeric / 100
 $$;
 
 -- Why the amount (and its sign) of the record on the line cannot be read;
--- null when it can: the sign is "+" or "-", the amount all digits.
-CREATE OR REPLACE FUNCTION Chyba_Castky_Gpc(Zaznam text, Radek bigint, Typ text, Pole text, Znamenko text DEFAULT NULL)
+-- null when it can: the sign is "+" or "-", the amount all digits. A byte
+-- beyond ASCII is never either; the message shows the field as the text.
+CREATE OR REPLACE FUNCTION Chyba_Castky_Gpc(Zaznam bytea, Radek bigint, Typ text, Pole text, Znamenko text DEFAULT NULL)
 RETURNS text
 LANGUAGE sql STABLE AS $$
     SELECT CASE WHEN Znamenko IS NOT NULL AND Pole_Gpc(Zaznam, Typ, Znamenko) NOT IN ('+', '-')
-                THEN format('Řádek %s souboru GPC má neplatné znaménko "%s".', Radek, Pole_Gpc(Zaznam, Typ, Znamenko))
+                THEN format('Řádek %s souboru GPC má neplatné znaménko "%s".', Radek, Pole_Gpc(Zaznam, Typ, Znamenko, false))
                 WHEN Pole_Gpc(Zaznam, Typ, Pole) !~ '^[0-9]+$'
-                THEN format('Řádek %s souboru GPC má neplatnou částku "%s".', Radek, Pole_Gpc(Zaznam, Typ, Pole)) END
+                THEN format('Řádek %s souboru GPC má neplatnou částku "%s".', Radek, Pole_Gpc(Zaznam, Typ, Pole, false)) END
 $$;
 
--- The first fault of the record on the line, null for none: its length,
--- its type, and the signs, amounts and posting code it is read by.
-CREATE OR REPLACE FUNCTION Chyba_Zaznamu_Gpc(Zaznam text, Radek bigint) RETURNS text
+-- The first fault of the record (its bytes) on the line, null for none:
+-- its length, its type, and the signs, amounts and posting code it is read
+-- by. A character is a byte in Windows-1250.
+CREATE OR REPLACE FUNCTION Chyba_Zaznamu_Gpc(Zaznam bytea, Radek bigint) RETURNS text
 LANGUAGE sql STABLE AS $$
     SELECT CASE
-        WHEN length(Zaznam) <> 128 THEN format('Řádek %s souboru GPC nemá 128 znaků, má %s.', Radek, length(Zaznam))
-        WHEN left(Zaznam, 3) = '074' THEN coalesce(
+        WHEN octet_length(Zaznam) <> 128
+        THEN format('Řádek %s souboru GPC nemá 128 znaků, má %s.', Radek, octet_length(Zaznam))
+        WHEN encode(substr(Zaznam, 1, 3), 'escape') = '074' THEN coalesce(
             Chyba_Castky_Gpc(Zaznam, Radek, '074', 'POCATEK', 'ZNAMENKO_POCATKU'),
             Chyba_Castky_Gpc(Zaznam, Radek, '074', 'KREDIT', 'ZNAMENKO_KREDITU'),
             Chyba_Castky_Gpc(Zaznam, Radek, '074', 'DEBET', 'ZNAMENKO_DEBETU'),
             Chyba_Castky_Gpc(Zaznam, Radek, '074', 'KONEC', 'ZNAMENKO_KONCE'))
-        WHEN left(Zaznam, 3) = '075' THEN
+        WHEN encode(substr(Zaznam, 1, 3), 'escape') = '075' THEN
             CASE WHEN Pole_Gpc(Zaznam, '075', 'KOD_UCTOVANI') NOT IN ('1', '2', '4', '5')
                  THEN format('Řádek %s souboru GPC má neplatný kód účtování "%s".', Radek,
-                             Pole_Gpc(Zaznam, '075', 'KOD_UCTOVANI'))
+                             Pole_Gpc(Zaznam, '075', 'KOD_UCTOVANI', false))
                  ELSE Chyba_Castky_Gpc(Zaznam, Radek, '075', 'CASTKA') END
-        WHEN left(Zaznam, 3) IN ('076', '077', '078', '079') THEN NULL
-        ELSE format('Řádek %s souboru GPC má neznámý typ záznamu "%s".', Radek, left(Zaznam, 3))
+        WHEN encode(substr(Zaznam, 1, 3), 'escape') IN ('076', '077', '078', '079') THEN NULL
+        ELSE format('Řádek %s souboru GPC má neznámý typ záznamu "%s".', Radek, convert_from(substr(Zaznam, 1, 3), 'WIN1250'))
     END
 $$;
 
@@ -300,60 +301,63 @@ $$;
 -- (posting code 1 debit, 2 credit, 4 cancelled debit, 5 cancelled credit).
 -- Records "076" to "079" carry additional texts, not kept. The file is
 -- checked whole before anything is written, then its items are read in one
--- statement.
+-- statement. A character is a byte in Windows-1250, so a record is read
+-- from its own bytes: the file is split into lines as its escaped text
+-- (ASCII, the line ends kept as they are) and each line made bytes again;
+-- only the names (and a field beyond ASCII) are converted, not the file.
 CREATE OR REPLACE PROCEDURE Import_BV_GPC(IdBanvy bigint)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
-    zaznamy text[];
+    soubor bytea := Priprav_Import_BV(IdBanvy);
+    zaznamy bytea[];
     chyba text;
-    hlavicka text;
+    hlavicka bytea;
     menaVypisu text;
 BEGIN
     -- The work tables for the component check, which cannot see them made.
     PERFORM 'pragma:table: polozky_bv(Poradi integer, Castka numeric, Pv text, VarS text, SpecS text, KonstS text, Mena text, Datum date, Nazev text, Cislo text, Swift text)';
     BEGIN
-        -- Lines end in LF or CR LF: the pair is made one LF before the
-        -- split, which is far quicker than splitting by a pattern.
-        zaznamy := string_to_array(replace(convert_from(Priprav_Import_BV(IdBanvy), 'WIN1250'), E'\r\n', E'\n'),
-                                   E'\n');
+        PERFORM convert_from(soubor, 'WIN1250');
     EXCEPTION WHEN character_not_in_repertoire OR untranslatable_character OR invalid_parameter_value THEN
         PERFORM Odmitni('Soubor GPC není v kódování Windows-1250.');
     END;
+    -- Lines end in LF or CR LF: the pair is made one LF before the split,
+    -- which is far quicker than splitting by a pattern.
+    zaznamy := ARRAY(SELECT decode(r.z, 'escape')
+                     FROM unnest(string_to_array(replace(encode(soubor, 'escape'), E'\r\n', E'\n'), E'\n'))
+                          WITH ORDINALITY AS r(z, n)
+                     ORDER BY r.n);
     SELECT Chyba_Zaznamu_Gpc(r.z, r.n) INTO chyba FROM unnest(zaznamy) WITH ORDINALITY AS r(z, n)
-        WHERE r.z NOT IN ('', E'\x1a') AND Chyba_Zaznamu_Gpc(r.z, r.n) IS NOT NULL ORDER BY r.n LIMIT 1;
+        WHERE r.z NOT IN ('\x'::bytea, '\x1a'::bytea) AND Chyba_Zaznamu_Gpc(r.z, r.n) IS NOT NULL ORDER BY r.n LIMIT 1;
     IF chyba IS NOT NULL THEN
         PERFORM Odmitni(chyba);
     END IF;
-    FOR hlavicka IN SELECT r.z FROM unnest(zaznamy) WITH ORDINALITY AS r(z, n) WHERE left(r.z, 3) = '074' ORDER BY r.n LOOP
+    FOR hlavicka IN SELECT r.z FROM unnest(zaznamy) WITH ORDINALITY AS r(z, n)
+                    WHERE encode(substr(r.z, 1, 3), 'escape') = '074' ORDER BY r.n LOOP
         CALL Zapis_Kontrolni_Castky_BV(IdBanvy, Castka_Gpc(hlavicka, '074', 'POCATEK', 'ZNAMENKO_POCATKU'),
             Castka_Gpc(hlavicka, '074', 'KREDIT', 'ZNAMENKO_KREDITU'), Castka_Gpc(hlavicka, '074', 'DEBET', 'ZNAMENKO_DEBETU'));
     END LOOP;
     SELECT coalesce(MENA_PEDOK, 'CZK') INTO menaVypisu FROM TPEDOK WHERE ID_PEDOK = IdBanvy;
     CALL Priprav_Polozky_BV();
     INSERT INTO pg_temp.polozky_bv (Poradi, Castka, Pv, VarS, SpecS, KonstS, Mena, Datum, Nazev, Cislo, Swift)
-    SELECT r.poradi, Castka_Gpc(r.z, '075', 'CASTKA', Bajty => r.b),
-        CASE WHEN Pole_Gpc(r.z, '075', 'KOD_UCTOVANI', r.b) IN ('2', '4') THEN 'P' ELSE 'V' END,
-        nullif(ltrim(Pole_Gpc(r.z, '075', 'VS', r.b), '0 '), ''), nullif(ltrim(Pole_Gpc(r.z, '075', 'SS', r.b), '0 '), ''),
-        nullif(ltrim(Pole_Gpc(r.z, '075', 'KS', r.b), '0 '), ''), coalesce(m.iso, menaVypisu),
-        coalesce(Datum_Gpc(Pole_Gpc(r.z, '075', 'VALUTA', r.b)), Datum_Gpc(Pole_Gpc(r.z, '075', 'DATUM', r.b))),
-        rtrim(r.nazev),
-        Cislo_Uctu_Bv(left(Pole_Gpc(r.z, '075', 'PROTIUCET', r.b), 6), right(Pole_Gpc(r.z, '075', 'PROTIUCET', r.b), 10)),
-        nullif(ltrim(Pole_Gpc(r.z, '075', 'BANKA', r.b), ' '), '0000')
-    -- The bytes of a record are taken once (OFFSET 0 keeps them from being
-    -- made again for every field); the items are numbered in line order
-    -- before, on the lines alone. Outside the name the record is ASCII, the
-    -- same in either code page: its own bytes are taken around the name
-    -- (spaces in its place), not the whole record converted.
-    FROM (SELECT u.z, u.poradi, s.nazev,
-                 CASE WHEN octet_length(u.z) - octet_length(s.nazev) = 128 - length(s.nazev) AND strpos(u.z, E'\\') = 0
-                      THEN substr(convert_to(u.z, getdatabaseencoding()), 1, 97) || decode(repeat('20', 20), 'hex')
-                           || substr(convert_to(u.z, getdatabaseencoding()), 98 + octet_length(s.nazev)) END AS b
-          FROM (SELECT v.z, row_number() OVER (ORDER BY v.n) AS poradi
-                FROM unnest(zaznamy) WITH ORDINALITY AS v(z, n) WHERE left(v.z, 3) = '075') u,
-               LATERAL (SELECT Pole_Gpc(u.z, '075', 'NAZEV') AS nazev) s
-          OFFSET 0) r
+    SELECT r.poradi, Castka_Gpc(r.z, '075', 'CASTKA'),
+        CASE WHEN Pole_Gpc(r.z, '075', 'KOD_UCTOVANI') IN ('2', '4') THEN 'P' ELSE 'V' END,
+        nullif(ltrim(Pole_Gpc(r.z, '075', 'VS', r.ascii), '0 '), ''),
+        nullif(ltrim(Pole_Gpc(r.z, '075', 'SS', r.ascii), '0 '), ''),
+        nullif(ltrim(Pole_Gpc(r.z, '075', 'KS', r.ascii), '0 '), ''), coalesce(m.iso, menaVypisu),
+        coalesce(Datum_Gpc(Pole_Gpc(r.z, '075', 'VALUTA', r.ascii)), Datum_Gpc(Pole_Gpc(r.z, '075', 'DATUM', r.ascii))),
+        rtrim(Pole_Gpc(r.z, '075', 'NAZEV', false)),
+        Cislo_Uctu_Bv(left(Pole_Gpc(r.z, '075', 'PROTIUCET', r.ascii), 6), right(Pole_Gpc(r.z, '075', 'PROTIUCET', r.ascii), 10)),
+        nullif(ltrim(Pole_Gpc(r.z, '075', 'BANKA', r.ascii), ' '), '0000')
+    -- The items are numbered in line order on the lines alone; whether a
+    -- record is ASCII outside its name (every escaped byte grows) is told
+    -- once for its fields.
+    FROM (SELECT v.z, row_number() OVER (ORDER BY v.n) AS poradi,
+                 octet_length(encode(substr(v.z, 1, 97), 'escape')) = 97
+                     AND octet_length(encode(substr(v.z, 118), 'escape')) = 11 AS ascii
+          FROM unnest(zaznamy) WITH ORDINALITY AS v(z, n) WHERE encode(substr(v.z, 1, 3), 'escape') = '075') r
     LEFT JOIN (VALUES ('0203', 'CZK'), ('0978', 'EUR'), ('0840', 'USD'), ('0826', 'GBP'), ('0348', 'HUF'),
-                      ('0985', 'PLN'), ('0756', 'CHF')) AS m(num, iso) ON m.num = Pole_Gpc(r.z, '075', 'MENA', r.b);
+                      ('0985', 'PLN'), ('0756', 'CHF')) AS m(num, iso) ON m.num = Pole_Gpc(r.z, '075', 'MENA', r.ascii);
     CALL Zapis_Polozky_BV(IdBanvy);
 END $$;
 
