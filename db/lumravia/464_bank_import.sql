@@ -174,37 +174,41 @@ BEGIN
         SELECT k.*, CASE WHEN k.shodnych = 1 THEN row_number() OVER (PARTITION BY k.shodnych = 1 ORDER BY k.Poradi) END::integer
                    AS PoradiRadku
         FROM kandidati k),
-    parovani AS MATERIALIZED (
-        SELECT i.*, u.kontakt, coalesce(u.kontaktu, 0) AS kontaktu, coalesce(k.kandidatu, 0) AS kandidatu,
-               coalesce(k.shodnych, 0) AS shodnych, coalesce(k.sKontaktem, false) AS sKontaktem, k.parDoklad,
-               k.parPartner, k.PoradiRadku
-        FROM pg_temp.polozky_bv i
-        LEFT JOIN ucty u ON u.Cislo = i.Cislo AND u.Swift = i.Swift
-        LEFT JOIN cislovane k ON k.Poradi = i.Poradi),
     radky AS (
         INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_PARDO_DOKOB, TYP_POL_DOKOB, FLAGS_DOKOB, PORADI_DOKOB, MNOZ_DOKOB,
             CENA_JEDN_DOKOB, JEDN_ZAKL_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_Z_NM_DOKOB, CASTKA_NM_DOKOB, CASTKA_OPER_DOKOB)
-        SELECT IdBanvy, parDoklad, 'U', 0, PoradiRadku, Castka, 1, 1, Castka, round(Castka * kurs::numeric, 2),
-               CASE WHEN Pv = 'P' THEN 1 ELSE -1 END * Castka * kurs, CASE WHEN Pv = 'P' THEN 1 ELSE -1 END * Castka
-        FROM parovani WHERE PoradiRadku IS NOT NULL ORDER BY Poradi
+        SELECT IdBanvy, k.parDoklad, 'U', 0, k.PoradiRadku, i.Castka, 1, 1, i.Castka, round(i.Castka * kurs::numeric, 2),
+               CASE WHEN i.Pv = 'P' THEN 1 ELSE -1 END * i.Castka * kurs, CASE WHEN i.Pv = 'P' THEN 1 ELSE -1 END * i.Castka
+        FROM cislovane k JOIN pg_temp.polozky_bv i ON i.Poradi = k.Poradi
+        WHERE k.PoradiRadku IS NOT NULL ORDER BY k.Poradi
         RETURNING ID_DOKOB, PORADI_DOKOB),
-    polozky AS MATERIALIZED (
-        SELECT p.*, r.ID_DOKOB AS Radek FROM parovani p LEFT JOIN radky r ON r.PORADI_DOKOB = p.PoradiRadku),
+    -- Only the items with a candidate carry their pairing and paying row;
+    -- every item is joined to them once, as it is written, not kept whole
+    -- in between.
+    sparovane AS MATERIALIZED (
+        SELECT k.*, r.ID_DOKOB AS Radek FROM cislovane k LEFT JOIN radky r ON r.PORADI_DOKOB = k.PoradiRadku),
     bankovni AS (
         INSERT INTO TBANOB (ID_BANOB, PV_BANOB, SWIFT_BANOB, CISLO_BANUC_BANOB)
-        SELECT Radek, Pv, nullif(Swift, ''), Cislo FROM polozky WHERE Radek IS NOT NULL ORDER BY Poradi),
+        SELECT s.Radek, i.Pv, nullif(i.Swift, ''), i.Cislo
+        FROM sparovane s JOIN pg_temp.polozky_bv i ON i.Poradi = s.Poradi WHERE s.Radek IS NOT NULL ORDER BY s.Poradi),
     platebni AS (
         INSERT INTO TPEDOB (ID_PEDOB, ID_DOKLA_PEDOB, VARS_PEDOB, MENA_PEDOB, KURS_PEDOB, ID_SUBJC_PEDOB)
-        SELECT Radek, IdBanvy, VarS, menaVypisu, kurs, coalesce(parPartner, kontakt)
-        FROM polozky WHERE Radek IS NOT NULL ORDER BY Poradi)
+        SELECT s.Radek, IdBanvy, i.VarS, menaVypisu, kurs, coalesce(s.parPartner, u.kontakt)
+        FROM sparovane s JOIN pg_temp.polozky_bv i ON i.Poradi = s.Poradi
+        LEFT JOIN ucty u ON u.Cislo = i.Cislo AND u.Swift = i.Swift
+        WHERE s.Radek IS NOT NULL ORDER BY s.Poradi)
     INSERT INTO TBANOX (ID_BANVY_BANOX, PORADI_IMP_BANOX, CASTKA_BANOX, PV_BANOX, VARS_BANOX, SPES_BANOX, KSYM_BANOX,
         MENA_BANOX, DATUM_BANOX, NAZEV_PROTISTRANY_BANOX, ID_PROTISTRANY_BANOX, CISLO_BANUC_BANOX, SWIFT_BANUC_BANOX,
         EXP_TO_DOKOB_BANOX, PAR_VARS_BANOX, PAR_ACTOR_BANOX, PAR_CASTKA_BANOX, PAR_UCET_BANOX, POCET_SUBJC_BANOX,
         KROK_VICE_BANOX, ID_DOKOB_BANOX)
-    SELECT IdBanvy, Poradi, Castka, Pv, nullif(VarS, ''), nullif(SpecS, ''), nullif(KonstS, ''), Mena, Datum,
-        nullif(Nazev, ''), kontakt, Cislo, nullif(Swift, ''), CASE WHEN Radek IS NULL THEN 'N' ELSE 'A' END,
-        kandidatu > 0, sKontaktem, shodnych > 0, kontaktu > 0, kontaktu, kandidatu, Radek
-    FROM polozky ORDER BY Poradi;
+    SELECT IdBanvy, i.Poradi, i.Castka, i.Pv, nullif(i.VarS, ''), nullif(i.SpecS, ''), nullif(i.KonstS, ''), i.Mena, i.Datum,
+        nullif(i.Nazev, ''), u.kontakt, i.Cislo, nullif(i.Swift, ''), CASE WHEN s.Radek IS NULL THEN 'N' ELSE 'A' END,
+        coalesce(s.kandidatu, 0) > 0, coalesce(s.sKontaktem, false), coalesce(s.shodnych, 0) > 0,
+        coalesce(u.kontaktu, 0) > 0, coalesce(u.kontaktu, 0), coalesce(s.kandidatu, 0), s.Radek
+    FROM pg_temp.polozky_bv i
+    LEFT JOIN ucty u ON u.Cislo = i.Cislo AND u.Swift = i.Swift
+    LEFT JOIN sparovane s ON s.Poradi = i.Poradi
+    ORDER BY i.Poradi;
     DROP TABLE pg_temp.polozky_bv;
 END $$;
 
