@@ -174,37 +174,41 @@ BEGIN
         SELECT k.*, CASE WHEN k.shodnych = 1 THEN row_number() OVER (PARTITION BY k.shodnych = 1 ORDER BY k.Poradi) END::integer
                    AS PoradiRadku
         FROM kandidati k),
-    parovani AS MATERIALIZED (
-        SELECT i.*, u.kontakt, coalesce(u.kontaktu, 0) AS kontaktu, coalesce(k.kandidatu, 0) AS kandidatu,
-               coalesce(k.shodnych, 0) AS shodnych, coalesce(k.sKontaktem, false) AS sKontaktem, k.parDoklad,
-               k.parPartner, k.PoradiRadku
-        FROM pg_temp.polozky_bv i
-        LEFT JOIN ucty u ON u.Cislo = i.Cislo AND u.Swift = i.Swift
-        LEFT JOIN cislovane k ON k.Poradi = i.Poradi),
     radky AS (
         INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_PARDO_DOKOB, TYP_POL_DOKOB, FLAGS_DOKOB, PORADI_DOKOB, MNOZ_DOKOB,
             CENA_JEDN_DOKOB, JEDN_ZAKL_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_Z_NM_DOKOB, CASTKA_NM_DOKOB, CASTKA_OPER_DOKOB)
-        SELECT IdBanvy, parDoklad, 'U', 0, PoradiRadku, Castka, 1, 1, Castka, round(Castka * kurs::numeric, 2),
-               CASE WHEN Pv = 'P' THEN 1 ELSE -1 END * Castka * kurs, CASE WHEN Pv = 'P' THEN 1 ELSE -1 END * Castka
-        FROM parovani WHERE PoradiRadku IS NOT NULL ORDER BY Poradi
+        SELECT IdBanvy, k.parDoklad, 'U', 0, k.PoradiRadku, i.Castka, 1, 1, i.Castka, round(i.Castka * kurs::numeric, 2),
+               CASE WHEN i.Pv = 'P' THEN 1 ELSE -1 END * i.Castka * kurs, CASE WHEN i.Pv = 'P' THEN 1 ELSE -1 END * i.Castka
+        FROM cislovane k JOIN pg_temp.polozky_bv i ON i.Poradi = k.Poradi
+        WHERE k.PoradiRadku IS NOT NULL ORDER BY k.Poradi
         RETURNING ID_DOKOB, PORADI_DOKOB),
-    polozky AS MATERIALIZED (
-        SELECT p.*, r.ID_DOKOB AS Radek FROM parovani p LEFT JOIN radky r ON r.PORADI_DOKOB = p.PoradiRadku),
+    -- Only the items with a candidate carry their pairing and paying row;
+    -- every item is joined to them once, as it is written, not kept whole
+    -- in between.
+    sparovane AS MATERIALIZED (
+        SELECT k.*, r.ID_DOKOB AS Radek FROM cislovane k LEFT JOIN radky r ON r.PORADI_DOKOB = k.PoradiRadku),
     bankovni AS (
         INSERT INTO TBANOB (ID_BANOB, PV_BANOB, SWIFT_BANOB, CISLO_BANUC_BANOB)
-        SELECT Radek, Pv, nullif(Swift, ''), Cislo FROM polozky WHERE Radek IS NOT NULL ORDER BY Poradi),
+        SELECT s.Radek, i.Pv, nullif(i.Swift, ''), i.Cislo
+        FROM sparovane s JOIN pg_temp.polozky_bv i ON i.Poradi = s.Poradi WHERE s.Radek IS NOT NULL ORDER BY s.Poradi),
     platebni AS (
         INSERT INTO TPEDOB (ID_PEDOB, ID_DOKLA_PEDOB, VARS_PEDOB, MENA_PEDOB, KURS_PEDOB, ID_SUBJC_PEDOB)
-        SELECT Radek, IdBanvy, VarS, menaVypisu, kurs, coalesce(parPartner, kontakt)
-        FROM polozky WHERE Radek IS NOT NULL ORDER BY Poradi)
+        SELECT s.Radek, IdBanvy, i.VarS, menaVypisu, kurs, coalesce(s.parPartner, u.kontakt)
+        FROM sparovane s JOIN pg_temp.polozky_bv i ON i.Poradi = s.Poradi
+        LEFT JOIN ucty u ON u.Cislo = i.Cislo AND u.Swift = i.Swift
+        WHERE s.Radek IS NOT NULL ORDER BY s.Poradi)
     INSERT INTO TBANOX (ID_BANVY_BANOX, PORADI_IMP_BANOX, CASTKA_BANOX, PV_BANOX, VARS_BANOX, SPES_BANOX, KSYM_BANOX,
         MENA_BANOX, DATUM_BANOX, NAZEV_PROTISTRANY_BANOX, ID_PROTISTRANY_BANOX, CISLO_BANUC_BANOX, SWIFT_BANUC_BANOX,
         EXP_TO_DOKOB_BANOX, PAR_VARS_BANOX, PAR_ACTOR_BANOX, PAR_CASTKA_BANOX, PAR_UCET_BANOX, POCET_SUBJC_BANOX,
         KROK_VICE_BANOX, ID_DOKOB_BANOX)
-    SELECT IdBanvy, Poradi, Castka, Pv, nullif(VarS, ''), nullif(SpecS, ''), nullif(KonstS, ''), Mena, Datum,
-        nullif(Nazev, ''), kontakt, Cislo, nullif(Swift, ''), CASE WHEN Radek IS NULL THEN 'N' ELSE 'A' END,
-        kandidatu > 0, sKontaktem, shodnych > 0, kontaktu > 0, kontaktu, kandidatu, Radek
-    FROM polozky ORDER BY Poradi;
+    SELECT IdBanvy, i.Poradi, i.Castka, i.Pv, nullif(i.VarS, ''), nullif(i.SpecS, ''), nullif(i.KonstS, ''), i.Mena, i.Datum,
+        nullif(i.Nazev, ''), u.kontakt, i.Cislo, nullif(i.Swift, ''), CASE WHEN s.Radek IS NULL THEN 'N' ELSE 'A' END,
+        coalesce(s.kandidatu, 0) > 0, coalesce(s.sKontaktem, false), coalesce(s.shodnych, 0) > 0,
+        coalesce(u.kontaktu, 0) > 0, coalesce(u.kontaktu, 0), coalesce(s.kandidatu, 0), s.Radek
+    FROM pg_temp.polozky_bv i
+    LEFT JOIN ucty u ON u.Cislo = i.Cislo AND u.Swift = i.Swift
+    LEFT JOIN sparovane s ON s.Poradi = i.Poradi
+    ORDER BY i.Poradi;
     DROP TABLE pg_temp.polozky_bv;
 END $$;
 
@@ -236,54 +240,55 @@ LANGUAGE sql IMMUTABLE AS $$
     WHERE p.typ = $1 AND p.pole = $2
 $$;
 
--- A field of a record of the type. Bajty, when given, are the record's
--- bytes, each of them one character of the text outside the name (no
--- letter beyond ASCII, no backslash there): a field is cut from them at
--- once, where the text would be walked character by character.
-CREATE OR REPLACE FUNCTION Pole_Gpc(Zaznam text, Typ text, Pole text, Bajty bytea DEFAULT NULL) RETURNS text
-LANGUAGE sql IMMUTABLE AS $$
-    SELECT CASE WHEN Bajty IS NULL THEN substr(Zaznam, (Pozice_Pole_Gpc(Typ, Pole))[1], (Pozice_Pole_Gpc(Typ, Pole))[2])
-                ELSE encode(substr(Bajty, (Pozice_Pole_Gpc(Typ, Pole))[1], (Pozice_Pole_Gpc(Typ, Pole))[2]), 'escape') END
+-- A field of a record of the type, the record being its bytes in
+-- Windows-1250 (one byte a character). Ascii, when the record has nothing
+-- beyond ASCII outside the name, lets the field be taken as it is; else it
+-- is converted, as the name always is.
+CREATE OR REPLACE FUNCTION Pole_Gpc(Zaznam bytea, Typ text, Pole text, Ascii boolean DEFAULT true) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN Ascii THEN encode(substr(Zaznam, (Pozice_Pole_Gpc(Typ, Pole))[1], (Pozice_Pole_Gpc(Typ, Pole))[2]), 'escape')
+                ELSE convert_from(substr(Zaznam, (Pozice_Pole_Gpc(Typ, Pole))[1], (Pozice_Pole_Gpc(Typ, Pole))[2]), 'WIN1250') END
 $$;
 
 -- An amount in hundredths of the record, with its sign ("+" or "-") when
--- the record has one.
-CREATE OR REPLACE FUNCTION Castka_Gpc(Zaznam text, Typ text, Pole text, Znamenko text DEFAULT NULL,
-    Bajty bytea DEFAULT NULL) RETURNS numeric
-LANGUAGE sql IMMUTABLE AS $$
-    SELECT CASE WHEN Pole_Gpc(Zaznam, Typ, Znamenko, Bajty) = '-' THEN -1 ELSE 1 END
-           * Pole_Gpc(Zaznam, Typ, Pole, Bajty)::numeric / 100
+-- the record has one; read after the check, which found them digits.
+CREATE OR REPLACE FUNCTION Castka_Gpc(Zaznam bytea, Typ text, Pole text, Znamenko text DEFAULT NULL) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN Pole_Gpc(Zaznam, Typ, Znamenko) = '-' THEN -1 ELSE 1 END * Pole_Gpc(Zaznam, Typ, Pole)::numeric / 100
 $$;
 
 -- Why the amount (and its sign) of the record on the line cannot be read;
--- null when it can: the sign is "+" or "-", the amount all digits.
-CREATE OR REPLACE FUNCTION Chyba_Castky_Gpc(Zaznam text, Radek bigint, Typ text, Pole text, Znamenko text DEFAULT NULL)
+-- null when it can: the sign is "+" or "-", the amount all digits. A byte
+-- beyond ASCII is never either; the message shows the field as the text.
+CREATE OR REPLACE FUNCTION Chyba_Castky_Gpc(Zaznam bytea, Radek bigint, Typ text, Pole text, Znamenko text DEFAULT NULL)
 RETURNS text
 LANGUAGE sql STABLE AS $$
     SELECT CASE WHEN Znamenko IS NOT NULL AND Pole_Gpc(Zaznam, Typ, Znamenko) NOT IN ('+', '-')
-                THEN format('Řádek %s souboru GPC má neplatné znaménko "%s".', Radek, Pole_Gpc(Zaznam, Typ, Znamenko))
+                THEN format('Řádek %s souboru GPC má neplatné znaménko "%s".', Radek, Pole_Gpc(Zaznam, Typ, Znamenko, false))
                 WHEN Pole_Gpc(Zaznam, Typ, Pole) !~ '^[0-9]+$'
-                THEN format('Řádek %s souboru GPC má neplatnou částku "%s".', Radek, Pole_Gpc(Zaznam, Typ, Pole)) END
+                THEN format('Řádek %s souboru GPC má neplatnou částku "%s".', Radek, Pole_Gpc(Zaznam, Typ, Pole, false)) END
 $$;
 
--- The first fault of the record on the line, null for none: its length,
--- its type, and the signs, amounts and posting code it is read by.
-CREATE OR REPLACE FUNCTION Chyba_Zaznamu_Gpc(Zaznam text, Radek bigint) RETURNS text
+-- The first fault of the record (its bytes) on the line, null for none:
+-- its length, its type, and the signs, amounts and posting code it is read
+-- by. A character is a byte in Windows-1250.
+CREATE OR REPLACE FUNCTION Chyba_Zaznamu_Gpc(Zaznam bytea, Radek bigint) RETURNS text
 LANGUAGE sql STABLE AS $$
     SELECT CASE
-        WHEN length(Zaznam) <> 128 THEN format('Řádek %s souboru GPC nemá 128 znaků, má %s.', Radek, length(Zaznam))
-        WHEN left(Zaznam, 3) = '074' THEN coalesce(
+        WHEN octet_length(Zaznam) <> 128
+        THEN format('Řádek %s souboru GPC nemá 128 znaků, má %s.', Radek, octet_length(Zaznam))
+        WHEN encode(substr(Zaznam, 1, 3), 'escape') = '074' THEN coalesce(
             Chyba_Castky_Gpc(Zaznam, Radek, '074', 'POCATEK', 'ZNAMENKO_POCATKU'),
             Chyba_Castky_Gpc(Zaznam, Radek, '074', 'KREDIT', 'ZNAMENKO_KREDITU'),
             Chyba_Castky_Gpc(Zaznam, Radek, '074', 'DEBET', 'ZNAMENKO_DEBETU'),
             Chyba_Castky_Gpc(Zaznam, Radek, '074', 'KONEC', 'ZNAMENKO_KONCE'))
-        WHEN left(Zaznam, 3) = '075' THEN
+        WHEN encode(substr(Zaznam, 1, 3), 'escape') = '075' THEN
             CASE WHEN Pole_Gpc(Zaznam, '075', 'KOD_UCTOVANI') NOT IN ('1', '2', '4', '5')
                  THEN format('Řádek %s souboru GPC má neplatný kód účtování "%s".', Radek,
-                             Pole_Gpc(Zaznam, '075', 'KOD_UCTOVANI'))
+                             Pole_Gpc(Zaznam, '075', 'KOD_UCTOVANI', false))
                  ELSE Chyba_Castky_Gpc(Zaznam, Radek, '075', 'CASTKA') END
-        WHEN left(Zaznam, 3) IN ('076', '077', '078', '079') THEN NULL
-        ELSE format('Řádek %s souboru GPC má neznámý typ záznamu "%s".', Radek, left(Zaznam, 3))
+        WHEN encode(substr(Zaznam, 1, 3), 'escape') IN ('076', '077', '078', '079') THEN NULL
+        ELSE format('Řádek %s souboru GPC má neznámý typ záznamu "%s".', Radek, convert_from(substr(Zaznam, 1, 3), 'WIN1250'))
     END
 $$;
 
@@ -300,60 +305,63 @@ $$;
 -- (posting code 1 debit, 2 credit, 4 cancelled debit, 5 cancelled credit).
 -- Records "076" to "079" carry additional texts, not kept. The file is
 -- checked whole before anything is written, then its items are read in one
--- statement.
+-- statement. A character is a byte in Windows-1250, so a record is read
+-- from its own bytes: the file is split into lines as its escaped text
+-- (ASCII, the line ends kept as they are) and each line made bytes again;
+-- only the names (and a field beyond ASCII) are converted, not the file.
 CREATE OR REPLACE PROCEDURE Import_BV_GPC(IdBanvy bigint)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
-    zaznamy text[];
+    soubor bytea := Priprav_Import_BV(IdBanvy);
+    zaznamy bytea[];
     chyba text;
-    hlavicka text;
+    hlavicka bytea;
     menaVypisu text;
 BEGIN
     -- The work tables for the component check, which cannot see them made.
     PERFORM 'pragma:table: polozky_bv(Poradi integer, Castka numeric, Pv text, VarS text, SpecS text, KonstS text, Mena text, Datum date, Nazev text, Cislo text, Swift text)';
     BEGIN
-        -- Lines end in LF or CR LF: the pair is made one LF before the
-        -- split, which is far quicker than splitting by a pattern.
-        zaznamy := string_to_array(replace(convert_from(Priprav_Import_BV(IdBanvy), 'WIN1250'), E'\r\n', E'\n'),
-                                   E'\n');
+        PERFORM convert_from(soubor, 'WIN1250');
     EXCEPTION WHEN character_not_in_repertoire OR untranslatable_character OR invalid_parameter_value THEN
         PERFORM Odmitni('Soubor GPC není v kódování Windows-1250.');
     END;
+    -- Lines end in LF or CR LF: the pair is made one LF before the split,
+    -- which is far quicker than splitting by a pattern.
+    zaznamy := ARRAY(SELECT decode(r.z, 'escape')
+                     FROM unnest(string_to_array(replace(encode(soubor, 'escape'), E'\r\n', E'\n'), E'\n'))
+                          WITH ORDINALITY AS r(z, n)
+                     ORDER BY r.n);
     SELECT Chyba_Zaznamu_Gpc(r.z, r.n) INTO chyba FROM unnest(zaznamy) WITH ORDINALITY AS r(z, n)
-        WHERE r.z NOT IN ('', E'\x1a') AND Chyba_Zaznamu_Gpc(r.z, r.n) IS NOT NULL ORDER BY r.n LIMIT 1;
+        WHERE r.z NOT IN ('\x'::bytea, '\x1a'::bytea) AND Chyba_Zaznamu_Gpc(r.z, r.n) IS NOT NULL ORDER BY r.n LIMIT 1;
     IF chyba IS NOT NULL THEN
         PERFORM Odmitni(chyba);
     END IF;
-    FOR hlavicka IN SELECT r.z FROM unnest(zaznamy) WITH ORDINALITY AS r(z, n) WHERE left(r.z, 3) = '074' ORDER BY r.n LOOP
+    FOR hlavicka IN SELECT r.z FROM unnest(zaznamy) WITH ORDINALITY AS r(z, n)
+                    WHERE encode(substr(r.z, 1, 3), 'escape') = '074' ORDER BY r.n LOOP
         CALL Zapis_Kontrolni_Castky_BV(IdBanvy, Castka_Gpc(hlavicka, '074', 'POCATEK', 'ZNAMENKO_POCATKU'),
             Castka_Gpc(hlavicka, '074', 'KREDIT', 'ZNAMENKO_KREDITU'), Castka_Gpc(hlavicka, '074', 'DEBET', 'ZNAMENKO_DEBETU'));
     END LOOP;
     SELECT coalesce(MENA_PEDOK, 'CZK') INTO menaVypisu FROM TPEDOK WHERE ID_PEDOK = IdBanvy;
     CALL Priprav_Polozky_BV();
     INSERT INTO pg_temp.polozky_bv (Poradi, Castka, Pv, VarS, SpecS, KonstS, Mena, Datum, Nazev, Cislo, Swift)
-    SELECT r.poradi, Castka_Gpc(r.z, '075', 'CASTKA', Bajty => r.b),
-        CASE WHEN Pole_Gpc(r.z, '075', 'KOD_UCTOVANI', r.b) IN ('2', '4') THEN 'P' ELSE 'V' END,
-        nullif(ltrim(Pole_Gpc(r.z, '075', 'VS', r.b), '0 '), ''), nullif(ltrim(Pole_Gpc(r.z, '075', 'SS', r.b), '0 '), ''),
-        nullif(ltrim(Pole_Gpc(r.z, '075', 'KS', r.b), '0 '), ''), coalesce(m.iso, menaVypisu),
-        coalesce(Datum_Gpc(Pole_Gpc(r.z, '075', 'VALUTA', r.b)), Datum_Gpc(Pole_Gpc(r.z, '075', 'DATUM', r.b))),
-        rtrim(r.nazev),
-        Cislo_Uctu_Bv(left(Pole_Gpc(r.z, '075', 'PROTIUCET', r.b), 6), right(Pole_Gpc(r.z, '075', 'PROTIUCET', r.b), 10)),
-        nullif(ltrim(Pole_Gpc(r.z, '075', 'BANKA', r.b), ' '), '0000')
-    -- The bytes of a record are taken once (OFFSET 0 keeps them from being
-    -- made again for every field); the items are numbered in line order
-    -- before, on the lines alone. Outside the name the record is ASCII, the
-    -- same in either code page: its own bytes are taken around the name
-    -- (spaces in its place), not the whole record converted.
-    FROM (SELECT u.z, u.poradi, s.nazev,
-                 CASE WHEN octet_length(u.z) - octet_length(s.nazev) = 128 - length(s.nazev) AND strpos(u.z, E'\\') = 0
-                      THEN substr(convert_to(u.z, getdatabaseencoding()), 1, 97) || decode(repeat('20', 20), 'hex')
-                           || substr(convert_to(u.z, getdatabaseencoding()), 98 + octet_length(s.nazev)) END AS b
-          FROM (SELECT v.z, row_number() OVER (ORDER BY v.n) AS poradi
-                FROM unnest(zaznamy) WITH ORDINALITY AS v(z, n) WHERE left(v.z, 3) = '075') u,
-               LATERAL (SELECT Pole_Gpc(u.z, '075', 'NAZEV') AS nazev) s
-          OFFSET 0) r
+    SELECT r.poradi, Castka_Gpc(r.z, '075', 'CASTKA'),
+        CASE WHEN Pole_Gpc(r.z, '075', 'KOD_UCTOVANI') IN ('2', '4') THEN 'P' ELSE 'V' END,
+        nullif(ltrim(Pole_Gpc(r.z, '075', 'VS', r.ascii), '0 '), ''),
+        nullif(ltrim(Pole_Gpc(r.z, '075', 'SS', r.ascii), '0 '), ''),
+        nullif(ltrim(Pole_Gpc(r.z, '075', 'KS', r.ascii), '0 '), ''), coalesce(m.iso, menaVypisu),
+        coalesce(Datum_Gpc(Pole_Gpc(r.z, '075', 'VALUTA', r.ascii)), Datum_Gpc(Pole_Gpc(r.z, '075', 'DATUM', r.ascii))),
+        rtrim(Pole_Gpc(r.z, '075', 'NAZEV', false)),
+        Cislo_Uctu_Bv(left(Pole_Gpc(r.z, '075', 'PROTIUCET', r.ascii), 6), right(Pole_Gpc(r.z, '075', 'PROTIUCET', r.ascii), 10)),
+        nullif(ltrim(Pole_Gpc(r.z, '075', 'BANKA', r.ascii), ' '), '0000')
+    -- The items are numbered in line order on the lines alone; whether a
+    -- record is ASCII outside its name (every escaped byte grows) is told
+    -- once for its fields.
+    FROM (SELECT v.z, row_number() OVER (ORDER BY v.n) AS poradi,
+                 octet_length(encode(substr(v.z, 1, 97), 'escape')) = 97
+                     AND octet_length(encode(substr(v.z, 118), 'escape')) = 11 AS ascii
+          FROM unnest(zaznamy) WITH ORDINALITY AS v(z, n) WHERE encode(substr(v.z, 1, 3), 'escape') = '075') r
     LEFT JOIN (VALUES ('0203', 'CZK'), ('0978', 'EUR'), ('0840', 'USD'), ('0826', 'GBP'), ('0348', 'HUF'),
-                      ('0985', 'PLN'), ('0756', 'CHF')) AS m(num, iso) ON m.num = Pole_Gpc(r.z, '075', 'MENA', r.b);
+                      ('0985', 'PLN'), ('0756', 'CHF')) AS m(num, iso) ON m.num = Pole_Gpc(r.z, '075', 'MENA', r.ascii);
     CALL Zapis_Polozky_BV(IdBanvy);
 END $$;
 

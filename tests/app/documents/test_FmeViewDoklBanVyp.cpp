@@ -419,6 +419,12 @@ TEST_F(FmeViewDoklBanVypTest, AMalformedGpcFileIsRefusedWholeWithItsLine)
          "Řádek 5 souboru GPC nemá 128 znaků, má 100."},
         {"kód účtování", SouborGpc("+", "3"), "Řádek 2 souboru GPC má neplatný kód účtování \"3\"."},
         {"znaménko", SouborGpc("*"), "Řádek 1 souboru GPC má neplatné znaménko \"*\"."},
+        // The records are read as bytes: a letter beyond ASCII is shown as the text it is.
+        {"písmeno v částce",
+         SouborGpc() + PolozkaGpc("0", "0000" "\xe9" "0000100", "2", "1", "0800", "0", "X") + "\r\n",
+         "Řádek 5 souboru GPC má neplatnou částku \"0000é0000100\"."},
+        {"bajt mimo Windows-1250", SouborGpc() + PolozkaGpc("0", "000000000100", "2", "1", "0800", "0", "X\x81") + "\r\n",
+         "Soubor GPC není v kódování Windows-1250."},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.Nazev);
