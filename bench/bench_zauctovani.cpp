@@ -65,12 +65,15 @@ void Zauctovani(benchmark::State& state)
         [&] {
             // The entries and the ledger by hand: the document locked, its
             // pre-contations' sums, an entry and its link each, one upsert
-            // per ledger row, the flag.
+            // per ledger row, the flag. Each row's pre-contation is read by
+            // its key, as the routine reads it: joined freely, the planner
+            // (its estimate of a document's rows growing with the table
+            // between two analyses) soon read the whole table of them.
             Exec(conn, "BEGIN");
             Exec(conn, ("SELECT 1 FROM TDOKLA WHERE ID_DOKLA = " + dokladLibpq + " FOR UPDATE").c_str());
-            PGresult* pu = PQexec(conn, ("SELECT p.ID_DOKPU, sum(b.CASTKA_Z_NM_DOKOB) FROM TDOKOB b JOIN TDOKPU p ON "
-                                         "p.ID_DOKPU = b.ID_DOKPU_Z_DOKOB WHERE b.ID_DOKLA_DOKOB = " + dokladLibpq +
-                                         " GROUP BY 1 ORDER BY 1").c_str());
+            PGresult* pu = PQexec(conn, ("SELECT p.ID_DOKPU, sum(b.CASTKA_Z_NM_DOKOB) FROM TDOKOB b CROSS JOIN LATERAL "
+                                         "(SELECT ID_DOKPU FROM TDOKPU WHERE ID_DOKPU = b.ID_DOKPU_Z_DOKOB OFFSET 0) p "
+                                         "WHERE b.ID_DOKLA_DOKOB = " + dokladLibpq + " GROUP BY 1 ORDER BY 1").c_str());
             for (int i = 0; i < PQntuples(pu); ++i) {
                 const char* params[] = {PQgetvalue(pu, i, 0), PQgetvalue(pu, i, 1), dokladLibpq.c_str()};
                 PQclear(PQexecParams(conn,
