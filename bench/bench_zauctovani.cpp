@@ -14,17 +14,7 @@ using namespace bench;
 
 const char* const application = "bench_zauctovani";
 constexpr int Rows = 50;
-
-void Setup()
-{
-    ImportBranch(application);
-    PGconn* admin = BranchConnect(application);
-    Exec(admin, "INSERT INTO TUROZS (UCET_UROZS, IDI_UCOBD_UROZS, NAZEV_UROZS, TYP_RV_UROZS) VALUES "
-                "('311', 2026, 'Odběratelé', 'R'), ('604', 2026, 'Tržby za zboží', 'V')");
-    Exec(admin, "INSERT INTO TUROZA (UCET_UROZA, IDI_UCOBD_UROZA, UCET_UROZS_UROZA, NAZEV_UROZA) VALUES "
-                "('311-001', 2026, '311', 'Odběratelé'), ('604-001', 2026, '604', 'Tržby za zboží')");
-    PQfinish(admin);
-}
+constexpr int History = 200;
 
 // A new issued internal document with one base pre-contation a row.
 std::string NovyDoklad(PGconn* admin)
@@ -39,6 +29,24 @@ std::string NovyDoklad(PGconn* admin)
                  "SELECT " + id + ", ID_DOKPU, 100, 100 FROM p").c_str());
     Exec(admin, ("CALL PAN_VYSTAVEN_DOKLA(" + id + ", true, true)").c_str());
     return id;
+}
+
+// The chart's two accounts and a firm's history of posted documents, its
+// statistics taken: on empty tables each session kept plans that scan them
+// (the foreign keys' checks among them), and the first repetition slowed
+// with every row it wrote, on both sides alike.
+void Setup()
+{
+    ImportBranch(application);
+    PGconn* admin = BranchConnect(application);
+    Exec(admin, "INSERT INTO TUROZS (UCET_UROZS, IDI_UCOBD_UROZS, NAZEV_UROZS, TYP_RV_UROZS) VALUES "
+                "('311', 2026, 'Odběratelé', 'R'), ('604', 2026, 'Tržby za zboží', 'V')");
+    Exec(admin, "INSERT INTO TUROZA (UCET_UROZA, IDI_UCOBD_UROZA, UCET_UROZS_UROZA, NAZEV_UROZA) VALUES "
+                "('311-001', 2026, '311', 'Odběratelé'), ('604-001', 2026, '604', 'Tržby za zboží')");
+    for (int i = 0; i < History; ++i)
+        Exec(admin, ("CALL PAN_ZAUCTOVAN_DOKLA(" + NovyDoklad(admin) + ", true, true)").c_str());
+    Exec(admin, "VACUUM ANALYZE");
+    PQfinish(admin);
 }
 
 void Zauctovani(benchmark::State& state)
@@ -57,12 +65,15 @@ void Zauctovani(benchmark::State& state)
         [&] {
             // The entries and the ledger by hand: the document locked, its
             // pre-contations' sums, an entry and its link each, one upsert
-            // per ledger row, the flag.
+            // per ledger row, the flag. Each row's pre-contation is read by
+            // its key, as the routine reads it: joined freely, the planner
+            // (its estimate of a document's rows growing with the table
+            // between two analyses) soon read the whole table of them.
             Exec(conn, "BEGIN");
             Exec(conn, ("SELECT 1 FROM TDOKLA WHERE ID_DOKLA = " + dokladLibpq + " FOR UPDATE").c_str());
-            PGresult* pu = PQexec(conn, ("SELECT p.ID_DOKPU, sum(b.CASTKA_Z_NM_DOKOB) FROM TDOKOB b JOIN TDOKPU p ON "
-                                         "p.ID_DOKPU = b.ID_DOKPU_Z_DOKOB WHERE b.ID_DOKLA_DOKOB = " + dokladLibpq +
-                                         " GROUP BY 1 ORDER BY 1").c_str());
+            PGresult* pu = PQexec(conn, ("SELECT p.ID_DOKPU, sum(b.CASTKA_Z_NM_DOKOB) FROM TDOKOB b CROSS JOIN LATERAL "
+                                         "(SELECT ID_DOKPU FROM TDOKPU WHERE ID_DOKPU = b.ID_DOKPU_Z_DOKOB OFFSET 0) p "
+                                         "WHERE b.ID_DOKLA_DOKOB = " + dokladLibpq + " GROUP BY 1 ORDER BY 1").c_str());
             for (int i = 0; i < PQntuples(pu); ++i) {
                 const char* params[] = {PQgetvalue(pu, i, 0), PQgetvalue(pu, i, 1), dokladLibpq.c_str()};
                 PQclear(PQexecParams(conn,

@@ -185,6 +185,24 @@ TEST_F(IssuePosting, AnIssuedDocumentIsPostedAndUnpostedBackToTheEarlierLedger)
                                       "343-021 202603: 0.00 0.00 336.00; 343-021 202604: -336.00 0.00 2.00; "
                                       "604-001 202603: 0.00 0.00 1600.00; 604-001 202604: -1600.00 0.00 10.00"));
     EXPECT_EQ(Nesoulad(), QString());
+
+    // A pre-contation without an account takes it from its own document's
+    // header, also when it is another document's: the row of a foreign
+    // pre-contation is posted to the foreign header's account.
+    const QString bezUctu = Doklad("2026-03-20", {{300, 63}}, "M", "");
+    const QString cizi = Doklad("2026-03-20", {}, "M", "");
+    EXPECT_FALSE(test::Sql(Admin, "UPDATE TDOKLA SET UCET_DAL_DOKLA = CASE ID_DOKLA WHEN $1 THEN '604-001' "
+                                  "ELSE '221-001' END WHERE ID_DOKLA IN ($1, $2)", {bezUctu, cizi}));
+    EXPECT_FALSE(test::Sql(Admin, "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKPU_Z_DOKOB, PORADI_DOKOB, CASTKA_ZAKL_DOKOB, "
+                                  "CASTKA_Z_NM_DOKOB) SELECT $1, ID_DOKPU, 2, 7, 7 FROM TDOKPU "
+                                  "WHERE ID_DOKLA_DOKPU = $2 AND DRUH_DOKPU = 'Z'", {bezUctu, cizi}));
+    ASSERT_EQ(Vystav(bezUctu), QString());
+    ASSERT_EQ(Zauctuj(bezUctu), QString());
+    EXPECT_EQ(Hodnota("SELECT string_agg(UCET_MD_UDENI || '/' || UCET_DAL_UDENI || ' ' || CASTKA_UDENI, '; ' "
+                      "ORDER BY CASTKA_UDENI) FROM TUDENI u JOIN TUDENO o ON o.ID_UDENI_UDENO = u.ID_UDENI "
+                      "WHERE o.ID_OBJCT_UDENO = $1", bezUctu),
+              QStringLiteral("311-001/221-001 7.00; 311-001/343-021 63.00; 311-001/604-001 300.00"));
+    EXPECT_EQ(Nesoulad(), QString());
 }
 
 TEST_F(IssuePosting, ARefusedSwitchNamesTheDocumentAndTheCauseAndChangesNothing)
