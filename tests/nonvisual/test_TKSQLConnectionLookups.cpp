@@ -57,6 +57,12 @@ TEST_F(Lookups, SingleValuesGiveTheDefaultForNull)
     EXPECT_EQ(session->DejSQLInt(QStringLiteral("SET :RESULT = 7"), 42), 7);
     EXPECT_EQ(session->DejSQLStr(QStringLiteral("SET :Result = \"\""), QStringLiteral("def")), QStringLiteral("def"));
     EXPECT_EQ(session->DejSQLStr(QStringLiteral("SET :Result = \"žluťoučký kůň\"")), QStringLiteral("žluťoučký kůň"));
+    // A whole text is not cut where a single text value is.
+    const TKSQLArgs dlouhy{SQLArgText(QStringLiteral("Kus"), QStringLiteral("kůň "))};
+    EXPECT_EQ(session->DejSQLText(QStringLiteral("SET :Result = repeat(:<Kus, 400)"), dlouhy),
+              QStringLiteral("kůň ").repeated(400));
+    EXPECT_EQ(session->DejSQLStr(QStringLiteral("SET :Result = repeat(:<Kus, 400)"), QString(), dlouhy).size(), 255);
+    EXPECT_TRUE(session->DejSQLText(QStringLiteral("SET :Result = NULL")).isNull());
     EXPECT_EQ(session->DejSQLInt64(QStringLiteral("SET :Result = 9000000000"), 1), 9000000000LL);
     EXPECT_EQ(session->DejSQLInt64(QStringLiteral("SET :Result = NULL"), -5), -5);
     EXPECT_TRUE(session->DejSQLBool(QStringLiteral("SET :Result = NULL"), true));

@@ -10,6 +10,12 @@
 
 namespace {
 
+// An output text taken whole, of any length.
+bool CelyText(const THostVariable& var)
+{
+    return var.Type == KT_TEXT && var.Direction == HV_OUTPUT;
+}
+
 constexpr int MaxIdDigits = 19;
 
 } // namespace
@@ -98,6 +104,13 @@ TKHostVars::TKHostVars(int32_t resultType, int32_t resultSize, const TKSQLArgs& 
         AddInput(arg);
 }
 
+TKHostVars::~TKHostVars()
+{
+    for (THostVariable& var : FVars)
+        if (CelyText(var))
+            corefree(var.Value);
+}
+
 void TKHostVars::AddInput(const TKSQLArg& arg)
 {
     if (arg.KernelType == KT_STRING) {
@@ -122,6 +135,8 @@ void TKHostVars::AddOutput(const QString& name, int32_t type, int chars)
 QVariant TKHostVars::Value(int index) const
 {
     const THostVariable& var = FVars.at(static_cast<size_t>(index));
+    if (CelyText(var))
+        return var.Length > 0 ? QVariant(QString::fromUtf8(static_cast<const char*>(var.Value), var.Length)) : QVariant();
     const uchar* data = FStorage.at(static_cast<size_t>(index)).data();
     if (var.Type == KT_TIMESTAMP) {
         quint32 stamp = 0;
@@ -139,9 +154,11 @@ void TKHostVars::Add(const QString& name, int32_t direction, int32_t type, uint3
     var.Direction = direction;
     var.Type = type;
     var.Specif = specif;
-    var.Size = size;
-    FStorage.emplace_back(static_cast<size_t>(size), uchar(0));
+    // A whole text's block is the kernel's, grown to the value.
+    const bool celyText = CelyText(var);
+    var.Size = celyText ? 0 : size;
+    FStorage.emplace_back(static_cast<size_t>(var.Size), uchar(0));
     // An inner vector keeps its buffer when the outer one grows.
-    var.Value = FStorage.back().data();
+    var.Value = celyText ? nullptr : FStorage.back().data();
     FVars.push_back(var);
 }

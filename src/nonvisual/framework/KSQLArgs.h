@@ -59,11 +59,13 @@ QString IdText(const QVariant& value);
 
 // The host variables of one statement: an optional output variable RESULT
 // of the given kernel type first, then the inputs. The storage is owned here
-// and lives as long as the object.
+// and lives as long as the object; a RESULT of KT_TEXT takes the whole value,
+// whatever its length (its block comes from the kernel).
 class TKHostVars {
 public:
     explicit TKHostVars(const TKSQLArgs& inputs);
     TKHostVars(int32_t resultType, int32_t resultSize, const TKSQLArgs& inputs);
+    ~TKHostVars();
     TKHostVars(const TKHostVars&) = delete;
     TKHostVars& operator=(const TKHostVars&) = delete;
 

@@ -125,6 +125,9 @@ public:
     int ProvedSQL(const QString& statement, const TKSQLArgs& args = {});
     int DejSQLInt(const QString& statement, int def = 0, const TKSQLArgs& args = {});
     QString DejSQLStr(const QString& statement, const QString& def = QString(), const TKSQLArgs& args = {});
+    // The RESULT text whole, however long (DejSQLStr cuts it at 255
+    // characters), in one statement without a cursor; empty for NULL.
+    QString DejSQLText(const QString& statement, const TKSQLArgs& args = {});
     TDateTime DejSQLDateTime(const QString& statement, TDateTime def = 0, const TKSQLArgs& args = {});
     bool DejSQLBool(const QString& statement, bool def = false, const TKSQLArgs& args = {});
     qint64 DejSQLInt64(const QString& statement, qint64 def = 0, const TKSQLArgs& args = {});

@@ -124,6 +124,12 @@ QString TKSQLConnection::DejSQLStr(const QString& statement, const QString& def,
     return value.toString();
 }
 
+QString TKSQLConnection::DejSQLText(const QString& statement, const TKSQLArgs& args)
+{
+    QVariant value;
+    return DejHodnotu(statement, KT_TEXT, 0, args, value) ? value.toString() : QString();
+}
+
 TDateTime TKSQLConnection::DejSQLDateTime(const QString& statement, TDateTime def, const TKSQLArgs& args)
 {
     QVariant value;

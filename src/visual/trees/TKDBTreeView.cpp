@@ -8,12 +8,10 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/UserInteraction.h"
+#include "visual/trees/KRadkyStruktury.h"
 #include "visual/trees/TKDragObject.h"
 #include "visual/trees/TKTazeniStromu.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonValue>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSet>
@@ -35,14 +33,6 @@ TKTreeNode* UzelStromu(QTreeWidgetItem* item)
 QString Text(TDataSet& data, int i)
 {
     return data.Fields()[i]->IsNull() ? QString() : data.Fields()[i]->AsString().trimmed();
-}
-
-// A text or a whole number of the structure's rows as the dataset gives it.
-QString Text(const QJsonValue& hodnota)
-{
-    if (hodnota.isString())
-        return hodnota.toString().trimmed();
-    return hodnota.isDouble() ? QString::number(hodnota.toInteger()) : QString();
 }
 
 // The label editor writes through the tree's rename.
@@ -250,29 +240,32 @@ void TKDBTreeView::NactiStrukturu()
     try {
         const TKSQLArg koren = FDef.Retezcovy ? SQLArgText(QStringLiteral("Koren"), FDef.KorenID)
                                               : SQLArgId(QStringLiteral("Koren"), FDef.KorenID);
-        // One value for the whole structure: thousands of rows through the
-        // dataset cost the client more than the server takes to read them.
-        const QJsonArray radky =
-            QJsonDocument::fromJson(PrvniText(FSession, FSqlStruktury, {koren}).toUtf8()).array();
-        for (const QJsonValue& hodnota : radky) {
-            const QJsonArray radek = hodnota.toArray();
-            (*FStruktura)[Text(radek.at(0))].append(RadekUzlu(radek));
-        }
+        // One value for the whole structure, read without a cursor or a
+        // dataset and parsed in one pass: thousands of rows as a dataset or
+        // a JSON document cost the client more than the server takes to
+        // make them.
+        const QString json = FSession->DejSQLText(FSqlStruktury, {koren});
+        const bool precteno = json.isEmpty() || NactiRadkyStruktury(json, [this](const std::vector<QString>& radek) {
+            if (radek.size() >= 5)
+                (*FStruktura)[radek[0].trimmed()].append(RadekUzlu(radek));
+        });
+        if (!precteno)
+            throw ExceptLumravia(QStringLiteral("Struktura stromu není čitelná"));
     } catch (std::exception& e) {
         FStruktura->clear();
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiStrukturu"));
     }
 }
 
-TKDBTreeView::TRadekUzlu TKDBTreeView::RadekUzlu(const QJsonArray& radek) const
+TKDBTreeView::TRadekUzlu TKDBTreeView::RadekUzlu(const std::vector<QString>& radek) const
 {
     TRadekUzlu uzel;
-    uzel.Id = Text(radek.at(1));
-    uzel.Nadpis = Text(radek.at(2));
-    uzel.Typ = static_cast<int>(radek.at(3).toInteger());
-    uzel.JeSlozka = radek.at(4).toBool();
-    if (!FDef.KodTridy.isEmpty())
-        uzel.KodTridy = Text(radek.at(6));
+    uzel.Id = radek[1].trimmed();
+    uzel.Nadpis = radek[2].trimmed();
+    uzel.Typ = radek[3].toInt();
+    uzel.JeSlozka = radek[4] == u"true";
+    if (!FDef.KodTridy.isEmpty() && radek.size() > 6)
+        uzel.KodTridy = radek[6].trimmed();
     return uzel;
 }
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
-class QJsonArray;
 class TDataSet;
 class TKSQLConnection;
 class TKDatObjekt;
@@ -55,7 +55,8 @@ public:
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value) { FReadOnly = value; }
     // The owner's statement of the whole structure under the root (bound
-    // as :<Koren): one value, a JSON array of rows by order, each an array
+    // as :<Koren), setting :Result to one text: a JSON array of rows by
+    // order, each an array
     // of the parent's id and then the columns of a level (own id, caption,
     // type, folder flag, order, the class code when the tree has one); ids
     // as numbers or texts. Set, the tree reads it once at each rebuild and
@@ -138,7 +139,7 @@ private:
     void NactiStrukturu();
     void NaplnUzel(TKTreeNode* uzel);
     TRadekUzlu RadekUzlu(TDataSet& data) const;
-    TRadekUzlu RadekUzlu(const QJsonArray& radek) const;
+    TRadekUzlu RadekUzlu(const std::vector<QString>& radek) const;
     // A node of the row, not yet in the tree.
     TKTreeNode* NovyUzel(const TRadekUzlu& radek) const;
     // The rows of the level under the parent id, from what the rebuild read

@@ -38,13 +38,13 @@ const QString SqlNadrazenychVyrobku = QStringLiteral(
     "order by NAZEV_OBJCT");
 
 const QString SqlStromu = QStringLiteral(
-    "SELECT CAST(json_agg(r.UZEL) AS Text) from (\r\n"
+    "SET :Result = (SELECT CAST(json_agg(r.UZEL) AS Text) from (\r\n"
     "  SELECT json_build_array(TPRKUS.ID_PRODU_PRKUS, TPRKUS.ID_POLOZ_PRODU_PRKUS, TOBJCT.NAZEV_OBJCT,\r\n"
     "    TOBJCT.TYP_OBJCT, true, TPRKUS.PORADI_PRKUS) as UZEL\r\n"
     "  from TPRKUS, TOBJCT\r\n"
     "  where TPRKUS.ID_POLOZ_PRODU_PRKUS = TOBJCT.ID_OBJCT\r\n"
     "    and TPRKUS.ID_PRODU_PRKUS in (SELECT Dej_Vyrobky_Kusovniku(:<Koren))\r\n"
-    "  order by TPRKUS.PORADI_PRKUS) r");
+    "  order by TPRKUS.PORADI_PRKUS) r)");
 
 namespace {
 
