@@ -7,6 +7,7 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/Currency.h"
 #include "platform/FormatUtils.h"
@@ -109,11 +110,27 @@ void TFmManyChildBanVyp::PriPrazdnemRadku()
         const Currency konecny = castka("CAST_POCAT_OPER_BANVY") + castka("CAST_CELK_MD_OPER_BANVY") -
                                  castka("CAST_CELK_DAL_OPER_BANVY");
         FKonecny->SetCastka(konecny);
-        for (const auto& [priznak, label] : FDatumy) {
-            const TDateTime kdy = TDbZakl::Current().WDbLumravia().DejSQLDateTime(
-                QStringLiteral("SET :Result = DEJ_DATUM_ZMENY_PV(:<Id, :<Priznak, true)"), 0,
-                {SQLArgId(QStringLiteral("Id"), objekt->Id()), SQLArgText(QStringLiteral("Priznak"), priznak)});
-            label->setText(kdy == 0 ? QString() : DateTimeToStr(kdy));
+        // The flags' moments in one statement: a flag's name is input P<n>,
+        // its moment output D<n>.
+        TKSQLArgs vstupy{SQLArgId(QStringLiteral("Id"), objekt->Id())};
+        QStringList sloupce, cile;
+        for (std::size_t i = 0; i < FDatumy.size(); ++i) {
+            vstupy.push_back(SQLArgText(QStringLiteral("P%1").arg(i), FDatumy[i].first));
+            sloupce << QStringLiteral("DEJ_DATUM_ZMENY_PV(:<Id, :<P%1, true)").arg(i);
+            cile << QStringLiteral(":>D%1").arg(i);
+        }
+        TKHostVars vars(vstupy);
+        for (std::size_t i = 0; i < FDatumy.size(); ++i)
+            vars.AddOutput(QStringLiteral("D%1").arg(i), KT_TIMESTAMP);
+        TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+        const QString sql = QStringLiteral("SELECT %1 into %2")
+                                .arg(sloupce.join(QStringLiteral(", ")), cile.join(QStringLiteral(", ")));
+        if (!ProvedHostSQL(&session, sql, vars))
+            session.RaiseLastError(nullptr);
+        // The inputs come first, then the answers.
+        for (std::size_t i = 0; i < FDatumy.size(); ++i) {
+            const QVariant kdy = vars.Value(int(vstupy.size() + i));
+            FDatumy[i].second->setText(kdy.isNull() ? QString() : DateTimeToStr(kdy.toDouble()));
         }
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("QueryObjektAfterScroll"));

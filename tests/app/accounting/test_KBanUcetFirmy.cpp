@@ -56,17 +56,19 @@ TEST_F(BanUcetFirmyTest, ANewAccountGetsItsBankRowItsLinkAndItsStockCard)
     EXPECT_EQ(Pocet("SELECT count(*) FROM TSUBUC WHERE CISLO_BANUC_SUBUC = $1 AND ID_SUBJC_SUBUC = "
                     "GLINF_GetString('LUMRAVIA', 'ID_USER_ORGAN')::bigint"),
               "1");
-    const QString karta = TKBanUcetFirmy::IdKarty(Session(), id);
+    const TKUdajeBanUctu udaje =
+        TKBanUcetFirmy::Udaje(Session(), id, QStringLiteral("0800"), cislo, QStringLiteral("221"));
+    const QString karta = udaje.IdKarty;
     ASSERT_FALSE(karta.isEmpty());
     EXPECT_EQ(Hodnota("SELECT p.MENA_PRPEN || '/' || v.ID_ROLES_VAZBY FROM TVAZBY v JOIN TPRPEN p ON p.ID_PRPEN = "
                       "v.ID_A_VAZBY WHERE v.ID_VAZBY = $1 AND v.ID_B_VAZBY = $2",
                       {karta, id}),
               "CZK/178");
 
-    const TKBanUcet ucet = TKBanUcetFirmy::UdajeUctu(Session(), QStringLiteral("0800"), cislo);
-    EXPECT_EQ(ucet.Mena, "CZK");
-    EXPECT_EQ(ucet.Iban, "CZ6508000000001234567899");
-    const TKStavBanUctu stav = TKBanUcetFirmy::Stav(Session(), id, karta, QStringLiteral("221"));
+    EXPECT_EQ(udaje.Ucet.Mena, "CZK");
+    EXPECT_EQ(udaje.Ucet.Iban, "CZ6508000000001234567899");
+    EXPECT_EQ(udaje.DomaciMena, "CZK");
+    const TKStavBanUctu& stav = udaje.Stav;
     EXPECT_TRUE(stav.PosledniVypis.isNull());
     EXPECT_EQ(stav.ZustatekMena, Currency());
     EXPECT_EQ(TKBanUcetFirmy::PocetPlatidel(Session(), QStringLiteral("czk")), 1);

@@ -70,6 +70,28 @@ TEST_F(FmeViewBanUcTest, TheDemoAccountShowsItsBankRowBalancesAndStatements)
     const QString barva = stav.Souhlasi() ? QStringLiteral("purple") : QStringLiteral("red");
     EXPECT_TRUE(prohlizec.LbZustNm()->styleSheet().contains(barva)) << prohlizec.LbZustNm()->styleSheet().toStdString();
     EXPECT_TRUE(prohlizec.LbZustUcto()->styleSheet().contains(barva));
+    // Each shown fact as the server gives it on its own: the facts come in
+    // one statement, so a fact in another's place shows here.
+    const QString karta = Hodnota("SELECT ID_VAZBY FROM TVAZBY WHERE ID_B_VAZBY = $1 AND TRIDA_A_VAZBY = 'OBPDSKPE' "
+                                  "AND ID_ROLES_VAZBY = 178",
+                                  {ucet});
+    EXPECT_EQ(prohlizec.IdKarty(), karta);
+    const auto castka = [](const char* sql, const QString& id) {
+        return TKStavBanUctu::Text(Currency::FromDouble(Hodnota(sql, {id}).toDouble()));
+    };
+    EXPECT_EQ(prohlizec.LbZustMena()->text(), castka("SELECT Dej_Zust_Produ_Oper_SlDkl($1)", karta));
+    EXPECT_EQ(prohlizec.LbZustNm()->text(), castka("SELECT Dej_Zust_Produ_Nm_SlDkl($1)", karta));
+    EXPECT_EQ(prohlizec.LbZustUcto()->text(),
+              castka("SELECT Dej_Zust_Uctu_Ducob(UCET_ZASOB_SLDKL, null, null) FROM TSLDKL WHERE ID_SLDKL = $1", ucet));
+    EXPECT_EQ(prohlizec.LbPosledniVypis()->text(),
+              Hodnota("SELECT coalesce(to_char(max(o.DAT_VZNIK_OBJCT), 'FMDD.FMMM.YYYY'), '') FROM TOBJCT o JOIN "
+                      "TDOKLA d ON d.ID_DOKLA = o.ID_OBJCT WHERE o.OTEC_OBJCT = $1 AND o.TRIDA_OBJCT = 'OBDOPEBV' "
+                      "AND d.VYSTAVEN_DOKLA",
+                      {ucet}));
+    EXPECT_EQ(prohlizec.KEditIban()->text(),
+              Hodnota("SELECT coalesce(b.IBAN_BANUC, '') FROM TSLBUC s JOIN TBANUC b ON b.SWIFT_BANUC = "
+                      "s.SWIFT_BANUC_SLBUC AND b.CISLO_BANUC = s.CISLO_BANUC_SLBUC WHERE s.ID_SLBUC = $1",
+                      {ucet}));
 
     QTabWidget* stranky = prohlizec.PgCtrViewObjct();
     EXPECT_EQ(stranky->tabText(stranky->indexOf(prohlizec.TabShDoklady())), "Bankovní výpisy");
