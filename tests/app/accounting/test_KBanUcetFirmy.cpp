@@ -70,7 +70,21 @@ TEST_F(BanUcetFirmyTest, ANewAccountGetsItsBankRowItsLinkAndItsStockCard)
     EXPECT_EQ(udaje.DomaciMena, "CZK");
     const TKStavBanUctu& stav = udaje.Stav;
     EXPECT_TRUE(stav.PosledniVypis.isNull());
+    // The new card has no documents; a journal row of this period gives a
+    // ledger account of its own a balance, so a balance read into another's
+    // place shows.
     EXPECT_EQ(stav.ZustatekMena, Currency());
+    EXPECT_EQ(stav.ZustatekNm, Currency());
+    const QString ucetSeZustatkem = QStringLiteral("Z") + cislo.right(6);
+    const int obdobi = Session().DejSQLInt(QStringLiteral("SET :Result = Dej_IDI_Ducob(Curr_Lumra_Date)"));
+    Pg(QStringLiteral("INSERT INTO TUDENI (CASTKA_UDENI, DATUM_UCTO_UDENI, IDI_DUCOB_UDENI, UCET_MD_UDENI) "
+                      "VALUES (1234.56, current_date, %1, '%2')")
+           .arg(obdobi)
+           .arg(ucetSeZustatkem));
+    const Currency zustatek =
+        TKBanUcetFirmy::Udaje(Session(), id, QStringLiteral("0800"), cislo, ucetSeZustatkem).Stav.ZustatekUcto;
+    Pg(QStringLiteral("DELETE FROM TUDENI WHERE UCET_MD_UDENI = '%1'").arg(ucetSeZustatkem));
+    EXPECT_EQ(TKStavBanUctu::Text(zustatek), TKStavBanUctu::Text(Currency::FromDouble(1234.56)));
     EXPECT_EQ(TKBanUcetFirmy::PocetPlatidel(Session(), QStringLiteral("czk")), 1);
     EXPECT_EQ(TKBanUcetFirmy::PocetPlatidel(Session(), QStringLiteral("XYZ")), 0);
 }

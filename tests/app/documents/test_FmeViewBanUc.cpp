@@ -12,7 +12,10 @@
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "platform/FormatUtils.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KLabely.h"
 #include "visual/controls/TKDBEdit.h"
@@ -96,7 +99,22 @@ TEST_F(FmeViewBanUcTest, TheDemoAccountShowsItsBankRowBalancesAndStatements)
     QTabWidget* stranky = prohlizec.PgCtrViewObjct();
     EXPECT_EQ(stranky->tabText(stranky->indexOf(prohlizec.TabShDoklady())), "Bankovní výpisy");
     stranky->setCurrentWidget(prohlizec.TabShDoklady());
-    EXPECT_NE(dynamic_cast<TFmManyChildBanVyp*>(prohlizec.FmManyChild()), nullptr);
+    auto* vypisy = dynamic_cast<TFmManyChildBanVyp*>(prohlizec.FmManyChild());
+    ASSERT_NE(vypisy, nullptr);
+    // The quick view's flag moments, read together, each in its own place.
+    const TKDatObjekt* vypis = vypisy->GetAktObj();
+    ASSERT_TRUE(vypis && !vypis->Id().isEmpty());
+    int nastavenych = 0;
+    for (const char* priznak : {"VYSTAVEN_DOKLA", "VYTISTEN_DOKLA", "ZAUCTOVAN_DOKLA"}) {
+        SCOPED_TRACE(priznak);
+        const TDateTime kdy = Session().DejSQLDateTime(
+            QStringLiteral("SET :Result = DEJ_DATUM_ZMENY_PV(:<Id, :<Priznak, true)"), 0,
+            {SQLArgId(QStringLiteral("Id"), vypis->Id()), SQLArgText(QStringLiteral("Priznak"), QLatin1String(priznak))});
+        nastavenych += kdy != 0;
+        EXPECT_EQ(vypisy->DatumPriznaku(QLatin1String(priznak)), kdy == 0 ? QString() : DateTimeToStr(kdy));
+    }
+    EXPECT_GT(nastavenych, 0);
+    EXPECT_LT(nastavenych, 3);
     stranky->setCurrentWidget(prohlizec.TabShPrikazy());
     EXPECT_NE(prohlizec.FmPrikazy(), nullptr);
     prohlizec.close();
