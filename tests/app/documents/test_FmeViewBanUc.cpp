@@ -14,6 +14,7 @@
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KPriznakyObjektu.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/FormatUtils.h"
 #include "platform/data/TField.h"
@@ -101,7 +102,8 @@ TEST_F(FmeViewBanUcTest, TheDemoAccountShowsItsBankRowBalancesAndStatements)
     stranky->setCurrentWidget(prohlizec.TabShDoklady());
     auto* vypisy = dynamic_cast<TFmManyChildBanVyp*>(prohlizec.FmManyChild());
     ASSERT_NE(vypisy, nullptr);
-    // The quick view's flag moments, read together, each in its own place.
+    // The quick view's flag authors and moments, read together, each in its
+    // own place.
     const TKDatObjekt* vypis = vypisy->GetAktObj();
     ASSERT_TRUE(vypis && !vypis->Id().isEmpty());
     int nastavenych = 0;
@@ -112,6 +114,9 @@ TEST_F(FmeViewBanUcTest, TheDemoAccountShowsItsBankRowBalancesAndStatements)
             {SQLArgId(QStringLiteral("Id"), vypis->Id()), SQLArgText(QStringLiteral("Priznak"), QLatin1String(priznak))});
         nastavenych += kdy != 0;
         EXPECT_EQ(vypisy->DatumPriznaku(QLatin1String(priznak)), kdy == 0 ? QString() : DateTimeToStr(kdy));
+        const auto* kdo = vypisy->findChild<QLabel*>(QStringLiteral("Lbl") + QLatin1String(priznak));
+        ASSERT_NE(kdo, nullptr);
+        EXPECT_EQ(kdo->text(), AutorPriznaku(Session(), vypis->Id(), QLatin1String(priznak)));
     }
     EXPECT_GT(nastavenych, 0);
     EXPECT_LT(nastavenych, 3);
