@@ -7,6 +7,7 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/Currency.h"
 #include "platform/FormatUtils.h"
@@ -57,17 +58,16 @@ TFmManyChildBanVyp::TFmManyChildBanVyp(QWidget* owner)
     for (const auto& [popisek, priznak] : {std::pair{QStringLiteral("Vystavil"), QStringLiteral("VYSTAVEN_DOKLA")},
                                            std::pair{QStringLiteral("Vytiskl"), QStringLiteral("VYTISTEN_DOKLA")},
                                            std::pair{QStringLiteral("Zaúčtoval"), QStringLiteral("ZAUCTOVAN_DOKLA")}}) {
+        // Who and when come with the row's other flags in one statement
+        // (NactiPriznaky), so the label is not bound to the row itself.
         auto* kdo = new TKDbTextUzivSetPV(osoby->parentWidget());
         kdo->setObjectName(QStringLiteral("Lbl") + priznak);
-        kdo->SetDataSource(DsObjekt());
-        kdo->SetDataField(QStringLiteral("ID_OBJCT"));
         kdo->SetProcProperty(priznak);
-        kdo->Loaded();
         auto* kdy = new TKLabel(osoby->parentWidget());
         kdy->setObjectName(QStringLiteral("LblDatum") + priznak);
         osoby->addRow(popisek, kdo);
         osoby->addRow(QString(), kdy);
-        FDatumy.emplace_back(priznak, kdy);
+        FPriznaky.push_back({priznak, kdo, kdy});
     }
 }
 
@@ -84,9 +84,9 @@ void TFmManyChildBanVyp::SetParentObjekt(const TKDatObjekt* objekt)
 
 QString TFmManyChildBanVyp::DatumPriznaku(const QString& priznak) const
 {
-    for (const auto& [jmeno, label] : FDatumy)
-        if (jmeno == priznak)
-            return label->text();
+    for (const TPriznak& p : FPriznaky)
+        if (p.Jmeno == priznak)
+            return p.Kdy->text();
     return {};
 }
 
@@ -95,8 +95,10 @@ void TFmManyChildBanVyp::PriPrazdnemRadku()
     if (!FKonecny)
         return;
     FKonecny->clear();
-    for (const auto& [priznak, label] : FDatumy)
-        label->clear();
+    for (const TPriznak& p : FPriznaky) {
+        p.Kdo->clear();
+        p.Kdy->clear();
+    }
     const TKWQuery* radek = GetQueObjekt();
     const TKDatObjekt* objekt = GetAktObj();
     if (!radek || !radek->Active() || radek->IsEmpty() || !objekt || objekt->Id().isEmpty())
@@ -109,13 +111,38 @@ void TFmManyChildBanVyp::PriPrazdnemRadku()
         const Currency konecny = castka("CAST_POCAT_OPER_BANVY") + castka("CAST_CELK_MD_OPER_BANVY") -
                                  castka("CAST_CELK_DAL_OPER_BANVY");
         FKonecny->SetCastka(konecny);
-        for (const auto& [priznak, label] : FDatumy) {
-            const TDateTime kdy = TDbZakl::Current().WDbLumravia().DejSQLDateTime(
-                QStringLiteral("SET :Result = DEJ_DATUM_ZMENY_PV(:<Id, :<Priznak, true)"), 0,
-                {SQLArgId(QStringLiteral("Id"), objekt->Id()), SQLArgText(QStringLiteral("Priznak"), priznak)});
-            label->setText(kdy == 0 ? QString() : DateTimeToStr(kdy));
-        }
+        NactiPriznaky(objekt->Id());
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("QueryObjektAfterScroll"));
+    }
+}
+
+// Every flag's author and moment in one statement: a flag's name is input
+// P<n>, its author output A<n>, its moment output D<n>.
+void TFmManyChildBanVyp::NactiPriznaky(const QString& id)
+{
+    TKSQLArgs vstupy{SQLArgId(QStringLiteral("Id"), id)};
+    QStringList sloupce, cile;
+    for (std::size_t i = 0; i < FPriznaky.size(); ++i) {
+        vstupy.push_back(SQLArgText(QStringLiteral("P%1").arg(i), FPriznaky[i].Jmeno));
+        sloupce << QStringLiteral("Dej_UsrName_Zmeny_PV(:<Id, :<P%1, true), DEJ_DATUM_ZMENY_PV(:<Id, :<P%1, true)").arg(i);
+        cile << QStringLiteral(":>A%1, :>D%1").arg(i);
+    }
+    TKHostVars vars(vstupy);
+    for (std::size_t i = 0; i < FPriznaky.size(); ++i) {
+        vars.AddOutput(QStringLiteral("A%1").arg(i), KT_STRING, 255);
+        vars.AddOutput(QStringLiteral("D%1").arg(i), KT_TIMESTAMP);
+    }
+    TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
+    const QString sql =
+        QStringLiteral("SELECT %1 into %2").arg(sloupce.join(QStringLiteral(", ")), cile.join(QStringLiteral(", ")));
+    if (!ProvedHostSQL(&session, sql, vars))
+        session.RaiseLastError(nullptr);
+    // The inputs come first, then the answers.
+    int odpoved = int(vstupy.size());
+    for (const TPriznak& p : FPriznaky) {
+        p.Kdo->setText(vars.Value(odpoved++).toString().trimmed());
+        const QVariant kdy = vars.Value(odpoved++);
+        p.Kdy->setText(kdy.isNull() ? QString() : DateTimeToStr(kdy.toDouble()));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/viewers/lists/FmeManyChild.h"
 
+class QLabel;
 class TKLabel;
 
 // The bank statements of one bank account (class OBDOPEBV) with their
@@ -22,10 +23,18 @@ public:
 
 protected:
     QString DejPoradi() const override;
-    // QueryObjektAfterScroll: the closing balance and the flags' dates.
+    // QueryObjektAfterScroll: the closing balance and the flags' authors
+    // and moments.
     void PriPrazdnemRadku() override;
 
 private:
+    void NactiPriznaky(const QString& id);
+
+    struct TPriznak {
+        QString Jmeno;
+        QLabel* Kdo;
+        TKLabel* Kdy;
+    };
     TKLabel* FKonecny = nullptr;
-    std::vector<std::pair<QString, TKLabel*>> FDatumy;
+    std::vector<TPriznak> FPriznaky;
 };

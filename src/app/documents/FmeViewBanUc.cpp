@@ -270,65 +270,68 @@ void TFmViewBanUc::ObnovZalozky()
 void TFmViewBanUc::NactiDataPoZmeneObjektu()
 {
     TFmViewKnihaDokladu::NactiDataPoZmeneObjektu();
-    const TKDatObjekt* objekt = GetAktObj();
-    FIdKarty.clear();
-    try {
-        if (objekt && !objekt->Id().isEmpty())
-            FIdKarty = TKBanUcetFirmy::IdKarty(SpojeniUctu(), objekt->Id());
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, QueObjekt(), QStringLiteral("SetAktObj"));
-    }
-    RefreshBanky();
-    RefreshStavu();
+    NactiUdaje();
     ObnovZalozky();
 }
 
-void TFmViewBanUc::RefreshBanky()
+void TFmViewBanUc::NactiUdaje()
 {
+    FIdKarty.clear();
+    FStav = TKStavBanUctu();
     TDataSet* data = QueObjekt();
-    if (data->State() == TDataSetState::dsInsert)
+    if (data->State() == TDataSetState::dsInsert) {
+        ZobrazStav(false);
         return;
-    try {
-        const TKBanUcet ucet = TKBanUcetFirmy::UdajeUctu(SpojeniUctu(), Pole(data, "SWIFT_BANUC_SLBUC"),
-                                                         Pole(data, "CISLO_BANUC_SLBUC"));
-        FEditMena->setText(ucet.Mena);
-        FLbMena->setText(ucet.Mena);
-        FEditIban->setText(ucet.Iban);
-        FPuvodniIban = ucet.Iban;
-        FProcedura = Pole(data, "EXP_PROC_NAME_SLDKL");
-        const QString domaci = TKBanUcetFirmy::DomaciMena(SpojeniUctu());
-        FPopisMena->setText(QStringLiteral("Aktuální zůstatek [") + ucet.Mena + u']');
-        FPopisNm->setText(QStringLiteral("Aktuální zůstatek [") + domaci + u']');
-        FPopisUcto->setText(QStringLiteral("Akt.zůst. ") + Pole(data, "UCET_ZASOB_SLDKL") + QStringLiteral(" [") + domaci
-                            + u']');
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, QueObjekt(), QStringLiteral("RefreshBanky"));
     }
+    const TKDatObjekt* objekt = GetAktObj();
+    const QString id = objekt ? objekt->Id() : QString();
+    bool nacteno = false;
+    try {
+        const TKUdajeBanUctu udaje =
+            TKBanUcetFirmy::Udaje(SpojeniUctu(), id, Pole(data, "SWIFT_BANUC_SLBUC"), Pole(data, "CISLO_BANUC_SLBUC"),
+                                  Pole(data, "UCET_ZASOB_SLDKL"));
+        ZobrazBanku(udaje);
+        if (!id.isEmpty()) {
+            FIdKarty = udaje.IdKarty;
+            FStav = udaje.Stav;
+            nacteno = true;
+        }
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, QueObjekt(), QStringLiteral("NactiUdaje"));
+    }
+    ZobrazStav(nacteno);
 }
 
-void TFmViewBanUc::RefreshStavu()
+void TFmViewBanUc::ZobrazBanku(const TKUdajeBanUctu& udaje)
 {
-    const TKDatObjekt* objekt = GetAktObj();
-    if (!objekt || objekt->Id().isEmpty() || QueObjekt()->State() == TDataSetState::dsInsert) {
-        FStav = TKStavBanUctu();
+    const TKBanUcet& ucet = udaje.Ucet;
+    FEditMena->setText(ucet.Mena);
+    FLbMena->setText(ucet.Mena);
+    FEditIban->setText(ucet.Iban);
+    FPuvodniIban = ucet.Iban;
+    FProcedura = Pole(QueObjekt(), "EXP_PROC_NAME_SLDKL");
+    FPopisMena->setText(QStringLiteral("Aktuální zůstatek [") + ucet.Mena + u']');
+    FPopisNm->setText(QStringLiteral("Aktuální zůstatek [") + udaje.DomaciMena + u']');
+    FPopisUcto->setText(QStringLiteral("Akt.zůst. ") + Pole(QueObjekt(), "UCET_ZASOB_SLDKL") + QStringLiteral(" [") +
+                        udaje.DomaciMena + u']');
+}
+
+void TFmViewBanUc::ZobrazStav(bool nacteny)
+{
+    if (!nacteny) {
         for (QLabel* label : {static_cast<QLabel*>(FZustMena), static_cast<QLabel*>(FZustNm),
                               static_cast<QLabel*>(FZustUcto), FPosledniVypis})
             label->clear();
         return;
     }
-    try {
-        FStav = TKBanUcetFirmy::Stav(SpojeniUctu(), objekt->Id(), FIdKarty, Pole(QueObjekt(), "UCET_ZASOB_SLDKL"));
-        FPosledniVypis->setText(FStav.PosledniVypis.isNull() ? QString()
-                                                             : FStav.PosledniVypis.toString(QStringLiteral("d.M.yyyy")));
-        FZustMena->setText(TKStavBanUctu::Text(FStav.ZustatekMena));
-        FZustNm->setText(TKStavBanUctu::Text(FStav.ZustatekNm));
-        FZustUcto->setText(TKStavBanUctu::Text(FStav.ZustatekUcto));
-        const QString barva = FStav.Souhlasi() ? QStringLiteral("color: purple") : QStringLiteral("color: red");
-        FZustNm->setStyleSheet(barva);
-        FZustUcto->setStyleSheet(barva);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, QueObjekt(), QStringLiteral("RefreshStavu"));
-    }
+    FPosledniVypis->setText(FStav.PosledniVypis.isNull() ? QString()
+                                                         : FStav.PosledniVypis.toString(QStringLiteral("d.M.yyyy")));
+    FZustMena->setText(TKStavBanUctu::Text(FStav.ZustatekMena));
+    FZustNm->setText(TKStavBanUctu::Text(FStav.ZustatekNm));
+    FZustUcto->setText(TKStavBanUctu::Text(FStav.ZustatekUcto));
+    const QString barva = FStav.Souhlasi() ? QStringLiteral("color: purple") : QStringLiteral("color: red");
+    FZustNm->setStyleSheet(barva);
+    FZustUcto->setStyleSheet(barva);
 }
 
 void TFmViewBanUc::KEditMenaChangeOnExit()
@@ -396,7 +399,8 @@ void TFmViewBanUc::QueObjektNewRecord(TDataSet* dataSet)
     FPuvodniIban.clear();
     FProcedura.clear();
     FIdKarty.clear();
-    RefreshStavu();
+    FStav = TKStavBanUctu();
+    ZobrazStav(false);
 }
 
 // A new account goes under its class, where the tree finds it, and needs

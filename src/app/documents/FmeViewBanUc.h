@@ -32,10 +32,10 @@ public:
     // The account's key is set only while it is made, the IBAN while it is
     // edited.
     void RefrEnabEdit() override;
-    // Currency, IBAN and the balance captions from the account row.
-    void RefreshBanky();
-    // The last statement's day and the three balances.
-    void RefreshStavu();
+    // Currency, IBAN, the balance captions, the last statement's day and
+    // the three balances, read in one statement; a new account shows no
+    // state.
+    void NactiUdaje();
     // "Ukázat": the export file name the mask gives.
     void BtnMaskaUkazatClick();
     // A currency without its money product is reported on leaving the edit.
@@ -70,6 +70,10 @@ private:
     void VytvorDetail();
     QGroupBox* VytvorStav(QWidget* rodic);
     void VytvorZalozky();
+    void ZobrazBanku(const TKUdajeBanUctu& udaje);
+    // The state read for a saved account; otherwise (a new account, none,
+    // a failed read) nothing.
+    void ZobrazStav(bool nacteny);
     // The orders and the calendar follow the account while their tab shows.
     void ObnovZalozky();
 

@@ -56,19 +56,35 @@ TEST_F(BanUcetFirmyTest, ANewAccountGetsItsBankRowItsLinkAndItsStockCard)
     EXPECT_EQ(Pocet("SELECT count(*) FROM TSUBUC WHERE CISLO_BANUC_SUBUC = $1 AND ID_SUBJC_SUBUC = "
                     "GLINF_GetString('LUMRAVIA', 'ID_USER_ORGAN')::bigint"),
               "1");
-    const QString karta = TKBanUcetFirmy::IdKarty(Session(), id);
+    const TKUdajeBanUctu udaje =
+        TKBanUcetFirmy::Udaje(Session(), id, QStringLiteral("0800"), cislo, QStringLiteral("221"));
+    const QString karta = udaje.IdKarty;
     ASSERT_FALSE(karta.isEmpty());
     EXPECT_EQ(Hodnota("SELECT p.MENA_PRPEN || '/' || v.ID_ROLES_VAZBY FROM TVAZBY v JOIN TPRPEN p ON p.ID_PRPEN = "
                       "v.ID_A_VAZBY WHERE v.ID_VAZBY = $1 AND v.ID_B_VAZBY = $2",
                       {karta, id}),
               "CZK/178");
 
-    const TKBanUcet ucet = TKBanUcetFirmy::UdajeUctu(Session(), QStringLiteral("0800"), cislo);
-    EXPECT_EQ(ucet.Mena, "CZK");
-    EXPECT_EQ(ucet.Iban, "CZ6508000000001234567899");
-    const TKStavBanUctu stav = TKBanUcetFirmy::Stav(Session(), id, karta, QStringLiteral("221"));
+    EXPECT_EQ(udaje.Ucet.Mena, "CZK");
+    EXPECT_EQ(udaje.Ucet.Iban, "CZ6508000000001234567899");
+    EXPECT_EQ(udaje.DomaciMena, "CZK");
+    const TKStavBanUctu& stav = udaje.Stav;
     EXPECT_TRUE(stav.PosledniVypis.isNull());
+    // The new card has no documents; a journal row of this period gives a
+    // ledger account of its own a balance, so a balance read into another's
+    // place shows.
     EXPECT_EQ(stav.ZustatekMena, Currency());
+    EXPECT_EQ(stav.ZustatekNm, Currency());
+    const QString ucetSeZustatkem = QStringLiteral("Z") + cislo.right(6);
+    const int obdobi = Session().DejSQLInt(QStringLiteral("SET :Result = Dej_IDI_Ducob(Curr_Lumra_Date)"));
+    Pg(QStringLiteral("INSERT INTO TUDENI (CASTKA_UDENI, DATUM_UCTO_UDENI, IDI_DUCOB_UDENI, UCET_MD_UDENI) "
+                      "VALUES (1234.56, current_date, %1, '%2')")
+           .arg(obdobi)
+           .arg(ucetSeZustatkem));
+    const Currency zustatek =
+        TKBanUcetFirmy::Udaje(Session(), id, QStringLiteral("0800"), cislo, ucetSeZustatkem).Stav.ZustatekUcto;
+    Pg(QStringLiteral("DELETE FROM TUDENI WHERE UCET_MD_UDENI = '%1'").arg(ucetSeZustatkem));
+    EXPECT_EQ(TKStavBanUctu::Text(zustatek), TKStavBanUctu::Text(Currency::FromDouble(1234.56)));
     EXPECT_EQ(TKBanUcetFirmy::PocetPlatidel(Session(), QStringLiteral("czk")), 1);
     EXPECT_EQ(TKBanUcetFirmy::PocetPlatidel(Session(), QStringLiteral("XYZ")), 0);
 }

@@ -12,7 +12,11 @@
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
+#include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KPriznakyObjektu.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "platform/FormatUtils.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KLabely.h"
 #include "visual/controls/TKDBEdit.h"
@@ -70,11 +74,52 @@ TEST_F(FmeViewBanUcTest, TheDemoAccountShowsItsBankRowBalancesAndStatements)
     const QString barva = stav.Souhlasi() ? QStringLiteral("purple") : QStringLiteral("red");
     EXPECT_TRUE(prohlizec.LbZustNm()->styleSheet().contains(barva)) << prohlizec.LbZustNm()->styleSheet().toStdString();
     EXPECT_TRUE(prohlizec.LbZustUcto()->styleSheet().contains(barva));
+    // Each shown fact as the server gives it on its own: the facts come in
+    // one statement, so a fact in another's place shows here.
+    const QString karta = Hodnota("SELECT ID_VAZBY FROM TVAZBY WHERE ID_B_VAZBY = $1 AND TRIDA_A_VAZBY = 'OBPDSKPE' "
+                                  "AND ID_ROLES_VAZBY = 178",
+                                  {ucet});
+    EXPECT_EQ(prohlizec.IdKarty(), karta);
+    const auto castka = [](const char* sql, const QString& id) {
+        return TKStavBanUctu::Text(Currency::FromDouble(Hodnota(sql, {id}).toDouble()));
+    };
+    EXPECT_EQ(prohlizec.LbZustMena()->text(), castka("SELECT Dej_Zust_Produ_Oper_SlDkl($1)", karta));
+    EXPECT_EQ(prohlizec.LbZustNm()->text(), castka("SELECT Dej_Zust_Produ_Nm_SlDkl($1)", karta));
+    EXPECT_EQ(prohlizec.LbZustUcto()->text(),
+              castka("SELECT Dej_Zust_Uctu_Ducob(UCET_ZASOB_SLDKL, null, null) FROM TSLDKL WHERE ID_SLDKL = $1", ucet));
+    EXPECT_EQ(prohlizec.LbPosledniVypis()->text(),
+              Hodnota("SELECT coalesce(to_char(max(o.DAT_VZNIK_OBJCT), 'FMDD.FMMM.YYYY'), '') FROM TOBJCT o JOIN "
+                      "TDOKLA d ON d.ID_DOKLA = o.ID_OBJCT WHERE o.OTEC_OBJCT = $1 AND o.TRIDA_OBJCT = 'OBDOPEBV' "
+                      "AND d.VYSTAVEN_DOKLA",
+                      {ucet}));
+    EXPECT_EQ(prohlizec.KEditIban()->text(),
+              Hodnota("SELECT coalesce(b.IBAN_BANUC, '') FROM TSLBUC s JOIN TBANUC b ON b.SWIFT_BANUC = "
+                      "s.SWIFT_BANUC_SLBUC AND b.CISLO_BANUC = s.CISLO_BANUC_SLBUC WHERE s.ID_SLBUC = $1",
+                      {ucet}));
 
     QTabWidget* stranky = prohlizec.PgCtrViewObjct();
     EXPECT_EQ(stranky->tabText(stranky->indexOf(prohlizec.TabShDoklady())), "Bankovní výpisy");
     stranky->setCurrentWidget(prohlizec.TabShDoklady());
-    EXPECT_NE(dynamic_cast<TFmManyChildBanVyp*>(prohlizec.FmManyChild()), nullptr);
+    auto* vypisy = dynamic_cast<TFmManyChildBanVyp*>(prohlizec.FmManyChild());
+    ASSERT_NE(vypisy, nullptr);
+    // The quick view's flag authors and moments, read together, each in its
+    // own place.
+    const TKDatObjekt* vypis = vypisy->GetAktObj();
+    ASSERT_TRUE(vypis && !vypis->Id().isEmpty());
+    int nastavenych = 0;
+    for (const char* priznak : {"VYSTAVEN_DOKLA", "VYTISTEN_DOKLA", "ZAUCTOVAN_DOKLA"}) {
+        SCOPED_TRACE(priznak);
+        const TDateTime kdy = Session().DejSQLDateTime(
+            QStringLiteral("SET :Result = DEJ_DATUM_ZMENY_PV(:<Id, :<Priznak, true)"), 0,
+            {SQLArgId(QStringLiteral("Id"), vypis->Id()), SQLArgText(QStringLiteral("Priznak"), QLatin1String(priznak))});
+        nastavenych += kdy != 0;
+        EXPECT_EQ(vypisy->DatumPriznaku(QLatin1String(priznak)), kdy == 0 ? QString() : DateTimeToStr(kdy));
+        const auto* kdo = vypisy->findChild<QLabel*>(QStringLiteral("Lbl") + QLatin1String(priznak));
+        ASSERT_NE(kdo, nullptr);
+        EXPECT_EQ(kdo->text(), AutorPriznaku(Session(), vypis->Id(), QLatin1String(priznak)));
+    }
+    EXPECT_GT(nastavenych, 0);
+    EXPECT_LT(nastavenych, 3);
     stranky->setCurrentWidget(prohlizec.TabShPrikazy());
     EXPECT_NE(prohlizec.FmPrikazy(), nullptr);
     prohlizec.close();

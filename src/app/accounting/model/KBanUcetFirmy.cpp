@@ -3,6 +3,7 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KObjektovyModel.h"
 #include "platform/FormatUtils.h"
 
 namespace {
@@ -12,10 +13,20 @@ TKSQLArg ArgUctu(const QString& idUctu)
     return SQLArgId(QStringLiteral("IdSlbuc"), idUctu);
 }
 
-Currency Zustatek(TKSQLConnection& session, const QString& sql, const TKSQLArgs& args)
-{
-    return session.DejSQLCurrency(sql, Currency(), args);
-}
+// The account's bank row by its key, the home currency, its stock card
+// (%1) with both its balances, its balance in the accounting and its last
+// issued statement's day.
+const QString SqlUdaju =
+    QStringLiteral(
+        "SELECT (SELECT MENA_BANUC from TBANUC where SWIFT_BANUC = :<Swift and CISLO_BANUC = :<Cislo), "
+        "(SELECT IBAN_BANUC from TBANUC where SWIFT_BANUC = :<Swift and CISLO_BANUC = :<Cislo), Vlastni_Mena(), "
+        "(SELECT ID_VAZBY %1), (SELECT Dej_Zust_Produ_Oper_SlDkl(ID_VAZBY) %1), "
+        "(SELECT Dej_Zust_Produ_Nm_SlDkl(ID_VAZBY) %1), Dej_Zust_Uctu_Ducob(:<Ucet, null, null), "
+        "(SELECT to_char(Max(DAT_VZNIK_OBJCT), \"YYYY-MM-DD\") from TOBJCT, TDOKLA where OTEC_OBJCT = :<IdSlbuc "
+        "and TRIDA_OBJCT = \"OBDOPEBV\" and ID_DOKLA = ID_OBJCT and VYSTAVEN_DOKLA) "
+        "into :>Mena, :>Iban, :>Domaci, :>Karta, :>ZustMena, :>ZustNm, :>ZustUcto, :>Den")
+        .arg(QStringLiteral("from TVAZBY where ID_B_VAZBY = :<IdSlbuc and TRIDA_A_VAZBY = \"OBPDSKPE\" and "
+                            "ID_ROLES_VAZBY = TypVaz_ProduktSkladem order by ID_VAZBY limit 1"));
 
 } // namespace
 
@@ -41,56 +52,38 @@ QString TKBanUcetFirmy::SqlExportProcedur()
                           "ORDER BY NAZEV_EPDKL");
 }
 
-QString TKBanUcetFirmy::DomaciMena(TKSQLConnection& session)
+TKUdajeBanUctu TKBanUcetFirmy::Udaje(TKSQLConnection& session, const QString& idUctu, const QString& swift,
+                                     const QString& cislo, const QString& ucetZasob)
 {
-    return session.DejSQLStr(QStringLiteral("SET :Result = Vlastni_Mena()")).trimmed();
-}
-
-TKBanUcet TKBanUcetFirmy::UdajeUctu(TKSQLConnection& session, const QString& swift, const QString& cislo)
-{
-    TKBanUcet ucet{swift, cislo, QString(), QString()};
-    if (swift.isEmpty() || cislo.isEmpty())
-        return ucet;
-    const TKSQLArgs args{SQLArgText(QStringLiteral("Swift"), swift), SQLArgText(QStringLiteral("Cislo"), cislo)};
-    ucet.Mena = session.DejSQLStr(QStringLiteral("SET :Result = (SELECT MENA_BANUC from TBANUC index "
-                                                 "IDX_SWIFT_CISLO_BANUC where SWIFT_BANUC = :<Swift and "
-                                                 "CISLO_BANUC = :<Cislo)"),
-                                  QString(), args);
-    ucet.Iban = session.DejSQLStr(QStringLiteral("SET :Result = (SELECT IBAN_BANUC from TBANUC index "
-                                                 "IDX_SWIFT_CISLO_BANUC where SWIFT_BANUC = :<Swift and "
-                                                 "CISLO_BANUC = :<Cislo)"),
-                                  QString(), args);
-    return ucet;
-}
-
-QString TKBanUcetFirmy::IdKarty(TKSQLConnection& session, const QString& idUctu)
-{
-    const qint64 id = session.DejSQLInt64(
-        QStringLiteral("SET :Result = (SELECT ID_VAZBY from TVAZBY index IDX_IDB_TRA_ROLE_VAZBY where "
-                       "ID_B_VAZBY = :<IdSlbuc and TRIDA_A_VAZBY = \"OBPDSKPE\" and ID_ROLES_VAZBY = "
-                       "TypVaz_ProduktSkladem)"),
-        0, {ArgUctu(idUctu)});
-    return id > 0 ? QString::number(id) : QString();
-}
-
-TKStavBanUctu TKBanUcetFirmy::Stav(TKSQLConnection& session, const QString& idUctu, const QString& idKarty,
-                                   const QString& ucetZasob)
-{
-    TKStavBanUctu stav;
-    const QString den = session.DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT USER to_char(Max(DAT_VZNIK_OBJCT), \"YYYY-MM-DD\") from TOBJCT, "
-                       "TDOKLA where OTEC_OBJCT = :<IdSlbuc and TRIDA_OBJCT = \"OBDOPEBV\" and ID_DOKLA = ID_OBJCT "
-                       "and VYSTAVEN_DOKLA)"),
-        QString(), {ArgUctu(idUctu)});
-    stav.PosledniVypis = QDate::fromString(den, Qt::ISODate);
-    if (!idKarty.isEmpty()) {
-        const TKSQLArgs karta{SQLArgId(QStringLiteral("IdKarty"), idKarty)};
-        stav.ZustatekMena = Zustatek(session, QStringLiteral("SET :Result = Dej_Zust_Produ_Oper_SlDkl(:<IdKarty)"), karta);
-        stav.ZustatekNm = Zustatek(session, QStringLiteral("SET :Result = Dej_Zust_Produ_Nm_SlDkl(:<IdKarty)"), karta);
+    TKUdajeBanUctu udaje{{swift, cislo, QString(), QString()}, QString(), QString(), TKStavBanUctu()};
+    TKHostVars vars({SQLArgIdNebNull(QStringLiteral("IdSlbuc"), idUctu), SQLArgText(QStringLiteral("Swift"), swift),
+                     SQLArgText(QStringLiteral("Cislo"), cislo), SQLArgText(QStringLiteral("Ucet"), ucetZasob)});
+    vars.AddOutput(QStringLiteral("Mena"), KT_STRING, 10);
+    vars.AddOutput(QStringLiteral("Iban"), KT_STRING, 64);
+    vars.AddOutput(QStringLiteral("Domaci"), KT_STRING, 10);
+    vars.AddOutput(QStringLiteral("Karta"), KT_INT64);
+    vars.AddOutput(QStringLiteral("ZustMena"), KT_FLOAT);
+    vars.AddOutput(QStringLiteral("ZustNm"), KT_FLOAT);
+    vars.AddOutput(QStringLiteral("ZustUcto"), KT_FLOAT);
+    vars.AddOutput(QStringLiteral("Den"), KT_STRING, 10);
+    if (!ProvedHostSQL(&session, SqlUdaju, vars))
+        session.RaiseLastError(nullptr);
+    // The inputs come first, then the answers in the order of the question.
+    constexpr int odpovedi = 4;
+    const auto text = [&](int i) { return vars.Value(odpovedi + i).toString().trimmed(); };
+    const auto castka = [&](int i) { return Currency::FromDouble(vars.Value(odpovedi + i).toDouble()); };
+    udaje.Ucet.Mena = text(0);
+    udaje.Ucet.Iban = text(1);
+    udaje.DomaciMena = text(2);
+    const qint64 karta = vars.Value(odpovedi + 3).toLongLong();
+    udaje.IdKarty = karta > 0 ? QString::number(karta) : QString();
+    if (karta > 0) {
+        udaje.Stav.ZustatekMena = castka(4);
+        udaje.Stav.ZustatekNm = castka(5);
     }
-    stav.ZustatekUcto = Zustatek(session, QStringLiteral("SET :Result = Dej_Zust_Uctu_Ducob(:<Ucet, null, null)"),
-                                 {SQLArgText(QStringLiteral("Ucet"), ucetZasob)});
-    return stav;
+    udaje.Stav.ZustatekUcto = castka(6);
+    udaje.Stav.PosledniVypis = QDate::fromString(text(7), Qt::ISODate);
+    return udaje;
 }
 
 int TKBanUcetFirmy::PocetPlatidel(TKSQLConnection& session, const QString& mena)

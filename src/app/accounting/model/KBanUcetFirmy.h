@@ -24,6 +24,16 @@ struct TKStavBanUctu {
     bool Souhlasi() const;
 };
 
+// What the viewer shows of an own bank account beside its object row: the
+// bank row (currency, IBAN), the home currency, the stock card (empty for
+// none) and the state.
+struct TKUdajeBanUctu {
+    TKBanUcet Ucet;
+    QString DomaciMena;
+    QString IdKarty;
+    TKStavBanUctu Stav;
+};
+
 // The own bank accounts of the firm (class "OBSLDKBU"): their bank row,
 // stock card and balances, a new account's bank row, link and stock card
 // made in the transaction that wrote its object, the IBAN, the export file
@@ -34,14 +44,13 @@ public:
     static QString SqlImportProcedur();
     static QString SqlExportProcedur();
 
-    static QString DomaciMena(TKSQLConnection& session);
-    // Currency and IBAN of the account row; empty when either key is.
-    static TKBanUcet UdajeUctu(TKSQLConnection& session, const QString& swift, const QString& cislo);
-    // The account's stock card (its relation with the currency's money
-    // product); empty for none.
-    static QString IdKarty(TKSQLConnection& session, const QString& idUctu);
-    static TKStavBanUctu Stav(TKSQLConnection& session, const QString& idUctu, const QString& idKarty,
-                              const QString& ucetZasob);
+    // All of it in one statement: the bank row by its key (currency and
+    // IBAN empty when either key is), the stock card (the account's relation
+    // with the currency's money product) with its two balances, the balance
+    // of the account in the accounting and the last issued statement's day
+    // (no card and no day without an account's ID).
+    static TKUdajeBanUctu Udaje(TKSQLConnection& session, const QString& idUctu, const QString& swift,
+                                const QString& cislo, const QString& ucetZasob);
     // How many money products the currency has (1 is a usable currency).
     static int PocetPlatidel(TKSQLConnection& session, const QString& mena);
 

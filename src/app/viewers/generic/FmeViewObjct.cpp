@@ -68,13 +68,21 @@ void TFmViewObjct::VytvorPropojene()
     FTabShPropojene->setObjectName(QStringLiteral("TabShPropojene"));
     auto* rozvrh = new QVBoxLayout(FTabShPropojene);
     rozvrh->setContentsMargins(0, 0, 0, 0);
-    FManyView = new TFmManyViewObjct(FTabShPropojene);
-    rozvrh->addWidget(FManyView);
     PgCtrViewObjct()->addTab(FTabShPropojene, QStringLiteral("&Propojené objekty"));
     FZmenaZalozky = connect(PgCtrViewObjct(), &QTabWidget::currentChanged, this, [this] {
         ObnovPropojene();
         ObnovZalozkyTrid();
     });
+}
+
+TFmManyViewObjct* TFmViewObjct::SeznamPropojenych()
+{
+    if (!FManyView) {
+        FManyView = new TFmManyViewObjct(FTabShPropojene);
+        FTabShPropojene->layout()->addWidget(FManyView);
+        FManyView->show();
+    }
+    return FManyView;
 }
 
 void TFmViewObjct::VytvorZalozkyTrid()
@@ -154,15 +162,16 @@ void TFmViewObjct::ObnovPropojene()
     // A new object has no row yet to load, nor links: the list waits for
     // the save, which shows the saved object again.
     const bool novy = QueObjekt() && QueObjekt()->State() == TDataSetState::dsInsert;
-    FManyView->SetMasterObjekt(novy ? nullptr : GetAktObj());
+    SeznamPropojenych()->SetMasterObjekt(novy ? nullptr : GetAktObj());
 }
 
 void TFmViewObjct::ZobrazPropojene(const QString& kodTridy, QChar nalehavost)
 {
     PgCtrViewObjct()->setCurrentWidget(FTabShPropojene);
-    FManyView->SetKodTridyAktual(kodTridy);
-    FManyView->CoCisNalehavost()->SetHodnota(QString(nalehavost));
-    FManyView->GetQueSeznamDO()->SetMasterNalehavost(nalehavost);
+    TFmManyViewObjct* seznam = SeznamPropojenych();
+    seznam->SetKodTridyAktual(kodTridy);
+    seznam->CoCisNalehavost()->SetHodnota(QString(nalehavost));
+    seznam->GetQueSeznamDO()->SetMasterNalehavost(nalehavost);
 }
 
 void TFmViewObjct::DoClose(TCloseAction& action)
@@ -171,7 +180,8 @@ void TFmViewObjct::DoClose(TCloseAction& action)
     for (std::size_t i = 0; i < FZalozkyTrid.size() && i < registrovane.size(); ++i)
         if (FZalozkyTrid[i].Ramec)
             registrovane[i].Nastav(FZalozkyTrid[i].Ramec, nullptr);
-    FManyView->SetMasterObjekt(nullptr);
+    if (FManyView)
+        FManyView->SetMasterObjekt(nullptr);
     FKartyTridy->Zavri();
     TFmView::DoClose(action);
 }

@@ -24,6 +24,7 @@ public:
     static void Registruj();
 
     QWidget* TabShPropojene() const { return FTabShPropojene; }
+    // Null before its tab was first shown.
     TFmManyViewObjct* FmManyView() const { return FManyView; }
     TKartyTridy* KartyTridy() const { return FKartyTridy; }
 
@@ -43,7 +44,10 @@ protected:
 
 private:
     void VytvorDetail();
+    // The tab of the linked objects gets its list when it is first shown:
+    // most openings never show it.
     void VytvorPropojene();
+    TFmManyViewObjct* SeznamPropojenych();
     // The list of the linked objects is read only on its tab, which also
     // keeps the save of a new object from reading it.
     void ObnovPropojene();
