@@ -204,20 +204,13 @@ TEST_F(AdresatiZasilkyTest, TwentyAddresseesSavedAndReadBack)
         ASSERT_EQ(seznam->AddAdresa(Adresat(QStringLiteral("adresat%1@adresat.example").arg(i).toUtf8().constData(),
                                             i % 5 == 0 ? "F" : "E", static_cast<TDruhKopieZasilky>(i % 3))),
                   i);
+    // Quotes, a backslash and diacritics travel inside the call's one text
+    // as they are.
+    ASSERT_EQ(seznam->AddAdresa(Adresat("\"o'neill \\ \u017elu\u0165ou\u010dk\u00fd\"@adresat.example", "E", k_dkCopy)), 20);
     odeslano.clear();
     seznam->UlozSeznam();
-    // The rows go in one statement, not a round trip each.
-    ASSERT_EQ(odeslano.size(), 2);
-    EXPECT_EQ(odeslano.first(), QStringLiteral("delete from TVAOZX where ID_EMAIL_VAOZX = :<IdEmail"));
-    QStringList radky;
-    for (int i = 0; i < 20; ++i)
-        radky << QStringLiteral("(:<IdEmail, :<Adresa%1, :<IdOsoby%1, :<IdOrgan%1, :<TypAdr%1, :<DruhKopie%1, "
-                                ":<IdEladr%1, :<Poradi%1)")
-                     .arg(i);
-    EXPECT_EQ(odeslano.last(), QStringLiteral("insert into TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX, ID_OSOBY_VAOZX, "
-                                              "ID_ORGAN_VAOZX, TYP_ADR_VAOZX, DRUH_KOPIE_VAOZX, ID_ELADR_VAOZX, "
-                                              "PORADI_VAOZX) values ")
-                                   + radky.join(QStringLiteral(", ")));
+    // The old rows' delete and all the rows go in one call.
+    EXPECT_EQ(odeslano, QStringList{QStringLiteral("CALL Email_Uloz_Adresaty(:<IdEmail, :<Smazat, :<Adresati)")});
     EXPECT_FALSE(seznam->Modified());
     const QString ulozeno = Radky(mail);
     EXPECT_TRUE(ulozeno.startsWith(QStringLiteral("jana@adresat.example|E|0|0|94203|-|94002;"
@@ -228,8 +221,8 @@ TEST_F(AdresatiZasilkyTest, TwentyAddresseesSavedAndReadBack)
     nacteny.SetZasilka(mail);
     nacteny.NactiSeznam();
     EXPECT_FALSE(nacteny.Modified());
-    ASSERT_EQ(nacteny.Count(), 20);
-    for (int i = 0; i < 20; ++i) {
+    ASSERT_EQ(nacteny.Count(), 21);
+    for (int i = 0; i < 21; ++i) {
         const TAdresatZasilky& a = seznam->Item(i);
         const TAdresatZasilky& b = nacteny.Item(i);
         EXPECT_EQ(std::tie(a.Adresa, a.TypEladr, a.IdElAdr, a.IdOsoby, a.IdOrganizace, a.Poradi, a.Local, a.Utajeni),
@@ -237,19 +230,20 @@ TEST_F(AdresatiZasilkyTest, TwentyAddresseesSavedAndReadBack)
             << i;
         EXPECT_EQ(a.DruhKopie, b.DruhKopie) << i;
     }
-    // An unchanged list sends nothing; a changed empty one only the delete.
+    // An unchanged list sends nothing; a changed empty one the call that
+    // deletes the rows.
     odeslano.clear();
     nacteny.UlozSeznam();
     EXPECT_TRUE(odeslano.isEmpty());
     nacteny.Clear();
     nacteny.UlozSeznam();
-    EXPECT_EQ(odeslano, QStringList{QStringLiteral("delete from TVAOZX where ID_EMAIL_VAOZX = :<IdEmail")});
+    EXPECT_EQ(odeslano.size(), 1);
     EXPECT_EQ(Radky(mail), QString());
 }
 
-// A mass mail goes a hundred rows per statement; the rows across the
-// boundary keep their order.
-TEST_F(AdresatiZasilkyTest, AMassMailIsSavedInBatchesInItsOrder)
+// A mass mail goes in one call (a new mail's: no delete); the rows keep
+// their order.
+TEST_F(AdresatiZasilkyTest, AMassMailIsSavedInOneCallInItsOrder)
 {
     const QString mail = NovyMail();
     seznam->SetZasilka(mail);
@@ -259,7 +253,7 @@ TEST_F(AdresatiZasilkyTest, AMassMailIsSavedInBatchesInItsOrder)
                   i);
     odeslano.clear();
     seznam->UlozSeznam();
-    EXPECT_EQ(odeslano.size(), 4);
+    EXPECT_EQ(odeslano.size(), 1);
     TSeznamAdresatu nacteny(session.get());
     nacteny.SetZasilka(mail);
     nacteny.NactiSeznam();

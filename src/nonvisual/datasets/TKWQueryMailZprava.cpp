@@ -12,6 +12,7 @@
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/mail/TKMimeMess.h"
+#include "platform/data/TBlobFields.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 
@@ -264,8 +265,15 @@ int TKWQueryMail::NaplnMsgSynapse(TKMimeMess& zprava, bool ulozit, bool zpravy)
 {
     TKSQLConnection* session = KConnection(this);
     const auto pole = [this](const char* jmeno) { return FindField(QLatin1String(jmeno)); };
+    // A large text's null test reads the whole value from the server, as its
+    // reading does: its value is asked for once.
+    const auto hodnota = [&](const TField* f) { return f ? f->Value() : QVariant(); };
     const auto text = [&](const char* jmeno) {
         const TField* f = pole(jmeno);
+        if (dynamic_cast<const TBlobField*>(f)) {
+            const QVariant v = hodnota(f);
+            return v.isNull() ? QString() : v.toString();
+        }
         return f && !f->IsNull() ? f->AsString() : QString();
     };
     if (DejAdrOdes().trimmed().isEmpty())
@@ -287,8 +295,8 @@ int TKWQueryMail::NaplnMsgSynapse(TKMimeMess& zprava, bool ulozit, bool zpravy)
         const QString id = IdText();
         const QString odesilatel = DejAdrOdes().trimmed();
         const QString forma = text("TEXT_FORM_OBJCT").isEmpty() ? QStringLiteral("T") : text("TEXT_FORM_OBJCT").toUpper();
-        TField* plainPole = forma == QLatin1String("T") ? pole("TEXT_OBJCT") : pole("PLAIN_TXT_EMAIL");
-        const bool maPlain = plainPole && !plainPole->IsNull();
+        const QVariant plainHodnota = hodnota(forma == QLatin1String("T") ? pole("TEXT_OBJCT") : pole("PLAIN_TXT_EMAIL"));
+        const bool maPlain = !plainHodnota.isNull();
         const QString diakritika = text("DIAKRITIKA_EMAIL").isEmpty() ? QStringLiteral("D") : text("DIAKRITIKA_EMAIL");
 
         TGDrz<GMimeMessage> mail(g_mime_message_new(TRUE));
@@ -367,7 +375,7 @@ int TKWQueryMail::NaplnMsgSynapse(TKMimeMess& zprava, bool ulozit, bool zpravy)
             sady << "iso-8859-2";
         else
             sady << "CP" + udaje.KodovaStranka.toLatin1();
-        QString plain = maPlain ? DoNuly(plainPole->AsString()) : QString();
+        QString plain = maPlain ? DoNuly(plainHodnota.toString()) : QString();
         if (diakritika == QLatin1String("B"))
             plain = BezDiakritiky(plain);
         const auto teloZpravy = [&]() -> GMimeObject* {
