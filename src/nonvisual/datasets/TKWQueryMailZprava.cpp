@@ -222,10 +222,10 @@ QByteArray ZapisZpravy(GMimeMessage* zprava)
 }
 
 
-// What the headers take from the server, read in one round trip: the full
-// sender address, the related object's number, the Message-ID of the mail
-// answered, the sender's clean address and the code page of the mail's
-// language.
+// What the headers take from the server, read in one call whose plans the
+// server keeps: the full sender address, the related object's number, the
+// Message-ID of the mail answered, the sender's clean address and the code
+// page of the mail's language.
 struct TUdajeHlavicky {
     QString Plna;
     QString Souvisi;
@@ -239,11 +239,8 @@ TUdajeHlavicky NactiUdajeHlavicky(TKSQLConnection& session, const QString& id, c
     TSQLQuovaStatement prikaz(nullptr);
     prikaz.SetConnection(&session);
     prikaz.SetOptions(TSQLQuovaSSOption::ssoAutoParams);
-    prikaz.SetStatement(QStringLiteral(
-        "SELECT Generuj_ElAdr_Plnou(:<Id), Dej_Cis_Obj_Souvisi(:<Id), (SELECT RFC_ID_MSG_EMAIL FROM TEMAIL WHERE "
-        "ID_EMAIL = (SELECT ID_A_VAZBY FROM TVAZBY WHERE ID_B_VAZBY = :<Id AND ID_ROLES_VAZBY = :<Role ORDER BY "
-        "ID_VAZBY LIMIT 1)), Dej_Eladr_Cistou(\"E\", :<Adresa), Dej_CP_for_OBJCT(:<Id) "
-        "INTO :>Plna, :>Souvisi, :>Rfc, :>Cista, :>Stranka"));
+    prikaz.SetStatement(
+        QStringLiteral("CALL Email_Udaje_Hlavicky(:<Id, :<Role, :<Adresa, :>Plna, :>Souvisi, :>Rfc, :>Cista, :>Stranka)"));
     prikaz.ParamByName(QStringLiteral("Id"))->SetAsLargeInt(IdNaCislo(id));
     prikaz.ParamByName(QStringLiteral("Role"))->SetAsInteger(TypVazbyOdpovedi);
     prikaz.ParamByName(QStringLiteral("Adresa"))->SetAsString(odesilatel.left(254));
