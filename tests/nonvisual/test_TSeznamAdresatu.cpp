@@ -447,6 +447,54 @@ TEST_F(AdresatiZasilkyTest, ServerRoutinesOfTheAddressRecord)
     EXPECT_EQ(session->DejSQLInt64(QStringLiteral("SET :Result = Dej_Id_Dflt_El_Adr(94101, 94002, \"E\")")), 94204);
 }
 
+// The list's one call checks the mail's rights once as the table's rules
+// do: no write right, no change; the write right alone replaces a draft's
+// rows, and adds beside a sent mail's, which only its deleter may drop.
+TEST_F(AdresatiZasilkyTest, AddresseesAreWrittenWithTheMailsRightsOnly)
+{
+    const QString login = Branch->CreateUser(QStringLiteral("adresati"), QStringLiteral("Heslo-adres-2"));
+    auto cizi = test::NoveSpojeni(Db->ServerName(), login, QStringLiteral("Heslo-adres-2"));
+    cizi->SetUserLumra(new TRecordingUser(cizi.get()));
+    cizi->SetApplication(Branch->Application());
+    cizi->SetConnected(true);
+    ASSERT_TRUE(cizi->Connected());
+    const QString uzivatel =
+        Hodnota(QStringLiteral("SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower('%1')").arg(login));
+    const QString mail = NovyMail();
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'R', PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = %1").arg(mail));
+    seznam->SetZasilka(mail);
+    seznam->AddAdresa(Adresat("stary@adresat.example", "E"));
+    seznam->UlozSeznam();
+    const QString ulozeno = Radky(mail);
+
+    TSeznamAdresatu ciziSeznam(cizi.get());
+    ciziSeznam.SetZasilka(mail, false, false);
+    ciziSeznam.AddAdresa(Adresat("cizi@adresat.example", "E"));
+    try {
+        ciziSeznam.UlozSeznam();
+        ADD_FAILURE() << "wrote the addressees of a mail it may not write";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(
+            QStringLiteral("Adresáty zásilky %1 nelze zapsat: nemáte k ní právo zápisu.").arg(mail)))
+            << e.what();
+    }
+    EXPECT_EQ(Radky(mail), ulozeno);
+
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = %1, PRAVA_OWN_OBJCT = 'RW' WHERE ID_OBJCT = %2")
+           .arg(uzivatel, mail));
+    Pg(QStringLiteral("UPDATE TEMAIL SET DRAFT_EMAIL = false WHERE ID_EMAIL = %1").arg(mail));
+    ciziSeznam.UlozSeznam();
+    EXPECT_TRUE(Radky(mail).startsWith(QStringLiteral("stary@adresat.example|"))) << Radky(mail).toStdString();
+    EXPECT_EQ(Radky(mail).count(u';'), 1) << Radky(mail).toStdString();
+
+    Pg(QStringLiteral("UPDATE TEMAIL SET DRAFT_EMAIL = true WHERE ID_EMAIL = %1").arg(mail));
+    ciziSeznam.AddAdresa(Adresat("druhy@adresat.example", "E"));
+    ciziSeznam.UlozSeznam();
+    EXPECT_TRUE(Radky(mail).startsWith(QStringLiteral("cizi@adresat.example|"))) << Radky(mail).toStdString();
+    EXPECT_TRUE(Radky(mail).contains(QStringLiteral(";druhy@adresat.example|"))) << Radky(mail).toStdString();
+    EXPECT_EQ(Radky(mail).count(u';'), 1) << Radky(mail).toStdString();
+}
+
 TEST_F(AdresatiZasilkyTest, RoutinesThatChangeAddressesCheckTheWriteRight)
 {
     const QString login = Branch->CreateUser(QStringLiteral("eladr"), QStringLiteral("Heslo-adres-1"));
