@@ -582,3 +582,32 @@ LANGUAGE sql STABLE AS $$
     SELECT coalesce(string_agg(ADRESA_VAOZX, '; ' ORDER BY DRUH_KOPIE_VAOZX, PORADI_VAOZX, ID_VAOZX), '')
         FROM TVAOZX WHERE ID_EMAIL_VAOZX = IdEmail
 $$;
+
+-- A mail's addressees written in one call: with Smazat the rows it had go
+-- first; then a row for each element of Adresati (a JSON array of objects:
+-- a address, o person, g organisation, t address type, d kind of copy,
+-- e electronic address, p order; a missing or null value is null), in the
+-- array's order. The rights are the table's policies', checked once for
+-- the mail instead of at every row: the rows go only where the caller
+-- deletes them (the right to delete the mail, or to write a draft), new
+-- rows only into a mail the caller may write.
+CREATE PROCEDURE Email_Uloz_Adresaty(IdEmail bigint, Smazat boolean, Adresati text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF Smazat AND (coalesce(Pravo_Objct_Uziv(IdEmail, 'D'), false) OR (coalesce(Pravo_Objct_Uziv(IdEmail, 'W'), false)
+            AND EXISTS (SELECT 1 FROM TEMAIL e WHERE e.ID_EMAIL = IdEmail AND e.DRAFT_EMAIL))) THEN
+        DELETE FROM TVAOZX WHERE ID_EMAIL_VAOZX = IdEmail;
+    END IF;
+    IF coalesce(Adresati, '[]') = '[]' THEN
+        RETURN;
+    END IF;
+    IF NOT coalesce(Pravo_Objct_Uziv(IdEmail, 'W'), false) THEN
+        PERFORM Odmitni(format('Adresáty zásilky %s nelze zapsat: nemáte k ní právo zápisu.', IdEmail));
+    END IF;
+    INSERT INTO TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX, ID_OSOBY_VAOZX, ID_ORGAN_VAOZX, TYP_ADR_VAOZX,
+        DRUH_KOPIE_VAOZX, ID_ELADR_VAOZX, PORADI_VAOZX)
+        SELECT IdEmail, r.v->>'a', (r.v->>'o')::bigint, (r.v->>'g')::bigint, r.v->>'t', (r.v->>'d')::smallint,
+            (r.v->>'e')::bigint, (r.v->>'p')::integer
+        FROM json_array_elements(coalesce(Adresati, '[]')::json) WITH ORDINALITY AS r(v, n)
+        ORDER BY r.n;
+END $$;

@@ -77,6 +77,24 @@ LANGUAGE sql STABLE AS $$
         ORDER BY v.ID_VAZBY LIMIT 1), '')
 $$;
 
+-- What a built message's headers take from the server, in one call with
+-- its plans kept for the session: the full sender address, the related
+-- object's number, the Message-ID of the mail answered (the first relation
+-- of the role given), the sender's clean address and the code page of the
+-- mail's language. Read under the caller's rights.
+CREATE PROCEDURE Email_Udaje_Hlavicky(IdEmail bigint, Role integer, Adresa text, INOUT Plna text DEFAULT NULL,
+    INOUT Souvisi text DEFAULT NULL, INOUT Rfc text DEFAULT NULL, INOUT Cista text DEFAULT NULL,
+    INOUT Stranka text DEFAULT NULL)
+LANGUAGE plpgsql SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    Plna := Generuj_ElAdr_Plnou(IdEmail);
+    Souvisi := Dej_Cis_Obj_Souvisi(IdEmail);
+    Rfc := (SELECT RFC_ID_MSG_EMAIL FROM TEMAIL WHERE ID_EMAIL = (SELECT ID_A_VAZBY FROM TVAZBY
+        WHERE ID_B_VAZBY = IdEmail AND ID_ROLES_VAZBY = Role ORDER BY ID_VAZBY LIMIT 1));
+    Cista := Dej_Eladr_Cistou('E', Adresa);
+    Stranka := Dej_CP_for_OBJCT(IdEmail);
+END $$;
+
 -- The size in bytes of the mails a user owns: the live ones (not deleted)
 -- or all. Mail administrators ask for anyone, others for themselves only.
 CREATE FUNCTION Dej_Objem_Zasilek(IdUziv bigint, JenZive boolean) RETURNS bigint

@@ -204,20 +204,13 @@ TEST_F(AdresatiZasilkyTest, TwentyAddresseesSavedAndReadBack)
         ASSERT_EQ(seznam->AddAdresa(Adresat(QStringLiteral("adresat%1@adresat.example").arg(i).toUtf8().constData(),
                                             i % 5 == 0 ? "F" : "E", static_cast<TDruhKopieZasilky>(i % 3))),
                   i);
+    // Quotes, a backslash and diacritics travel inside the call's one text
+    // as they are.
+    ASSERT_EQ(seznam->AddAdresa(Adresat("\"o'neill \\ \u017elu\u0165ou\u010dk\u00fd\"@adresat.example", "E", k_dkCopy)), 20);
     odeslano.clear();
     seznam->UlozSeznam();
-    // The rows go in one statement, not a round trip each.
-    ASSERT_EQ(odeslano.size(), 2);
-    EXPECT_EQ(odeslano.first(), QStringLiteral("delete from TVAOZX where ID_EMAIL_VAOZX = :<IdEmail"));
-    QStringList radky;
-    for (int i = 0; i < 20; ++i)
-        radky << QStringLiteral("(:<IdEmail, :<Adresa%1, :<IdOsoby%1, :<IdOrgan%1, :<TypAdr%1, :<DruhKopie%1, "
-                                ":<IdEladr%1, :<Poradi%1)")
-                     .arg(i);
-    EXPECT_EQ(odeslano.last(), QStringLiteral("insert into TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX, ID_OSOBY_VAOZX, "
-                                              "ID_ORGAN_VAOZX, TYP_ADR_VAOZX, DRUH_KOPIE_VAOZX, ID_ELADR_VAOZX, "
-                                              "PORADI_VAOZX) values ")
-                                   + radky.join(QStringLiteral(", ")));
+    // The old rows' delete and all the rows go in one call.
+    EXPECT_EQ(odeslano, QStringList{QStringLiteral("CALL Email_Uloz_Adresaty(:<IdEmail, :<Smazat, :<Adresati)")});
     EXPECT_FALSE(seznam->Modified());
     const QString ulozeno = Radky(mail);
     EXPECT_TRUE(ulozeno.startsWith(QStringLiteral("jana@adresat.example|E|0|0|94203|-|94002;"
@@ -228,8 +221,8 @@ TEST_F(AdresatiZasilkyTest, TwentyAddresseesSavedAndReadBack)
     nacteny.SetZasilka(mail);
     nacteny.NactiSeznam();
     EXPECT_FALSE(nacteny.Modified());
-    ASSERT_EQ(nacteny.Count(), 20);
-    for (int i = 0; i < 20; ++i) {
+    ASSERT_EQ(nacteny.Count(), 21);
+    for (int i = 0; i < 21; ++i) {
         const TAdresatZasilky& a = seznam->Item(i);
         const TAdresatZasilky& b = nacteny.Item(i);
         EXPECT_EQ(std::tie(a.Adresa, a.TypEladr, a.IdElAdr, a.IdOsoby, a.IdOrganizace, a.Poradi, a.Local, a.Utajeni),
@@ -237,19 +230,20 @@ TEST_F(AdresatiZasilkyTest, TwentyAddresseesSavedAndReadBack)
             << i;
         EXPECT_EQ(a.DruhKopie, b.DruhKopie) << i;
     }
-    // An unchanged list sends nothing; a changed empty one only the delete.
+    // An unchanged list sends nothing; a changed empty one the call that
+    // deletes the rows.
     odeslano.clear();
     nacteny.UlozSeznam();
     EXPECT_TRUE(odeslano.isEmpty());
     nacteny.Clear();
     nacteny.UlozSeznam();
-    EXPECT_EQ(odeslano, QStringList{QStringLiteral("delete from TVAOZX where ID_EMAIL_VAOZX = :<IdEmail")});
+    EXPECT_EQ(odeslano.size(), 1);
     EXPECT_EQ(Radky(mail), QString());
 }
 
-// A mass mail goes a hundred rows per statement; the rows across the
-// boundary keep their order.
-TEST_F(AdresatiZasilkyTest, AMassMailIsSavedInBatchesInItsOrder)
+// A mass mail goes in one call (a new mail's: no delete); the rows keep
+// their order.
+TEST_F(AdresatiZasilkyTest, AMassMailIsSavedInOneCallInItsOrder)
 {
     const QString mail = NovyMail();
     seznam->SetZasilka(mail);
@@ -259,7 +253,7 @@ TEST_F(AdresatiZasilkyTest, AMassMailIsSavedInBatchesInItsOrder)
                   i);
     odeslano.clear();
     seznam->UlozSeznam();
-    EXPECT_EQ(odeslano.size(), 4);
+    EXPECT_EQ(odeslano.size(), 1);
     TSeznamAdresatu nacteny(session.get());
     nacteny.SetZasilka(mail);
     nacteny.NactiSeznam();
@@ -451,6 +445,54 @@ TEST_F(AdresatiZasilkyTest, ServerRoutinesOfTheAddressRecord)
     EXPECT_EQ(session->DejSQLInt64(QStringLiteral("SET :Result = Dej_Id_Dflt_El_Adr(94101, 94002, \"E\")")), 94203);
     session->ProvedSQL(QStringLiteral("CALL Nastav_Id_Dflt_El_Adr(94101, null, 94002)"));
     EXPECT_EQ(session->DejSQLInt64(QStringLiteral("SET :Result = Dej_Id_Dflt_El_Adr(94101, 94002, \"E\")")), 94204);
+}
+
+// The list's one call checks the mail's rights once as the table's rules
+// do: no write right, no change; the write right alone replaces a draft's
+// rows, and adds beside a sent mail's, which only its deleter may drop.
+TEST_F(AdresatiZasilkyTest, AddresseesAreWrittenWithTheMailsRightsOnly)
+{
+    const QString login = Branch->CreateUser(QStringLiteral("adresati"), QStringLiteral("Heslo-adres-2"));
+    auto cizi = test::NoveSpojeni(Db->ServerName(), login, QStringLiteral("Heslo-adres-2"));
+    cizi->SetUserLumra(new TRecordingUser(cizi.get()));
+    cizi->SetApplication(Branch->Application());
+    cizi->SetConnected(true);
+    ASSERT_TRUE(cizi->Connected());
+    const QString uzivatel =
+        Hodnota(QStringLiteral("SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower('%1')").arg(login));
+    const QString mail = NovyMail();
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'R', PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = %1").arg(mail));
+    seznam->SetZasilka(mail);
+    seznam->AddAdresa(Adresat("stary@adresat.example", "E"));
+    seznam->UlozSeznam();
+    const QString ulozeno = Radky(mail);
+
+    TSeznamAdresatu ciziSeznam(cizi.get());
+    ciziSeznam.SetZasilka(mail, false, false);
+    ciziSeznam.AddAdresa(Adresat("cizi@adresat.example", "E"));
+    try {
+        ciziSeznam.UlozSeznam();
+        ADD_FAILURE() << "wrote the addressees of a mail it may not write";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(
+            QStringLiteral("Adresáty zásilky %1 nelze zapsat: nemáte k ní právo zápisu.").arg(mail)))
+            << e.what();
+    }
+    EXPECT_EQ(Radky(mail), ulozeno);
+
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = %1, PRAVA_OWN_OBJCT = 'RW' WHERE ID_OBJCT = %2")
+           .arg(uzivatel, mail));
+    Pg(QStringLiteral("UPDATE TEMAIL SET DRAFT_EMAIL = false WHERE ID_EMAIL = %1").arg(mail));
+    ciziSeznam.UlozSeznam();
+    EXPECT_TRUE(Radky(mail).startsWith(QStringLiteral("stary@adresat.example|"))) << Radky(mail).toStdString();
+    EXPECT_EQ(Radky(mail).count(u';'), 1) << Radky(mail).toStdString();
+
+    Pg(QStringLiteral("UPDATE TEMAIL SET DRAFT_EMAIL = true WHERE ID_EMAIL = %1").arg(mail));
+    ciziSeznam.AddAdresa(Adresat("druhy@adresat.example", "E"));
+    ciziSeznam.UlozSeznam();
+    EXPECT_TRUE(Radky(mail).startsWith(QStringLiteral("cizi@adresat.example|"))) << Radky(mail).toStdString();
+    EXPECT_TRUE(Radky(mail).contains(QStringLiteral(";druhy@adresat.example|"))) << Radky(mail).toStdString();
+    EXPECT_EQ(Radky(mail).count(u';'), 1) << Radky(mail).toStdString();
 }
 
 TEST_F(AdresatiZasilkyTest, RoutinesThatChangeAddressesCheckTheWriteRight)

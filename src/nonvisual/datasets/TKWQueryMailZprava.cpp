@@ -12,6 +12,7 @@
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/mail/TKMimeMess.h"
+#include "platform/data/TBlobFields.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 
@@ -221,10 +222,10 @@ QByteArray ZapisZpravy(GMimeMessage* zprava)
 }
 
 
-// What the headers take from the server, read in one round trip: the full
-// sender address, the related object's number, the Message-ID of the mail
-// answered, the sender's clean address and the code page of the mail's
-// language.
+// What the headers take from the server, read in one call whose plans the
+// server keeps: the full sender address, the related object's number, the
+// Message-ID of the mail answered, the sender's clean address and the code
+// page of the mail's language.
 struct TUdajeHlavicky {
     QString Plna;
     QString Souvisi;
@@ -238,11 +239,8 @@ TUdajeHlavicky NactiUdajeHlavicky(TKSQLConnection& session, const QString& id, c
     TSQLQuovaStatement prikaz(nullptr);
     prikaz.SetConnection(&session);
     prikaz.SetOptions(TSQLQuovaSSOption::ssoAutoParams);
-    prikaz.SetStatement(QStringLiteral(
-        "SELECT Generuj_ElAdr_Plnou(:<Id), Dej_Cis_Obj_Souvisi(:<Id), (SELECT RFC_ID_MSG_EMAIL FROM TEMAIL WHERE "
-        "ID_EMAIL = (SELECT ID_A_VAZBY FROM TVAZBY WHERE ID_B_VAZBY = :<Id AND ID_ROLES_VAZBY = :<Role ORDER BY "
-        "ID_VAZBY LIMIT 1)), Dej_Eladr_Cistou(\"E\", :<Adresa), Dej_CP_for_OBJCT(:<Id) "
-        "INTO :>Plna, :>Souvisi, :>Rfc, :>Cista, :>Stranka"));
+    prikaz.SetStatement(
+        QStringLiteral("CALL Email_Udaje_Hlavicky(:<Id, :<Role, :<Adresa, :>Plna, :>Souvisi, :>Rfc, :>Cista, :>Stranka)"));
     prikaz.ParamByName(QStringLiteral("Id"))->SetAsLargeInt(IdNaCislo(id));
     prikaz.ParamByName(QStringLiteral("Role"))->SetAsInteger(TypVazbyOdpovedi);
     prikaz.ParamByName(QStringLiteral("Adresa"))->SetAsString(odesilatel.left(254));
@@ -264,8 +262,15 @@ int TKWQueryMail::NaplnMsgSynapse(TKMimeMess& zprava, bool ulozit, bool zpravy)
 {
     TKSQLConnection* session = KConnection(this);
     const auto pole = [this](const char* jmeno) { return FindField(QLatin1String(jmeno)); };
+    // A large text's null test reads the whole value from the server, as its
+    // reading does: its value is asked for once.
+    const auto hodnota = [&](const TField* f) { return f ? f->Value() : QVariant(); };
     const auto text = [&](const char* jmeno) {
         const TField* f = pole(jmeno);
+        if (dynamic_cast<const TBlobField*>(f)) {
+            const QVariant v = hodnota(f);
+            return v.isNull() ? QString() : v.toString();
+        }
         return f && !f->IsNull() ? f->AsString() : QString();
     };
     if (DejAdrOdes().trimmed().isEmpty())
@@ -287,8 +292,8 @@ int TKWQueryMail::NaplnMsgSynapse(TKMimeMess& zprava, bool ulozit, bool zpravy)
         const QString id = IdText();
         const QString odesilatel = DejAdrOdes().trimmed();
         const QString forma = text("TEXT_FORM_OBJCT").isEmpty() ? QStringLiteral("T") : text("TEXT_FORM_OBJCT").toUpper();
-        TField* plainPole = forma == QLatin1String("T") ? pole("TEXT_OBJCT") : pole("PLAIN_TXT_EMAIL");
-        const bool maPlain = plainPole && !plainPole->IsNull();
+        const QVariant plainHodnota = hodnota(forma == QLatin1String("T") ? pole("TEXT_OBJCT") : pole("PLAIN_TXT_EMAIL"));
+        const bool maPlain = !plainHodnota.isNull();
         const QString diakritika = text("DIAKRITIKA_EMAIL").isEmpty() ? QStringLiteral("D") : text("DIAKRITIKA_EMAIL");
 
         TGDrz<GMimeMessage> mail(g_mime_message_new(TRUE));
@@ -367,7 +372,7 @@ int TKWQueryMail::NaplnMsgSynapse(TKMimeMess& zprava, bool ulozit, bool zpravy)
             sady << "iso-8859-2";
         else
             sady << "CP" + udaje.KodovaStranka.toLatin1();
-        QString plain = maPlain ? DoNuly(plainPole->AsString()) : QString();
+        QString plain = maPlain ? DoNuly(plainHodnota.toString()) : QString();
         if (diakritika == QLatin1String("B"))
             plain = BezDiakritiky(plain);
         const auto teloZpravy = [&]() -> GMimeObject* {

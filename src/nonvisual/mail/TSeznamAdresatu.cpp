@@ -9,6 +9,9 @@
 #include "platform/AppContext.h"
 #include "platform/UserInteraction.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -263,6 +266,26 @@ void TSeznamAdresatu::NactiSeznam()
     FModified = false;
 }
 
+// The rows as the saving routine reads them; empty IDs and address types
+// are null, an ID that is none is refused here as a bound ID was. IDs go
+// as texts, which JSON's numbers (doubles) could not all hold.
+QString TSeznamAdresatu::RadkyJson() const
+{
+    const auto id = [](const QString& text) {
+        return text.isEmpty() ? QJsonValue() : QJsonValue(QString::number(IdNaCislo(text)));
+    };
+    QJsonArray radky;
+    for (const TAdresatZasilky& a : FAdresati)
+        radky.append(QJsonObject{{QStringLiteral("a"), a.Adresa},
+                                 {QStringLiteral("o"), id(a.IdOsoby)},
+                                 {QStringLiteral("g"), id(a.IdOrganizace)},
+                                 {QStringLiteral("t"), a.TypEladr.trimmed().isEmpty() ? QJsonValue() : QJsonValue(a.TypEladr)},
+                                 {QStringLiteral("d"), int(a.DruhKopie)},
+                                 {QStringLiteral("e"), a.IdElAdr > 0 ? QJsonValue(QString::number(a.IdElAdr)) : QJsonValue()},
+                                 {QStringLiteral("p"), a.Poradi}});
+    return QString::fromUtf8(QJsonDocument(radky).toJson(QJsonDocument::Compact));
+}
+
 void TSeznamAdresatu::UlozSeznam()
 {
     if (!FModified)
@@ -274,47 +297,21 @@ void TSeznamAdresatu::UlozSeznam()
     if (FIdZasilky.isEmpty())
         throw ExceptLumravia(QStringLiteral("Adresáty nelze uložit, nepatří k žádné zásilce."), {}, kve_Stredni,
                              nullptr, QStringLiteral("UlozSeznam"), QStringLiteral("*DLG*"));
-    TKSQLConnection* session = Session();
-    const bool vlastniTransakce = !session->InTransaction();
-    if (vlastniTransakce)
-        session->StartTransaction();
+    // A new mail without addressees has nothing to write.
+    if (FBezUlozenych && FAdresati.empty()) {
+        FBezUlozenych = false;
+        FModified = false;
+        return;
+    }
     try {
-        const TKSQLArg idZasilky = SQLArgId(QStringLiteral("IdEmail"), FIdZasilky);
-        if (!FBezUlozenych)
-            session->ProvedSQL(QStringLiteral("delete from TVAOZX where ID_EMAIL_VAOZX = :<IdEmail"), {idZasilky});
-        // A mass mail's hundreds of addressees go a batch of rows per
-        // statement, not a round trip each.
-        constexpr std::size_t Davka = 100;
-        const std::size_t pocet = FAdresati.size();
-        for (std::size_t od = 0; od < pocet; od += Davka) {
-            QStringList radky;
-            TKSQLArgs args{idZasilky};
-            for (std::size_t i = od; i < std::min(pocet, od + Davka); ++i) {
-                const TAdresatZasilky& a = FAdresati[i];
-                const QString n = QString::number(i);
-                radky << QStringLiteral("(:<IdEmail, :<Adresa%1, :<IdOsoby%1, :<IdOrgan%1, :<TypAdr%1, :<DruhKopie%1, "
-                                        ":<IdEladr%1, :<Poradi%1)")
-                             .arg(n);
-                args.push_back(SQLArgText(QStringLiteral("Adresa") + n, a.Adresa));
-                args.push_back(SQLArgIdNebNull(QStringLiteral("IdOsoby") + n, a.IdOsoby));
-                args.push_back(SQLArgIdNebNull(QStringLiteral("IdOrgan") + n, a.IdOrganizace));
-                args.push_back(SQLArgTextNebNull(QStringLiteral("TypAdr") + n, a.TypEladr));
-                args.push_back(SQLArgInt(QStringLiteral("DruhKopie") + n, a.DruhKopie));
-                args.push_back(SQLArgIdNebNull(QStringLiteral("IdEladr") + n,
-                                               a.IdElAdr > 0 ? QString::number(a.IdElAdr) : QString()));
-                args.push_back(SQLArgInt(QStringLiteral("Poradi") + n, a.Poradi));
-            }
-            session->ProvedSQL(QStringLiteral("insert into TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX, ID_OSOBY_VAOZX, "
-                                              "ID_ORGAN_VAOZX, TYP_ADR_VAOZX, DRUH_KOPIE_VAOZX, ID_ELADR_VAOZX, "
-                                              "PORADI_VAOZX) values ")
-                                   + radky.join(QStringLiteral(", ")),
-                               args);
-        }
-        if (vlastniTransakce)
-            session->Commit();
+        // The whole list in one call, whatever its size: a mass mail's
+        // hundreds of rows bound as host variables cost the client more
+        // than the server's insert.
+        Session()->ProvedSQL(QStringLiteral("CALL Email_Uloz_Adresaty(:<IdEmail, :<Smazat, :<Adresati)"),
+                             {SQLArgId(QStringLiteral("IdEmail"), FIdZasilky),
+                              {QStringLiteral("Smazat"), !FBezUlozenych, KT_BOOLEAN},
+                              SQLArgText(QStringLiteral("Adresati"), RadkyJson())});
     } catch (std::exception& e) {
-        if (vlastniTransakce)
-            session->Rollback();
         DoplnKontext(e, nullptr, QStringLiteral("UlozSeznam"), QString());
         throw;
     }

@@ -98,6 +98,7 @@ public:
     void OdregistrujLink(TAdresatiDataLink* link);
 
 private:
+    QString RadkyJson() const;
     // Raises when the list has no session to read or write by.
     TKSQLConnection* Session() const;
     int Vloz(TAdresatZasilky adresat);
