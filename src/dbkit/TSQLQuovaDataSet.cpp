@@ -1149,6 +1149,12 @@ TCountState TSQLQuovaDataSet::InternalCountAhead()
     return TCountState::csWouldWait;
 }
 
+bool TSQLQuovaDataSet::InternalCountKnown() const
+{
+    bool known = false;
+    return FRecCount >= 0 || FCursor == NoCursor || (!cd_Rec_cnt_known(Handle(), FCursor, known) && known);
+}
+
 void TSQLQuovaDataSet::InternalFirst()
 {
     FPos = -1;
