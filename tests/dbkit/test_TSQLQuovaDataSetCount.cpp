@@ -185,11 +185,12 @@ TEST_F(SQLQuovaDataSetCount, AListRequeriedWhileCountingDoesNotWait)
     EXPECT_TRUE(Failures.isEmpty()) << Failures.join(QLatin1Char('\n')).toStdString();
 }
 
-// A count that fails is told once, and the list is not counted again by
-// itself; a list inside a transaction is counted when its turn comes.
+// A count that fails (its rows' condition fails past the first page) is
+// told once, and the list is not counted again by itself; a list inside a
+// transaction is counted when its turn comes.
 TEST_F(SQLQuovaDataSetCount, AFailedCountIsToldAndAListInATransactionIsCounted)
 {
-    List->SetCommandText(QStringLiteral("SELECT g, 100000 / (g - 7000) AS podil FROM rada"));
+    List->SetCommandText(QStringLiteral("SELECT g FROM rada WHERE 100000 / (g - 7000) <> 0"));
     Show();
     Model.CountRows();
     ASSERT_TRUE(test::WaitUntil([&] { return !Model.Counting(); }));
