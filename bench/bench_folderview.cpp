@@ -11,11 +11,13 @@
 // of the big folder's list depends on it. One start of the main client by
 // its switches serves every iteration of a size and login; a switch is
 // made once untimed first. The iterations are LUMRA_BENCH_ITERATIONS, else
-// four. Starts a private server in a temporary folder and imports the
-// built master branch into it, once per size; runs offscreen.
+// four. LUMRA_BENCH_STATEMENTS writes the server's statement statistics of
+// the runs (both sides). Starts a private server in a temporary folder and
+// imports the built master branch into it, once per size; runs offscreen.
 #include "BenchKlient.h"
 #include "BenchScreens.h"
 #include "BenchSession.h"
+#include "BenchStatistika.h"
 #include "BenchStartOkna.h"
 #include "app/shell/RegistrujShell.h"
 #include "app/shell/errors/IChyboveDialogy.h"
@@ -57,6 +59,9 @@ void FolderShown(benchmark::State& state, const char* login)
         TFmFolderViewDflt pohled(nullptr);
         // The twin's plain connection, of the same login.
         PGconn* conn = BranchConnect(SizedApplication(application, size).c_str(), login);
+        PGconn* admin = BranchConnect(SizedApplication(application, size).c_str());
+        PQclear(PQexec(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements"));
+        PQclear(PQexec(admin, "SELECT pg_stat_statements_reset()"));
         TKWQuerySezDO seznam;
         seznam.SetConnection(&dbZakl.WDbLumravia());
         seznam.SetKodTridy(QStringLiteral("OBSU"));
@@ -68,6 +73,8 @@ void FolderShown(benchmark::State& state, const char* login)
                 pohled.ZobrazSlozku(&slozka, TypVazbyObsahu, nullptr, QStringLiteral("OBSU"), 3);
             },
             seznam, conn, mala, velka);
+        ZapisStatistiku(admin);
+        PQfinish(admin);
         PQfinish(conn);
     }, login);
 }

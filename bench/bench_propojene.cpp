@@ -11,12 +11,14 @@
 // let come, untimed (count_ms, its mean), so that the twin does not wait
 // for the tab's work. One start of the main client by its switches serves
 // every iteration of a size and login; the iterations are
-// LUMRA_BENCH_ITERATIONS, else ten. Starts a private server in a temporary
-// folder and imports the built master branch into it, once per size; runs
-// offscreen.
+// LUMRA_BENCH_ITERATIONS, else ten. LUMRA_BENCH_STATEMENTS writes the
+// server's statement statistics of the runs (both sides, the counts
+// included). Starts a private server in a temporary folder and imports the
+// built master branch into it, once per size; runs offscreen.
 #include "BenchKlient.h"
 #include "BenchScreens.h"
 #include "BenchSession.h"
+#include "BenchStatistika.h"
 #include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
@@ -55,6 +57,9 @@ void LinkedTabShown(benchmark::State& state, const char* login)
         TFmManyViewObjct zalozka(nullptr);
         // The twin's plain connection, of the same login.
         PGconn* conn = BranchConnect(SizedApplication(application, size).c_str(), login);
+        PGconn* admin = BranchConnect(SizedApplication(application, size).c_str());
+        PQclear(PQexec(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements"));
+        PQclear(PQexec(admin, "SELECT pg_stat_statements_reset()"));
         // The twin asks what the tab's list asks.
         TKWQuerySezDO& vzor = *zalozka.GetQueSeznamDO();
         TKWQuerySezDO seznam;
@@ -79,6 +84,8 @@ void LinkedTabShown(benchmark::State& state, const char* login)
         FirstScreenAfterSwitch(
             state, zalozka, [&](const TKDatObjekt& master) { zalozka.SetMasterObjekt(&master); }, seznam, conn, maly,
             velky, countCome);
+        ZapisStatistiku(admin);
+        PQfinish(admin);
         PQfinish(conn);
         state.counters["count_ms"] = counting / std::max(counts, 1) * 1e3;
     }, login);

@@ -953,20 +953,21 @@ int TSQLQuovaDataSet::KernelRecordCount() const
     return std::max(FRecCount, 0);
 }
 
-// A pass over a cursor whose select list computes per row (subqueries,
-// functions) computes every row's values; its count asked ahead is taken
-// over the rows alone, by a cursor over the same query from which the server leaves out
-// the outputs nothing uses. Only a cursor as it was opened is counted so:
-// nothing posted or deleted through it (its kernel count holds those) and
-// the parameters' values unchanged. The counting cursor is opened where the
-// cursor is (the handle's transaction or its reader), a statement later,
-// planned for the pass its count makes (cd_Plan_cursors_for_count): on the
-// list's plan for its first rows that pass may take many times as long.
+// A list's count asked ahead is taken by a cursor of its own over the same
+// query, planned for the pass its count makes (cd_Plan_cursors_for_count):
+// the list's cursor is planned for its first rows, and a pass over that
+// plan may take many times as long (seconds at a million rows, while the
+// reader's next fetch waits for it). The counting cursor gives the rows
+// alone, so the server leaves out the outputs nothing uses (a column
+// computed per row is not computed). Only a cursor as it was opened is
+// counted so: nothing posted or deleted through it (its kernel count holds
+// those) and the parameters' values unchanged. It is opened where the
+// cursor is (the handle's transaction or its reader), a statement later.
 bool TSQLQuovaDataSet::CountsApart() const
 {
     bool known = false;
     return FCommandType == TSQLQuovaCmdType::dsctQuery && !FCursorWritten && !ParamsChanged()
-        && QueryClauses().computedColumns && !cd_Rec_cnt_known(Handle(), FCursor, known) && !known;
+        && !cd_Rec_cnt_known(Handle(), FCursor, known) && !known;
 }
 
 tcursnum TSQLQuovaDataSet::CountCursor()
@@ -1146,6 +1147,12 @@ TCountState TSQLQuovaDataSet::InternalCountAhead()
     case TCountAhead::WouldWait: break;
     }
     return TCountState::csWouldWait;
+}
+
+bool TSQLQuovaDataSet::InternalCountKnown() const
+{
+    bool known = false;
+    return FRecCount >= 0 || FCursor == NoCursor || (!cd_Rec_cnt_known(Handle(), FCursor, known) && known);
 }
 
 void TSQLQuovaDataSet::InternalFirst()

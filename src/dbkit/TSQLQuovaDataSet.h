@@ -310,6 +310,7 @@ protected:
     void InternalCancel() override;
     int GetRecordCount() const override;
     TCountState InternalCountAhead() override;
+    bool InternalCountKnown() const override;
     int GetRecNo() const override;
     void SetRecNoValue(int value) override;
     bool GetCanModify() const override { return !ReadOnly(); }

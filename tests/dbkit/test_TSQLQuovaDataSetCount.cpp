@@ -185,11 +185,12 @@ TEST_F(SQLQuovaDataSetCount, AListRequeriedWhileCountingDoesNotWait)
     EXPECT_TRUE(Failures.isEmpty()) << Failures.join(QLatin1Char('\n')).toStdString();
 }
 
-// A count that fails is told once, and the list is not counted again by
-// itself; a list inside a transaction is counted when its turn comes.
+// A count that fails (its rows' condition fails past the first page) is
+// told once, and the list is not counted again by itself; a list inside a
+// transaction is counted when its turn comes.
 TEST_F(SQLQuovaDataSetCount, AFailedCountIsToldAndAListInATransactionIsCounted)
 {
-    List->SetCommandText(QStringLiteral("SELECT g, 100000 / (g - 7000) AS podil FROM rada"));
+    List->SetCommandText(QStringLiteral("SELECT g FROM rada WHERE 100000 / (g - 7000) <> 0"));
     Show();
     Model.CountRows();
     ASSERT_TRUE(test::WaitUntil([&] { return !Model.Counting(); }));
@@ -251,9 +252,11 @@ TEST_F(SQLQuovaDataSetCount, AComputedColumnIsNotComputedByTheCount)
 }
 
 // A list counted before that shows another master's rows, a longer list,
-// is counted again in the background: nothing waits for its count, however
-// soon it comes, nor for a list that the dataset cannot count ahead (inside
-// the connection's transaction), which is counted after its first page.
+// is counted again in the background once asked, as the grid asks after
+// its paint: nothing is sent for the count before, nothing waits for it,
+// however soon it comes, nor for a list that the dataset cannot count ahead
+// (inside the connection's transaction), which is counted after its first
+// page.
 TEST_F(SQLQuovaDataSetCount, ARefreshToALongerListCountsInTheBackground)
 {
     List->SetCommandText(QStringLiteral("SELECT g FROM rada WHERE g <= :Mez ORDER BY g"));
@@ -269,8 +272,11 @@ TEST_F(SQLQuovaDataSetCount, ARefreshToALongerListCountsInTheBackground)
         ASSERT_EQ(Model.rowCount(), 10);
         List->ParamByName(QStringLiteral("Mez"))->SetAsInteger(Rows);
         List->Refresh();
-        EXPECT_TRUE(Model.Counting());
+        EXPECT_FALSE(Model.Counting()) << "counted before the screen was shown";
+        EXPECT_FALSE(Model.AllRowsKnown());
         EXPECT_EQ(Model.rowCount(), TDataSetModel::PageSize) << "the first page, as a list just opened";
+        Model.CountRows();
+        EXPECT_TRUE(Model.Counting());
         ASSERT_TRUE(test::WaitUntil([&] { return Model.AllRowsKnown(); }));
         EXPECT_EQ(Model.rowCount(), Rows);
         EXPECT_EQ(Cell(Rows - 1), Rows);

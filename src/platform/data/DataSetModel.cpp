@@ -172,14 +172,15 @@ void TDataSetModel::Refresh()
     // dataset's, as the refreshed list's is.
     if (FCounted >= 0)
         InsertCounted(FCounted);
-    if (FAllKnown && !CountAtHand()) {
+    if (FAllKnown && !dataSet->CountKnown()) {
         // A new cursor (another master, a requery) may take the server a
-        // long pass to count: it is counted in the background as a list
-        // just opened is, and shows meanwhile what it has of the rows
-        // shown, up to the end of their last page.
+        // long pass to count: it is counted in the background once asked,
+        // as a list just opened is (the grid asks after its paint: a count
+        // sent now would hold the reader up for the rest of the screen),
+        // and shows meanwhile what it has of the rows shown, up to the end
+        // of their last page.
         FAllKnown = false;
-        FCountAsked = true;
-        FCountPoll->start();
+        FCountAsked = false;
         if (FRowCount > 0 && !FollowLastPage()) {
             Reload();
             return;
@@ -206,14 +207,6 @@ void TDataSetModel::Refresh()
     if (FRowCount > 0)
         Q_EMIT dataChanged(index(0, 0), index(FRowCount - 1, static_cast<int>(FColumns.size()) - 1));
     Q_EMIT CurrentRowMoved(CurrentRow());
-}
-
-// Whether the dataset has its count without a pass of the server; asked,
-// it starts counting where it can. A count on its way, or one the dataset
-// cannot take in the background, is not at hand: it would wait.
-bool TDataSetModel::CountAtHand() const
-{
-    return FLink->DataSet()->CountAhead() == TCountState::csKnown;
 }
 
 // The rows shown before a refresh of a list of unknown length end at the end

@@ -120,7 +120,6 @@ private:
     void CountArrived();
     void InsertCounted(int most);
     void AllRowsIn();
-    bool CountAtHand() const;
     bool FollowLastPage();
 
     std::unique_ptr<Link> FLink;

@@ -57,6 +57,9 @@ public:
     // tells where the count stands; never waits. Asked again, it looks
     // whether the count has come.
     TCountState CountAhead() { return Active() ? InternalCountAhead() : TCountState::csKnown; }
+    // Whether RecordCount answers without the server; asks nothing, starts
+    // no count.
+    bool CountKnown() const { return !Active() || InternalCountKnown(); }
     int RecNo() const { return GetRecNo(); }
     void SetRecNo(int value) { SetRecNoValue(value); }
 
@@ -200,6 +203,7 @@ protected:
     virtual void InternalHandleException();
     virtual int GetRecordCount() const { return -1; }
     virtual TCountState InternalCountAhead() { return TCountState::csKnown; }
+    virtual bool InternalCountKnown() const { return true; }
     virtual int GetRecNo() const { return -1; }
     virtual void SetRecNoValue(int) {}
     virtual bool GetCanModify() const { return true; }

@@ -184,8 +184,13 @@ QAction* TFmFolderView::AkceObjektu(const QString& jmeno) const
 
 // The notice activity also learns the folder and the link, so that the
 // notice it makes concerns this row of this folder.
+// The activities ask their rights on the row's object together: the
+// commands without activity rights share one read right, and the others'
+// rights come in one statement, not a round trip each at every move.
 void TFmFolderView::PredejObjektCinnostem(TKDatObjekt* objekt, TKVazba* vazba)
 {
+    const TKPravoCteniJednou pravoCteni;
+    const TKPravaCinnostiNaJednou pravaCinnosti;
     for (QAction* polozka : FAkceObjektu) {
         auto* cinnost = static_cast<TKActCinnost*>(static_cast<TKXItemAkce*>(polozka)->Akce());
         cinnost->SetAktObjekt(objekt);
