@@ -51,28 +51,6 @@ TEST(SqlQueryClauses, TopLevelClausesOnly)
     }
 }
 
-// A select list that computes per row: subqueries and function calls, at
-// any depth of an item; columns, literals and arithmetic do not.
-TEST(SqlQueryClauses, ComputedColumns)
-{
-    struct TCase {
-        const char* Text;
-        bool Computed;
-    };
-    const TCase cases[] = {
-        {"SELECT a, b FROM t ORDER BY a", false},
-        {"SELECT a, 100 / (b - 7) AS c, 'x' FROM t", false},
-        {"SELECT * FROM t", false},
-        {"SELECT a, (SELECT max(b) FROM u WHERE u.a = t.a) AS m FROM t", true},
-        {"SELECT a, 1 + coalesce(b, 0) AS c FROM t", true},
-        {"SELECT a, CASE WHEN EXISTS (SELECT 1 FROM u) THEN 1 ELSE 0 END AS e FROM t", true},
-        {"SELECT a FROM t WHERE b IN (SELECT b FROM u)", false},
-        {"SELECT a FROM t UNION SELECT f(a) FROM u", false},
-    };
-    for (const TCase& c : cases)
-        EXPECT_EQ(QueryClauses(QString::fromUtf8(c.Text)).computedColumns, c.Computed) << c.Text;
-}
-
 // What is no one readable query is left as it stands.
 TEST(SqlQueryClauses, NoReadableQuery)
 {

@@ -4,8 +4,6 @@
 #include "kernel/sql/SqlParser.h"
 #include "kernel/sql/TSqlTranslation.h"
 
-#include <algorithm>
-
 namespace {
 
 QString WrittenName(const TSqlNamePath& path)
@@ -26,14 +24,6 @@ QString SingleTable(const TSqlSelect& select)
     return WrittenName(select.from.front()->name);
 }
 
-bool Computes(const TSqlExpr& expr)
-{
-    if (expr.kind == TSqlExpr::Subquery || expr.kind == TSqlExpr::Exists || expr.kind == TSqlExpr::InQuery
-        || expr.kind == TSqlExpr::Function)
-        return true;
-    return std::any_of(expr.args.begin(), expr.args.end(), [](const TSqlExprPtr& arg) { return arg && Computes(*arg); });
-}
-
 TSqlQueryClauses Describe(const TSqlQuery& query)
 {
     TSqlQueryClauses clauses;
@@ -42,8 +32,6 @@ TSqlQueryClauses Describe(const TSqlQuery& query)
     if (const TSqlSelect* select = query.select.get()) {
         clauses.takesWhere = clauses.takesOrder && !select->where && select->groupBy.empty() && !select->having;
         clauses.singleTable = SingleTable(*select);
-        clauses.computedColumns = std::any_of(select->items.begin(), select->items.end(),
-                                              [](const TSqlSelectItem& item) { return item.expr && Computes(*item.expr); });
     }
     return clauses;
 }
@@ -60,6 +48,6 @@ TSqlQueryClauses QueryClauses(const QString& text)
         statements.clear();
     }
     if (statements.size() != 1 || statements.front()->kind != TSqlStatement::Query)
-        return {false, true, true, QString(), false};
+        return {false, true, true, QString()};
     return Describe(*statements.front()->query);
 }

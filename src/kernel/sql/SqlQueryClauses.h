@@ -11,9 +11,6 @@ struct TSqlQueryClauses {
     bool takesWhere = false; // one SELECT without WHERE, GROUP BY, HAVING, ORDER BY, LIMIT
     bool takesOrder = false; // no ORDER BY, LIMIT or OFFSET of the whole query
     QString singleTable;     // the one table of a SELECT that joins and groups nothing, as written
-    // The select list of one SELECT computes something per row (a subquery or
-    // a function call): a pass over the rows costs more than the rows do.
-    bool computedColumns = false;
 };
 
 // The clauses of a query text. A text that is no readable query takes both
