@@ -8,6 +8,7 @@ SELECT Model_Pole(t, c, l) FROM (VALUES
     ('TUDENI', 'UCET_MD_UDENI', 'Účet MD'), ('TUDENI', 'STRED_MD_UDENI', 'Středisko MD'),
     ('TUDENI', 'UCET_DAL_UDENI', 'Účet DAL'), ('TUDENI', 'STRED_DAL_UDENI', 'Středisko DAL'),
     ('TUDENI', 'IDI_DUCOB_UDENI', 'Dílčí období'), ('TUDENI', 'ID_DOKPU_UDENI', 'Předkontace'),
+    ('TUDENI', 'SOUVISI_UDENI', 'Souvisí'),
     ('TUDENO', 'ID_UDENI_UDENO', 'Zápis deníku'), ('TUDENO', 'ID_OBJCT_UDENO', 'Objekt'),
     ('THLKNI', 'UCET_HLKNI', 'Účet'), ('THLKNI', 'STRED_HLKNI', 'Středisko'),
     ('THLKNI', 'IDI_DUCOB_HLKNI', 'Dílčí období'), ('THLKNI', 'ZUST_POC_HLKNI', 'Počáteční zůstatek'),
