@@ -22,15 +22,21 @@ BEGIN
         RAISE EXCEPTION 'Na serveru chybí rozšíření plpgsql_check (balíček postgresql-15-plpgsql-check).';
     END IF;
     PERFORM set_config('search_path', quote_ident(schema_name) || ', _lumra_sys, public, pg_temp', true);
+    -- A statement trigger's transition tables are known by the trigger's
+    -- names for them: the trigger naming most of them is checked against.
     FOR r IN SELECT p.oid, p.oid::regprocedure::text AS nazev, p.prorettype = 'trigger'::regtype AS spoustec,
-                    (SELECT t.tgrelid FROM pg_catalog.pg_trigger t WHERE t.tgfoid = p.oid LIMIT 1) AS tabulka
+                    t.tgrelid AS tabulka, t.tgoldtable AS stare, t.tgnewtable AS nove
              FROM pg_catalog.pg_proc p JOIN pg_catalog.pg_language l ON l.oid = p.prolang
+             LEFT JOIN LATERAL (SELECT g.tgrelid, g.tgoldtable, g.tgnewtable FROM pg_catalog.pg_trigger g
+                                WHERE g.tgfoid = p.oid
+                                ORDER BY (g.tgoldtable IS NOT NULL)::int + (g.tgnewtable IS NOT NULL)::int DESC
+                                LIMIT 1) t ON true
              WHERE p.pronamespace = schema_name::regnamespace AND l.lanname = 'plpgsql'
              ORDER BY p.proname, p.oid LOOP
         CONTINUE WHEN r.spoustec AND r.tabulka IS NULL;
         FOR chyba IN SELECT c.message FROM _lumra_sys.plpgsql_check_function_tb(r.oid, coalesce(r.tabulka, 0),
                          fatal_errors := false, other_warnings := false, performance_warnings := false,
-                         extra_warnings := false) c
+                         extra_warnings := false, oldtable := r.stare, newtable := r.nove) c
                      -- A dynamic statement is the routine's to guard (a table
                      -- that only some servers have): checked when it runs.
                      WHERE c.level = 'error' AND coalesce(c.statement, '') <> 'EXECUTE' LOOP
