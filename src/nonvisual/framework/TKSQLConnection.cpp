@@ -178,9 +178,15 @@ void TKSQLConnection::PrihlasUdalostiObjektu()
 
 void TKSQLConnection::PrihlasOdlozeneUdalosti()
 {
-    if (!std::exchange(FUdalostiOdlozeny, false) || !FUdalostiPovoleny || !Connected())
+    if (FUdalostiPoZobrazeni || !std::exchange(FUdalostiOdlozeny, false) || !FUdalostiPovoleny || !Connected())
         return;
     PrihlasUdalostiObjektu();
+}
+
+void TKSQLConnection::PrihlasUdalostiPoZobrazeni()
+{
+    FUdalostiPoZobrazeni = false;
+    PrihlasOdlozeneUdalosti();
 }
 
 void TKSQLConnection::NactiLimitPomalehoPrikazu()

@@ -72,6 +72,12 @@ public:
     void SetUdalostiPoStartu(bool value) { FUdalostiPoStartu = value; }
     // Subscribes the object events the login left to the end of the start.
     void PrihlasOdlozeneUdalosti();
+    // Set by the main client: the events left to the end of the start wait
+    // further, until its window has been painted (PrihlasUdalostiPoZobrazeni),
+    // so that the events' own login does not delay the first paint.
+    bool UdalostiPoZobrazeni() const { return FUdalostiPoZobrazeni; }
+    void SetUdalostiPoZobrazeni(bool value) { FUdalostiPoZobrazeni = value; }
+    void PrihlasUdalostiPoZobrazeni();
     QString KlientskyProgram() const { return FKlientskyProgram; }
     bool QueBufferedRead() const { return FQueBufferedRead; }
     bool PripravaServeru() const { return FPripravaServeru; }
@@ -334,6 +340,7 @@ private:
     TKBaseGlobInfo* FGlobInfo = nullptr;
     bool FUdalostiPovoleny = true;
     bool FUdalostiPoStartu = false;
+    bool FUdalostiPoZobrazeni = false;
     bool FUdalostiOdlozeny = false;
     QString FKlientskyProgram;
     bool FQueBufferedRead = false;
