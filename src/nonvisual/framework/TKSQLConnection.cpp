@@ -1,6 +1,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 
 #include "dbkit/SQLQuovaValues.h"
+#include "dbkit/TSQLQuovaConnectionEvents.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "dbkit/TSQLQuovaRecordLock.h"
 #include "kernel/KernelSession.h"
@@ -183,10 +184,17 @@ void TKSQLConnection::PrihlasOdlozeneUdalosti()
     PrihlasUdalostiObjektu();
 }
 
+void TKSQLConnection::SetUdalostiPoZobrazeni(bool value)
+{
+    FUdalostiPoZobrazeni = value;
+    TSQLQuovaConnectionEvents::Of(this, true)->SetHeld(value);
+}
+
 void TKSQLConnection::PrihlasUdalostiPoZobrazeni()
 {
     FUdalostiPoZobrazeni = false;
     PrihlasOdlozeneUdalosti();
+    TSQLQuovaConnectionEvents::Of(this, true)->SetHeld(false);
 }
 
 void TKSQLConnection::NactiLimitPomalehoPrikazu()

@@ -72,11 +72,13 @@ public:
     void SetUdalostiPoStartu(bool value) { FUdalostiPoStartu = value; }
     // Subscribes the object events the login left to the end of the start.
     void PrihlasOdlozeneUdalosti();
-    // Set by the main client: the events left to the end of the start wait
-    // further, until its window has been painted (PrihlasUdalostiPoZobrazeni),
-    // so that the events' own login does not delay the first paint.
+    // Set by the main client before its login: every event of the login
+    // (the object events left to the end of the start, the notices', the
+    // relations') waits until its window has been painted, so that the
+    // events' own login does not delay the first paint;
+    // PrihlasUdalostiPoZobrazeni subscribes them.
     bool UdalostiPoZobrazeni() const { return FUdalostiPoZobrazeni; }
-    void SetUdalostiPoZobrazeni(bool value) { FUdalostiPoZobrazeni = value; }
+    void SetUdalostiPoZobrazeni(bool value);
     void PrihlasUdalostiPoZobrazeni();
     QString KlientskyProgram() const { return FKlientskyProgram; }
     bool QueBufferedRead() const { return FQueBufferedRead; }

@@ -202,7 +202,7 @@ bool TStartAplikace::Proved()
     session.SetConnected(false);
     session.SetApplication(QString());
     session.SetKlientskyProgram(QStringLiteral("LUMRAVIA"));
-    // Their own login would delay the first paint: after it (PoPrvniKresbe).
+    // The events' own login would delay the first paint: after it (PoPrvniKresbe).
     session.SetUdalostiPoZobrazeni(true);
     session.PasswordExpired = [this](TSQLQuovaConnection*, const QString&, QString& heslo) {
         return FOkna.NoveHeslo(FDbZakl.WDbLumravia(), heslo);
@@ -215,6 +215,7 @@ bool TStartAplikace::Proved()
         PrihlasDialogy();
     if (FUkoncit) {
         Ukonci();
+        session.PrihlasUdalostiPoZobrazeni();
         return false;
     }
     NastavFormatLoguKlienta();
@@ -229,9 +230,12 @@ bool TStartAplikace::Proved()
         FMainForm.raise();
         FMainForm.activateWindow();
     }
-    if (vysledek && session.Connected())
+    const bool spusteno = vysledek && session.Connected();
+    if (spusteno)
         PoPrvniKresbe();
-    return vysledek && session.Connected();
+    else
+        session.PrihlasUdalostiPoZobrazeni();
+    return spusteno;
 }
 
 void TStartAplikace::PrihlasPrepinaci()
@@ -344,16 +348,17 @@ bool TStartAplikace::Kontroly()
            && KontrolaVlastniOrganizace();
 }
 
-// The object events and the service sessions' finding: nothing the window
-// shows depends on them, and the finding's statement costs a new server
-// process several milliseconds of planning.
+// The events (their own login and server process) and the service
+// sessions' finding: nothing the window shows depends on them, and the
+// finding's statement costs a new server process several milliseconds of
+// planning.
 void TStartAplikace::PoPrvniKresbe()
 {
     TKSQLConnection* session = &FDbZakl.WDbLumravia();
     new TPoPrvniKresbe(FMainForm, [session] {
+        session->PrihlasUdalostiPoZobrazeni();
         if (!session->Connected())
             return;
-        session->PrihlasUdalostiPoZobrazeni();
         try {
             ZapisStavServisnichVlaken(*session);
         } catch (const std::exception& e) {

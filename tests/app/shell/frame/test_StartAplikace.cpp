@@ -8,6 +8,7 @@
 #include "app/shell/start/FrmLoginAppl.h"
 #include "app/shell/start/FrmLoginServer.h"
 #include "app/shell/support/ShellFixture.h"
+#include "dbkit/TSQLQuovaConnectionEvents.h"
 #include "common/WaitUntil.h"
 #include "kernel/TLocalServer.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -120,8 +121,8 @@ TEST_F(StartAplikaceTest, SwitchesLogInDirectlyAndTheStartGoesToTheEnd)
     EXPECT_TRUE(dialog->Zpravy.empty());
 }
 
-// What the window does not show waits for its first paint: the object
-// events (their own login) and the service sessions' finding; both come.
+// What the window does not show waits for its first paint: the events
+// (their thread's own login) and the service sessions' finding; both come.
 TEST_F(StartAplikaceTest, TheEventsAndTheServiceFindingComeAfterTheFirstPaint)
 {
     const QStringList prepinace = PrepinaceUzivatele();
@@ -146,12 +147,14 @@ TEST_F(StartAplikaceTest, TheEventsAndTheServiceFindingComeAfterTheFirstPaint)
         nakresleno = true;
         EXPECT_FALSE(LogKlienta.contains(zaznam));
         EXPECT_FALSE(session.EveActUpdObjct()->Active());
+        EXPECT_FALSE(TSQLQuovaConnectionEvents::Of(&session, true)->HasThread());
     };
     mainForm->installEventFilter(&priKresbe);
     mainForm->show();
-    EXPECT_TRUE(WaitUntil([&] { return LogKlienta.contains(zaznam); })) << LogKlienta.join(u'\n').toStdString();
+    EXPECT_TRUE(test::WaitUntil([&] { return LogKlienta.contains(zaznam); })) << LogKlienta.join(u'\n').toStdString();
     EXPECT_TRUE(nakresleno);
-    EXPECT_TRUE(session.EveActUpdObjct()->Active());
+    EXPECT_TRUE(test::WaitUntil([&] { return session.EveActUpdObjct()->Active(); }));
+    EXPECT_TRUE(TSQLQuovaConnectionEvents::Of(&session, true)->HasThread());
     EXPECT_FALSE(session.UdalostiPoZobrazeni());
     mainForm->removeEventFilter(&priKresbe);
 }
