@@ -32,9 +32,11 @@
 #include <QMainWindow>
 #include <QStatusBar>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <spawn.h>
 #include <string>
+#include <utility>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -60,10 +62,16 @@ void Setup()
     ImportBranch(application);
 }
 
-// Notes a window's first paint, and waits for it.
+// Notes a window's first paint, and waits for it. The launched client says
+// so at the paint itself, as the bare window does: the work the start leaves
+// until after the first paint runs in the same turn of the event loop.
 class TPrvniKresba : public QObject {
 public:
-    explicit TPrvniKresba(QWidget& okno) : FOkno(okno) { okno.installEventFilter(this); }
+    explicit TPrvniKresba(QWidget& okno, std::function<void()> priKresbe = {})
+        : FOkno(okno), FPriKresbe(std::move(priKresbe))
+    {
+        okno.installEventFilter(this);
+    }
 
     // Runs the event loop until the window has been painted (ten seconds
     // at most; a window never painted is printed).
@@ -80,13 +88,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &FOkno && event->type() == QEvent::Paint)
+        if (watched == &FOkno && event->type() == QEvent::Paint && !FNakresleno) {
             FNakresleno = true;
+            if (FPriKresbe)
+                FPriKresbe();
+        }
         return false;
     }
 
 private:
     QWidget& FOkno;
+    std::function<void()> FPriKresbe;
     bool FNakresleno = false;
 };
 
@@ -94,7 +106,7 @@ private:
 // (window, logins, context) when destroyed.
 class TStartKlienta {
 public:
-    TStartKlienta()
+    explicit TStartKlienta(std::function<void()> priKresbe = {})
     {
         TAppContext& c = FKontext.Context();
         c.SetUserInteraction(std::make_unique<TLoggingUserInteraction>([](QtMsgType, const QString&) {}));
@@ -105,7 +117,7 @@ public:
                                     QStringLiteral("/PWD=") + password};
         TDbZakl& dbZakl = c.Set(std::make_unique<TDbZakl>(TPrepinace::Rozeber(prepinace)));
         FOkno = std::make_unique<TMainForm>(dbZakl, std::make_unique<TChyboveZpravy>());
-        TPrvniKresba kresba(*FOkno);
+        TPrvniKresba kresba(*FOkno, std::move(priKresbe));
         FOkno->Loaded();
         c.SetMainWindow(FOkno.get());
         TBezOken okna;
@@ -257,11 +269,10 @@ int Klient()
 {
     UstalMistniZonu();
     password = qEnvironmentVariable("LUMRA_BENCH_HESLO");
-    {
-        TStartKlienta klient;
+    TStartKlienta klient([] {
         std::fputs("painted\n", stdout);
         std::fflush(stdout);
-    }
+    });
     return 0;
 }
 

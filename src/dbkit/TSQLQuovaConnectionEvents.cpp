@@ -9,6 +9,7 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <utility>
 #include <new>
 
 void ShowEventException(const std::exception& e)
@@ -45,8 +46,20 @@ TSQLQuovaConnectionEvents* TSQLQuovaConnectionEvents::Of(TSQLQuovaConnection* co
     return events;
 }
 
+void TSQLQuovaConnectionEvents::SetHeld(bool held)
+{
+    TSQLQuovaEventLock lock(this);
+    FHeld = held;
+    if (!held && std::exchange(FStartWanted, false) && TSQLQuovaConnection::IsLoggedIn(FConnection))
+        StartEventThread();
+}
+
 void TSQLQuovaConnectionEvents::StartEventThread()
 {
+    if (FHeld && !FThread) {
+        FStartWanted = true;
+        return;
+    }
     if (FThread && FThreadFinished)
         StopEventThread();
     if (FThread) {

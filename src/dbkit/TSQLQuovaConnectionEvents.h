@@ -32,6 +32,10 @@ public:
     // then starts one when there is none, or else wakes it so that it reads
     // the registrations again.
     void StartEventThread();
+    // On the main thread: while held no thread is started (its login would
+    // compete with what the program does first); a start asked for meanwhile
+    // comes at the release, when the connection is still logged in.
+    void SetHeld(bool held);
     // Under Section: takes the action out of the list. A registration it
     // still has (its unregistration gave up, or the server was down) is left
     // to the thread, which is woken to drop it.
@@ -72,6 +76,8 @@ private:
     TSQLQuovaEventActions FActions;
     TSQLQuovaEventThread* FThread = nullptr;
     bool FThreadFinished = false;
+    bool FHeld = false;
+    bool FStartWanted = false;
     bool FStopping = false;
     // A handler of the thread's hand-over runs.
     bool FDelivering = false;

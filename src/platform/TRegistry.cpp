@@ -212,8 +212,17 @@ auto TRegistry::ReadNumber(const QString& name, TRegDataType type, Parse parse) 
 
 void TRegistry::WriteValue(const QString& name, TRegDataType type, const QString& data)
 {
+    // A value that is there already as written changes nothing: no lock and
+    // no file written (each write syncs the file to the disk).
+    const auto same = [&](const std::optional<RegistryStore::Value>& value) {
+        return value && value->type == type && value->data == data;
+    };
+    if (FKeyOpen && !FReadOnlyKey && same(FindValue(name)))
+        return;
     bool changed = false;
     const bool ok = FKeyOpen && !FReadOnlyKey && ModifyStore(FileName(), changed, [&](RegistryStore& store) {
+        if (same(store.FindValue(FCurrentPath, name)))
+            return false;
         store.SetValue(FCurrentPath, name, type, data);
         return true;
     });

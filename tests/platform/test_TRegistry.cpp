@@ -3,6 +3,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -175,4 +177,42 @@ TEST_F(TRegistryTest, HandWrittenFileIsRead)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()),
               "; settings\n[Software\\Firm]\nPlain=text\nNum=dword:7\nNew=sz:n\n\n[Software\\Firm\\Sub]\n");
+}
+
+// Each write replaces the file (a new inode) and syncs it: a value written as
+// it already is must leave the file alone, one of another type or data not.
+TEST_F(TRegistryTest, AValueWrittenAsItIsLeavesTheFileAlone)
+{
+    const QString soubor = Dir() + "/user.reg";
+    QFile file(soubor);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[K]\nPlain=text\nS=sz:1\nN=dword:7\n");
+    file.close();
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(soubor).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    struct TPripad {
+        const char* Jmeno;
+        std::function<void(TRegistry&)> Zapis;
+        bool Prepsano;
+    };
+    const TPripad pripady[] = {
+        {"the same string", [](TRegistry& r) { r.WriteString("S", "1"); }, false},
+        {"a hand-written string", [](TRegistry& r) { r.WriteString("Plain", "text"); }, false},
+        {"the same integer", [](TRegistry& r) { r.WriteInteger("N", 7); }, false},
+        {"the same text as another type", [](TRegistry& r) { r.WriteInteger("S", 1); }, true},
+        {"another value", [](TRegistry& r) { r.WriteInteger("N", 8); }, true},
+        {"a new value", [](TRegistry& r) { r.WriteString("New", ""); }, true},
+    };
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("\\K", false));
+    for (const TPripad& p : pripady) {
+        const ino_t pred = inode();
+        p.Zapis(reg);
+        EXPECT_EQ(inode() != pred, p.Prepsano) << p.Jmeno;
+    }
+    EXPECT_EQ(reg.GetDataType("S"), rdInteger);
+    EXPECT_EQ(reg.ReadInteger("N"), 8);
+    EXPECT_TRUE(reg.ValueExists("New"));
 }

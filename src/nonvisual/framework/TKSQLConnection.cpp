@@ -1,6 +1,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 
 #include "dbkit/SQLQuovaValues.h"
+#include "dbkit/TSQLQuovaConnectionEvents.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "dbkit/TSQLQuovaRecordLock.h"
 #include "kernel/KernelSession.h"
@@ -178,9 +179,22 @@ void TKSQLConnection::PrihlasUdalostiObjektu()
 
 void TKSQLConnection::PrihlasOdlozeneUdalosti()
 {
-    if (!std::exchange(FUdalostiOdlozeny, false) || !FUdalostiPovoleny || !Connected())
+    if (FUdalostiPoZobrazeni || !std::exchange(FUdalostiOdlozeny, false) || !FUdalostiPovoleny || !Connected())
         return;
     PrihlasUdalostiObjektu();
+}
+
+void TKSQLConnection::SetUdalostiPoZobrazeni(bool value)
+{
+    FUdalostiPoZobrazeni = value;
+    TSQLQuovaConnectionEvents::Of(this, true)->SetHeld(value);
+}
+
+void TKSQLConnection::PrihlasUdalostiPoZobrazeni()
+{
+    FUdalostiPoZobrazeni = false;
+    PrihlasOdlozeneUdalosti();
+    TSQLQuovaConnectionEvents::Of(this, true)->SetHeld(false);
 }
 
 void TKSQLConnection::NactiLimitPomalehoPrikazu()

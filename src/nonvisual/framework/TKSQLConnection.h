@@ -72,6 +72,14 @@ public:
     void SetUdalostiPoStartu(bool value) { FUdalostiPoStartu = value; }
     // Subscribes the object events the login left to the end of the start.
     void PrihlasOdlozeneUdalosti();
+    // Set by the main client before its login: every event of the login
+    // (the object events left to the end of the start, the notices', the
+    // relations') waits until its window has been painted, so that the
+    // events' own login does not delay the first paint;
+    // PrihlasUdalostiPoZobrazeni subscribes them.
+    bool UdalostiPoZobrazeni() const { return FUdalostiPoZobrazeni; }
+    void SetUdalostiPoZobrazeni(bool value);
+    void PrihlasUdalostiPoZobrazeni();
     QString KlientskyProgram() const { return FKlientskyProgram; }
     bool QueBufferedRead() const { return FQueBufferedRead; }
     bool PripravaServeru() const { return FPripravaServeru; }
@@ -337,6 +345,7 @@ private:
     TKBaseGlobInfo* FGlobInfo = nullptr;
     bool FUdalostiPovoleny = true;
     bool FUdalostiPoStartu = false;
+    bool FUdalostiPoZobrazeni = false;
     bool FUdalostiOdlozeny = false;
     QString FKlientskyProgram;
     bool FQueBufferedRead = false;

@@ -26,11 +26,54 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QToolTip>
+#include <functional>
+#include <utility>
 
 namespace {
 
 const QString MasterVetev = QStringLiteral("_LUMRA_MASTER");
 constexpr qint64 NejmensiIdOffset = 1000000000000LL;
+
+// Runs the work once, after the window's first paint: what the user does
+// not wait for goes after it. A window not shown when the event loop first
+// turns (the pictures of --shots, tests) gets it then, and one shown but not
+// painted (started minimised) after a second.
+class TPoPrvniKresbe : public QObject {
+public:
+    TPoPrvniKresbe(QWidget& okno, std::function<void()> prace)
+        : QObject(&okno), FOkno(okno), FPrace(std::move(prace))
+    {
+        okno.installEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            if (!FOkno.isVisible())
+                Proved();
+        });
+        QTimer::singleShot(1000, this, [this] { Proved(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Queued: the paint itself ends first.
+        if (watched == &FOkno && event->type() == QEvent::Paint)
+            QTimer::singleShot(0, this, [this] { Proved(); });
+        return false;
+    }
+
+private:
+    void Proved()
+    {
+        if (!FPrace)
+            return;
+        FOkno.removeEventFilter(this);
+        const std::function<void()> prace = std::exchange(FPrace, nullptr);
+        deleteLater();
+        prace();
+    }
+
+    QWidget& FOkno;
+    std::function<void()> FPrace;
+};
 
 // An integer of the installation's settings, 0 when it is not set.
 int CisloInstalace(const QString& hodnota)
@@ -159,6 +202,8 @@ bool TStartAplikace::Proved()
     session.SetConnected(false);
     session.SetApplication(QString());
     session.SetKlientskyProgram(QStringLiteral("LUMRAVIA"));
+    // The events' own login would delay the first paint: after it (PoPrvniKresbe).
+    session.SetUdalostiPoZobrazeni(true);
     session.PasswordExpired = [this](TSQLQuovaConnection*, const QString&, QString& heslo) {
         return FOkna.NoveHeslo(FDbZakl.WDbLumravia(), heslo);
     };
@@ -170,6 +215,7 @@ bool TStartAplikace::Proved()
         PrihlasDialogy();
     if (FUkoncit) {
         Ukonci();
+        session.PrihlasUdalostiPoZobrazeni();
         return false;
     }
     NastavFormatLoguKlienta();
@@ -184,7 +230,12 @@ bool TStartAplikace::Proved()
         FMainForm.raise();
         FMainForm.activateWindow();
     }
-    return vysledek && session.Connected();
+    const bool spusteno = vysledek && session.Connected();
+    if (spusteno)
+        PoPrvniKresbe();
+    else
+        session.PrihlasUdalostiPoZobrazeni();
+    return spusteno;
 }
 
 void TStartAplikace::PrihlasPrepinaci()
@@ -293,11 +344,27 @@ void TStartAplikace::NastavFormatLoguKlienta()
 
 bool TStartAplikace::Kontroly()
 {
-    if (!(KontrolaVyhrazenehoJmena() && KontrolaPrav() && KontrolaVerzi() && KontrolaIdOffset()
-          && KontrolaVlastniOrganizace()))
-        return false;
-    ZapisStavServisnichVlaken();
-    return true;
+    return KontrolaVyhrazenehoJmena() && KontrolaPrav() && KontrolaVerzi() && KontrolaIdOffset()
+           && KontrolaVlastniOrganizace();
+}
+
+// The events (their own login and server process) and the service
+// sessions' finding: nothing the window shows depends on them, and the
+// finding's statement costs a new server process several milliseconds of
+// planning.
+void TStartAplikace::PoPrvniKresbe()
+{
+    TKSQLConnection* session = &FDbZakl.WDbLumravia();
+    new TPoPrvniKresbe(FMainForm, [session] {
+        session->PrihlasUdalostiPoZobrazeni();
+        if (!session->Connected())
+            return;
+        try {
+            ZapisStavServisnichVlaken(*session);
+        } catch (const std::exception& e) {
+            session->LogWriteLumraKlient(DejTextVyjimky(e), 0);
+        }
+    });
 }
 
 bool TStartAplikace::KontrolaVyhrazenehoJmena()
@@ -384,9 +451,8 @@ bool TStartAplikace::KontrolaVlastniOrganizace()
 // The server starts no service session over a branch, so nothing the
 // user could answer depends on it: the finding is the administrator's and
 // goes to the client log, and the start goes on.
-void TStartAplikace::ZapisStavServisnichVlaken()
+void TStartAplikace::ZapisStavServisnichVlaken(TKSQLConnection& session)
 {
-    TKSQLConnection& session = FDbZakl.WDbLumravia();
     if (session.Application().toUpper() == MasterVetev || session.ServisniVlaknaBezi())
         return;
     session.LogWriteLumraKlient(

@@ -8,6 +8,7 @@
 class IStartOkna;
 class TDbZakl;
 class TKPopiskaModulu;
+class TKSQLConnection;
 class TKSeznamCiselniku;
 class TMainForm;
 
@@ -86,7 +87,8 @@ private:
     bool KontrolaVerzi();
     bool KontrolaIdOffset();
     bool KontrolaVlastniOrganizace();
-    void ZapisStavServisnichVlaken();
+    static void ZapisStavServisnichVlaken(TKSQLConnection& session);
+    void PoPrvniKresbe();
     void ZapisPosledniPrihlaseni();
     bool Inicializuj();
     void PredejPozadavky();

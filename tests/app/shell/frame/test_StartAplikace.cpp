@@ -8,10 +8,12 @@
 #include "app/shell/start/FrmLoginAppl.h"
 #include "app/shell/start/FrmLoginServer.h"
 #include "app/shell/support/ShellFixture.h"
+#include "dbkit/TSQLQuovaConnectionEvents.h"
 #include "common/WaitUntil.h"
 #include "kernel/TLocalServer.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/TKSQLQuovaEventAction.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKSeznamCiselniku.h"
@@ -30,6 +32,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -115,6 +119,44 @@ TEST_F(StartAplikaceTest, SwitchesLogInDirectlyAndTheStartGoesToTheEnd)
     EXPECT_EQ(prijemce.Volani, (QStringList{QStringLiteral("Avizo 12884901893"), QStringLiteral("NovaPosta"),
                                             QStringLiteral("Prohlizec 77")}));
     EXPECT_TRUE(dialog->Zpravy.empty());
+}
+
+// What the window does not show waits for its first paint: the events
+// (their thread's own login) and the service sessions' finding; both come.
+TEST_F(StartAplikaceTest, TheEventsAndTheServiceFindingComeAfterTheFirstPaint)
+{
+    const QStringList prepinace = PrepinaceUzivatele();
+    TDbZakl& dbZakl = VytvorDbZakl(prepinace);
+    TKSQLConnection& session = dbZakl.WDbLumravia();
+    session.OnLogWriteLumraKlient = [this](const QString& text, TDateTime) { LogKlienta << text; };
+    mainForm = std::make_unique<TMainForm>(dbZakl, std::make_unique<TChyboveZpravy>());
+    ASSERT_TRUE(TStartAplikace(dbZakl, okna, *mainForm, prijemce, prepinace).Proved());
+    const QString zaznam = ZaznamVlaken.arg(session.Application());
+    // Seen at the first paint: neither has come yet.
+    struct TPriKresbe : QObject {
+        std::function<void()> Kresba;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && Kresba)
+                std::exchange(Kresba, nullptr)();
+            return false;
+        }
+    } priKresbe;
+    bool nakresleno = false;
+    priKresbe.Kresba = [&] {
+        nakresleno = true;
+        EXPECT_FALSE(LogKlienta.contains(zaznam));
+        EXPECT_FALSE(session.EveActUpdObjct()->Active());
+        EXPECT_FALSE(TSQLQuovaConnectionEvents::Of(&session, true)->HasThread());
+    };
+    mainForm->installEventFilter(&priKresbe);
+    mainForm->show();
+    EXPECT_TRUE(test::WaitUntil([&] { return LogKlienta.contains(zaznam); })) << LogKlienta.join(u'\n').toStdString();
+    EXPECT_TRUE(nakresleno);
+    EXPECT_TRUE(test::WaitUntil([&] { return session.EveActUpdObjct()->Active(); }));
+    EXPECT_TRUE(TSQLQuovaConnectionEvents::Of(&session, true)->HasThread());
+    EXPECT_FALSE(session.UdalostiPoZobrazeni());
+    mainForm->removeEventFilter(&priKresbe);
 }
 
 TEST_F(StartAplikaceTest, ChecksTellTheirMessageAndWhetherTheStartGoesOn)

@@ -5,8 +5,10 @@
 #include "app/shell/frame/StartAplikace.h"
 #include "app/viewers/RegistrujProhlizece.h"
 #include "app/viewers/base/FmeView.h"
+#include "common/WaitUntil.h"
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/framework/TKSQLQuovaEventAction.h"
 #include "nonvisual/support/PrihlaseniVetve.h"
 #include "visual/actions/TKPopiskaOkna.h"
 
@@ -83,6 +85,11 @@ void ProhlizeceTest::Prihlas(const QString& login, const QString& heslo)
     c.SetMainWindow(mainForm.get());
     TStartAplikace start(dbZakl, okna, *mainForm, globAkce, prepinace);
     ASSERT_TRUE(start.Proved()) << Zpravy().join(u'\n').toStdString();
+    // The start subscribes the events after the first paint, at the event
+    // loop's first turn for a window not shown: as a user could not act
+    // before, the tests wait for them (another session's changes reach the
+    // viewers through them).
+    ASSERT_TRUE(test::WaitUntil([&] { return dbZakl.WDbLumravia().EveActUpdObjct()->Active(); }));
     VymazZpravy();
 }
 
