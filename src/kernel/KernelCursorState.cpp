@@ -1464,12 +1464,13 @@ TWhole ReadWhole(cdp_t cdp, TCursorTable& table, TCursor& cursor)
     return TWhole::Complete;
 }
 
-// Values of parameters as a key.
+// Values of parameters as a key (each with its length: a bytea value is
+// its own bytes).
 QByteArray ValuesKey(const TCursorParams& params)
 {
     QByteArray key;
     for (const std::optional<QByteArray>& value : params.Values)
-        key += value ? '\x01' + *value : QByteArray(1, '\x02');
+        key += value ? '\x01' + QByteArray::number(value->size()) + ':' + *value : QByteArray(1, '\x02');
     return key;
 }
 

@@ -45,7 +45,11 @@ public:
 
     QString Get(const char* name)
     {
-        const auto text = kernel::HostValueText(Find(name));
+        // Bytes are bound as they are; shown in the server's text form.
+        const THostVariable& v = Find(name);
+        const auto text = kernel::HostValueText(v);
+        if (text && kernel::ParamType(v) == kernel::PG_BYTEA)
+            return QStringLiteral("\\x") + QString::fromLatin1(text->toHex());
         return text ? QString::fromUtf8(*text) : QStringLiteral("NULL");
     }
 
