@@ -108,6 +108,29 @@ TEST_F(KWQueryFields, MandatoryValueCheck)
     }
 }
 
+// A text column shows the name of its code when it is a code list's, its
+// text as it is otherwise; a null shows nothing either way.
+TEST_F(KWQueryFields, TextsShowByTheirDisplayKind)
+{
+    TKStdCiselnik maly;
+    maly.PridejZaznam(QStringLiteral("A"), QStringLiteral("Áčko"));
+    maly.PridejZaznam(QStringLiteral("B"), QStringLiteral("Béčko"));
+    slovnik.DejField(QStringLiteral("KOD_ZKUSE"))->CiselnikObj = &maly;
+    Pole(QStringLiteral("TEXT_ZKUSE"));
+    TKWQuery texty;
+    Priprav(texty);
+    texty.SetCommandText(QStringLiteral(
+        "SELECT CAST(K AS varchar(10)) AS KOD_ZKUSE, CAST(T AS varchar(10)) AS TEXT_ZKUSE FROM "
+        "(SELECT 'A' AS K, 'a' AS T UNION ALL SELECT 'B', NULL UNION ALL SELECT NULL, 'c') v"));
+    texty.Open();
+    QStringList shown;
+    for (texty.First(); !texty.Eof(); texty.Next())
+        shown << texty.FieldByName(QStringLiteral("KOD_ZKUSE"))->DisplayText() + u'/'
+                + texty.FieldByName(QStringLiteral("TEXT_ZKUSE"))->DisplayText();
+    shown.sort();
+    EXPECT_EQ(shown, QStringList({QStringLiteral("/c"), QStringLiteral("Béčko/"), QStringLiteral("Áčko/a")}));
+}
+
 TEST_F(KWQueryFields, OpenEndDateShowsStars)
 {
     TKWQuery data;

@@ -251,18 +251,26 @@ QString DejTextSql(const TField* field, const QString& prikaz, const QString& ho
 void ZobrazRetezec(const TField* field, QString& text)
 {
     const TWbField* wb = DejWbField(field);
-    if (!wb || field->IsNull())
+    if (!wb)
+        return;
+    // Most text columns show their text as it is: their value is not read
+    // a second time for every cell.
+    const bool trida = JeSloupecTridy(field->FieldName());
+    const bool ciselnik = (wb->CiselnikObj && wb->CiselnikObj->Pocet() > 0) || (wb->Zobrazeni == 7 && wb->CiselnikObj);
+    if (!trida && !ciselnik && wb->Zobrazeni != 6 && wb->Zobrazeni != 11 && wb->Zobrazeni != 3)
+        return;
+    if (field->IsNull())
         return;
     const QString hodnota = field->AsString();
     // An object's class shows as the class's name, not its code.
-    if (JeSloupecTridy(field->FieldName())) {
+    if (trida) {
         const TKWQuery* query = QueryFieldu(field);
         const TKDatoveTridy* tridy = query && query->Uzivatel ? query->Uzivatel->DatoveTridy() : nullptr;
         if (const TKDatovaTrida* trida = tridy ? tridy->DejTriduPodleKodu(hodnota, false) : nullptr)
             text = trida->Nazev();
         return;
     }
-    if ((wb->CiselnikObj && wb->CiselnikObj->Pocet() > 0) || (wb->Zobrazeni == 7 && wb->CiselnikObj)) {
+    if (ciselnik) {
         text = wb->CiselnikObj->DejHodnotuKlice(hodnota).toString();
     } else if (wb->Zobrazeni == 6) {
         const TKWQuery* query = QueryFieldu(field);

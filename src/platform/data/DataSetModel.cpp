@@ -99,6 +99,9 @@ TField* TDataSetModel::FieldOfColumn(int column) const
 TDataSetModel::Row TDataSetModel::ReadRow() const
 {
     Row row;
+    row.values.reserve(FColumns.size());
+    row.texts.reserve(FColumns.size());
+    row.extras.reserve(FDoplnkova.size());
     for (const TField* field : FColumns) {
         row.values.push_back(field->AsVariant());
         row.texts.push_back(field->DisplayText());

@@ -141,8 +141,12 @@ bool TField::GetString(QString& text) const
     return !FValidating && FDataSet && FDataSet->GetFieldText(this, text);
 }
 
+// Asked of every cell shown: a number the dataset holds as one is told
+// null without building its value.
 bool TField::IsNull() const
 {
+    if (TFieldNumber number; GetNumber(number))
+        return number.IsNull;
     QVariant value;
     return !GetData(value);
 }
