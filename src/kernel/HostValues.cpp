@@ -186,7 +186,7 @@ std::optional<QByteArray> HostValueText(const THostVariable& v)
         if (!v.Value || v.Length <= 0)
             return std::nullopt;
         QByteArray bytes(static_cast<const char*>(v.Value), v.Length);
-        return v.Type == KT_TEXT || ParamType(v) == PG_BYTEA ? bytes : "\\x" + bytes.toHex();
+        return v.Type == KT_TEXT ? bytes : "\\x" + bytes.toHex();
     }
     if (!v.Value)
         return std::nullopt;
@@ -219,22 +219,10 @@ std::optional<QByteArray> HostValueText(const THostVariable& v)
     case KT_TIME: return DateTimeText(v, TimeText);
     case KT_TIMESTAMP: case KT_DATETIME: return DateTimeText(v, TimestampText);
     case KT_BINARY: case KT_BINARY12:
-        return BinaryBytes(v);
+        return "\\x" + BinaryBytes(v).toHex();
     default:
         return std::nullopt;
     }
-}
-
-TParamWire ParamWire(const std::vector<unsigned>& types, const std::vector<std::optional<QByteArray>>& values)
-{
-    TParamWire wire;
-    for (size_t i = 0; i < values.size(); ++i) {
-        const bool binary = i < types.size() && types[i] == PG_BYTEA;
-        wire.Values.push_back(values[i] ? values[i]->constData() : nullptr);
-        wire.Lengths.push_back(values[i] ? int(values[i]->size()) : 0);
-        wire.Formats.push_back(binary ? 1 : 0);
-    }
-    return wire;
 }
 
 bool StoreHostValue(THostVariable& v, const char* text, unsigned pgType)
@@ -334,7 +322,7 @@ QString LiteralText(int type, uint32_t specif, const void* value)
     if (!text)
         return QStringLiteral("NULL");
     switch (ParamType(v)) {
-    case PG_BYTEA: return QStringLiteral("X'%1'").arg(QString::fromLatin1(text->toHex()));
+    case PG_BYTEA: return QStringLiteral("X'%1'").arg(QString::fromLatin1(text->mid(2)));
     case PG_DATE: return QStringLiteral("DATE'%1'").arg(QString::fromLatin1(*text));
     case PG_TIME: return QStringLiteral("TIME'%1'").arg(QString::fromLatin1(*text));
     case PG_TIMESTAMP: return QStringLiteral("TIMESTAMP'%1'").arg(QString::fromLatin1(*text));

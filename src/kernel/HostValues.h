@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
-#include <vector>
 
 namespace kernel {
 
@@ -24,19 +23,8 @@ QString ParamTypeName(const THostVariable& v);
 // The kernel type and type modifier that describe a server type.
 void KernelTypeOf(unsigned pgType, int32_t& type, uint32_t& specif);
 
-// The value as a parameter: the text form, but a bytea value's own bytes
-// (sent in binary, see ParamWire); nullopt for the kernel's null value.
+// The value as parameter text; nullopt for the kernel's null value.
 std::optional<QByteArray> HostValueText(const THostVariable& v);
-
-// Parameters as libpq takes them: a bytea value (type PG_BYTEA) in the
-// binary format, so a file goes as its bytes, neither hex-encoded by the
-// client nor decoded by the server; every other value as text.
-struct TParamWire {
-    std::vector<const char*> Values;
-    std::vector<int> Lengths;
-    std::vector<int> Formats;
-};
-TParamWire ParamWire(const std::vector<unsigned>& types, const std::vector<std::optional<QByteArray>>& values);
 // Stores a value of the server type (text form; null pointer for NULL) into
 // the host variable; false when the text is no value of the variable's type.
 // Texts and binaries longer than the storage are cut.

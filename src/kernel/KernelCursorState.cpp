@@ -1464,13 +1464,12 @@ TWhole ReadWhole(cdp_t cdp, TCursorTable& table, TCursor& cursor)
     return TWhole::Complete;
 }
 
-// Values of parameters as a key (each with its length: a bytea value is
-// its own bytes).
+// Values of parameters as a key.
 QByteArray ValuesKey(const TCursorParams& params)
 {
     QByteArray key;
     for (const std::optional<QByteArray>& value : params.Values)
-        key += value ? '\x01' + QByteArray::number(value->size()) + ':' + *value : QByteArray(1, '\x02');
+        key += value ? '\x01' + *value : QByteArray(1, '\x02');
     return key;
 }
 

@@ -1,7 +1,5 @@
 #include "kernel/KernelPipeline.h"
 
-#include "kernel/HostValues.h"
-
 #include <algorithm>
 #include <cctype>
 
@@ -18,12 +16,13 @@ bool Send(PGconn* conn, const TPipelined& statement)
         return PQsendDescribePrepared(conn, statement.Name.constData()) == 1;
     if (statement.Kind == TPipelined::Prepare)
         return PQsendPrepare(conn, statement.Name.constData(), statement.Sql.constData(), count, params.Types.data()) == 1;
-    const TParamWire wire = ParamWire(params.Types, params.Values);
+    std::vector<const char*> values;
+    for (const std::optional<QByteArray>& value : params.Values)
+        values.push_back(value ? value->constData() : nullptr);
     if (statement.Kind == TPipelined::Execute)
-        return PQsendQueryPrepared(conn, statement.Name.constData(), count, wire.Values.data(), wire.Lengths.data(),
-                                   wire.Formats.data(), 0) == 1;
-    return PQsendQueryParams(conn, statement.Sql.constData(), count, params.Types.data(), wire.Values.data(),
-                             wire.Lengths.data(), wire.Formats.data(), 0) == 1;
+        return PQsendQueryPrepared(conn, statement.Name.constData(), count, values.data(), nullptr, nullptr, 0) == 1;
+    return PQsendQueryParams(conn, statement.Sql.constData(), count, params.Types.data(), values.data(), nullptr,
+                             nullptr, 0) == 1;
 }
 
 // Takes the result that ends a pipeline.

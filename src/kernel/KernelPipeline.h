@@ -11,9 +11,8 @@
 
 namespace kernel {
 
-// Values of a query's own parameters ($1...) in the server's text form,
-// bytea values as their bytes (none for null), with their types (0: the
-// server decides).
+// Values of a query's own parameters ($1...) in the server's text form
+// (none for null), with their types (0: the server decides).
 struct TCursorParams {
     std::vector<unsigned> Types;
     std::vector<std::optional<QByteArray>> Values;

@@ -1,6 +1,5 @@
 #include "kernel/TSqlSession.h"
 
-#include "kernel/HostValues.h"
 #include "kernel/sql/ESqlSyntaxError.h"
 
 #include <QJsonDocument>
@@ -21,15 +20,17 @@ constexpr int MaxLookups = 32;
 // whose detail carries the exception's fields.
 const char* const ExceptionHint = "lumra.exception";
 
-struct TParamArrays : TParamWire {
+struct TParamArrays {
     std::vector<Oid> Types;
+    std::vector<const char*> Values;
 };
 
 TParamArrays Arrays(const std::vector<unsigned>& types, const THostValues& values)
 {
     TParamArrays a;
-    static_cast<TParamWire&>(a) = ParamWire(types, values);
     a.Types.assign(types.begin(), types.end());
+    for (const auto& v : values)
+        a.Values.push_back(v ? v->constData() : nullptr);
     return a;
 }
 
@@ -307,8 +308,7 @@ TPgResult TSqlSession::Run(cdp_t cdp, const QString& sql, const std::vector<unsi
     if (unprepared) {
         cdp->Busy = true;
         TPgResult result = Checked(cdp, PQexecParams(FConn, sql.toUtf8().constData(), int(a.Values.size()),
-                                                     a.Types.data(), a.Values.data(), a.Lengths.data(),
-                                                     a.Formats.data(), 0));
+                                                     a.Types.data(), a.Values.data(), nullptr, nullptr, 0));
         cdp->Busy = false;
         return result;
     }
@@ -320,8 +320,7 @@ TPgResult TSqlSession::Run(cdp_t cdp, const QString& sql, const std::vector<unsi
     if (name.isEmpty())
         return nullptr;
     cdp->Busy = true;
-    PGresult* raw = PQexecPrepared(FConn, name.constData(), int(a.Values.size()), a.Values.data(), a.Lengths.data(),
-                                   a.Formats.data(), 0);
+    PGresult* raw = PQexecPrepared(FConn, name.constData(), int(a.Values.size()), a.Values.data(), nullptr, nullptr, 0);
     // Prepared again once, unless a transaction failed with it.
     if (IsStalePlan(raw) && PQtransactionStatus(FConn) == PQTRANS_IDLE) {
         PQclear(raw);
@@ -330,8 +329,8 @@ TPgResult TSqlSession::Run(cdp_t cdp, const QString& sql, const std::vector<unsi
         PQclear(PQexec(FConn, ("DEALLOCATE " + name).constData()));
         name = StatementName(cdp, sql, types);
         raw = name.isEmpty() ? nullptr
-                             : PQexecPrepared(FConn, name.constData(), int(a.Values.size()), a.Values.data(),
-                                              a.Lengths.data(), a.Formats.data(), 0);
+                             : PQexecPrepared(FConn, name.constData(), int(a.Values.size()), a.Values.data(), nullptr,
+                                              nullptr, 0);
     }
     cdp->Busy = false;
     if (!raw && name.isEmpty())
@@ -494,7 +493,7 @@ bool TSqlSession::RunDetached(cdp_t cdp, const QString& sql, const std::vector<u
         return true;
     const TParamArrays a = Arrays(types, values);
     if (!PQsendQueryParams(conn, sql.toUtf8().constData(), int(a.Values.size()), a.Types.data(), a.Values.data(),
-                           a.Lengths.data(), a.Formats.data(), 0))
+                           nullptr, nullptr, 0))
         return Fail(cdp, KSE_CONNECTION_LOST);
     return Ok(cdp);
 }

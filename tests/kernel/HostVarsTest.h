@@ -45,11 +45,7 @@ public:
 
     QString Get(const char* name)
     {
-        // Bytes are bound as they are; shown in the server's text form.
-        const THostVariable& v = Find(name);
-        const auto text = kernel::HostValueText(v);
-        if (text && kernel::ParamType(v) == kernel::PG_BYTEA)
-            return QStringLiteral("\\x") + QString::fromLatin1(text->toHex());
+        const auto text = kernel::HostValueText(Find(name));
         return text ? QString::fromUtf8(*text) : QStringLiteral("NULL");
     }
 
