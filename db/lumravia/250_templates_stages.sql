@@ -135,13 +135,15 @@ CREATE FUNCTION Dej_Pocet_Sablon(IdUziv bigint, KodTridy text, Filtr text DEFAUL
 LANGUAGE sql STABLE AS $$ SELECT count(*)::integer FROM Dej_Sablony(IdUziv, KodTridy, Filtr) $$;
 
 -- The user's default template of a class: the only one there is, else the
--- one marked default (the first in order); null when none.
+-- one marked default (the first in order); null when none. In PL/pgSQL,
+-- which keeps its plan for the session: it is asked at every new object.
 CREATE FUNCTION Dej_Id_Dflt_Sablo(IdUziv bigint, KodTridy text, Filtr text DEFAULT NULL) RETURNS bigint
-LANGUAGE sql STABLE AS $$
-    SELECT CASE WHEN count(*) = 1 THEN min(ID_SABLO)
-                ELSE (array_agg(ID_SABLO ORDER BY PORADI_SABLO, ID_SABLO) FILTER (WHERE DFLT_SABLO))[1] END
-    FROM Dej_Sablony(IdUziv, KodTridy, Filtr)
-$$;
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN (SELECT CASE WHEN count(*) = 1 THEN min(s.ID_SABLO)
+                        ELSE (array_agg(s.ID_SABLO ORDER BY s.PORADI_SABLO, s.ID_SABLO) FILTER (WHERE s.DFLT_SABLO))[1] END
+            FROM Dej_Sablony(IdUziv, KodTridy, Filtr) s);
+END $$;
 
 -- The stage that marks a process scenario done; the stages still open lie
 -- below it. A function, not a bare constant, so that list conditions (which

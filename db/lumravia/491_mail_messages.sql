@@ -252,16 +252,22 @@ END $$;
 
 -- A built outgoing message's own columns written into its mail row in one
 -- call: its Message-ID, the attachments' labels, the message, the object's
--- size and the flag bits the build decides (Maska, the signature's).
+-- size and the flag bits the build decides (Maska, the signature's). The
+-- caller's write right is checked once, as the tables' policies would ask
+-- it of each row (four times), and the rows are written as the definer;
+-- the columns written are none the object's guards watch.
 CREATE PROCEDURE Email_Uloz_Sestavenou(IdEmail bigint, RfcId text, Strukt text, Data text, Velikost bigint,
     Maska integer, Flags integer)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
-    UPDATE TOBJCT SET SIZE_OBJCT = Velikost WHERE ID_OBJCT = IdEmail;
+    IF NOT coalesce(Pravo_Objct_Uziv(IdEmail, 'W'), false) THEN
+        PERFORM Odmitni(format('Zásilku %s nelze zapsat: neexistuje nebo k ní nemáte právo zápisu.', IdEmail));
+    END IF;
     UPDATE TEMAIL SET RFC_ID_MSG_EMAIL = RfcId, STRUKT_EMAIL = Strukt, DATA_EMAIL = Data,
         FLAGS_EMAIL = (FLAGS_EMAIL & ~Maska) | (Flags & Maska)
     WHERE ID_EMAIL = IdEmail;
     IF NOT FOUND THEN
         PERFORM Odmitni(format('Zásilku %s nelze zapsat: neexistuje nebo k ní nemáte právo zápisu.', IdEmail));
     END IF;
+    UPDATE TOBJCT SET SIZE_OBJCT = Velikost WHERE ID_OBJCT = IdEmail;
 END $$;

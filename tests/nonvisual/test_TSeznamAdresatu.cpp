@@ -495,6 +495,59 @@ TEST_F(AdresatiZasilkyTest, AddresseesAreWrittenWithTheMailsRightsOnly)
     EXPECT_EQ(Radky(mail).count(u';'), 1) << Radky(mail).toStdString();
 }
 
+// A built message's store checks the write right once and writes both
+// rows as the branch: a reader of the mail and a missing mail are refused
+// with nothing written; the writer's call sets the message, its size and
+// only the flag bits of the mask, and keeps the owner.
+TEST_F(AdresatiZasilkyTest, BuiltMessageIsStoredWithTheWriteRightOnly)
+{
+    const QString login = Branch->CreateUser(QStringLiteral("sestavena"), QStringLiteral("Heslo-zprava-3"));
+    auto cizi = test::NoveSpojeni(Db->ServerName(), login, QStringLiteral("Heslo-zprava-3"));
+    cizi->SetUserLumra(new TRecordingUser(cizi.get()));
+    cizi->SetApplication(Branch->Application());
+    cizi->SetConnected(true);
+    ASSERT_TRUE(cizi->Connected());
+    const QString uzivatel =
+        Hodnota(QStringLiteral("SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower('%1')").arg(login));
+    const QString mail = NovyMail();
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'R', PRAVA_OTH_OBJCT = 'R', SIZE_OBJCT = 10 "
+                      "WHERE ID_OBJCT = %1; UPDATE TEMAIL SET FLAGS_EMAIL = 9 WHERE ID_EMAIL = %1")
+           .arg(mail));
+    const auto ulozit = [&](const QString& id) {
+        cizi->ProvedSQL(QStringLiteral("CALL Email_Uloz_Sestavenou(:<IdEmail, :<RfcId, :<Strukt, :<Data, :<Velikost, "
+                                       ":<Maska, :<Flags)"),
+            {SQLArgId(QStringLiteral("IdEmail"), id), SQLArgText(QStringLiteral("RfcId"), QStringLiteral("<LumraId-1@x>")),
+             SQLArgText(QStringLiteral("Strukt"), QStringLiteral("priloha.pdf")),
+             SQLArgText(QStringLiteral("Data"), QStringLiteral("Subject: Zpráva\r\n\r\nŽluťoučký kůň")),
+             SQLArgInt(QStringLiteral("Velikost"), 1234), SQLArgInt(QStringLiteral("Maska"), 6),
+             SQLArgInt(QStringLiteral("Flags"), 4)});
+    };
+    const auto radek = [&] {
+        return Hodnota(QStringLiteral("SELECT concat_ws('|', coalesce(e.RFC_ID_MSG_EMAIL, '-'), coalesce(e.STRUKT_EMAIL, '-'), "
+                                      "coalesce(e.DATA_EMAIL, '-'), o.SIZE_OBJCT, e.FLAGS_EMAIL, o.ID_OWNUSR_OBJCT) "
+                                      "FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL WHERE e.ID_EMAIL = %1")
+                           .arg(mail));
+    };
+    const QString pred = radek();
+    for (const QString& id : {mail, QStringLiteral("99999999")}) {
+        try {
+            ulozit(id);
+            ADD_FAILURE() << "stored the message of mail " << id.toStdString();
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(
+                QStringLiteral("Zásilku %1 nelze zapsat: neexistuje nebo k ní nemáte právo zápisu.").arg(id)))
+                << e.what();
+        }
+    }
+    EXPECT_EQ(radek(), pred);
+
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = %1, PRAVA_OWN_OBJCT = 'RW' WHERE ID_OBJCT = %2")
+           .arg(uzivatel, mail));
+    ulozit(mail);
+    EXPECT_EQ(radek(), QStringLiteral("<LumraId-1@x>|priloha.pdf|Subject: Zpráva\r\n\r\nŽluťoučký kůň|1234|13|%1")
+                           .arg(uzivatel));
+}
+
 TEST_F(AdresatiZasilkyTest, RoutinesThatChangeAddressesCheckTheWriteRight)
 {
     const QString login = Branch->CreateUser(QStringLiteral("eladr"), QStringLiteral("Heslo-adres-1"));

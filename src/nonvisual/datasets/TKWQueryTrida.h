@@ -111,7 +111,10 @@ public:
 
     // Creating and saving.
     bool InsertExecute(const QString& kod);
-    QString DejDfltSablonu();
+    // The user's default template of the class (empty: none); noveId gets
+    // the new object's ID asked in the same round trip (0 when the run kept
+    // the template and nothing was asked).
+    QString DejDfltSablonu(qint64& noveId);
     QString DejCisloObjct();
     // The user's command: the row shows the next number of its series, and
     // the save draws the number inside its transaction, so a cancelled or

@@ -4,6 +4,7 @@
 
 #include "dbkit/TSQLQuovaCmd.h"
 #include "dbkit/TSQLQuovaStoredProc.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/datasets/KWQueryFields.h"
 #include "nonvisual/framework/TKBaseUser.h"
@@ -11,6 +12,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
@@ -132,16 +134,18 @@ void TKWQueryTrida::DoOnNewRecord()
         FldTypObjct->SetAsInteger(Trida->IkonaObjektu());
     if (TField* datObl = DatovaOblast())
         datObl->SetAsInteger(1);
-    // One ID for the object row and for every level table of the class.
-    const QString id = Session()->DejCisIdStr();
+    // One ID for the object row and for every level table of the class,
+    // asked together with the default template when none is given.
+    qint64 noveId = 0;
+    if (IdSablony.isEmpty())
+        IdSablony = DejDfltSablonu(noveId);
+    const QString id = QString::number(noveId != 0 ? noveId : Session()->DejCisId());
     FieldByName(QStringLiteral("ID_OBJCT"))->SetAsString(id);
     const QStringList sloupce = Trida->IdSloupce();
     for (qsizetype i = 1; i < sloupce.size(); ++i)
         if (TField* pole = FindField(sloupce[i]))
             pole->SetAsString(id);
 
-    if (IdSablony.isEmpty())
-        IdSablony = DejDfltSablonu();
     IdSkutSablony = DejIdSkutSablo(this, IdSablony);
     SablonaSkutecna = !IdSkutSablony.isEmpty() && IdSkutSablony == IdSablony;
     if (Trida->NutnaSablona() && IdSablony.isEmpty()) {
@@ -210,19 +214,30 @@ bool TKWQueryTrida::OpravduFieldKopirovat(const TField* field, bool)
     return info && info->GetKopirovat();
 }
 
-QString TKWQueryTrida::DejDfltSablonu()
+QString TKWQueryTrida::DejDfltSablonu(qint64& noveId)
 {
     try {
         // The default template stays for a run of new objects of the class.
         TKSQLConnection* session = Session();
         const QString klic = QStringList{QStringLiteral("DfltSablo"), IdUzivatele(), GetKodTridy(), FiltrProVolbuSablony}
                                  .join(u'/');
-        const qint64 id = TKDavka::Hodnota(session, klic, [&] {
-            return session->DejSQLInt64(
-                QStringLiteral("SET :Result = Dej_Id_Dflt_Sablo(:<IdUziv, :<KodTridy, :<Filtr)"), 0,
-                {SQLArgIdNebNull(QStringLiteral("IdUziv"), IdUzivatele()),
-                 SQLArgText(QStringLiteral("KodTridy"), GetKodTridy()),
-                 SQLArgText(QStringLiteral("Filtr"), FiltrProVolbuSablony)});
+        const qint64 id = TKDavka::Hodnota(session, klic, [&]() -> QVariant {
+            // The new object's ID comes in the same round trip.
+            TKHostVars vars({SQLArgIdNebNull(QStringLiteral("IdUziv"), IdUzivatele()),
+                SQLArgText(QStringLiteral("KodTridy"), GetKodTridy()),
+                SQLArgText(QStringLiteral("Filtr"), FiltrProVolbuSablony)});
+            vars.AddOutput(QStringLiteral("Id"), KT_INT64);
+            vars.AddOutput(QStringLiteral("Sablo"), KT_INT64);
+            if (!ProvedHostSQL(session,
+                    QStringLiteral("SELECT DEJ_CIS_ID(), Dej_Id_Dflt_Sablo(:<IdUziv, :<KodTridy, :<Filtr) INTO :>Id, :>Sablo"),
+                    vars)) {
+                if (session && session->Handle() && !session->IsServerDown())
+                    session->RaiseLastError(nullptr);
+                return qint64(0);
+            }
+            // The inputs come first.
+            noveId = vars.Value(3).toLongLong();
+            return vars.Value(4).toLongLong();
         }).toLongLong();
         return id != 0 ? QString::number(id) : QString();
     } catch (const std::exception&) {
