@@ -85,7 +85,7 @@ $$;
 CREATE PROCEDURE Email_Udaje_Hlavicky(IdEmail bigint, Role integer, Adresa text, INOUT Plna text DEFAULT NULL,
     INOUT Souvisi text DEFAULT NULL, INOUT Rfc text DEFAULT NULL, INOUT Cista text DEFAULT NULL,
     INOUT Stranka text DEFAULT NULL)
-LANGUAGE plpgsql SET plan_cache_mode = force_generic_plan AS $$
+LANGUAGE plpgsql SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     Plna := Generuj_ElAdr_Plnou(IdEmail);
     Souvisi := Dej_Cis_Obj_Souvisi(IdEmail);
