@@ -90,6 +90,10 @@ void ProhlizeceTest::Prihlas(const QString& login, const QString& heslo)
     // before, the tests wait for them (another session's changes reach the
     // viewers through them).
     ASSERT_TRUE(test::WaitUntil([&] { return dbZakl.WDbLumravia().EveActUpdObjct()->Active(); }));
+    // With them the client counts as starting, so the first module opened
+    // would make the first login's offers (news, delegate, alarms): the
+    // tests that want them ask for them; the others begin as a running client.
+    dbZakl.WDbLumravia().GlobInfo()->SetStavBehu(TKStavOken::sbBezi);
     VymazZpravy();
 }
 
