@@ -314,6 +314,7 @@ void TKWQuerySezDO::SetMasterIdObjct(const QString& value)
         MasterObjekt->Stabilizuj(value, QString(), true);
     PrvniPoddotaz.clear();
     RazeniSlozky.clear();
+    PoradiSloupcu.reset();
     NactiRazeniSlozky();
     const QString id = MasterObjekt->GetId();
     if (!MaMastera || value.isEmpty() || JeVyhlSlozka() || !FilterVyhlSlozky->Vyraz().isEmpty()) {
@@ -340,6 +341,7 @@ void TKWQuerySezDO::NactiRazeniSlozky()
         const QString text = ::KConnection(this)->DejSQLStr(
             QStringLiteral("SET :Result = (SELECT PORADI_SLOUPCU_SLOZK FROM TSLOZK WHERE ID_SLOZK = :<Id)"), QString(),
             {SQLArgId(QStringLiteral("Id"), MasterObjekt->GetId())});
+        PoradiSloupcu = text;
         if (text.isEmpty())
             return;
         TStringList radky;

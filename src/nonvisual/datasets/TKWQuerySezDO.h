@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TKBaseZadostOprohlizec;
@@ -152,6 +153,9 @@ public:
     QDateTime CasNacteni;
     QString PrvniPoddotaz;
     QString RazeniSlozky;
+    // The folder's stored column layout (ini text) as read with its order
+    // for the master, until the grid takes it for the list's first opening.
+    std::optional<QString> PoradiSloupcu;
     bool OdlozenyRefresh = false;
     std::vector<IKNavazanyProhlizec*> NavazaneProhlizece;
     TField* FldDtlEndStgObjct = nullptr;

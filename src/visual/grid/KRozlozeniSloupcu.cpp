@@ -83,6 +83,35 @@ TKSQLConnection* SessionRozlozeni(const TKDBGrid& grid, const QString& rutina)
 
 } // namespace
 
+namespace {
+
+// Applies the folder's text read through the session.
+bool PouzijText(TKDBGrid& grid, TKSQLConnection& session, const QString& text, TKNejmenovaneSloupce nejmenovane)
+{
+    TKIniFile ini;
+    NactiText(ini, text);
+    QString sekce = session.LoginName();
+    if (!ini.SectionExists(sekce))
+        sekce = QStringLiteral("GLOBAL");
+    if (!ini.SectionExists(sekce))
+        return false;
+    TStringList klice;
+    ini.ReadSection(sekce, &klice);
+    PouzijKlice(
+        grid, klice.ToStringList(),
+        [&](const QString& klic) {
+            bool ok = false;
+            const int sirka = ini.ReadString(sekce, klic, QString()).toInt(&ok);
+            if (ok)
+                return sirka;
+            return nejmenovane == TKNejmenovaneSloupce::Potom ? grid.SirkaSloupce(klic) : VychoziSirka;
+        },
+        nejmenovane);
+    return true;
+}
+
+} // namespace
+
 bool NactiPoradiSloupcu(TKDBGrid& grid, const QString& idSlozky, TKNejmenovaneSloupce nejmenovane)
 {
     if (idSlozky.isEmpty() || !grid.DataSet())
@@ -91,26 +120,22 @@ bool NactiPoradiSloupcu(TKDBGrid& grid, const QString& idSlozky, TKNejmenovaneSl
     if (!session)
         return false;
     try {
-        TKIniFile ini;
-        NactiText(ini, PoradiSloupcuSlozky(*session, idSlozky));
-        QString sekce = session->LoginName();
-        if (!ini.SectionExists(sekce))
-            sekce = QStringLiteral("GLOBAL");
-        if (!ini.SectionExists(sekce))
-            return false;
-        TStringList klice;
-        ini.ReadSection(sekce, &klice);
-        PouzijKlice(
-            grid, klice.ToStringList(),
-            [&](const QString& klic) {
-                bool ok = false;
-                const int sirka = ini.ReadString(sekce, klic, QString()).toInt(&ok);
-                if (ok)
-                    return sirka;
-                return nejmenovane == TKNejmenovaneSloupce::Potom ? grid.SirkaSloupce(klic) : VychoziSirka;
-            },
-            nejmenovane);
-        return true;
+        return PouzijText(grid, *session, PoradiSloupcuSlozky(*session, idSlozky), nejmenovane);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("LoadPoradiSloupcu"));
+        return false;
+    }
+}
+
+bool PouzijPoradiSloupcu(TKDBGrid& grid, const QString& text, TKNejmenovaneSloupce nejmenovane)
+{
+    if (!grid.DataSet())
+        return false;
+    TKSQLConnection* session = SessionRozlozeni(grid, QStringLiteral("LoadPoradiSloupcu"));
+    if (!session)
+        return false;
+    try {
+        return PouzijText(grid, *session, text, nejmenovane);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("LoadPoradiSloupcu"));
         return false;

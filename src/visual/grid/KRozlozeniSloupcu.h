@@ -23,6 +23,10 @@ enum class TKNejmenovaneSloupce { NaMiste, Potom };
 // when the folder has neither.
 bool NactiPoradiSloupcu(TKDBGrid& grid, const QString& idSlozky,
                         TKNejmenovaneSloupce nejmenovane = TKNejmenovaneSloupce::NaMiste);
+// The same from the folder's stored text already read (the list reads it
+// for its order), without asking the server again.
+bool PouzijPoradiSloupcu(TKDBGrid& grid, const QString& text,
+                         TKNejmenovaneSloupce nejmenovane = TKNejmenovaneSloupce::NaMiste);
 // Writes the grid's layout into the login's section (or the named one),
 // keeping the other sections; with jenSmazat only removes the section.
 // The columns written are the grid's SloupceRozlozeni.

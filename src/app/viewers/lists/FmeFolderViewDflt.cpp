@@ -54,6 +54,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -122,7 +123,10 @@ TFmFolderViewDflt::TFmFolderViewDflt(QWidget* owner) : TFmFolderView(owner, QStr
     FQuerySezObjektu->SetSeznamKomplet(false);
     FQuerySezObjektu->AfterOpen = [this](TDataSet*) { PoOtevreni(); };
     FQuerySezObjektu->AfterScroll = [this](TDataSet* data) {
-        if (!FNastavuje && !data->ControlsDisabled() && data->State() != TDataSetState::dsOpening)
+        const std::optional<QString> ukazany = std::exchange(FUkazanyPriOtevreni, std::nullopt);
+        if (FNastavuje || data->ControlsDisabled() || data->State() == TDataSetState::dsOpening)
+            return;
+        if (const QString klic = KlicRadku(); ukazany != klic || FUkazanyRadek != klic)
             UkazRadek();
     };
     // A sort or a filter reads the list with its controls disabled, so no
@@ -130,8 +134,10 @@ TFmFolderViewDflt::TFmFolderViewDflt(QWidget* owner) : TFmFolderView(owner, QStr
     // the row the list now stands on (nothing for an emptied list).
     DsSeznam()->OnDataChange = [this](TDataSource*, TField* pole) {
         if (!pole && !FNastavuje && FQuerySezObjektu->State() != TDataSetState::dsOpening &&
-            KlicRadku() != FUkazanyRadek)
+            KlicRadku() != FUkazanyRadek) {
             UkazRadek();
+            FUkazanyPriOtevreni = FQuerySezObjektu->Otevira ? std::optional(FUkazanyRadek) : std::nullopt;
+        }
     };
     FQuerySezObjektu->OnRefrOnEvent = [this](TKWQuerySezDO*, const QString&, const QString&) {
         const QWidget* form = window();
@@ -482,7 +488,15 @@ void TFmFolderViewDflt::PoOtevreni()
     if (!JeSlozkaObjektu(*SlozkaObjekt()))
         return;
     FGrid->setUpdatesEnabled(false);
-    NactiPoradiSloupcu(*FGrid, SlozkaObjekt()->Id());
+    // The list read the folder's layout with its order when it took the
+    // folder: its first opening uses that text, later ones read it anew
+    // (a layout saved meanwhile).
+    std::optional<QString>& poradi = FQuerySezObjektu->PoradiSloupcu;
+    if (poradi && FQuerySezObjektu->MasterIdObjct() == SlozkaObjekt()->Id())
+        PouzijPoradiSloupcu(*FGrid, *poradi);
+    else
+        NactiPoradiSloupcu(*FGrid, SlozkaObjekt()->Id());
+    poradi.reset();
     FGrid->setUpdatesEnabled(true);
 }
 

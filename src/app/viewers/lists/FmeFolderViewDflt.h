@@ -182,6 +182,10 @@ private:
     QString FSekce;
     // The row the quick view and the title show (KlicRadku).
     QString FUkazanyRadek;
+    // The row a data change showed while the list was being opened: the
+    // scroll that ends the opening does not show it (and ask its rights)
+    // again.
+    std::optional<QString> FUkazanyPriOtevreni;
     quint8 FRezimPanelu = krnPanelPrazdny;
     int FDnyEtapy = 1;
     int FDnyProcesu = 1;

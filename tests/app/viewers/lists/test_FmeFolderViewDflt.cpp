@@ -35,6 +35,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLayout>
@@ -661,6 +662,49 @@ TEST_F(FmeFolderViewDfltTest, ColumnLayoutsNeedAFolder)
     EXPECT_EQ(Hodnota("SELECT PORADI_SLOUPCU_SLOZK IS NULL FROM TSLOZK WHERE ID_SLOZK = $1", {slozka.toLongLong()}),
               "t")
         << Zpravy().join(u'\n').toStdString();
+}
+
+
+// A folder's stored layout is applied each time the folder is shown: the
+// list reads it with the folder's order and the grid takes that text once;
+// the list opened again for the same folder reads it anew, so a layout
+// stored meanwhile is the one shown.
+TEST_F(FmeFolderViewDfltTest, AFoldersStoredLayoutIsAppliedAtEachShowing)
+{
+    const QString slozka = SlozkaSDokumenty(QStringLiteral("Rozložení"), 1);
+    const QString jina = SlozkaSDokumenty(QStringLiteral("Jiné rozložení"), 1);
+    ZobrazDokumenty(slozka);
+    TKDBGrid& grid = *view->Grid();
+    const QStringList sloupce = grid.VsechnySloupce();
+    ASSERT_GE(sloupce.size(), 3);
+    // Every column named, the field first: none keeps its place before it.
+    const auto uloz = [&](const QString& pole, int sirka) {
+        QString text = QStringLiteral("[GLOBAL]\r\n%1=%2\r\n").arg(pole).arg(sirka);
+        for (const QString& sloupec : sloupce)
+            if (sloupec != pole)
+                text += sloupec + QStringLiteral("=100\r\n");
+        Pg(QStringLiteral("UPDATE TSLOZK SET PORADI_SLOUPCU_SLOZK = '%1' WHERE ID_SLOZK = %2").arg(text, slozka));
+    };
+    const auto prvni = [&](const QString& pole, int sirka) {
+        const int sloupec = grid.ColumnByFieldName(pole);
+        ASSERT_GE(sloupec, 0) << pole.toStdString();
+        EXPECT_EQ(grid.horizontalHeader()->visualIndex(sloupec), 0) << pole.toStdString();
+        EXPECT_EQ(grid.SirkaSloupce(pole), sirka) << pole.toStdString();
+    };
+    uloz(sloupce.last(), 77);
+    ZobrazDokumenty(jina);
+    ZobrazDokumenty(slozka);
+    prvni(sloupce.last(), 77);
+    // The same folder under another relation type: the list opens again
+    // without taking the folder anew.
+    uloz(sloupce[1], 66);
+    const TKDatObjekt objekt = Objekt(slozka);
+    view->ZobrazSlozku(&objekt, 105, nullptr, QStringLiteral("OBDM"), 3);
+    ASSERT_TRUE(Seznam().Active()) << Zpravy().join(u'\n').toStdString();
+    // Its list may have other columns, which keep their places: the widths
+    // tell which layout it took.
+    EXPECT_EQ(grid.SirkaSloupce(sloupce[1]), 66);
+    EXPECT_EQ(grid.SirkaSloupce(sloupce.last()), 100);
 }
 
 } // namespace
