@@ -55,6 +55,21 @@ protected:
         return id;
     }
 
+    // A new user of the branch logged in on a connection of its own (and its user ID).
+    static std::unique_ptr<TKSQLConnection> CiziSpojeni(const char* jmeno, const char* heslo,
+                                                        QString* uzivatel = nullptr)
+    {
+        const QString login = Branch->CreateUser(QString::fromLatin1(jmeno), QString::fromLatin1(heslo));
+        auto cizi = test::NoveSpojeni(Db->ServerName(), login, QString::fromLatin1(heslo));
+        cizi->SetUserLumra(new TRecordingUser(cizi.get()));
+        cizi->SetApplication(Branch->Application());
+        cizi->SetConnected(true);
+        if (uzivatel)
+            *uzivatel = Hodnota(
+                QStringLiteral("SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower('%1')").arg(login));
+        return cizi;
+    }
+
     // The stored rows of the mail, "address|type|kind|order|eladr|organisation|person" each, in their order.
     static QString Radky(const QString& idEmail)
     {
@@ -452,14 +467,9 @@ TEST_F(AdresatiZasilkyTest, ServerRoutinesOfTheAddressRecord)
 // rows, and adds beside a sent mail's, which only its deleter may drop.
 TEST_F(AdresatiZasilkyTest, AddresseesAreWrittenWithTheMailsRightsOnly)
 {
-    const QString login = Branch->CreateUser(QStringLiteral("adresati"), QStringLiteral("Heslo-adres-2"));
-    auto cizi = test::NoveSpojeni(Db->ServerName(), login, QStringLiteral("Heslo-adres-2"));
-    cizi->SetUserLumra(new TRecordingUser(cizi.get()));
-    cizi->SetApplication(Branch->Application());
-    cizi->SetConnected(true);
+    QString uzivatel;
+    auto cizi = CiziSpojeni("adresati", "Heslo-adres-2", &uzivatel);
     ASSERT_TRUE(cizi->Connected());
-    const QString uzivatel =
-        Hodnota(QStringLiteral("SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower('%1')").arg(login));
     const QString mail = NovyMail();
     Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'R', PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = %1").arg(mail));
     seznam->SetZasilka(mail);
@@ -501,14 +511,9 @@ TEST_F(AdresatiZasilkyTest, AddresseesAreWrittenWithTheMailsRightsOnly)
 // only the flag bits of the mask, and keeps the owner.
 TEST_F(AdresatiZasilkyTest, BuiltMessageIsStoredWithTheWriteRightOnly)
 {
-    const QString login = Branch->CreateUser(QStringLiteral("sestavena"), QStringLiteral("Heslo-zprava-3"));
-    auto cizi = test::NoveSpojeni(Db->ServerName(), login, QStringLiteral("Heslo-zprava-3"));
-    cizi->SetUserLumra(new TRecordingUser(cizi.get()));
-    cizi->SetApplication(Branch->Application());
-    cizi->SetConnected(true);
+    QString uzivatel;
+    auto cizi = CiziSpojeni("sestavena", "Heslo-zprava-3", &uzivatel);
     ASSERT_TRUE(cizi->Connected());
-    const QString uzivatel =
-        Hodnota(QStringLiteral("SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower('%1')").arg(login));
     const QString mail = NovyMail();
     Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = 'R', PRAVA_OTH_OBJCT = 'R', SIZE_OBJCT = 10 "
                       "WHERE ID_OBJCT = %1; UPDATE TEMAIL SET FLAGS_EMAIL = 9 WHERE ID_EMAIL = %1")
@@ -550,11 +555,7 @@ TEST_F(AdresatiZasilkyTest, BuiltMessageIsStoredWithTheWriteRightOnly)
 
 TEST_F(AdresatiZasilkyTest, RoutinesThatChangeAddressesCheckTheWriteRight)
 {
-    const QString login = Branch->CreateUser(QStringLiteral("eladr"), QStringLiteral("Heslo-adres-1"));
-    auto cizi = test::NoveSpojeni(Db->ServerName(), login, QStringLiteral("Heslo-adres-1"));
-    cizi->SetUserLumra(new TRecordingUser(cizi.get()));
-    cizi->SetApplication(Branch->Application());
-    cizi->SetConnected(true);
+    auto cizi = CiziSpojeni("eladr", "Heslo-adres-1");
     ASSERT_TRUE(cizi->Connected());
     const QString pred = Hodnota(QStringLiteral("SELECT string_agg(concat_ws(':', ID_ELADR, PORADI_ELADR), ' ' ORDER BY "
                                                 "ID_ELADR) FROM TELADR WHERE ID_SUBJC_ELADR = 94001"));
