@@ -81,53 +81,10 @@ TKSQLConnection* SessionRozlozeni(const TKDBGrid& grid, const QString& rutina)
     return session;
 }
 
-} // namespace
-
-namespace {
-
-// Applies the folder's text read through the session.
-bool PouzijText(TKDBGrid& grid, TKSQLConnection& session, const QString& text, TKNejmenovaneSloupce nejmenovane)
-{
-    TKIniFile ini;
-    NactiText(ini, text);
-    QString sekce = session.LoginName();
-    if (!ini.SectionExists(sekce))
-        sekce = QStringLiteral("GLOBAL");
-    if (!ini.SectionExists(sekce))
-        return false;
-    TStringList klice;
-    ini.ReadSection(sekce, &klice);
-    PouzijKlice(
-        grid, klice.ToStringList(),
-        [&](const QString& klic) {
-            bool ok = false;
-            const int sirka = ini.ReadString(sekce, klic, QString()).toInt(&ok);
-            if (ok)
-                return sirka;
-            return nejmenovane == TKNejmenovaneSloupce::Potom ? grid.SirkaSloupce(klic) : VychoziSirka;
-        },
-        nejmenovane);
-    return true;
-}
-
-} // namespace
-
-bool NactiPoradiSloupcu(TKDBGrid& grid, const QString& idSlozky, TKNejmenovaneSloupce nejmenovane)
-{
-    if (idSlozky.isEmpty() || !grid.DataSet())
-        return false;
-    TKSQLConnection* session = SessionRozlozeni(grid, QStringLiteral("LoadPoradiSloupcu"));
-    if (!session)
-        return false;
-    try {
-        return PouzijText(grid, *session, PoradiSloupcuSlozky(*session, idSlozky), nejmenovane);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("LoadPoradiSloupcu"));
-        return false;
-    }
-}
-
-bool PouzijPoradiSloupcu(TKDBGrid& grid, const QString& text, TKNejmenovaneSloupce nejmenovane)
+// Applies the layout text that dejText reads through the grid's session
+// (its section for this login, else the global one); a failure is told.
+bool PouzijRozlozeni(TKDBGrid& grid, const std::function<QString(TKSQLConnection&)>& dejText,
+                     TKNejmenovaneSloupce nejmenovane)
 {
     if (!grid.DataSet())
         return false;
@@ -135,11 +92,45 @@ bool PouzijPoradiSloupcu(TKDBGrid& grid, const QString& text, TKNejmenovaneSloup
     if (!session)
         return false;
     try {
-        return PouzijText(grid, *session, text, nejmenovane);
+        TKIniFile ini;
+        NactiText(ini, dejText(*session));
+        QString sekce = session->LoginName();
+        if (!ini.SectionExists(sekce))
+            sekce = QStringLiteral("GLOBAL");
+        if (!ini.SectionExists(sekce))
+            return false;
+        TStringList klice;
+        ini.ReadSection(sekce, &klice);
+        PouzijKlice(
+            grid, klice.ToStringList(),
+            [&](const QString& klic) {
+                bool ok = false;
+                const int sirka = ini.ReadString(sekce, klic, QString()).toInt(&ok);
+                if (ok)
+                    return sirka;
+                return nejmenovane == TKNejmenovaneSloupce::Potom ? grid.SirkaSloupce(klic) : VychoziSirka;
+            },
+            nejmenovane);
+        return true;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("LoadPoradiSloupcu"));
         return false;
     }
+}
+
+} // namespace
+
+bool NactiPoradiSloupcu(TKDBGrid& grid, const QString& idSlozky, TKNejmenovaneSloupce nejmenovane)
+{
+    if (idSlozky.isEmpty())
+        return false;
+    return PouzijRozlozeni(
+        grid, [&](TKSQLConnection& session) { return PoradiSloupcuSlozky(session, idSlozky); }, nejmenovane);
+}
+
+bool PouzijPoradiSloupcu(TKDBGrid& grid, const QString& text, TKNejmenovaneSloupce nejmenovane)
+{
+    return PouzijRozlozeni(grid, [&](TKSQLConnection&) { return text; }, nejmenovane);
 }
 
 void UlozPoradiSloupcu(TKDBGrid& grid, const QString& idSlozky, const QString& sekce, bool jenSmazat)
