@@ -344,11 +344,14 @@ BEGIN
     END IF;
 END $$;
 
+-- PL/pgSQL keeps its plan for the session (a viewer asks it at every
+-- opening); an SQL function with settings of its own is planned at each call.
 CREATE FUNCTION Pravo_Uziv_Cinnost(IdObjct bigint, Trida text, KodCinn text, IdUziv bigint DEFAULT NULL)
 RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT IdObjct IS NOT NULL AND (Pravo_Cinnost_Rozbor(IdObjct, KodCinn, IdUziv)).Povoleno
-$$;
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    RETURN IdObjct IS NOT NULL AND (Pravo_Cinnost_Rozbor(IdObjct, KodCinn, IdUziv)).Povoleno;
+END $$;
 
 CREATE FUNCTION Pravo_Uziv_Cinn_Glob(KodCinn text, IdUziv bigint DEFAULT NULL) RETURNS boolean
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$

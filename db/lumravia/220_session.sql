@@ -98,12 +98,14 @@ END $$;
 -- Whether clients may work in the data branch now. The branch is closed
 -- while LUMRAVIA/BLOKACE_KLIENTU is set (an upgrade, a closing of periods);
 -- its top administrators may still work. Interaktivni: the asking program
--- has a user at the screen; Stanice: the asking computer.
+-- has a user at the screen; Stanice: the asking computer. PL/pgSQL keeps
+-- its plan for the session: every viewer's opening asks it.
 CREATE FUNCTION Klient_smi_pracovat(Interaktivni boolean, TxtDuv text DEFAULT NULL, Rezerva text DEFAULT NULL,
     Stanice text DEFAULT NULL) RETURNS boolean
-LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
-    SELECT NOT GLINF_GetBoolean('LUMRAVIA', 'BLOKACE_KLIENTU', false) OR Je_Top_Admin()
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT AS $$
+BEGIN
+    RETURN NOT GLINF_GetBoolean('LUMRAVIA', 'BLOKACE_KLIENTU', false) OR Je_Top_Admin();
+END $$;
 
 -- The reason why clients may not work now, for the message to the user;
 -- read from the branch's own settings, also when asked from another branch.

@@ -206,10 +206,20 @@ bool TKDatObjekt::LzeMenit() const
     if (!glob)
         return true;
     if (glob->PravaNaostro)
-        return s->DejSQLBool(QStringLiteral("SET :Result = (SELECT Has_update_privil(RF_ACCESSIBLE_OBJCT,2) from "
-                                            "TOBJCT where ID_OBJCT = :<IdObjct )"),
-                             false, ArgId(GetId()));
+        return s->DejSQLBool(QStringLiteral("SET :Result = ") + SqlLzeMenit(), false, ArgId(GetId()));
     return MaPravo(0);
+}
+
+bool TKDatObjekt::LzeMenitDotazem(const TKSQLConnection* session) const
+{
+    TKSQLConnection* s = DejKSQLConnection();
+    auto* glob = s ? dynamic_cast<TKGlobInfo*>(s->GlobInfo()) : nullptr;
+    return !GetId().isEmpty() && s == session && glob && glob->PravaNaostro;
+}
+
+QString TKDatObjekt::SqlLzeMenit()
+{
+    return QStringLiteral("(SELECT Has_update_privil(RF_ACCESSIBLE_OBJCT,2) from TOBJCT where ID_OBJCT = :<IdObjct )");
 }
 
 quint8 TKDatObjekt::DejVztahVlastnictvi() const

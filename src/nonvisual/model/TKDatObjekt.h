@@ -51,6 +51,11 @@ public:
     bool JeUlozeny() const override;
     // Whether the logged-in user may reach the object.
     bool LzeMenit() const override;
+    // Whether LzeMenit is one question on the session (strict rights, an
+    // ID): a caller may then ask SqlLzeMenit beside its own columns.
+    bool LzeMenitDotazem(const TKSQLConnection* session) const;
+    // The column that answers LzeMenit, the ID bound as IdObjct.
+    static QString SqlLzeMenit();
     // 3 another user owns it, 2 shared or owned by a group, 1 own.
     quint8 DejVztahVlastnictvi() const override;
     // Empties everything, unbinds the class, switches automatic binding on.

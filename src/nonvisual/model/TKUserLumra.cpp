@@ -677,15 +677,27 @@ void TKUserLumra::NastavTvrdeMazaniMailu(bool tvrde)
         {SQLArgText(QStringLiteral("Hodnota"), tvrde ? QStringLiteral("H") : QStringLiteral("S"))});
 }
 
+QString TKUserLumra::SqlKlientSmiPracovat()
+{
+    return QStringLiteral("Klient_smi_pracovat(False, , , :<Stanice)");
+}
+
 bool TKUserLumra::KlientSmiPracovat(const QString& preambule)
+{
+    return KlientSmiPracovat(preambule, [this] {
+        return FConnection->DejSQLBool(QStringLiteral("SET :Result = ") + SqlKlientSmiPracovat(), false,
+            {SQLArgText(QStringLiteral("Stanice"), DejJmenoPocitace())});
+    });
+}
+
+bool TKUserLumra::KlientSmiPracovat(const QString& preambule, const std::function<bool()>& otazka)
 {
     if (!FConnection)
         return false;
     QString duvod;
     bool smi = false;
     try {
-        smi = FConnection->DejSQLBool(QStringLiteral("SET :Result = Klient_smi_pracovat(False, , , :<Stanice)"), false,
-            {SQLArgText(QStringLiteral("Stanice"), DejJmenoPocitace())});
+        smi = otazka();
         if (!smi)
             duvod = FConnection->DejSQLStr(QStringLiteral("SET :Result = Duvod_Blokace_Klientu()"));
     } catch (const std::exception& e) {

@@ -192,6 +192,11 @@ public:
     void NastavTvrdeMazaniMailu(bool tvrde);
     // Whether the data branch lets this client work now; a failed question refuses.
     bool KlientSmiPracovat(const QString& preambule);
+    // The same with the question asked by the caller (beside its own, the
+    // computer bound as Stanice): a refusal still tells its reason.
+    bool KlientSmiPracovat(const QString& preambule, const std::function<bool()>& otazka);
+    // The column that answers whether this client may work.
+    static QString SqlKlientSmiPracovat();
     bool DejVolbuVzhleduEditu() const { return false; }
     void UkazProhlVazby(const QString& idVazby, TComponent* owner, bool modalne);
     void VypisPocetKurzoru();

@@ -7,6 +7,7 @@
 #include "app/shell/start/DmDbZakl.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKBaseZadostOprohlizec.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -14,6 +15,8 @@
 #include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
+
+#include <optional>
 
 namespace {
 
@@ -86,6 +89,35 @@ bool ObjektDostupnyMimoTridu(TDbZakl& dbZakl, const TKDatObjekt& objekt)
                                  false, {SQLArgId(QStringLiteral("Id"), id)});
 }
 
+// Whether this client may open a viewer now. When the object to show is
+// reached by one question, the same statement answers it (dostupny): one
+// round trip fewer at every opening.
+bool KlientSmiOtevrit(TKUserLumra& user, const TKBaseZadostOprohlizec& zadost, std::optional<bool>& dostupny)
+{
+    const QString preambule = QStringLiteral("Nelze otevřít prohlížeč");
+    const TKDatObjekt* objekt = zadost.Objekt();
+    TKSQLConnection* session = user.Connection();
+    if (JeRezimZalozeni(zadost.GetRezim()) || !objekt || !objekt->LzeMenitDotazem(session))
+        return user.KlientSmiPracovat(preambule);
+    return user.KlientSmiPracovat(preambule, [&] {
+        TKHostVars vars({SQLArgText(QStringLiteral("Stanice"), user.DejJmenoPocitace()),
+                         SQLArgId(QStringLiteral("IdObjct"), objekt->Id())});
+        vars.AddOutput(QStringLiteral("Smi"), KT_BOOLEAN);
+        vars.AddOutput(QStringLiteral("Dostupny"), KT_BOOLEAN);
+        const QString prikaz = QStringLiteral("SELECT ") + TKUserLumra::SqlKlientSmiPracovat() + QStringLiteral(", ")
+                               + TKDatObjekt::SqlLzeMenit() + QStringLiteral(" into :>Smi, :>Dostupny");
+        if (!ProvedHostSQL(session, prikaz, vars)) {
+            // A failed question refuses as the plain one does: by its exception.
+            if (!session->IsServerDown())
+                session->RaiseLastError(nullptr);
+            return false;
+        }
+        // The inputs come first, then the answers.
+        dostupny = vars.Value(3).toBool();
+        return vars.Value(2).toBool();
+    });
+}
+
 } // namespace
 
 bool TFmView::ZpracujZadost(TKBaseZadostOprohlizec& zadost,
@@ -93,7 +125,8 @@ bool TFmView::ZpracujZadost(TKBaseZadostOprohlizec& zadost,
 {
     TDbZakl& dbZakl = TDbZakl::Current();
     TKUserLumra& user = dbZakl.UserLumra();
-    if (!user.KlientSmiPracovat(QStringLiteral("Nelze otevřít prohlížeč")))
+    std::optional<bool> dostupny;
+    if (!KlientSmiOtevrit(user, zadost, dostupny))
         return false;
     if (zadost.GetRezim() == 0)
         zadost.SetRezim(kzp_Zobrazit);
@@ -116,7 +149,7 @@ bool TFmView::ZpracujZadost(TKBaseZadostOprohlizec& zadost,
         dbZakl.ZpravaInfo(QStringLiteral("Druh objektu \"%1\" není dostupný").arg(trida->Nazev()));
         return false;
     }
-    if (!JeRezimZalozeni(rezim) && !(objekt && objekt->JeDostupny())) {
+    if (!JeRezimZalozeni(rezim) && !(objekt && (dostupny ? *dostupny : objekt->JeDostupny()))) {
         dbZakl.ZpravaInfo(QStringLiteral("Nemáte povoleno zobrazení tohoto objektu\r\nZřejmě nemáte dostatečná práva"),
                           objekt ? objekt->Id() : QString(), objekt ? objekt->Nazev() : QString());
         return false;

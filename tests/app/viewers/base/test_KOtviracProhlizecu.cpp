@@ -197,6 +197,63 @@ TEST_F(OtviracProhlizecuTest, AServerLockedElsewhereOnlyWarnsTheTopAdministrator
     EXPECT_EQ(PocetProhlizecu(), 1);
 }
 
+// Whether the client may work and whether the user may see the object are
+// asked together; each still refuses alone, with its own text. The hidden
+// object comes unread (as a request from a link may), so that its header
+// does not refuse it first.
+TEST_F(OtviracProhlizecuTest, AClosedBranchOrAHiddenObjectRefusesWithItsOwnText)
+{
+    const QString videny = IdObjektu(QStringLiteral("OBSUOR"), PekarnaOtvirace);
+    const QString skryty = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Pekárna jen pro správce"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNGRP_OBJCT = NULL, PRAVA_OTH_OBJCT = '' WHERE ID_OBJCT = %1").arg(skryty));
+    const auto uzavri = [](bool uzavrena) {
+        Pg(QStringLiteral("DELETE FROM TGLINF WHERE PROMENNA_GLINF LIKE 'BLOKACE_KLIENTU%'"));
+        if (uzavrena)
+            Pg(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('LUMRAVIA', "
+                              "'BLOKACE_KLIENTU', 'TRUE'), ('LUMRAVIA', 'BLOKACE_KLIENTU_DUVOD', 'Uzávěrka')"));
+    };
+    const auto neprectena = [](const QString& id) {
+        TKZadostOprohlizec zadost;
+        TKDatObjekt objekt;
+        objekt.SetIdObjektu(id);
+        objekt.SetKodTridy(QStringLiteral("OBSUOR"));
+        zadost.SetObjekt(&objekt);
+        zadost.SetRezim(kzp_Zobrazit);
+        CreateProhlizec(nullptr, zadost);
+    };
+    struct TPripad {
+        const char* Login;
+        bool Uzavrena;
+        const QString& Id;
+        int Prohlizecu;
+        QString Text;
+    };
+    const QString zavreno = QStringLiteral("Nelze otevřít prohlížeč\r\nUzávěrka");
+    const QString skryto = QStringLiteral("Nemáte povoleno zobrazení tohoto objektu");
+    const std::vector<TPripad> pripady{
+        {"DEMOOBCHODNIK", false, videny, 1, {}},
+        {"DEMOOBCHODNIK", true, videny, 0, zavreno},
+        {"DEMOOBCHODNIK", false, skryty, 0, skryto},
+        {"DEMOOBCHODNIK", true, skryty, 0, zavreno},
+        {"DEMOSPRAVCE", true, skryty, 1, {}},
+    };
+    for (const TPripad& pripad : pripady) {
+        SCOPED_TRACE(std::string(pripad.Login) + (pripad.Uzavrena ? " closed " : " open ") + pripad.Id.toStdString());
+        Prihlas(QString::fromLatin1(pripad.Login));
+        uzavri(pripad.Uzavrena);
+        VymazZpravy();
+        neprectena(pripad.Id);
+        uzavri(false);
+        EXPECT_EQ(PocetProhlizecu(), pripad.Prohlizecu);
+        if (pripad.Text.isEmpty())
+            EXPECT_EQ(Zpravy(), QStringList());
+        else
+            EXPECT_TRUE(!Zpravy().isEmpty() && Zpravy().constLast().contains(pripad.Text))
+                << Zpravy().join(u'\n').toStdString();
+        ZavriProhlizece();
+    }
+}
+
 TEST_F(OtviracProhlizecuTest, AModuleObjectFromAListOpensItsModuleOtherwiseAViewer)
 {
     int otevreno = 0;
