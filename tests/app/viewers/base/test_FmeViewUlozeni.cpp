@@ -582,9 +582,10 @@ TEST_F(FmeViewUlozeniTest, ANewObjectLinkedToItsFolderSavesInAFixedNumberOfRound
 // An object's viewer opens in a fixed number of round trips once its class
 // was shown in the session: the open log, whether the object was printed
 // and the developer mode ride on the data-box question, the "Objekty"
-// item takes the class the viewer knows, and the class query's parameters
-// are typed from the description the session keeps of its statement.
-// The open is logged once.
+// item takes the class the viewer knows, the class query's parameters
+// are typed from the description the session keeps of its statement, and
+// the object's read right rides on the client check. The open is logged
+// once.
 TEST_F(FmeViewUlozeniTest, AnObjectsViewerOpensInAFixedNumberOfRoundTrips)
 {
     const QString prvni = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma otevřená napřed"));
@@ -602,7 +603,7 @@ TEST_F(FmeViewUlozeniTest, AnObjectsViewerOpensInAFixedNumberOfRoundTrips)
     };
     otevri(prvni);
     const QByteArray sent = otevri(druha);
-    EXPECT_EQ(Obratek(sent), 9) << sent.toStdString();
+    EXPECT_EQ(Obratek(sent), 8) << sent.toStdString();
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJES WHERE ID_OBJCT_OBJES = $1 AND EXCODE_OBJES = 'OPEN'", {druha}),
               QStringLiteral("1"));
 }
