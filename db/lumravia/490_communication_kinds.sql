@@ -593,7 +593,9 @@ $$;
 -- array's order. The rights are the table's policies', checked once for
 -- the mail instead of at every row: the rows go only where the caller
 -- deletes them (the right to delete the mail, or to write a draft), new
--- rows only into a mail the caller may write.
+-- rows only into a mail the caller may write. Each element is parsed once
+-- into its columns (json_to_recordset; taking each value by its key parsed
+-- the element again for every column).
 CREATE PROCEDURE Email_Uloz_Adresaty(IdEmail bigint, Smazat boolean, Adresati text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
@@ -609,8 +611,8 @@ BEGIN
     END IF;
     INSERT INTO TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX, ID_OSOBY_VAOZX, ID_ORGAN_VAOZX, TYP_ADR_VAOZX,
         DRUH_KOPIE_VAOZX, ID_ELADR_VAOZX, PORADI_VAOZX)
-        SELECT IdEmail, r.v->>'a', (r.v->>'o')::bigint, (r.v->>'g')::bigint, r.v->>'t', (r.v->>'d')::smallint,
-            (r.v->>'e')::bigint, (r.v->>'p')::integer
-        FROM json_array_elements(coalesce(Adresati, '[]')::json) WITH ORDINALITY AS r(v, n)
+        SELECT IdEmail, r.a, r.o, r.g, r.t, r.d, r.e, r.p
+        FROM ROWS FROM (json_to_recordset(Adresati::json)
+            AS (a text, o bigint, g bigint, t text, d smallint, e bigint, p integer)) WITH ORDINALITY AS r(a, o, g, t, d, e, p, n)
         ORDER BY r.n;
 END $$;

@@ -1,7 +1,8 @@
 -- Údaje hlavičky odesílané zásilky a vlastnosti zásilky s plány drženými po
 -- celé sezení: kódová stránka, číslo souvisejícího objektu a proměnné
 -- aplikace v PL/pgSQL (tělo funkce SQL se zásadami tabulek plánovalo při
--- každém volání), vazba zásilky s její stranou B jedním čtením.
+-- každém volání), vazba zásilky s její stranou B jedním čtením; adresáti
+-- zásilky se z textu JSON rozebírají jednou na řádek.
 
 -- In PL/pgSQL, which keeps its plan for the session: an SQL function's
 -- body with the table's read policy was planned at every call.
@@ -69,4 +70,35 @@ BEGIN
         SELECT to_char(DAT_POC_ODES_VAOZA, 'YYYY-MM-DD"T"HH24:MI:SS'), to_char(DAT_KONCE_ODES_VAOZA, 'YYYY-MM-DD"T"HH24:MI:SS')
             INTO Zacatek, Konec FROM TVAOZA WHERE ID_VAOZA = IdVazby;
     END IF;
+END $$;
+
+-- A mail's addressees written in one call: with Smazat the rows it had go
+-- first; then a row for each element of Adresati (a JSON array of objects:
+-- a address, o person, g organisation, t address type, d kind of copy,
+-- e electronic address, p order; a missing or null value is null), in the
+-- array's order. The rights are the table's policies', checked once for
+-- the mail instead of at every row: the rows go only where the caller
+-- deletes them (the right to delete the mail, or to write a draft), new
+-- rows only into a mail the caller may write. Each element is parsed once
+-- into its columns (json_to_recordset; taking each value by its key parsed
+-- the element again for every column).
+CREATE OR REPLACE PROCEDURE Email_Uloz_Adresaty(IdEmail bigint, Smazat boolean, Adresati text)
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    IF Smazat AND (coalesce(Pravo_Objct_Uziv(IdEmail, 'D'), false) OR (coalesce(Pravo_Objct_Uziv(IdEmail, 'W'), false)
+            AND EXISTS (SELECT 1 FROM TEMAIL e WHERE e.ID_EMAIL = IdEmail AND e.DRAFT_EMAIL))) THEN
+        DELETE FROM TVAOZX WHERE ID_EMAIL_VAOZX = IdEmail;
+    END IF;
+    IF coalesce(Adresati, '[]') = '[]' THEN
+        RETURN;
+    END IF;
+    IF NOT coalesce(Pravo_Objct_Uziv(IdEmail, 'W'), false) THEN
+        PERFORM Odmitni(format('Adresáty zásilky %s nelze zapsat: nemáte k ní právo zápisu.', IdEmail));
+    END IF;
+    INSERT INTO TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX, ID_OSOBY_VAOZX, ID_ORGAN_VAOZX, TYP_ADR_VAOZX,
+        DRUH_KOPIE_VAOZX, ID_ELADR_VAOZX, PORADI_VAOZX)
+        SELECT IdEmail, r.a, r.o, r.g, r.t, r.d, r.e, r.p
+        FROM ROWS FROM (json_to_recordset(Adresati::json)
+            AS (a text, o bigint, g bigint, t text, d smallint, e bigint, p integer)) WITH ORDINALITY AS r(a, o, g, t, d, e, p, n)
+        ORDER BY r.n;
 END $$;
