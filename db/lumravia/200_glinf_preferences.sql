@@ -11,11 +11,14 @@ CREATE TABLE TGLINF (
     CONSTRAINT IDX_SEKCE_PROMENNA_GLINF PRIMARY KEY (SEKCE_GLINF, PROMENNA_GLINF)
 );
 
+-- In PL/pgSQL, which keeps its plan for the session: an SQL function's
+-- body with the table's read policy was planned at every call.
 CREATE FUNCTION GLINF_GetString(Sekce text, Promenna text, Dflt text DEFAULT NULL) RETURNS text
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce((SELECT HODNOTA_GLINF FROM TGLINF
-                     WHERE SEKCE_GLINF = upper(Sekce) AND PROMENNA_GLINF = upper(Promenna)), Dflt)
-$$;
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN coalesce((SELECT HODNOTA_GLINF FROM TGLINF
+                     WHERE SEKCE_GLINF = upper(Sekce) AND PROMENNA_GLINF = upper(Promenna)), Dflt);
+END $$;
 
 -- The firm's own currency (home currency of its books), CZK unless set.
 CREATE FUNCTION Vlastni_Mena() RETURNS text

@@ -361,23 +361,26 @@ END $$;
 -- do (Povol_Email_Akce) and, for a relation role given (173 a draft's
 -- sender relation with its window in TVAPRZ, else a sent mail's mailbox
 -- relation with its window in TVAOZA), the first such relation, its side B
--- and its window as text. Read under the caller's rights.
+-- and its window as text. Read under the caller's rights, the relation and
+-- its side B in one read; the plans (the policies' generic ones, also of
+-- Povol_Email_Akce) are kept for the session, as the client asks at every
+-- post of a mail.
 CREATE PROCEDURE Dej_Vlastnosti_Emailu(IdEmail bigint, Role integer, INOUT SmiPredat boolean DEFAULT NULL,
     INOUT SmiOdeslat boolean DEFAULT NULL, INOUT SmiOdpovedet boolean DEFAULT NULL,
     INOUT SmiZnovuOdesl boolean DEFAULT NULL, INOUT IdDistrList bigint DEFAULT NULL,
     INOUT IdVazby bigint DEFAULT NULL, INOUT IdB bigint DEFAULT NULL, INOUT Zacatek text DEFAULT NULL,
     INOUT Konec text DEFAULT NULL)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     CALL Povol_Email_Akce(IdEmail, SmiPredat, SmiOdeslat, SmiOdpovedet, SmiZnovuOdesl, IdDistrList);
     IdB := NULL;
     Zacatek := NULL;
     Konec := NULL;
-    SELECT min(ID_VAZBY) INTO IdVazby FROM TVAZBY WHERE ID_A_VAZBY = IdEmail AND ID_ROLES_VAZBY = Role;
+    SELECT ID_VAZBY, ID_B_VAZBY INTO IdVazby, IdB FROM TVAZBY WHERE ID_A_VAZBY = IdEmail AND ID_ROLES_VAZBY = Role
+        ORDER BY ID_VAZBY LIMIT 1;
     IF IdVazby IS NULL THEN
         RETURN;
     END IF;
-    SELECT ID_B_VAZBY INTO IdB FROM TVAZBY WHERE ID_VAZBY = IdVazby;
     IF Role = 173 THEN
         SELECT to_char(DAT_POC_ODES_VAPRZ, 'YYYY-MM-DD"T"HH24:MI:SS'), to_char(DAT_KONCE_ODES_VAPRZ, 'YYYY-MM-DD"T"HH24:MI:SS')
             INTO Zacatek, Konec FROM TVAPRZ WHERE ID_VAPRZ = IdVazby;
@@ -590,7 +593,9 @@ $$;
 -- array's order. The rights are the table's policies', checked once for
 -- the mail instead of at every row: the rows go only where the caller
 -- deletes them (the right to delete the mail, or to write a draft), new
--- rows only into a mail the caller may write.
+-- rows only into a mail the caller may write. Each element is parsed once
+-- into its columns (json_to_recordset; taking each value by its key parsed
+-- the element again for every column).
 CREATE PROCEDURE Email_Uloz_Adresaty(IdEmail bigint, Smazat boolean, Adresati text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
@@ -606,8 +611,8 @@ BEGIN
     END IF;
     INSERT INTO TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX, ID_OSOBY_VAOZX, ID_ORGAN_VAOZX, TYP_ADR_VAOZX,
         DRUH_KOPIE_VAOZX, ID_ELADR_VAOZX, PORADI_VAOZX)
-        SELECT IdEmail, r.v->>'a', (r.v->>'o')::bigint, (r.v->>'g')::bigint, r.v->>'t', (r.v->>'d')::smallint,
-            (r.v->>'e')::bigint, (r.v->>'p')::integer
-        FROM json_array_elements(coalesce(Adresati, '[]')::json) WITH ORDINALITY AS r(v, n)
+        SELECT IdEmail, r.a, r.o, r.g, r.t, r.d, r.e, r.p
+        FROM ROWS FROM (json_to_recordset(Adresati::json)
+            AS (a text, o bigint, g bigint, t text, d smallint, e bigint, p integer)) WITH ORDINALITY AS r(a, o, g, t, d, e, p, n)
         ORDER BY r.n;
 END $$;

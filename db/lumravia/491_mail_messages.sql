@@ -36,13 +36,16 @@ CREATE POLICY spravuj_postu ON TGLINF FOR ALL
 
 -- The code page of the object's language (1250 for Czech and Slovak, and
 -- for an object without one; 1251 for Cyrillic, 1252 for other Latin ones).
+-- In PL/pgSQL, which keeps its plan: the object's read policy made an SQL
+-- function's body dear to plan at every call.
 CREATE FUNCTION Dej_CP_for_OBJCT(IdObjct bigint) RETURNS text
-LANGUAGE sql STABLE AS $$
-    SELECT CASE upper(coalesce((SELECT LANG_LANGS_OBJCT FROM TOBJCT WHERE ID_OBJCT = IdObjct), ''))
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN CASE upper(coalesce((SELECT LANG_LANGS_OBJCT FROM TOBJCT WHERE ID_OBJCT = IdObjct), ''))
         WHEN '' THEN '1250' WHEN 'CSY' THEN '1250' WHEN 'SKY' THEN '1250' WHEN 'PLK' THEN '1250'
         WHEN 'HUN' THEN '1250' WHEN 'RUS' THEN '1251' WHEN 'UKR' THEN '1251' WHEN 'BGR' THEN '1251'
-        ELSE '1252' END
-$$;
+        ELSE '1252' END;
+END $$;
 
 -- The sender's address with the display name of the setting
 -- PREFIX_POPISU_ELADR ("%u" the user's name), quoted; the bare address
@@ -68,14 +71,17 @@ BEGIN
 END $$;
 
 -- The number of the object the mail is about: the first numbered object
--- related to the mail other than a mail, its sender or its addressees.
+-- related to the mail other than a mail, its sender or its addressees. In
+-- PL/pgSQL, which keeps its plan (the two tables' read policies made it
+-- dear to plan at every call).
 CREATE FUNCTION Dej_Cis_Obj_Souvisi(IdEmail bigint) RETURNS text
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce((SELECT o.CISLO_OBJCT FROM TVAZBY v JOIN TOBJCT o ON o.ID_OBJCT = v.ID_A_VAZBY
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN coalesce((SELECT o.CISLO_OBJCT FROM TVAZBY v JOIN TOBJCT o ON o.ID_OBJCT = v.ID_A_VAZBY
         WHERE v.ID_B_VAZBY = IdEmail AND v.ID_ROLES_VAZBY NOT IN (4, 173, 174) AND o.TRIDA_OBJCT <> 'OBKOEM'
           AND coalesce(o.CISLO_OBJCT, '') <> ''
-        ORDER BY v.ID_VAZBY LIMIT 1), '')
-$$;
+        ORDER BY v.ID_VAZBY LIMIT 1), '');
+END $$;
 
 -- What a built message's headers take from the server, in one call with
 -- its plans kept for the session: the full sender address, the related

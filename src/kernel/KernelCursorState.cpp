@@ -1741,6 +1741,8 @@ TCursorTable::~TCursorTable()
 
 void BeforeStatement(cdp_t cdp, const char* sql)
 {
+    if (cdp->Cursors)
+        ++cdp->Cursors->HandleStatements;
     // The dialect's Truncate_table truncates as the statement would.
     const bool truncate = Begins(sql, {"call truncate_table", "call _lumra_sys.truncate_table"});
     if (!truncate && !Begins(sql, {"create", "alter", "drop", "truncate", "comment", "grant", "revoke", "reindex", "cluster",

@@ -95,6 +95,15 @@ struct TCursorShape {
     bool Small = false;        // kept: its last cursor had all its rows in the first window
 };
 
+// A large value read with its length (LargeLength) for the reads of its
+// pieces that follow; it stands while the handle runs no other statement.
+struct TLargeAhead {
+    int64_t Physical = -1;  // the record's position, -1 none
+    int Column = 0;
+    uint64_t Statement = 0; // the handle's statement it came with (TCursorTable::HandleStatements)
+    QByteArray Value;
+};
+
 struct TCursor : TCursorShape {
     int Handle = 0;
     bool IsTable = false;      // a table addressed by its record numbers
@@ -133,6 +142,7 @@ struct TCursor : TCursorShape {
     std::vector<int64_t> Freed;   // sorted positions no longer counted
     int64_t ReadAgainAt = -1;     // the position of the record last read again, until it is written
     TSharedResult ReadAgainRow;   // its row
+    TLargeAhead LargeAhead;
 
     int Keys() const { return int(Bases.size()); }
     bool Updatable() const { return !Bases.empty(); }
@@ -175,6 +185,7 @@ struct TCursorTable {
     bool CountInSavepoint = false; // the count runs under a savepoint of the reader's transaction
     std::vector<TPgResult> CountAnswers; // the answers of its statements taken so far
     bool ClosePending = false; // a close sent to the reader whose answer is not read yet
+    uint64_t HandleStatements = 0; // counts the statements of the handle's connection (BeforeStatement)
     ~TCursorTable();
 };
 

@@ -146,6 +146,22 @@ bool Assignments(cdp_t cdp, const TCursor& cursor, int count, const t_column_val
     return false;
 }
 
+// A value up to this length comes with its length asked of the server.
+constexpr qlonglong LargeAheadBytes = 65536;
+
+// The piece from the value that came with the record's length, while no
+// statement of the handle has run since; false when there is none.
+bool LargeAheadPiece(cdp_t cdp, const TCursor& cursor, trecnum record, int index, uint32_t offset, uint32_t length,
+    QByteArray& piece)
+{
+    const TLargeAhead& ahead = cursor.LargeAhead;
+    if (ahead.Physical < 0 || ahead.Physical != Physical(cursor, record) || ahead.Column != index || !cdp->Cursors
+        || ahead.Statement != cdp->Cursors->HandleStatements || offset > uint32_t(ahead.Value.size()))
+        return false;
+    piece = ahead.Value.mid(qsizetype(offset), qsizetype(std::min<uint32_t>(length, INT32_MAX)));
+    return true;
+}
+
 // A piece of a large value of a record, read from its table; a value that
 // is no table column's (a computed text) comes whole with the row, and is
 // taken from the row as the record was read.
@@ -160,6 +176,10 @@ bool ReadPiece(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn& 
         const QByteArray value = column.Type.Type == KT_BLOB ? kernel::Bytes(row.Result, row.Row, RowIndex(cursor, index))
                                                             : QByteArray(row.Value(RowIndex(cursor, index)));
         piece = value.mid(qsizetype(offset), qsizetype(length));
+        return false;
+    }
+    if (LargeAheadPiece(cdp, cursor, record, index, offset, length, piece)) {
+        isNull = false;
         return false;
     }
     std::vector<QVariant> keys;
@@ -224,9 +244,12 @@ bool LargeLength(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn
         return true;
     if (keys[size_t(column.Base)].isNull())
         return Fail(cdp, KSE_NO_DATA);
-    TPgResult result = CursorExec(cdp, "SELECT octet_length(" + QuoteName(column.BaseColumn) + "::" + (IsText(column) ? "text" : "bytea")
-            + ") FROM " + cursor.Bases[size_t(column.Base)].Name + " WHERE " + RecnumColumn + " = $1",
-        {keys[size_t(column.Base)]});
+    // A short value comes with its length: its reader asks for it next, and
+    // the one statement gives both as the table has them at one moment.
+    const QByteArray octets = "octet_length(" + QuoteName(column.BaseColumn) + "::" + (IsText(column) ? "text" : "bytea") + ")";
+    TPgResult result = CursorExec(cdp, "SELECT " + octets + ", CASE WHEN " + octets + " <= $2::integer THEN " + Bytes(column)
+            + " END FROM " + cursor.Bases[size_t(column.Base)].Name + " WHERE " + RecnumColumn + " = $1",
+        {keys[size_t(column.Base)], LargeAheadBytes});
     if (!result)
         return true;
     if (PQntuples(result.get()) == 0)
@@ -234,6 +257,8 @@ bool LargeLength(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn
     if (IsNull(result.get(), 0, 0))
         return Fail(cdp, KSE_NO_DATA);
     length = uint32_t(Text(result.get(), 0, 0).toULongLong());
+    if (!IsNull(result.get(), 0, 1) && cdp->Cursors)
+        cursor.LargeAhead = {Physical(cursor, record), index, cdp->Cursors->HandleStatements, kernel::Bytes(result.get(), 0, 1)};
     return Ok(cdp);
 }
 

@@ -231,6 +231,56 @@ TEST_F(KernelLargeValues, TextPiecesAreUtf8Bytes)
     EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_RIGHT);
 }
 
+// A short value comes with its length asked of the server, and the reads
+// of its pieces that follow take it: one round trip. A statement of the
+// handle in between (here a write of the value) is read past: the pieces
+// are the table's again. A long value's pieces are read from the table.
+TEST_F(KernelLargeValues, AShortValueComesWithItsLength)
+{
+    const QByteArray kratka = QStringLiteral("Příliš žluťoučký kůň. ").repeated(10).toUtf8();
+    const QByteArray dlouha = QByteArray("0123456789abcdef").repeated(5000);
+    ASSERT_FALSE(test::Sql(Cdp, "UPDATE dokument SET poznamka = repeat('Příliš žluťoučký kůň. ', 10), "
+                                "obsah = convert_to(repeat('0123456789abcdef', 5000), 'UTF8')"));
+    const tcursnum cursor = Open("SELECT nazev, obsah, poznamka FROM dokument");
+    std::vector<char> record(64);
+    ASSERT_FALSE(cd_Read_record(Cdp, cursor, 0, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
+    // The value read from its start in pieces of the size given.
+    const auto read = [&](int column, uint32_t piece, const std::function<void()>& between) {
+        uint32_t length = 0;
+        EXPECT_FALSE(cd_Read_len(Cdp, cursor, 0, column, NOINDEX, length)) << cd_Sz_error(Cdp);
+        between();
+        QByteArray whole;
+        std::vector<char> buffer(piece);
+        uint32_t count = piece;
+        for (uint32_t offset = 0; offset < length && count == piece; offset += count) {
+            count = 0;
+            EXPECT_FALSE(cd_Read_var(Cdp, cursor, 0, column, NOINDEX, offset, piece, buffer.data(), count));
+            whole.append(buffer.data(), count);
+        }
+        return whole;
+    };
+    const auto nothing = [] {};
+    struct TCase {
+        const char* Name;
+        int Column;
+        uint32_t Piece;
+        QByteArray Value;
+        int RoundTrips;
+    };
+    for (const TCase& c : {TCase{"short whole", 3, 100000, kratka, 1}, TCase{"short in pieces", 3, 37, kratka, 1},
+             TCase{"long", 2, 100000, dlouha, 2}}) {
+        SCOPED_TRACE(c.Name);
+        QByteArray got;
+        EXPECT_EQ(test::RoundTrips(Cdp, [&] { got = read(c.Column, c.Piece, nothing); }), c.RoundTrips);
+        EXPECT_EQ(got, c.Value);
+    }
+    const QByteArray jina = QStringLiteral("Jiná").toUtf8();
+    EXPECT_EQ(read(3, 100000,
+                  [&] { ASSERT_FALSE(test::Sql(Cdp, "UPDATE dokument SET poznamka = $1", {QString::fromUtf8(jina)})); }),
+        jina);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+}
+
 // A computed text of no length (a large value that is no table column's)
 // comes whole with its row: an editable list reads its pieces from the row
 // as read, so a page costs no statement however many rows it has. A record

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <gmime/gmime.h>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -308,6 +309,57 @@ TEST_F(TKWQueryMailZpravaTest, PriorityTypeAndAddresseeHeaders)
     ascii.AnalyzujZpravu();
     ascii.DekodujTelo(true);
     EXPECT_EQ(ascii.TextTela().trimmed(), QStringLiteral("Prilis zlutoucky kun"));
+}
+
+// What the headers take from the server: the sender's name by the setting
+// PREFIX_POPISU_ELADR ("%u" the user's name), the number of an object
+// related to the mail after the subject, the Message-ID of the mail
+// answered, and the code page of the mail's language for its text.
+TEST_F(TKWQueryMailZpravaTest, HeaderFactsFromTheServer)
+{
+    Hodnota(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBKOEM', "
+                           "'PREFIX_POPISU_ELADR', 'Obchod %u') ON CONFLICT (SEKCE_GLINF, PROMENNA_GLINF) DO UPDATE "
+                           "SET HODNOTA_GLINF = EXCLUDED.HODNOTA_GLINF RETURNING 1"));
+    const QString uzivatel = Hodnota(QStringLiteral("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = Dej_Id_Uziv()"));
+    const QString id = NovyMail(TNastaveniMailu{});
+    const QString zakaznik = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Odběratel"));
+    Hodnota(QStringLiteral("UPDATE TOBJCT SET CISLO_OBJCT = 'ZAK-7' WHERE ID_OBJCT = $1::bigint RETURNING 1"), {zakaznik});
+    const QString puvodni = NovyObjekt(KodMailu, QStringLiteral("Dotaz"));
+    Hodnota(QStringLiteral("UPDATE TEMAIL SET RFC_ID_MSG_EMAIL = 'dotaz-1@odberatel.test' WHERE ID_EMAIL = $1::bigint "
+                           "RETURNING 1"),
+        {puvodni});
+    for (const auto& [a, role, trida] : {std::tuple{zakaznik, 6, "OBSUOR"}, std::tuple{puvodni, 174, "OBKOEM"}})
+        Hodnota(QStringLiteral("INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
+                               "TRIDA_B_VAZBY) VALUES (DEJ_CIS_ID(), $1::integer, $2::bigint, $3::bigint, $4, 'OBKOEM') "
+                               "RETURNING 1"),
+            {role, a, id, QString::fromLatin1(trida)});
+    auto query = Otevri<TKWQueryMail>(KodMailu, id);
+    TKMimeMess zprava(session);
+    ASSERT_EQ(query->NaplnMsgSynapse(zprava, false, false), 0);
+    EXPECT_TRUE(zprava.DejHlavickuZpravy("From").contains(QStringLiteral("Obchod ") + uzivatel))
+        << zprava.DejHlavickuZpravy("From").toStdString();
+    EXPECT_TRUE(zprava.DejHlavickuZpravy("From").contains(QStringLiteral("obchod@lumra.test")));
+    EXPECT_EQ(zprava.DejHlavickuZpravy("Subject"), QStringLiteral("Nabídka služebZAK-7"));
+    EXPECT_EQ(zprava.DejHlavickuZpravy("In-Reply-To"), QStringLiteral("<dotaz-1@odberatel.test>"));
+
+    const struct {
+        const char* Jazyk;
+        QString Text;
+        const char* Charset;
+    } stranky[] = {
+        {"RUS", QStringLiteral("Привет"), "charset=CP1251"},
+        {"ENG", QStringLiteral("Price: 10 pounds"), "charset=CP1252"},
+        {"SKY", QStringLiteral("Dobrý deň"), "charset=CP1250"},
+        {"", QStringLiteral("Dobrý den"), "charset=CP1250"},
+    };
+    for (const auto& s : stranky) {
+        SCOPED_TRACE(s.Jazyk);
+        TNastaveniMailu m;
+        m.Jazyk = QString::fromLatin1(s.Jazyk);
+        m.Text = s.Text;
+        TKMimeMess text(session);
+        EXPECT_TRUE(Sestav(m, text).contains(s.Charset)) << text.Text().left(900).toStdString();
+    }
 }
 
 TEST_F(TKWQueryMailZpravaTest, BodyFormsAndPartNumbers)
