@@ -98,18 +98,24 @@ LANGUAGE sql STABLE AS $$ SELECT Dej_Hmot_Brutto_Pro_Doklad(IdDokla, KodTridy) $
 CREATE OR REPLACE FUNCTION Dej_Hmot_Tara_Pro_Doklad(IdDokla bigint, KodTridy text) RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT 0::numeric $$;
 
--- The products whose bills make a product's bill tree: the product and
--- every component reached from it, each once however often it is reached,
--- so a bill that holds itself further down ends.
-CREATE OR REPLACE FUNCTION Dej_Vyrobky_Kusovniku(IdProdu bigint) RETURNS SETOF bigint
+-- The rows of a product's bill tree as one JSON text, each row under its
+-- product as the tree reads a level (the product's id, the component's id,
+-- name, type, true, order), by order: the product's bill and the bill of
+-- every component reached from it, each row once however often its bill is
+-- reached, so a bill that holds itself further down ends. One recursion
+-- over the bills, its plan kept for the session.
+CREATE OR REPLACE FUNCTION Dej_Strom_Kusovniku(IdProdu bigint) RETURNS text
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
-    RETURN QUERY
-    WITH RECURSIVE vyrobky(id_vyrobku) AS (
-        SELECT IdProdu
-        UNION
-        SELECT k.ID_POLOZ_PRODU_PRKUS FROM TPRKUS k JOIN vyrobky v ON k.ID_PRODU_PRKUS = v.id_vyrobku)
-    SELECT id_vyrobku FROM vyrobky;
+    RETURN (
+        WITH RECURSIVE radky(otec, polozka, poradi) AS (
+            SELECT k.ID_PRODU_PRKUS, k.ID_POLOZ_PRODU_PRKUS, k.PORADI_PRKUS FROM TPRKUS k WHERE k.ID_PRODU_PRKUS = IdProdu
+            UNION
+            SELECT k.ID_PRODU_PRKUS, k.ID_POLOZ_PRODU_PRKUS, k.PORADI_PRKUS
+            FROM TPRKUS k JOIN radky r ON k.ID_PRODU_PRKUS = r.polozka)
+        SELECT CAST(json_agg(json_build_array(r.otec, r.polozka, o.NAZEV_OBJCT, o.TYP_OBJCT, true, r.poradi)
+                             ORDER BY r.poradi) AS text)
+        FROM radky r JOIN TOBJCT o ON o.ID_OBJCT = r.polozka);
 END $$;
 
 -- Numbers the product's bill 1, 2, 3... in its present order (rows without
