@@ -323,7 +323,14 @@ void TKDBTreeView::NaplnUzel(TKTreeNode* uzel)
     synove.reserve(radky.size());
     for (const TRadekUzlu& radek : std::as_const(radky)) {
         TKTreeNode* syn = NovyUzel(radek);
-        syn->SetHasChildren(maDeti(radek.Id));
+        const bool deti = maDeti(radek.Id);
+        syn->SetHasChildren(deti);
+        // A leaf of the structure read whole has its children (none): an
+        // expanding of it, of each of thousands, asks and keeps nothing.
+        if (FStruktura && !deti) {
+            syn->SetList();
+            syn->SetPotomciNacteni(true);
+        }
         synove.append(syn);
     }
     if (uzel) {
