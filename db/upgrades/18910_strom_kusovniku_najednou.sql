@@ -4,10 +4,10 @@
 
 -- The rows of a product's bill tree as one JSON text, each row under its
 -- product as the tree reads a level (the product's id, the component's id,
--- name, type, true, order), by order: the product's bill and the bill of
--- every component reached from it, each row once however often its bill is
--- reached, so a bill that holds itself further down ends. One recursion
--- over the bills, its plan kept for the session.
+-- name, type, true, order; the tree orders them): the product's bill and
+-- the bill of every component reached from it, each row once however often
+-- its bill is reached, so a bill that holds itself further down ends. One
+-- recursion over the bills, its plan kept for the session.
 CREATE OR REPLACE FUNCTION Dej_Strom_Kusovniku(IdProdu bigint) RETURNS text
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
@@ -17,8 +17,7 @@ BEGIN
             UNION
             SELECT k.ID_PRODU_PRKUS, k.ID_POLOZ_PRODU_PRKUS, k.PORADI_PRKUS
             FROM TPRKUS k JOIN radky r ON k.ID_PRODU_PRKUS = r.polozka)
-        SELECT CAST(json_agg(json_build_array(r.otec, r.polozka, o.NAZEV_OBJCT, o.TYP_OBJCT, true, r.poradi)
-                             ORDER BY r.poradi) AS text)
+        SELECT CAST(json_agg(json_build_array(r.otec, r.polozka, o.NAZEV_OBJCT, o.TYP_OBJCT, true, r.poradi)) AS text)
         FROM radky r JOIN TOBJCT o ON o.ID_OBJCT = r.polozka);
 END $$;
 

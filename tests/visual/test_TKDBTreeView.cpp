@@ -172,6 +172,47 @@ TEST_F(TKDBTreeViewTest, LevelsLoadOnExpandAndMarkTheirParents)
     EXPECT_EQ(Nadpisy(r->TopItem(0)), QStringList{QStringLiteral("Pokladna")});
 }
 
+// Read whole, a leaf (a folder without children too) has its children:
+// expanding it neither opens nor fills it, until it is given a child.
+TEST_F(TKDBTreeViewTest, LeavesOfAStructureReadWholeOpenOnlyOnceGivenAChild)
+{
+    auto strom = Ciselny();
+    strom->SetSqlStruktury(QStringLiteral(
+        "SET :Result = (SELECT CAST(json_agg(json_build_array(r.OTEC_ZKSTR, r.ID_ZKSTR, r.NAZEV_ZKSTR, r.TYP_ZKSTR, "
+        "r.SLOZKA_ZKSTR, r.PORADI_ZKSTR)) AS Text) from (SELECT OTEC_ZKSTR, ID_ZKSTR, NAZEV_ZKSTR, TYP_ZKSTR, "
+        "SLOZKA_ZKSTR, PORADI_ZKSTR from TZKSTR order by PORADI_ZKSTR) r)"));
+    TKTreeNode* a = Najdi(*strom, QStringLiteral("Kořen A"));
+    ASSERT_NE(a, nullptr);
+    a->setExpanded(true);
+    ASSERT_EQ(Nadpisy(a), (QStringList{"A1", "A2", "A3", "A4", "A5"}));
+    struct TPripad {
+        const char* Nadpis;
+        bool Otevre;
+        QStringList Deti;
+    };
+    const TPripad pripady[] = {
+        {"A1", true, {"A11"}}, {"A2", false, {}}, {"Kořen B", false, {}}, {"List C", false, {}}};
+    for (const TPripad& p : pripady) {
+        TKTreeNode* uzel = Najdi(*strom, QString::fromUtf8(p.Nadpis));
+        ASSERT_NE(uzel, nullptr) << p.Nadpis;
+        uzel->setExpanded(true);
+        EXPECT_EQ(uzel->isExpanded(), p.Otevre) << p.Nadpis;
+        EXPECT_EQ(uzel->HasChildren(), p.Otevre) << p.Nadpis;
+        EXPECT_EQ(Nadpisy(uzel), p.Deti) << p.Nadpis;
+    }
+    strom->OnInserting = [](QObject*, TKTreeNode* uzel, bool&, TKNodeInsRezim& rezim) {
+        uzel->SetText(QStringLiteral("Nový"));
+        uzel->SetIdObjektu(QStringLiteral("20"));
+        rezim = TKNodeInsRezim::Novy;
+    };
+    TKTreeNode* a2 = Najdi(*strom, QStringLiteral("A2"));
+    ASSERT_NE(strom->VlozUzel(a2), nullptr);
+    EXPECT_TRUE(a2->HasChildren());
+    a2->setExpanded(true);
+    EXPECT_TRUE(a2->isExpanded());
+    EXPECT_EQ(Nadpisy(a2), QStringList{QStringLiteral("Nový")});
+}
+
 TEST_F(TKDBTreeViewTest, NamesThatAreNoColumnsMakeAnEmptyTree)
 {
     struct TPripad {

@@ -251,6 +251,12 @@ void TKDBTreeView::NactiStrukturu()
         });
         if (!precteno)
             throw ExceptLumravia(QStringLiteral("Struktura stromu není čitelná"));
+        // Ordered here rather than by the server: thousands of rows sort
+        // cheaper as a few short levels than as the statement's one list.
+        for (QList<TRadekUzlu>& uroven : *FStruktura)
+            std::stable_sort(uroven.begin(), uroven.end(), [](const TRadekUzlu& a, const TRadekUzlu& b) {
+                return a.Poradi && (!b.Poradi || *a.Poradi < *b.Poradi);
+            });
     } catch (std::exception& e) {
         FStruktura->clear();
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiStrukturu"));
@@ -264,6 +270,8 @@ TKDBTreeView::TRadekUzlu TKDBTreeView::RadekUzlu(const std::vector<QString>& rad
     uzel.Nadpis = radek[2].trimmed();
     uzel.Typ = radek[3].toInt();
     uzel.JeSlozka = radek[4] == u"true";
+    if (radek.size() > 5 && !radek[5].isNull())
+        uzel.Poradi = radek[5].toInt();
     if (!FDef.KodTridy.isEmpty() && radek.size() > 6)
         uzel.KodTridy = radek[6].trimmed();
     return uzel;

@@ -55,13 +55,14 @@ public:
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value) { FReadOnly = value; }
     // The owner's statement of the whole structure under the root (bound
-    // as :<Koren), setting :Result to one text: a JSON array of rows by
-    // order, each an array
-    // of the parent's id and then the columns of a level (own id, caption,
-    // type, folder flag, order, the class code when the tree has one); ids
-    // as numbers or texts. Set, the tree reads it once at each rebuild and
-    // fills its levels from what it read; a write of the tree drops that and
-    // levels are read one at a time.
+    // as :<Koren), setting :Result to one text: a JSON array of rows, each
+    // an array of the parent's id and then the columns of a level (own id,
+    // caption, type, folder flag, order, the class code when the tree has
+    // one); ids as numbers or texts. The tree orders each level by the
+    // order, rows without one last, rows of one order as they came. Set,
+    // the tree reads it once at each rebuild and fills its levels from what
+    // it read; a write of the tree drops that and levels are read one at a
+    // time.
     QString SqlStruktury() const { return FSqlStruktury; }
     void SetSqlStruktury(const QString& value);
 
@@ -133,6 +134,8 @@ private:
         int Typ = 0;
         bool JeSlozka = false;
         QString KodTridy;
+        // Read only with the whole structure, which the tree orders.
+        std::optional<int> Poradi;
     };
     void OverNazvy();
     void NaplnStrom();
