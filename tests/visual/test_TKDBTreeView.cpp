@@ -172,19 +172,23 @@ TEST_F(TKDBTreeViewTest, LevelsLoadOnExpandAndMarkTheirParents)
     EXPECT_EQ(Nadpisy(r->TopItem(0)), QStringList{QStringLiteral("Pokladna")});
 }
 
-// Read whole, a leaf (a folder without children too) has its children:
-// expanding it neither opens nor fills it, until it is given a child.
+// Read whole, in any order, each level is ordered by the tree, a row
+// without an order last; a leaf (a folder without children too) has its
+// children: expanding it neither opens nor fills it, until it is given a
+// child.
 TEST_F(TKDBTreeViewTest, LeavesOfAStructureReadWholeOpenOnlyOnceGivenAChild)
 {
+    Pg(QStringLiteral("INSERT INTO TZKSTR VALUES (16, 1, 'A0', 7, false, NULL)"));
     auto strom = Ciselny();
     strom->SetSqlStruktury(QStringLiteral(
         "SET :Result = (SELECT CAST(json_agg(json_build_array(r.OTEC_ZKSTR, r.ID_ZKSTR, r.NAZEV_ZKSTR, r.TYP_ZKSTR, "
         "r.SLOZKA_ZKSTR, r.PORADI_ZKSTR)) AS Text) from (SELECT OTEC_ZKSTR, ID_ZKSTR, NAZEV_ZKSTR, TYP_ZKSTR, "
-        "SLOZKA_ZKSTR, PORADI_ZKSTR from TZKSTR order by PORADI_ZKSTR) r)"));
+        "SLOZKA_ZKSTR, PORADI_ZKSTR from TZKSTR order by PORADI_ZKSTR desc) r)"));
     TKTreeNode* a = Najdi(*strom, QStringLiteral("Kořen A"));
     ASSERT_NE(a, nullptr);
     a->setExpanded(true);
-    ASSERT_EQ(Nadpisy(a), (QStringList{"A1", "A2", "A3", "A4", "A5"}));
+    ASSERT_EQ(Nadpisy(a), (QStringList{"A1", "A2", "A3", "A4", "A5", "A0"}));
+    EXPECT_EQ(strom->TopItem(0)->Text(), QStringLiteral("Kořen A"));
     struct TPripad {
         const char* Nadpis;
         bool Otevre;
