@@ -98,14 +98,15 @@ LANGUAGE sql STABLE AS $$ SELECT Dej_Hmot_Brutto_Pro_Doklad(IdDokla, KodTridy) $
 CREATE OR REPLACE FUNCTION Dej_Hmot_Tara_Pro_Doklad(IdDokla bigint, KodTridy text) RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT 0::numeric $$;
 
--- The rows of a product's bill tree as one JSON text, each row under its
--- product as the tree reads a level (the product's id, the component's id,
--- name, type, true, order; the tree orders them): the product's bill and
--- the bill of every component reached from it, each row once however often
--- its bill is reached, so a bill that holds itself further down ends. One
--- recursion over the bills, its plan kept for the session.
+-- The rows of a product's bill tree as one JSON text, a column an array
+-- (the products' ids, the components' ids, names, types, true, orders; the
+-- tree orders the rows), null without rows: the product's bill and the bill
+-- of every component reached from it, each row once however often its bill
+-- is reached, so a bill that holds itself further down ends. One recursion
+-- over the bills, its plan made once for the session (not again at each of
+-- the first calls); a column's values are written as JSON at once.
 CREATE OR REPLACE FUNCTION Dej_Strom_Kusovniku(IdProdu bigint) RETURNS text
-LANGUAGE plpgsql STABLE AS $$
+LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan SET search_path FROM CURRENT AS $$
 BEGIN
     RETURN (
         WITH RECURSIVE radky(otec, polozka, poradi) AS (
@@ -113,8 +114,10 @@ BEGIN
             UNION
             SELECT k.ID_PRODU_PRKUS, k.ID_POLOZ_PRODU_PRKUS, k.PORADI_PRKUS
             FROM TPRKUS k JOIN radky r ON k.ID_PRODU_PRKUS = r.polozka)
-        SELECT CAST(json_agg(json_build_array(r.otec, r.polozka, o.NAZEV_OBJCT, o.TYP_OBJCT, true, r.poradi)) AS text)
-        FROM radky r JOIN TOBJCT o ON o.ID_OBJCT = r.polozka);
+        SELECT CAST(json_build_array(array_agg(r.otec), array_agg(r.polozka), array_agg(o.NAZEV_OBJCT),
+                                     array_agg(o.TYP_OBJCT), array_agg(true), array_agg(r.poradi)) AS text)
+        FROM radky r JOIN TOBJCT o ON o.ID_OBJCT = r.polozka
+        HAVING count(*) > 0);
 END $$;
 
 -- Numbers the product's bill 1, 2, 3... in its present order (rows without

@@ -181,8 +181,9 @@ TEST_F(TKDBTreeViewTest, LeavesOfAStructureReadWholeOpenOnlyOnceGivenAChild)
     Pg(QStringLiteral("INSERT INTO TZKSTR VALUES (16, 1, 'A0', 7, false, NULL)"));
     auto strom = Ciselny();
     strom->SetSqlStruktury(QStringLiteral(
-        "SET :Result = (SELECT CAST(json_agg(json_build_array(r.OTEC_ZKSTR, r.ID_ZKSTR, r.NAZEV_ZKSTR, r.TYP_ZKSTR, "
-        "r.SLOZKA_ZKSTR, r.PORADI_ZKSTR)) AS Text) from (SELECT OTEC_ZKSTR, ID_ZKSTR, NAZEV_ZKSTR, TYP_ZKSTR, "
+        "SET :Result = (SELECT CAST(json_build_array(array_agg(r.OTEC_ZKSTR), array_agg(r.ID_ZKSTR), "
+        "array_agg(r.NAZEV_ZKSTR), array_agg(r.TYP_ZKSTR), array_agg(r.SLOZKA_ZKSTR), array_agg(r.PORADI_ZKSTR)) AS Text) "
+        "from (SELECT OTEC_ZKSTR, ID_ZKSTR, NAZEV_ZKSTR, TYP_ZKSTR, "
         "SLOZKA_ZKSTR, PORADI_ZKSTR from TZKSTR order by PORADI_ZKSTR desc) r)"));
     TKTreeNode* a = Najdi(*strom, QStringLiteral("Kořen A"));
     ASSERT_NE(a, nullptr);
