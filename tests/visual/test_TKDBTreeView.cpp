@@ -218,6 +218,34 @@ TEST_F(TKDBTreeViewTest, LeavesOfAStructureReadWholeOpenOnlyOnceGivenAChild)
     EXPECT_EQ(Nadpisy(a2), QStringList{QStringLiteral("Nový")});
 }
 
+// The structure's columns must be enough and of one length: otherwise the
+// tree says so and stays empty rather than showing part of it.
+TEST_F(TKDBTreeViewTest, AStructureOfTooFewOrUnequalColumnsIsRefused)
+{
+    struct TPripad {
+        const char* Json;
+        QStringList Nadpisy;
+    };
+    const TPripad pripady[] = {
+        {R"([[0],[1],["a"],[5],[true],[1]])", {"a"}},
+        {R"([[0],[1],["a"],[5]])", {}},
+        {R"([[0,0],[1,2],["a"],[5,5],[true,true]])", {}},
+        {R"([[0],[1],["a"],[5],true])", {}},
+    };
+    for (const TPripad& p : pripady) {
+        okno->VymazVolani();
+        auto strom = Ciselny();
+        strom->SetSqlStruktury(QStringLiteral("SET :Result = '%1'").arg(QString::fromUtf8(p.Json)));
+        QStringList nahore;
+        for (int i = 0; i < strom->TopCount(); ++i)
+            nahore << strom->TopItem(i)->Text();
+        EXPECT_EQ(nahore, p.Nadpisy) << p.Json;
+        const QString volani = okno->Volani().join(u'|');
+        EXPECT_EQ(volani.contains(QStringLiteral("Struktura stromu není čitelná")), p.Nadpisy.isEmpty())
+            << p.Json << ": " << volani.toStdString();
+    }
+}
+
 TEST_F(TKDBTreeViewTest, NamesThatAreNoColumnsMakeAnEmptyTree)
 {
     struct TPripad {
