@@ -98,18 +98,26 @@ LANGUAGE sql STABLE AS $$ SELECT Dej_Hmot_Brutto_Pro_Doklad(IdDokla, KodTridy) $
 CREATE OR REPLACE FUNCTION Dej_Hmot_Tara_Pro_Doklad(IdDokla bigint, KodTridy text) RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT 0::numeric $$;
 
--- The products whose bills make a product's bill tree: the product and
--- every component reached from it, each once however often it is reached,
--- so a bill that holds itself further down ends.
-CREATE OR REPLACE FUNCTION Dej_Vyrobky_Kusovniku(IdProdu bigint) RETURNS SETOF bigint
-LANGUAGE plpgsql STABLE AS $$
+-- The rows of a product's bill tree as one JSON text, a column an array
+-- (the products' ids, the components' ids, names, types, true, orders; the
+-- tree orders the rows), null without rows: the product's bill and the bill
+-- of every component reached from it, each row once however often its bill
+-- is reached, so a bill that holds itself further down ends. One recursion
+-- over the bills, its plan made once for the session (not again at each of
+-- the first calls); a column's values are written as JSON at once.
+CREATE OR REPLACE FUNCTION Dej_Strom_Kusovniku(IdProdu bigint) RETURNS text
+LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan SET search_path FROM CURRENT AS $$
 BEGIN
-    RETURN QUERY
-    WITH RECURSIVE vyrobky(id_vyrobku) AS (
-        SELECT IdProdu
-        UNION
-        SELECT k.ID_POLOZ_PRODU_PRKUS FROM TPRKUS k JOIN vyrobky v ON k.ID_PRODU_PRKUS = v.id_vyrobku)
-    SELECT id_vyrobku FROM vyrobky;
+    RETURN (
+        WITH RECURSIVE radky(otec, polozka, poradi) AS (
+            SELECT k.ID_PRODU_PRKUS, k.ID_POLOZ_PRODU_PRKUS, k.PORADI_PRKUS FROM TPRKUS k WHERE k.ID_PRODU_PRKUS = IdProdu
+            UNION
+            SELECT k.ID_PRODU_PRKUS, k.ID_POLOZ_PRODU_PRKUS, k.PORADI_PRKUS
+            FROM TPRKUS k JOIN radky r ON k.ID_PRODU_PRKUS = r.polozka)
+        SELECT CAST(json_build_array(array_agg(r.otec), array_agg(r.polozka), array_agg(o.NAZEV_OBJCT),
+                                     array_agg(o.TYP_OBJCT), array_agg(true), array_agg(r.poradi)) AS text)
+        FROM radky r JOIN TOBJCT o ON o.ID_OBJCT = r.polozka
+        HAVING count(*) > 0);
 END $$;
 
 -- Numbers the product's bill 1, 2, 3... in its present order (rows without

@@ -172,6 +172,80 @@ TEST_F(TKDBTreeViewTest, LevelsLoadOnExpandAndMarkTheirParents)
     EXPECT_EQ(Nadpisy(r->TopItem(0)), QStringList{QStringLiteral("Pokladna")});
 }
 
+// Read whole, in any order, each level is ordered by the tree, a row
+// without an order last; a leaf (a folder without children too) has its
+// children: expanding it neither opens nor fills it, until it is given a
+// child.
+TEST_F(TKDBTreeViewTest, LeavesOfAStructureReadWholeOpenOnlyOnceGivenAChild)
+{
+    Pg(QStringLiteral("INSERT INTO TZKSTR VALUES (16, 1, 'A0', 7, false, NULL)"));
+    auto strom = Ciselny();
+    strom->SetSqlStruktury(QStringLiteral(
+        "SET :Result = (SELECT CAST(json_build_array(array_agg(r.OTEC_ZKSTR), array_agg(r.ID_ZKSTR), "
+        "array_agg(r.NAZEV_ZKSTR), array_agg(r.TYP_ZKSTR), array_agg(r.SLOZKA_ZKSTR), array_agg(r.PORADI_ZKSTR)) AS Text) "
+        "from (SELECT OTEC_ZKSTR, ID_ZKSTR, NAZEV_ZKSTR, TYP_ZKSTR, "
+        "SLOZKA_ZKSTR, PORADI_ZKSTR from TZKSTR order by PORADI_ZKSTR desc) r)"));
+    TKTreeNode* a = Najdi(*strom, QStringLiteral("Kořen A"));
+    ASSERT_NE(a, nullptr);
+    a->setExpanded(true);
+    ASSERT_EQ(Nadpisy(a), (QStringList{"A1", "A2", "A3", "A4", "A5", "A0"}));
+    EXPECT_EQ(strom->TopItem(0)->Text(), QStringLiteral("Kořen A"));
+    struct TPripad {
+        const char* Nadpis;
+        bool Otevre;
+        QStringList Deti;
+    };
+    const TPripad pripady[] = {
+        {"A1", true, {"A11"}}, {"A2", false, {}}, {"Kořen B", false, {}}, {"List C", false, {}}};
+    for (const TPripad& p : pripady) {
+        TKTreeNode* uzel = Najdi(*strom, QString::fromUtf8(p.Nadpis));
+        ASSERT_NE(uzel, nullptr) << p.Nadpis;
+        uzel->setExpanded(true);
+        EXPECT_EQ(uzel->isExpanded(), p.Otevre) << p.Nadpis;
+        EXPECT_EQ(uzel->HasChildren(), p.Otevre) << p.Nadpis;
+        EXPECT_EQ(Nadpisy(uzel), p.Deti) << p.Nadpis;
+    }
+    strom->OnInserting = [](QObject*, TKTreeNode* uzel, bool&, TKNodeInsRezim& rezim) {
+        uzel->SetText(QStringLiteral("Nový"));
+        uzel->SetIdObjektu(QStringLiteral("20"));
+        rezim = TKNodeInsRezim::Novy;
+    };
+    TKTreeNode* a2 = Najdi(*strom, QStringLiteral("A2"));
+    ASSERT_NE(strom->VlozUzel(a2), nullptr);
+    EXPECT_TRUE(a2->HasChildren());
+    a2->setExpanded(true);
+    EXPECT_TRUE(a2->isExpanded());
+    EXPECT_EQ(Nadpisy(a2), QStringList{QStringLiteral("Nový")});
+}
+
+// The structure's columns must be enough and of one length: otherwise the
+// tree says so and stays empty rather than showing part of it.
+TEST_F(TKDBTreeViewTest, AStructureOfTooFewOrUnequalColumnsIsRefused)
+{
+    struct TPripad {
+        const char* Json;
+        QStringList Nadpisy;
+    };
+    const TPripad pripady[] = {
+        {R"([[0],[1],["a"],[5],[true],[1]])", {"a"}},
+        {R"([[0],[1],["a"],[5]])", {}},
+        {R"([[0,0],[1,2],["a"],[5,5],[true,true]])", {}},
+        {R"([[0],[1],["a"],[5],true])", {}},
+    };
+    for (const TPripad& p : pripady) {
+        okno->VymazVolani();
+        auto strom = Ciselny();
+        strom->SetSqlStruktury(QStringLiteral("SET :Result = '%1'").arg(QString::fromUtf8(p.Json)));
+        QStringList nahore;
+        for (int i = 0; i < strom->TopCount(); ++i)
+            nahore << strom->TopItem(i)->Text();
+        EXPECT_EQ(nahore, p.Nadpisy) << p.Json;
+        const QString volani = okno->Volani().join(u'|');
+        EXPECT_EQ(volani.contains(QStringLiteral("Struktura stromu není čitelná")), p.Nadpisy.isEmpty())
+            << p.Json << ": " << volani.toStdString();
+    }
+}
+
 TEST_F(TKDBTreeViewTest, NamesThatAreNoColumnsMakeAnEmptyTree)
 {
     struct TPripad {

@@ -39,7 +39,7 @@ public:
             hodnota = QString();
             return true;
         }
-        hodnota = slovo.toString();
+        Vloz(hodnota, slovo);
         return !slovo.isEmpty() && (slovo == u"true" || slovo == u"false" || JeCislo(slovo));
     }
 
@@ -52,6 +52,13 @@ private:
         return std::all_of(slovo.begin(), slovo.end(), [](QChar c) {
             return c.isDigit() || c == u'-' || c == u'+' || c == u'.' || c == u'e' || c == u'E';
         });
+    }
+    // The value's text in place of the last row's, in its buffer when no
+    // node shares it: thousands of rows allocate only what they keep.
+    static void Vloz(QString& hodnota, QStringView text)
+    {
+        hodnota.resize(0);
+        hodnota.append(text);
     }
     void Mezery()
     {
@@ -67,7 +74,7 @@ private:
             ++FPoz;
         if (FPoz >= FText.size())
             return false;
-        hodnota = FText.sliced(od, FPoz - od).toString();
+        Vloz(hodnota, FText.sliced(od, FPoz - od));
         for (; FPoz < FText.size(); ++FPoz) {
             const QChar c = FText[FPoz];
             if (c == u'"') {

@@ -245,11 +245,11 @@ void TKDBTreeView::NactiStrukturu()
         // a JSON document cost the client more than the server takes to
         // make them.
         const QString json = FSession->DejSQLText(FSqlStruktury, {koren});
-        const bool precteno = json.isEmpty() || NactiRadkyStruktury(json, [this](const std::vector<QString>& radek) {
-            if (radek.size() >= 5)
-                (*FStruktura)[radek[0].trimmed()].append(RadekUzlu(radek));
+        std::vector<std::vector<QString>> sloupce;
+        const bool precteno = json.isEmpty() || NactiRadkyStruktury(json, [&sloupce](const std::vector<QString>& sloupec) {
+            sloupce.push_back(sloupec);
         });
-        if (!precteno)
+        if (!precteno || !RozdelDoUrovni(sloupce))
             throw ExceptLumravia(QStringLiteral("Struktura stromu není čitelná"));
     } catch (std::exception& e) {
         FStruktura->clear();
@@ -257,15 +257,35 @@ void TKDBTreeView::NactiStrukturu()
     }
 }
 
-TKDBTreeView::TRadekUzlu TKDBTreeView::RadekUzlu(const std::vector<QString>& radek) const
+bool TKDBTreeView::RozdelDoUrovni(const std::vector<std::vector<QString>>& sloupce)
+{
+    if (sloupce.empty())
+        return true;
+    const size_t radku = sloupce[0].size();
+    if (sloupce.size() < 5 || std::any_of(sloupce.begin(), sloupce.end(), [radku](const auto& s) { return s.size() != radku; }))
+        return false;
+    for (size_t i = 0; i < radku; ++i)
+        (*FStruktura)[sloupce[0][i].trimmed()].append(RadekUzlu(sloupce, i));
+    // Ordered here rather than by the server: thousands of rows sort
+    // cheaper as a few short levels than as the statement's one list.
+    for (QList<TRadekUzlu>& uroven : *FStruktura)
+        std::stable_sort(uroven.begin(), uroven.end(), [](const TRadekUzlu& a, const TRadekUzlu& b) {
+            return a.Poradi && (!b.Poradi || *a.Poradi < *b.Poradi);
+        });
+    return true;
+}
+
+TKDBTreeView::TRadekUzlu TKDBTreeView::RadekUzlu(const std::vector<std::vector<QString>>& sloupce, size_t i) const
 {
     TRadekUzlu uzel;
-    uzel.Id = radek[1].trimmed();
-    uzel.Nadpis = radek[2].trimmed();
-    uzel.Typ = radek[3].toInt();
-    uzel.JeSlozka = radek[4] == u"true";
-    if (!FDef.KodTridy.isEmpty() && radek.size() > 6)
-        uzel.KodTridy = radek[6].trimmed();
+    uzel.Id = sloupce[1][i].trimmed();
+    uzel.Nadpis = sloupce[2][i].trimmed();
+    uzel.Typ = sloupce[3][i].toInt();
+    uzel.JeSlozka = sloupce[4][i] == u"true";
+    if (sloupce.size() > 5 && !sloupce[5][i].isNull())
+        uzel.Poradi = sloupce[5][i].toInt();
+    if (!FDef.KodTridy.isEmpty() && sloupce.size() > 6)
+        uzel.KodTridy = sloupce[6][i].trimmed();
     return uzel;
 }
 
@@ -323,7 +343,14 @@ void TKDBTreeView::NaplnUzel(TKTreeNode* uzel)
     synove.reserve(radky.size());
     for (const TRadekUzlu& radek : std::as_const(radky)) {
         TKTreeNode* syn = NovyUzel(radek);
-        syn->SetHasChildren(maDeti(radek.Id));
+        const bool deti = maDeti(radek.Id);
+        syn->SetHasChildren(deti);
+        // A leaf of the structure read whole has its children (none): an
+        // expanding of it, of each of thousands, asks and keeps nothing.
+        if (FStruktura && !deti) {
+            syn->SetList();
+            syn->SetPotomciNacteni(true);
+        }
         synove.append(syn);
     }
     if (uzel) {

@@ -55,13 +55,15 @@ public:
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value) { FReadOnly = value; }
     // The owner's statement of the whole structure under the root (bound
-    // as :<Koren), setting :Result to one text: a JSON array of rows by
-    // order, each an array
-    // of the parent's id and then the columns of a level (own id, caption,
-    // type, folder flag, order, the class code when the tree has one); ids
-    // as numbers or texts. Set, the tree reads it once at each rebuild and
-    // fills its levels from what it read; a write of the tree drops that and
-    // levels are read one at a time.
+    // as :<Koren), setting :Result to one text: a JSON array of columns of
+    // equal length, each an array of one value a row: the parent's ids and
+    // then the columns of a level (own ids, captions, types, folder flags,
+    // orders, the class codes when the tree has them); ids as numbers or
+    // texts; no text (null) for no rows. The tree orders each level by the
+    // order, rows without one last, rows of one order as they came. Set,
+    // the tree reads it once at each rebuild and fills its levels from what
+    // it read; a write of the tree drops that and levels are read one at a
+    // time.
     QString SqlStruktury() const { return FSqlStruktury; }
     void SetSqlStruktury(const QString& value);
 
@@ -133,13 +135,19 @@ private:
         int Typ = 0;
         bool JeSlozka = false;
         QString KodTridy;
+        // Read only with the whole structure, which the tree orders.
+        std::optional<int> Poradi;
     };
     void OverNazvy();
     void NaplnStrom();
     void NactiStrukturu();
     void NaplnUzel(TKTreeNode* uzel);
     TRadekUzlu RadekUzlu(TDataSet& data) const;
-    TRadekUzlu RadekUzlu(const std::vector<QString>& radek) const;
+    // The structure's columns into the rows of each parent, ordered; false
+    // when they are too few or of unequal lengths.
+    bool RozdelDoUrovni(const std::vector<std::vector<QString>>& sloupce);
+    // The row i of the structure's columns.
+    TRadekUzlu RadekUzlu(const std::vector<std::vector<QString>>& sloupce, size_t i) const;
     // A node of the row, not yet in the tree.
     TKTreeNode* NovyUzel(const TRadekUzlu& radek) const;
     // The rows of the level under the parent id, from what the rebuild read

@@ -25,6 +25,14 @@ void TKWTreeNode::SetHasChildren(bool value)
 {
     setChildIndicatorPolicy(value ? QTreeWidgetItem::ShowIndicator
                                   : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    if (value && (flags() & Qt::ItemNeverHasChildren))
+        setFlags(flags() & ~Qt::ItemNeverHasChildren);
+}
+
+void TKWTreeNode::SetList()
+{
+    SetHasChildren(false);
+    setFlags(flags() | Qt::ItemNeverHasChildren);
 }
 
 TKWTreeNode* TKWTreeNode::Parent() const

@@ -34,7 +34,11 @@ public:
     int SelectedIndex() const { return FSelectedIndex; }
     void SetSelectedIndex(int value) { FSelectedIndex = value; }
     bool HasChildren() const;
+    // With children the node may be expanded again (a leaf's mark goes).
     void SetHasChildren(bool value);
+    // A node known to have no children: the view neither expands it nor
+    // keeps it expanded, until it is told it has children.
+    void SetList();
     // The node's check box, shown while the tree is in check-box mode.
     bool Checked() const { return checkState(0) == Qt::Checked; }
     void SetChecked(bool value) { setCheckState(0, value ? Qt::Checked : Qt::Unchecked); }

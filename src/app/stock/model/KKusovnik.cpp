@@ -37,14 +37,7 @@ const QString SqlNadrazenychVyrobku = QStringLiteral(
     "      and PRKUS3.ID_POLOZ_PRODU_PRKUS = PRKUS2.ID_PRODU_PRKUS and PRKUS4.ID_POLOZ_PRODU_PRKUS = PRKUS3.ID_PRODU_PRKUS)\r\n"
     "order by NAZEV_OBJCT");
 
-const QString SqlStromu = QStringLiteral(
-    "SET :Result = (SELECT CAST(json_agg(r.UZEL) AS Text) from (\r\n"
-    "  SELECT json_build_array(TPRKUS.ID_PRODU_PRKUS, TPRKUS.ID_POLOZ_PRODU_PRKUS, TOBJCT.NAZEV_OBJCT,\r\n"
-    "    TOBJCT.TYP_OBJCT, true, TPRKUS.PORADI_PRKUS) as UZEL\r\n"
-    "  from TPRKUS, TOBJCT\r\n"
-    "  where TPRKUS.ID_POLOZ_PRODU_PRKUS = TOBJCT.ID_OBJCT\r\n"
-    "    and TPRKUS.ID_PRODU_PRKUS in (SELECT Dej_Vyrobky_Kusovniku(:<Koren))\r\n"
-    "  order by TPRKUS.PORADI_PRKUS) r)");
+const QString SqlStromu = QStringLiteral("SET :Result = Dej_Strom_Kusovniku(:<Koren)");
 
 namespace {
 

@@ -67,10 +67,10 @@ QString TextZaznamu(const QDateTime& okamzik);
 // captioned by its name, in the bill's order; any component may have a
 // bill of its own.
 TNastaveni NastaveniStromu();
-// The whole tree in one statement (the product bound as :Koren) setting
-// :Result to one JSON text: each component's row under its product as the
-// tree reads a level, preceded by the product's id; every bill reached
-// once, so a loop ends.
+// The whole tree in one call (the product bound as :Koren) setting :Result
+// to one JSON text of columns: the products' ids and then each component's
+// row as the tree reads a level; every row once however often its bill is
+// reached, so a loop ends; the tree orders the levels.
 extern const QString SqlStromu;
 
 } // namespace KKusovnik
