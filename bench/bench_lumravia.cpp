@@ -13,8 +13,11 @@
 // before its next start. LUMRA_BENCH_ITERATIONS sets the iterations (else
 // three seconds of them). Starts a private server in a temporary folder and
 // imports the built master branch into it; runs offscreen.
+// LUMRA_BENCH_STATEMENTS=FILE writes the server's statement statistics of
+// StartFromLaunch there.
 #include "BenchSession.h"
 #include "BenchStartOkna.h"
+#include "BenchStatistika.h"
 #include "app/shell/RegistrujShell.h"
 #include "app/shell/errors/IChyboveDialogy.h"
 #include "app/shell/frame/Main.h"
@@ -60,6 +63,9 @@ public:
 void Setup()
 {
     ImportBranch(application);
+    PGconn* admin = BranchConnect(application);
+    Exec(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
+    PQfinish(admin);
 }
 
 // Notes a window's first paint, and waits for it. The launched client says
@@ -248,6 +254,8 @@ void StartFromLaunch(benchmark::State& state)
         "PGDATABASE=" + profil.Database.toStdString(), std::string("PGUSER=") + TLocalServer::SuperUser,
         "PGPASSWORD=" + password.toStdString()};
     std::vector<TSpusteny> spustene;
+    PGconn* statistika = BranchConnect(application);
+    PQclear(PQexec(statistika, "SELECT pg_stat_statements_reset()"));
     Alternate(
         state,
         [&] {
@@ -260,6 +268,8 @@ void StartFromLaunch(benchmark::State& state)
         },
         [&] { Dokonci(spustene); }, [&] { Dokonci(spustene); });
     Dokonci(spustene);
+    ZapisStatistiku(statistika);
+    PQfinish(statistika);
 }
 BENCHMARK(StartFromLaunch)->Apply(StepIterations);
 

@@ -204,6 +204,29 @@ TEST_F(TKSQLConnectionMaster, UpgradeNeedComparesTheBranchWithTheMaster)
     EXPECT_TRUE(user->Zpravy.empty());
 }
 
+// An application is found whatever the letter case of its name, as the
+// catalogue's OBJTAB lists it; a schema that is no application, or a name
+// of none, is not.
+TEST_F(TKSQLConnectionMaster, ApplicationIsFoundAsTheCatalogueListsIt)
+{
+    test::TLumraBranch vetev(db);
+    ASSERT_FALSE(test::Sql(admin, "CREATE SCHEMA IF NOT EXISTS jen_schema"));
+    const QString jmeno = vetev.Application();
+    const std::pair<QString, bool> pripady[] = {{jmeno, true}, {jmeno.toUpper(), true},
+        {jmeno.left(1).toUpper() + jmeno.mid(1).toLower(), true},
+        {QStringLiteral("jen_schema"), false}, {QStringLiteral("public"), false}, {jmeno + QLatin1Char('x'), false},
+        {QString(), false}};
+    for (const auto& [nazev, existuje] : pripady) {
+        EXPECT_EQ(session->MaAplikace(nazev), existuje) << nazev.toStdString();
+        EXPECT_EQ(session->DejSQLBool(QStringLiteral("SET :Result = EXISTS (SELECT OBJ_NAME FROM OBJTAB WHERE "
+                                                     "CATEGORY = Chr(CATEG_APPL) AND OBJ_NAME = :<Jmeno)"),
+                      false, {SQLArgText(QStringLiteral("Jmeno"), nazev)}),
+            existuje)
+            << nazev.toStdString();
+    }
+    EXPECT_TRUE(user->Zpravy.empty());
+}
+
 TEST_F(TKSQLConnectionMaster, PreparationKeepsTheApplication)
 {
     session->PripravServer();

@@ -567,6 +567,27 @@ TEST_F(TKUserLumraTest, AddressesAreReadAtTheirFirstUse)
     EXPECT_EQ(konec.User->DejOdesilaciAdresu(), QString());
 }
 
+// The start leaves the calendar's preferences to their first use: a value
+// the user stored after the initialisation is what they read; first asked
+// for after the session ended, there are none, and asking raises nothing.
+TEST_F(TKUserLumraTest, CalendarPreferencesAreReadAtTheirFirstUse)
+{
+    qint64 id = 0;
+    Pg(QStringLiteral("INSERT INTO TPREDE (KOD_MOD_PREDE, KOD_SKUP_PREDE, KOD_VLAST_PREDE, DFLT_HODNOTA_PREDE) VALUES "
+                      "('KAL', 'CALV', 'ZKOUSKA', 'puvodni')"));
+    TPrihlaseni p = Inicializovany(nullptr, &id);
+    Pg(QStringLiteral("INSERT INTO TPREUS (ID_UZIVA_PREUS, KOD_MOD_PREUS, KOD_SKUP_PREUS, KOD_VLAST_PREUS, HODNOTA_PREUS) "
+                      "VALUES (%1, 'KAL', 'CALV', 'ZKOUSKA', 'pozdni')")
+           .arg(id));
+    ASSERT_NE(p.User->PreferenceKal(), nullptr);
+    EXPECT_EQ(p.User->PreferenceKal()->ReadString(QStringLiteral("CALV"), QStringLiteral("ZKOUSKA"), QString()),
+        QStringLiteral("pozdni"));
+
+    TPrihlaseni konec = Inicializovany();
+    konec.Session->SetConnected(false);
+    EXPECT_EQ(konec.User->PreferenceKal(), nullptr);
+}
+
 TEST_F(TKUserLumraTest, BasePriceListRightIsAskedAtItsFirstUse)
 {
     Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, PRAVA_OTH_OBJCT) VALUES "

@@ -83,10 +83,15 @@ QByteArray PrectiSoubor(const QString& cesta)
 
 } // namespace
 
+// The applications as the catalogue's OBJTAB lists them, the name compared
+// without regard to case by lower(): OBJTAB's case-insensitive collation
+// costs a new server process several milliseconds to load at its first
+// comparison, and the start's switches ask here before anything else does.
 bool TKSQLConnection::MaAplikace(const QString& jmeno)
 {
-    return DejSQLBool(QStringLiteral("SET :Result = EXISTS (SELECT OBJ_NAME FROM OBJTAB WHERE CATEGORY = "
-                                     "Chr(CATEG_APPL) AND OBJ_NAME = :<Jmeno)"),
+    return DejSQLBool(QStringLiteral("SET :Result = EXISTS (SELECT * FROM _lumra_sys.applications a JOIN "
+                                     "pg_catalog.pg_namespace n ON n.nspname = a.schema_name WHERE "
+                                     "lower(CAST(a.schema_name AS Char(128))) = lower(:<Jmeno))"),
         false, {SQLArgText(QStringLiteral("Jmeno"), jmeno)});
 }
 

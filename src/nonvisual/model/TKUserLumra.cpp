@@ -363,6 +363,19 @@ void TKUserLumra::VytvorPreference()
     FPreference = TKMemIniData::CreatePreference(FConnection, IdUzivatele(), QStringLiteral("IFC"));
     FPreference->SetOnZmena([this](TKMemIniData* store) { NactiVolby(store); });
     FPreferenceKal.reset();
+    FPreferenceKalCekaji = true;
+}
+
+TKMemIniData* TKUserLumra::PreferenceKal() const
+{
+    if (FPreferenceKalCekaji && FConnection && FConnection->Connected())
+        const_cast<TKUserLumra*>(this)->NactiPreferenceKal();
+    return FPreferenceKal.get();
+}
+
+void TKUserLumra::NactiPreferenceKal()
+{
+    FPreferenceKalCekaji = false;
     FPreferenceKal = TKMemIniData::CreatePreference(FConnection, IdUzivatele(), QStringLiteral("KAL"));
 }
 

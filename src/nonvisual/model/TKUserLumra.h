@@ -80,7 +80,9 @@ public:
     TKSezUzivAdres* SezAdres() const;
     // Null until the initialisation made them.
     TKMemIniData* Preference() const { return FPreference.get(); }
-    TKMemIniData* PreferenceKal() const { return FPreferenceKal.get(); }
+    // The calendar's, read when first asked for after the initialisation
+    // (the start's window shows none of them); null without a session.
+    TKMemIniData* PreferenceKal() const;
     TKIniFile* ClassPref() const { return FClassPref.get(); }
     const TKVolbyUzivatele& Volby() const { return FVolby; }
 
@@ -203,6 +205,7 @@ public:
 
     // Sender addresses, signature and advice counts.
     void NactiAdresy();
+    void NactiPreferenceKal();
     QString DejVychoziAdresu() const;
     QString DejOdesilaciAdresu() const;
     QString DejPodpis() const;
@@ -258,6 +261,7 @@ private:
     mutable bool FAdresyCekaji = false; // the initialisation left them to the first use
     std::unique_ptr<TKMemIniData> FPreference;
     std::unique_ptr<TKMemIniData> FPreferenceKal;
+    mutable bool FPreferenceKalCekaji = false; // the initialisation left them to the first use
     std::unique_ptr<TKIniFile> FClassPref;
     std::unique_ptr<TEveActLink> FActionLink;
     TKEveActChngAviBase* FAkceAviz = nullptr;
