@@ -16,7 +16,6 @@
 #include "platform/FormatSettings.h"
 #include "platform/FormatUtils.h"
 
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -233,11 +232,6 @@ void DoplnKonstantniSymbol(TField* field)
         field->SetAsString(novy);
 }
 
-bool JeOtevrenyKonec(const TField* field)
-{
-    const QDateTime hodnota = field->AsDateTime();
-    return hodnota.date() == OtevrenyKonec && hodnota.time() == QTime(0, 0);
-}
 
 QString DejTextSql(const TField* field, const QString& prikaz, const QString& hodnota)
 {
@@ -304,10 +298,12 @@ namespace {
 // Whether the field's own class is one of the dictionary's. Asked for every
 // field of every record written: the cast across to the interface walks the
 // class tree, so its answer is kept per class.
+// Every display text asks: the classes are known by the address of their
+// type information (a class seen under two addresses is only kept twice).
 bool JeLumraField(const TField* field)
 {
-    thread_local std::unordered_map<std::type_index, bool> tridy;
-    const std::type_index trida(typeid(*field));
+    thread_local std::unordered_map<const std::type_info*, bool> tridy;
+    const std::type_info* trida = &typeid(*field);
     const auto znama = tridy.find(trida);
     if (znama != tridy.end())
         return znama->second;
@@ -471,12 +467,11 @@ template class TKTextovyField<TStringField>;
 template class TKTextovyField<TWideStringField>;
 
 template <class TBase>
-void TKDatumovyField<TBase>::GetText(QString& text, bool displayText) const
+QString TKDatumovyField<TBase>::TextOf(const QDateTime& value, bool displayText) const
 {
-    if (displayText && !this->IsNull() && JeOtevrenyKonec(this))
-        text = QStringLiteral("***");
-    else
-        TKLumraField<TBase>::GetText(text, displayText);
+    if (displayText && value.date() == OtevrenyKonec && value.time() == QTime(0, 0))
+        return QStringLiteral("***");
+    return TKLumraField<TBase>::TextOf(value, displayText);
 }
 
 template class TKDatumovyField<TDateField>;
