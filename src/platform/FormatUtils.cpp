@@ -180,6 +180,8 @@ public:
 
     QString Write()
     {
+        // The digits with their separators and the section's other marks.
+        FOut.reserve(FSection.size() + FInt.size() + FInt.size() / 3 + FFrac.size() + 8);
         for (qsizetype i = 0; i < FSection.size();) {
             const QChar c = FSection[i];
             if (IsQuote(c)) {

@@ -31,6 +31,12 @@ TKVyberCiselniku& VyberCiselniku()
     return vyber;
 }
 
+// A field of this unit's kinds keeps its dictionary entry (or none) in its tag.
+TWbField* ZaznamFieldu(const TField* field)
+{
+    return reinterpret_cast<TWbField*>(quintptr(field->Tag()));
+}
+
 TKWQuery* QueryFieldu(const TField* field)
 {
     if (auto* query = qobject_cast<TKWQuery*>(field->DataSet()))
@@ -240,11 +246,12 @@ QString DejTextSql(const TField* field, const QString& prikaz, const QString& ho
     return session ? session->DejSQLStr(prikaz, QString(), {SQLArgText(QStringLiteral("Hodnota"), hodnota)}) : QString();
 }
 
-// The display text of a text field by its display kind (code-list text,
-// storage name, stage name); the text stays as it is for other kinds.
+// The display text of a text field of this unit by its display kind
+// (code-list text, storage name, stage name); the text stays as it is for
+// other kinds.
 void ZobrazRetezec(const TField* field, QString& text)
 {
-    const TWbField* wb = DejWbField(field);
+    const TWbField* wb = ZaznamFieldu(field);
     if (!wb)
         return;
     // Most text columns show their text as it is: their value is not read
@@ -316,7 +323,7 @@ TWbField* DejWbField(const TField* field)
 {
     if (!field || !JeLumraField(field))
         return nullptr;
-    return reinterpret_cast<TWbField*>(quintptr(field->Tag()));
+    return ZaznamFieldu(field);
 }
 
 void NastavVyberCiselniku(TKVyberCiselniku vyber)
