@@ -238,7 +238,6 @@ void DoplnKonstantniSymbol(TField* field)
         field->SetAsString(novy);
 }
 
-
 QString DejTextSql(const TField* field, const QString& prikaz, const QString& hodnota)
 {
     TKWQuery* query = QueryFieldu(field);
@@ -304,9 +303,9 @@ namespace {
 
 // Whether the field's own class is one of the dictionary's. Asked for every
 // field of every record written: the cast across to the interface walks the
-// class tree, so its answer is kept per class.
-// Every display text asks: the classes are known by the address of their
-// type information (a class seen under two addresses is only kept twice).
+// class tree, so its answer is kept per class, found by the address of the
+// class's type information (no hash of its name; a class seen under two
+// addresses is only kept twice).
 bool JeLumraField(const TField* field)
 {
     thread_local std::unordered_map<const std::type_info*, bool> tridy;
