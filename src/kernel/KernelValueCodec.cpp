@@ -315,9 +315,19 @@ void StoreMoney(void* at, int64_t hundredths)
     Store<uint16_t>(static_cast<char*>(at) + 4, uint16_t((hundredths >> 32) & 0xFFFF));
 }
 
+namespace {
+
+// A date's code: 31 days to every month, 372 to every year.
+uint32_t DateCode(int year, int month, int day)
+{
+    return uint32_t(year * 372 + (month - 1) * 31 + day - 1);
+}
+
+} // namespace
+
 uint32_t EncodeDate(const QDate& date)
 {
-    return uint32_t(date.year() * 372 + (date.month() - 1) * 31 + date.day() - 1);
+    return DateCode(date.year(), date.month(), date.day());
 }
 
 QDate DecodeDate(uint32_t value)
@@ -477,6 +487,17 @@ int FixedDigits(QByteArrayView text, qsizetype count)
     return number;
 }
 
+// The parts of the server's "YYYY-MM-DD", false when it is no valid date.
+bool ServerDateParts(QByteArrayView text, int& year, int& month, int& day)
+{
+    if (text.size() < 10 || text[4] != '-' || text[7] != '-')
+        return false;
+    year = FixedDigits(text, 4);
+    month = FixedDigits(text.sliced(5), 2);
+    day = FixedDigits(text.sliced(8), 2);
+    return year > 0 && month > 0 && day > 0 && QDate::isValid(year, month, day);
+}
+
 // Values other than the numbers and texts that most records are made of,
 // off their path.
 bool EncodeParsed(const TKernelType& type, QByteArrayView value, void* buffer)
@@ -488,9 +509,11 @@ bool EncodeParsed(const TKernelType& type, QByteArrayView value, void* buffer)
         return ok;
     }
     case KT_DATE: {
-        const QDate date = ServerDate(value);
-        Store<uint32_t>(buffer, date.isValid() ? EncodeDate(date) : NullDate);
-        return date.isValid();
+        // Every date of a record read: its code comes from the parts, no QDate made.
+        int year = 0, month = 0, day = 0;
+        const bool valid = ServerDateParts(value, year, month, day);
+        Store<uint32_t>(buffer, valid ? DateCode(year, month, day) : NullDate);
+        return valid;
     }
     case KT_TIME: {
         const QTime time = QTime::fromString(QString::fromLatin1(value.first(std::min<qsizetype>(12, value.size()))), Qt::ISODateWithMs);
@@ -507,12 +530,8 @@ bool EncodeParsed(const TKernelType& type, QByteArrayView value, void* buffer)
 
 QDate ServerDate(QByteArrayView text)
 {
-    if (text.size() < 10 || text[4] != '-' || text[7] != '-')
-        return {};
-    const int year = FixedDigits(text, 4);
-    const int month = FixedDigits(text.sliced(5), 2);
-    const int day = FixedDigits(text.sliced(8), 2);
-    return year > 0 && month > 0 && day > 0 && QDate::isValid(year, month, day) ? QDate(year, month, day) : QDate();
+    int year = 0, month = 0, day = 0;
+    return ServerDateParts(text, year, month, day) ? QDate(year, month, day) : QDate();
 }
 
 bool StoreServerTimestamp(QByteArrayView text, void* buffer)

@@ -5,8 +5,10 @@
 
 #include <QStringList>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -178,6 +180,8 @@ public:
 
     QString Write()
     {
+        // The digits with their separators and the section's other marks.
+        FOut.reserve(FSection.size() + FInt.size() + FInt.size() / 3 + FFrac.size() + 8);
         for (qsizetype i = 0; i < FSection.size();) {
             const QChar c = FSection[i];
             if (IsQuote(c)) {
@@ -301,6 +305,36 @@ bool HasSection(const QStringList& sections, int index)
     return index < sections.size() && !sections[index].isEmpty();
 }
 
+// A picture format split into its sections, each analysed.
+struct ParsedPicture {
+    QString Format;
+    QStringList Sections;
+    std::vector<Picture> Pictures;
+};
+
+// A list formats every amount of a column through the same picture: the few
+// pictures in use are split and analysed once, not for every cell.
+const ParsedPicture& Parsed(const QString& format)
+{
+    constexpr size_t kKept = 16;
+    thread_local std::vector<ParsedPicture> kept;
+    thread_local size_t next = 0;
+    for (const ParsedPicture& parsed : kept)
+        if (parsed.Format == format)
+            return parsed;
+    ParsedPicture parsed{format, SplitSections(format), {}};
+    for (const QString& section : std::as_const(parsed.Sections))
+        parsed.Pictures.push_back(Analyse(section));
+    if (kept.size() < kKept) {
+        kept.push_back(std::move(parsed));
+        return kept.back();
+    }
+    ParsedPicture& replaced = kept[next];
+    next = (next + 1) % kKept;
+    replaced = std::move(parsed);
+    return replaced;
+}
+
 // Positive values take the first section, negative ones the second (else the
 // first with a minus sign), zero the third (else the first). A value that
 // rounds to zero is shown as zero, without a sign.
@@ -308,25 +342,23 @@ QString FormatPicture(const QString& format, const DecimalText& value, const TFo
 {
     if (format.isEmpty())
         return value.General(kFloatDigits, 0, settings);
-    const QStringList sections = SplitSections(format);
+    const ParsedPicture& parsed = Parsed(format);
+    const QStringList& sections = parsed.Sections;
     const int zeroSection = HasSection(sections, 2) ? 2 : 0;
     int index = 0;
     if (value.IsZero())
         index = zeroSection;
     else if (value.Negative() && HasSection(sections, 1))
         index = 1;
-    Picture picture = Analyse(sections[index]);
-    if (!picture.Scientific && value.Exponent() > 18)
+    if (!parsed.Pictures[index].Scientific && value.Exponent() > 18)
         return value.General(kFloatDigits, 0, settings);
     DecimalText shown = value;
-    if (!picture.Scientific)
-        shown.RoundToDecimals(picture.FracPlaces);
-    if (shown.IsZero() && !value.IsZero()) {
+    if (!parsed.Pictures[index].Scientific)
+        shown.RoundToDecimals(parsed.Pictures[index].FracPlaces);
+    if (shown.IsZero() && !value.IsZero())
         index = zeroSection;
-        picture = Analyse(sections[index]);
-    }
     const bool minus = index == 0 && shown.Negative();
-    const QString text = PictureWriter(sections[index], picture, shown, settings).Write();
+    const QString text = PictureWriter(sections[index], parsed.Pictures[index], shown, settings).Write();
     return minus ? QLatin1Char('-') + text : text;
 }
 
@@ -455,11 +487,19 @@ bool IsAsciiLetter(QChar c)
     return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
 }
 
+// Upper case without the Unicode tables for the ASCII letters of a format.
+QChar UpperOf(QChar c)
+{
+    return c >= QLatin1Char('a') && c <= QLatin1Char('z') ? QChar(c.unicode() - 'a' + 'A')
+         : c.unicode() < 128                            ? c
+                                                        : c.toUpper();
+}
+
 qsizetype RunLength(const QString& text, qsizetype i)
 {
-    const QChar c = text[i].toUpper();
+    const QChar c = UpperOf(text[i]);
     qsizetype j = i + 1;
-    while (j < text.size() && text[j].toUpper() == c)
+    while (j < text.size() && UpperOf(text[j]) == c)
         ++j;
     return j - i;
 }
@@ -491,9 +531,16 @@ bool HasAmPm(const QString& format, qsizetype from)
     return false;
 }
 
-QString Padded(int value, int digits)
+// The number's digits, zeros before them up to the given width; written
+// straight into the text, as a date shows several numbers in each cell.
+void AppendPadded(QString& out, int value, int digits)
 {
-    return QString::number(value).rightJustified(digits, QLatin1Char('0'));
+    char buffer[16];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    const int length = int(end - buffer);
+    for (int pad = length; pad < digits; ++pad)
+        out += QLatin1Char('0');
+    out += QLatin1String(buffer, length);
 }
 
 class DateTimeWriter {
@@ -507,6 +554,7 @@ public:
 
     QString Write(const QString& format)
     {
+        FOut.reserve(format.size() + 8);
         Append(format, 0);
         return FOut;
     }
@@ -530,7 +578,7 @@ private:
                 i = SkipQuoted(format, i, &literal);
                 FOut += literal;
             } else if (IsAsciiLetter(c)) {
-                QChar token = c.toUpper();
+                QChar token = UpperOf(c);
                 if (token == QLatin1Char('M') && last == QLatin1Char('H'))
                     token = QLatin1Char('N');
                 const qsizetype count = token == QLatin1Char('A') ? 0 : RunLength(format, i);
@@ -556,7 +604,7 @@ private:
     {
         switch (token.unicode()) {
         case 'Y':
-            FOut += count <= 2 ? Padded(FYear % 100, 2) : Padded(FYear, 4);
+            AppendPadded(FOut, count <= 2 ? FYear % 100 : FYear, count <= 2 ? 2 : 4);
             break;
         case 'M':
             AppendMonth(count, afterDayNumber);
@@ -568,17 +616,17 @@ private:
             int hour = FHour;
             if (HasAmPm(format, i))
                 hour = hour % 12 == 0 ? 12 : hour % 12;
-            FOut += count == 1 ? QString::number(hour) : Padded(hour, 2);
+            AppendPadded(FOut, hour, count == 1 ? 1 : 2);
             break;
         }
         case 'N':
-            FOut += count == 1 ? QString::number(FMinute) : Padded(FMinute, 2);
+            AppendPadded(FOut, FMinute, count == 1 ? 1 : 2);
             break;
         case 'S':
-            FOut += count == 1 ? QString::number(FSecond) : Padded(FSecond, 2);
+            AppendPadded(FOut, FSecond, count == 1 ? 1 : 2);
             break;
         case 'Z':
-            FOut += count == 1 ? QString::number(FMSec) : Padded(FMSec, 3);
+            AppendPadded(FOut, FMSec, count == 1 ? 1 : 3);
             break;
         case 'T':
             AppendNested(count == 1 ? FSettings.ShortTimeFormat : FSettings.LongTimeFormat, level);
@@ -602,7 +650,7 @@ private:
     void AppendMonth(int count, bool afterDayNumber)
     {
         if (count <= 2)
-            FOut += count == 1 ? QString::number(FMonth) : Padded(FMonth, 2);
+            AppendPadded(FOut, FMonth, count == 1 ? 1 : 2);
         else if (count == 3)
             FOut += FSettings.ShortMonthNames[FMonth - 1];
         else
@@ -612,7 +660,7 @@ private:
     void AppendDay(int count, int level)
     {
         if (count <= 2)
-            FOut += count == 1 ? QString::number(FDay) : Padded(FDay, 2);
+            AppendPadded(FOut, FDay, count == 1 ? 1 : 2);
         else if (count == 3)
             FOut += FSettings.ShortDayNames[FDayOfWeek - 1];
         else if (count == 4)

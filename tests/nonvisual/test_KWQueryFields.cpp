@@ -136,8 +136,17 @@ TEST_F(KWQueryFields, OpenEndDateShowsStars)
     TKWQuery data;
     Priprav(data);
     data.SetCommandText(QStringLiteral("SELECT DATE'2032-12-31' AS D, TIMESTAMP'2032-12-31 00:00:00' AS T0, "
-                                       "TIMESTAMP'2032-12-31 10:00:00' AS T, DATE'2032-12-30' AS D2"));
+                                       "TIMESTAMP'2032-12-31 10:00:00' AS T, DATE'2032-12-30' AS D2, "
+                                       "CAST(NULL AS DATE) AS N"));
     data.Open();
+    // The value is read once for the text: nulls, the default form and a
+    // display format of the field's own.
+    EXPECT_EQ(data.FieldByName(QStringLiteral("N"))->DisplayText(), QString());
+    EXPECT_EQ(data.FieldByName(QStringLiteral("D2"))->DisplayText(), QStringLiteral("30.12.2032"));
+    data.FieldByName(QStringLiteral("D2"))->SetDisplayFormat(QStringLiteral("dd.mm.yy"));
+    EXPECT_EQ(data.FieldByName(QStringLiteral("D2"))->DisplayText(), QStringLiteral("30.12.32"));
+    EXPECT_EQ(data.FieldByName(QStringLiteral("D2"))->Text(), QStringLiteral("30.12.2032"));
+    data.FieldByName(QStringLiteral("D"))->SetDisplayFormat(QStringLiteral("dd.mm.yy"));
     EXPECT_EQ(data.FieldByName(QStringLiteral("D"))->DisplayText(), QStringLiteral("***"));
     EXPECT_EQ(data.FieldByName(QStringLiteral("T0"))->DisplayText(), QStringLiteral("***"));
     EXPECT_NE(data.FieldByName(QStringLiteral("T"))->DisplayText(), QStringLiteral("***"));

@@ -64,6 +64,21 @@ TEST(FormatFloat, MoneyIsFormattedFromItsExactDigits)
         EXPECT_EQ(FormatCurr(S(c.format), Currency::FromRaw(c.raw), kCzech), S(c.expected)) << c.format;
 }
 
+// Pictures split once are kept for the next values: many pictures taken in
+// turn, more than are kept, each still gives its own text and sections.
+TEST(FormatFloat, ManyPicturesInTurnKeepTheirOwnSections)
+{
+    constexpr int kPictures = 40;
+    const auto picture = [](int k) { return QStringLiteral("0.00\" k%1\";(0.0)\" k%1\";\"nula %1\"").arg(k); };
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < kPictures; ++i) {
+            const int k = round == 1 ? kPictures - 1 - i : (i * 7) % kPictures;
+            EXPECT_EQ(FormatFloat(picture(k), 1.5, kCzech), QStringLiteral("1,50 k%1").arg(k));
+            EXPECT_EQ(FormatFloat(picture(k), -1.5, kCzech), QStringLiteral("(1,5) k%1").arg(k));
+            EXPECT_EQ(FormatCurr(picture(k), Currency(), kCzech), QStringLiteral("nula %1").arg(k));
+        }
+}
+
 TEST(FloatText, FloatToStrAndCurrToStr)
 {
     struct Case { double value; const char* expected; };

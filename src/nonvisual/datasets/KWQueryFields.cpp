@@ -16,7 +16,6 @@
 #include "platform/FormatSettings.h"
 #include "platform/FormatUtils.h"
 
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <utility>
@@ -30,6 +29,12 @@ TKVyberCiselniku& VyberCiselniku()
 {
     static TKVyberCiselniku vyber;
     return vyber;
+}
+
+// A field of this unit's kinds keeps its dictionary entry (or none) in its tag.
+TWbField* ZaznamFieldu(const TField* field)
+{
+    return reinterpret_cast<TWbField*>(quintptr(field->Tag()));
 }
 
 TKWQuery* QueryFieldu(const TField* field)
@@ -233,12 +238,6 @@ void DoplnKonstantniSymbol(TField* field)
         field->SetAsString(novy);
 }
 
-bool JeOtevrenyKonec(const TField* field)
-{
-    const QDateTime hodnota = field->AsDateTime();
-    return hodnota.date() == OtevrenyKonec && hodnota.time() == QTime(0, 0);
-}
-
 QString DejTextSql(const TField* field, const QString& prikaz, const QString& hodnota)
 {
     TKWQuery* query = QueryFieldu(field);
@@ -246,11 +245,12 @@ QString DejTextSql(const TField* field, const QString& prikaz, const QString& ho
     return session ? session->DejSQLStr(prikaz, QString(), {SQLArgText(QStringLiteral("Hodnota"), hodnota)}) : QString();
 }
 
-// The display text of a text field by its display kind (code-list text,
-// storage name, stage name); the text stays as it is for other kinds.
+// The display text of a text field of this unit by its display kind
+// (code-list text, storage name, stage name); the text stays as it is for
+// other kinds.
 void ZobrazRetezec(const TField* field, QString& text)
 {
-    const TWbField* wb = DejWbField(field);
+    const TWbField* wb = ZaznamFieldu(field);
     if (!wb)
         return;
     // Most text columns show their text as it is: their value is not read
@@ -303,11 +303,13 @@ namespace {
 
 // Whether the field's own class is one of the dictionary's. Asked for every
 // field of every record written: the cast across to the interface walks the
-// class tree, so its answer is kept per class.
+// class tree, so its answer is kept per class, found by the address of the
+// class's type information (no hash of its name; a class seen under two
+// addresses is only kept twice).
 bool JeLumraField(const TField* field)
 {
-    thread_local std::unordered_map<std::type_index, bool> tridy;
-    const std::type_index trida(typeid(*field));
+    thread_local std::unordered_map<const std::type_info*, bool> tridy;
+    const std::type_info* trida = &typeid(*field);
     const auto znama = tridy.find(trida);
     if (znama != tridy.end())
         return znama->second;
@@ -320,7 +322,7 @@ TWbField* DejWbField(const TField* field)
 {
     if (!field || !JeLumraField(field))
         return nullptr;
-    return reinterpret_cast<TWbField*>(quintptr(field->Tag()));
+    return ZaznamFieldu(field);
 }
 
 void NastavVyberCiselniku(TKVyberCiselniku vyber)
@@ -471,12 +473,11 @@ template class TKTextovyField<TStringField>;
 template class TKTextovyField<TWideStringField>;
 
 template <class TBase>
-void TKDatumovyField<TBase>::GetText(QString& text, bool displayText) const
+QString TKDatumovyField<TBase>::TextOf(const QDateTime& value, bool displayText) const
 {
-    if (displayText && !this->IsNull() && JeOtevrenyKonec(this))
-        text = QStringLiteral("***");
-    else
-        TKLumraField<TBase>::GetText(text, displayText);
+    if (displayText && value.date() == OtevrenyKonec && value.time() == QTime(0, 0))
+        return QStringLiteral("***");
+    return TKLumraField<TBase>::TextOf(value, displayText);
 }
 
 template class TKDatumovyField<TDateField>;

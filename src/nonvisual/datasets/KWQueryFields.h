@@ -106,7 +106,7 @@ public:
     using TKLumraField<TBase>::TKLumraField;
 
 protected:
-    void GetText(QString& text, bool displayText) const override;
+    QString TextOf(const QDateTime& value, bool displayText) const override;
 };
 
 class TKStringField : public TKTextovyField<TStringField> {

@@ -322,8 +322,11 @@ QString TWbField::DejSloupecSelectu(bool bezVirtualnich, bool nazevObjektu, bool
 // record by theirs, whatever the dictionary's kind of the column says.
 bool JeSloupecTridy(const QString& nazev)
 {
-    for (const char* sloupec : {"TRIDA_OBJCT", "TRIDA_A_VAZBY", "TRIDA_B_VAZBY"})
-        if (nazev.compare(QLatin1String(sloupec), Qt::CaseInsensitive) == 0)
+    // Asked for every text cell shown: the names' lengths are known beforehand.
+    static constexpr QLatin1StringView sloupce[] = {QLatin1StringView("TRIDA_OBJCT"), QLatin1StringView("TRIDA_A_VAZBY"),
+                                                    QLatin1StringView("TRIDA_B_VAZBY")};
+    for (const QLatin1StringView sloupec : sloupce)
+        if (nazev.compare(sloupec, Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }

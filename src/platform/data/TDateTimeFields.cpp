@@ -22,7 +22,11 @@ TDateTimeField::TDateTimeField(TComponent* owner, TFieldType type) : TField(owne
 
 QDateTime TDateTimeField::GetAsDateTime() const
 {
-    const QVariant value = GetAsVariant();
+    return DateTimeOf(GetAsVariant());
+}
+
+QDateTime TDateTimeField::DateTimeOf(const QVariant& value)
+{
     switch (value.typeId()) {
     case QMetaType::QDate:
         return QDateTime(value.toDate(), QTime(0, 0));
@@ -75,14 +79,21 @@ void TDateTimeField::SetAsStringValue(const QString& value)
 void TDateTimeField::SetAsFloatValue(double value) { SetAsVariant(value); }
 void TDateTimeField::SetAsDateTimeValue(const QDateTime& value) { SetAsVariant(value); }
 
+// The value is read once for the cell: a null reads as a null variant.
 void TDateTimeField::GetText(QString& text, bool displayText) const
 {
-    if (IsNull())
+    const QVariant value = GetAsVariant();
+    if (value.isNull())
         text.clear();
-    else if (displayText && !DisplayFormat().isEmpty())
-        text = FormatDateTime(DisplayFormat(), DataConvert::DateTimeToDays(GetAsDateTime()));
     else
-        text = DefaultText(GetAsDateTime());
+        text = TextOf(DateTimeOf(value), displayText);
+}
+
+QString TDateTimeField::TextOf(const QDateTime& value, bool displayText) const
+{
+    if (displayText && !DisplayFormat().isEmpty())
+        return FormatDateTime(DisplayFormat(), DataConvert::DateTimeToDays(value));
+    return DefaultText(value);
 }
 
 QString TDateTimeField::DefaultText(const QDateTime& value) const

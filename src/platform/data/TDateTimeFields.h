@@ -19,11 +19,15 @@ protected:
     void SetAsFloatValue(double value) override;
     void SetAsDateTimeValue(const QDateTime& value) override;
     void GetText(QString& text, bool displayText) const override;
+    // The text of a value that is not null, shown or to be edited.
+    virtual QString TextOf(const QDateTime& value, bool displayText) const;
     // The value's text in the type's own default form.
     virtual QString DefaultText(const QDateTime& value) const;
     virtual QDateTime ParseText(const QString& text) const;
     // The stored form of a moment (a QDate for dates, a QTime for times).
     virtual QVariant Store(const QDateTime& value) const { return value; }
+    // A stored value (a date, a time or a moment) as a moment.
+    static QDateTime DateTimeOf(const QVariant& value);
     int DefaultDisplayWidth() const override { return 19; }
 };
 

@@ -299,11 +299,11 @@ QString TBCDField::DisplayTextOf(::Currency value) const
         return FormatCurr(picture, value);
     if (FCurrency)
         return MoneyText(value.ToDouble(), true);
-    const int decimals = std::clamp(Size(), 0, 4);
-    if (decimals == 0)
-        return FormatCurr(QStringLiteral(",0"), value);
-    return FormatCurr(QStringLiteral(",0.") + QString(std::min(decimals, 2), u'0') + QString(std::max(decimals - 2, 0), u'#'),
-                      value);
+    // The thousands apart and the decimals kept, at least two; the pictures
+    // are made once, not for every cell.
+    static const QString pictures[] = {QStringLiteral(",0"), QStringLiteral(",0.0"), QStringLiteral(",0.00"),
+                                       QStringLiteral(",0.00#"), QStringLiteral(",0.00##")};
+    return FormatCurr(pictures[std::clamp(Size(), 0, 4)], value);
 }
 
 void TBCDField::SetFromText(const QString& text)
