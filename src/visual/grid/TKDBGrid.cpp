@@ -35,6 +35,7 @@
 #include <QMimeData>
 #include <QHeaderView>
 #include <QPainter>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <QKeyEvent>
 #include <QTimer>
@@ -120,6 +121,19 @@ class TKDBGridHeader : public QHeaderView {
 public:
     explicit TKDBGridHeader(TKDBGrid* grid) : QHeaderView(Qt::Horizontal, grid), FGrid(grid) {}
 
+    // Qt measures every title again after each section's resize, though
+    // its hint depends only on the titles shown, the font and the style:
+    // it is measured again when one of those changed.
+    QSize sizeHint() const override
+    {
+        ZakladVelikosti zaklad = Zaklad();
+        if (!FVelikost.isValid() || zaklad != FZaklad) {
+            FVelikost = QHeaderView::sizeHint();
+            FZaklad = std::move(zaklad);
+        }
+        return FVelikost;
+    }
+
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logical) const override
     {
@@ -166,8 +180,41 @@ private:
         style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &sipka, painter, this);
     }
 
+    // What Qt's hint of the header is measured from.
+    struct ZakladVelikosti {
+        QStringList Titulky;
+        QList<int> Skryte;
+        QFont Pismo;
+        const QStyle* Styl = nullptr;
+        bool Znacka = false;
+        bool operator==(const ZakladVelikosti&) const = default;
+    };
+
+    ZakladVelikosti Zaklad() const
+    {
+        ZakladVelikosti zaklad{{}, {}, font(), style(), isSortIndicatorShown()};
+        const QAbstractItemModel* titulky = model();
+        for (int logical = 0; titulky && logical < count(); ++logical) {
+            if (isSectionHidden(logical))
+                zaklad.Skryte.append(logical);
+            else
+                zaklad.Titulky.append(titulky->headerData(logical, Qt::Horizontal).toString());
+        }
+        return zaklad;
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        // A style sheet changes the measure without another style object.
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+            FVelikost = QSize();
+        QHeaderView::changeEvent(event);
+    }
+
     static constexpr int VelikostZnacky = 16;
     TKDBGrid* FGrid;
+    mutable QSize FVelikost;
+    mutable ZakladVelikosti FZaklad;
 };
 
 } // namespace
@@ -445,8 +492,16 @@ int TKDBGrid::SirkaZObsahu(const QString& fieldName) const
     constexpr int OkrajBunky = 12;
     const QFontMetrics metriky = fontMetrics();
     int sirka = horizontalHeader()->fontMetrics().horizontalAdvance(PopisSloupce(column).trimmed()) + OkrajTitulku;
-    for (int row = 0; row < FModel->rowCount() && sirka < MaxSirkaZObsahu; ++row)
-        sirka = std::max(sirka, metriky.horizontalAdvance(FModel->index(row, column).data().toString()) + OkrajBunky);
+    // A text the column repeats (a class, a date, a state) is measured once:
+    // shaping it is most of the cost.
+    QSet<QString> zmerene;
+    for (int row = 0; row < FModel->rowCount() && sirka < MaxSirkaZObsahu; ++row) {
+        QString text = FModel->index(row, column).data().toString();
+        if (zmerene.contains(text))
+            continue;
+        sirka = std::max(sirka, metriky.horizontalAdvance(text) + OkrajBunky);
+        zmerene.insert(std::move(text));
+    }
     return std::min(sirka, MaxSirkaZObsahu);
 }
 

@@ -735,16 +735,21 @@ void TFmFolderViewDflt::BarvaBunky(const QModelIndex& index, QStyleOptionViewIte
     };
     QColor barva;
     const QString jmeno = pole->FieldName();
-    const bool etapaUvnitr = FGrid->ColumnByFieldName(QStringLiteral("ID_STAGE_OBJCT")) > 0;
     if (jmeno == QLatin1String("DTL_END_STG_OBJCT") || jmeno == QLatin1String("DTL_END_PROC_OBJCT")) {
         const bool etapy = jmeno == QLatin1String("DTL_END_STG_OBJCT");
-        if (index.column() > 0 && etapaUvnitr)
+        if (index.column() > 0 && FGrid->ColumnByFieldName(QStringLiteral("ID_STAGE_OBJCT")) > 0)
             barva = BarvaTerminu(QDate::currentDate(), hodnota("ID_STAGE_OBJCT"), index.data(Qt::EditRole),
                                  etapy ? FDnyEtapy : FDnyProcesu);
-    } else if (FGrid->ColumnByFieldName(QStringLiteral("STAT_AKT_VAZBY")) >= 0) {
+    } else {
         barva = BarvaNalehavosti(hodnota("STAT_AKT_VAZBY"));
     }
-    if (barva.isValid())
+    // The palette is copied on its first change: a cell already in its
+    // colour keeps the shared one.
+    const QBrush stetec(barva);
+    const auto jina = [&](QPalette::ColorGroup skupina) {
+        return volby.palette.brush(skupina, QPalette::Text) != stetec;
+    };
+    if (barva.isValid() && (jina(QPalette::Active) || jina(QPalette::Inactive) || jina(QPalette::Disabled)))
         volby.palette.setColor(QPalette::Text, barva);
 }
 
