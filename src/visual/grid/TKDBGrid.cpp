@@ -123,9 +123,12 @@ public:
 
     // Qt measures every title again after each section's resize, though
     // its hint depends only on the titles shown, the font and the style:
-    // it is measured again when one of those changed.
+    // it is measured again when one of those changed. A closed list's empty
+    // header keeps the measure of the titles it had.
     QSize sizeHint() const override
     {
+        if (count() == 0)
+            return QHeaderView::sizeHint();
         ZakladVelikosti zaklad = Zaklad();
         if (!FVelikost.isValid() || zaklad != FZaklad) {
             FVelikost = QHeaderView::sizeHint();

@@ -743,14 +743,25 @@ void TFmFolderViewDflt::BarvaBunky(const QModelIndex& index, QStyleOptionViewIte
     } else {
         barva = BarvaNalehavosti(hodnota("STAT_AKT_VAZBY"));
     }
-    // The palette is copied on its first change: a cell already in its
-    // colour keeps the shared one.
-    const QBrush stetec(barva);
-    const auto jina = [&](QPalette::ColorGroup skupina) {
-        return volby.palette.brush(skupina, QPalette::Text) != stetec;
-    };
-    if (barva.isValid() && (jina(QPalette::Active) || jina(QPalette::Inactive) || jina(QPalette::Disabled)))
-        volby.palette.setColor(QPalette::Text, barva);
+    if (barva.isValid())
+        ObarviText(volby, barva);
+}
+
+// A palette changed for each cell is copied for each cell: the palette of a
+// colour is made once from the cells' own and shared.
+void TFmFolderViewDflt::ObarviText(QStyleOptionViewItem& volby, const QColor& barva) const
+{
+    if (volby.palette.cacheKey() != FPaletaBunek.cacheKey()) {
+        FPaletaBunek = volby.palette;
+        FPaletyBarev.clear();
+    }
+    auto paleta = FPaletyBarev.find(barva.rgba());
+    if (paleta == FPaletyBarev.end()) {
+        QPalette obarvena = volby.palette;
+        obarvena.setColor(QPalette::Text, barva);
+        paleta = FPaletyBarev.insert(barva.rgba(), obarvena);
+    }
+    volby.palette = *paleta;
 }
 
 // ---- The bin and the popup --------------------------------------------------------------
