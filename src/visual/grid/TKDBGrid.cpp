@@ -40,6 +40,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWheelEvent>
+#include <deque>
 
 namespace {
 
@@ -114,28 +115,80 @@ private:
     TKDBGrid* FGrid;
 };
 
-// Paints the titles as the system's lists do: the caption placed by the
-// column's alignment, the sort marker image beside it, the type-ahead
-// column's caption with the typed text in red.
-class TKDBGridHeader : public QHeaderView {
+// Qt measures a header's sections again after each resize and each list
+// read anew, though its hint depends only on the titles it looks at (the
+// first and last hundred shown), the font and the style: the hints of the
+// last few such sets are kept (the lists a user switches between).
+class TKMerenaHlavicka : public QHeaderView {
 public:
-    explicit TKDBGridHeader(TKDBGrid* grid) : QHeaderView(Qt::Horizontal, grid), FGrid(grid) {}
+    using QHeaderView::QHeaderView;
 
-    // Qt measures every title again after each section's resize, though
-    // its hint depends only on the titles shown, the font and the style:
-    // it is measured again when one of those changed. A closed list's empty
-    // header keeps the measure of the titles it had.
     QSize sizeHint() const override
     {
         if (count() == 0)
             return QHeaderView::sizeHint();
         ZakladVelikosti zaklad = Zaklad();
-        if (!FVelikost.isValid() || zaklad != FZaklad) {
-            FVelikost = QHeaderView::sizeHint();
-            FZaklad = std::move(zaklad);
-        }
-        return FVelikost;
+        const auto znamy = std::find_if(FVelikosti.begin(), FVelikosti.end(),
+                                        [&](const auto& velikost) { return velikost.first == zaklad; });
+        if (znamy != FVelikosti.end())
+            return znamy->second;
+        if (FVelikosti.size() >= PocetVelikosti)
+            FVelikosti.pop_front();
+        FVelikosti.emplace_back(std::move(zaklad), QHeaderView::sizeHint());
+        return FVelikosti.back().second;
     }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        // A style sheet changes the measure without another style object.
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+            FVelikosti.clear();
+        QHeaderView::changeEvent(event);
+    }
+
+private:
+    struct ZakladVelikosti {
+        QStringList Titulky;
+        QFont Pismo;
+        const QStyle* Styl = nullptr;
+        bool Znacka = false;
+        bool operator==(const ZakladVelikosti&) const = default;
+    };
+
+    // The sections QHeaderView::sizeHint measures, in its order.
+    ZakladVelikosti Zaklad() const
+    {
+        ZakladVelikosti zaklad{{}, font(), style(), isSortIndicatorShown()};
+        const QAbstractItemModel* titulky = model();
+        const int pocet = titulky ? count() : 0;
+        const auto pridej = [&](int logical) {
+            zaklad.Titulky.append(titulky->headerData(logical, orientation()).toString());
+        };
+        int prvni = 0;
+        for (int vzato = 0; vzato < 100 && prvni < pocet; ++prvni)
+            if (!isSectionHidden(prvni)) {
+                ++vzato;
+                pridej(prvni);
+            }
+        for (int posledni = pocet - 1, vzato = 0; posledni >= std::max(prvni, pocet - 100) && vzato < 100; --posledni)
+            if (!isSectionHidden(posledni)) {
+                ++vzato;
+                pridej(posledni);
+            }
+        return zaklad;
+    }
+
+    static constexpr std::size_t PocetVelikosti = 4;
+    mutable std::deque<std::pair<ZakladVelikosti, QSize>> FVelikosti;
+};
+
+// Paints the titles as the system's lists do: the caption placed by the
+// column's alignment, the sort marker image beside it, the type-ahead
+// column's caption with the typed text in red.
+class TKDBGridHeader : public TKMerenaHlavicka {
+public:
+    explicit TKDBGridHeader(TKDBGrid* grid) : TKMerenaHlavicka(Qt::Horizontal, grid), FGrid(grid) {}
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logical) const override
@@ -183,41 +236,8 @@ private:
         style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &sipka, painter, this);
     }
 
-    // What Qt's hint of the header is measured from.
-    struct ZakladVelikosti {
-        QStringList Titulky;
-        QList<int> Skryte;
-        QFont Pismo;
-        const QStyle* Styl = nullptr;
-        bool Znacka = false;
-        bool operator==(const ZakladVelikosti&) const = default;
-    };
-
-    ZakladVelikosti Zaklad() const
-    {
-        ZakladVelikosti zaklad{{}, {}, font(), style(), isSortIndicatorShown()};
-        const QAbstractItemModel* titulky = model();
-        for (int logical = 0; titulky && logical < count(); ++logical) {
-            if (isSectionHidden(logical))
-                zaklad.Skryte.append(logical);
-            else
-                zaklad.Titulky.append(titulky->headerData(logical, Qt::Horizontal).toString());
-        }
-        return zaklad;
-    }
-
-    void changeEvent(QEvent* event) override
-    {
-        // A style sheet changes the measure without another style object.
-        if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
-            FVelikost = QSize();
-        QHeaderView::changeEvent(event);
-    }
-
     static constexpr int VelikostZnacky = 16;
     TKDBGrid* FGrid;
-    mutable QSize FVelikost;
-    mutable ZakladVelikosti FZaklad;
 };
 
 } // namespace
@@ -228,6 +248,11 @@ TKDBGrid::TKDBGrid(QWidget* parent)
 {
     setAcceptDrops(true);
     setHorizontalHeader(new TKDBGridHeader(this));
+    // The row indicator, as QTableView makes its own.
+    auto* radky = new TKMerenaHlavicka(Qt::Vertical, this);
+    radky->setSectionsClickable(true);
+    radky->setHighlightSections(true);
+    setVerticalHeader(radky);
     setModel(FModel);
     setItemDelegate(new TKDBGridDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
