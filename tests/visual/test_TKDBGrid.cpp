@@ -518,6 +518,59 @@ TEST_F(TKDBGridTest, ColumnsAreAsWideAsTheirContents)
     EXPECT_EQ(grid->columnWidth(Sloupec("ID_OBJCT")), 211);
 }
 
+// The headers keep their measure between lists of the same titles and rows,
+// and measure anew, as Qt does, when the titles, the rows, the columns shown
+// or the font change: a two-line title makes the header taller.
+TEST_F(TKDBGridTest, HeadersAreMeasuredAsQtMeasuresThem)
+{
+    QHeaderView* titulky = grid->horizontalHeader();
+    QHeaderView* radky = grid->verticalHeader();
+    const auto jakoQt = [&](const char* krok) {
+        SCOPED_TRACE(krok);
+        EXPECT_EQ(titulky->sizeHint(), titulky->QHeaderView::sizeHint());
+        EXPECT_EQ(radky->sizeHint(), radky->QHeaderView::sizeHint());
+    };
+    ASSERT_GT(grid->Model()->rowCount(), 3);
+    jakoQt("shown");
+    const QSize jeden = titulky->sizeHint();
+    seznam->Close();
+    jakoQt("closed");
+    seznam->Open();
+    jakoQt("opened again");
+    EXPECT_EQ(titulky->sizeHint(), jeden);
+
+    TField* nazev = seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"));
+    const QString popis = nazev->DisplayLabel();
+    nazev->SetDisplayLabel(QStringLiteral("Název\nobjektu"));
+    jakoQt("two-line title");
+    EXPECT_GT(titulky->sizeHint().height(), jeden.height());
+    nazev->SetDisplayLabel(popis);
+    jakoQt("title back");
+    EXPECT_EQ(titulky->sizeHint(), jeden);
+
+    grid->setColumnHidden(Sloupec("NAZEV_OBJCT"), true);
+    jakoQt("column hidden");
+    grid->setColumnHidden(Sloupec("NAZEV_OBJCT"), false);
+    jakoQt("column shown");
+
+    grid->SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
+    grid->setCurrentIndex(grid->Model()->index(0, Sloupec("NAZEV_OBJCT")));
+    QTest::keyClicks(grid.get(), QStringLiteral("zzzz"));
+    grid->NastavNazevZacina();
+    ASSERT_EQ(grid->Model()->rowCount(), 0);
+    jakoQt("no rows");
+    QTest::keyClick(grid.get(), Qt::Key_Escape);
+    ASSERT_GT(grid->Model()->rowCount(), 3);
+    jakoQt("rows back");
+
+    QFont vetsi = titulky->font();
+    vetsi.setPointSize(vetsi.pointSize() * 2);
+    titulky->setFont(vetsi);
+    radky->setFont(vetsi);
+    jakoQt("larger font");
+    EXPECT_GT(titulky->sizeHint().height(), jeden.height());
+}
+
 // An invoice list shows after the number the partner (by name), the days
 // of issue and of maturity and the amount with its currency.
 TEST_F(TKDBGridTest, AnInvoiceListShowsItsNumberPartnerAndAmount)
