@@ -396,7 +396,7 @@ void TFmFolderViewDflt::ZobrazSlozku(const TKDatObjekt* slozka, int typVazby, QT
         seznam.SetMasterTypVazby(0);
         seznam.SetFilterKontext(&*kontext);
     } else {
-        seznam.SetMasterIdObjct(SlozkaObjekt()->Id());
+        seznam.SetMaster(*SlozkaObjekt());
         seznam.SetMasterTypVazby(predchoziTyp);
         NastavVyber(typVazby);
     }
