@@ -506,6 +506,23 @@ TEST_F(TKDBGridTest, ColumnsAreAsWideAsTheirContents)
     EXPECT_GT(grid->columnWidth(Sloupec("DAT_MODIF_OBJCT")), metriky.horizontalAdvance(QStringLiteral("31.12.2026")) + 12);
     EXPECT_EQ(grid->columnWidth(Sloupec("IMG_IND_OBJCT")), TKDBGrid::SirkaObrazku);
 
+    // The texts' widths are kept for the font they were measured in: a
+    // larger font measures them anew.
+    const int cislo = grid->SirkaZObsahu(QStringLiteral("ID_OBJCT"));
+    const QFont puvodni = grid->font();
+    QFont vetsi = puvodni;
+    vetsi.setPointSize(puvodni.pointSize() * 2);
+    grid->setFont(vetsi);
+    int nejdelsiVetsim = 0;
+    for (int row = 0; row < grid->Model()->rowCount(); ++row)
+        nejdelsiVetsim = std::max(nejdelsiVetsim, grid->fontMetrics().horizontalAdvance(
+                                                      grid->Model()->index(row, Sloupec("ID_OBJCT")).data().toString()));
+    EXPECT_GT(nejdelsiVetsim, nejdelsi("ID_OBJCT"));
+    EXPECT_GE(grid->SirkaZObsahu(QStringLiteral("ID_OBJCT")), nejdelsiVetsim + 12);
+    EXPECT_GT(grid->SirkaZObsahu(QStringLiteral("ID_OBJCT")), cislo);
+    grid->setFont(puvodni);
+    EXPECT_EQ(grid->SirkaZObsahu(QStringLiteral("ID_OBJCT")), cislo);
+
     // The list read again narrower keeps the widths; the user's stays.
     grid->setColumnWidth(Sloupec("ID_OBJCT"), 211);
     const int nazev = grid->columnWidth(Sloupec("NAZEV_OBJCT"));

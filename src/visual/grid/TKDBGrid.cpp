@@ -35,7 +35,6 @@
 #include <QMimeData>
 #include <QHeaderView>
 #include <QPainter>
-#include <QSet>
 #include <QStyledItemDelegate>
 #include <QKeyEvent>
 #include <QTimer>
@@ -518,19 +517,26 @@ int TKDBGrid::SirkaZObsahu(const QString& fieldName) const
     // The title's margins and the sort marker beside it; a cell's margins.
     constexpr int OkrajTitulku = 12 + 16;
     constexpr int OkrajBunky = 12;
-    const QFontMetrics metriky = fontMetrics();
     int sirka = horizontalHeader()->fontMetrics().horizontalAdvance(PopisSloupce(column).trimmed()) + OkrajTitulku;
-    // A text the column repeats (a class, a date, a state) is measured once:
-    // shaping it is most of the cost.
-    QSet<QString> zmerene;
-    for (int row = 0; row < FModel->rowCount() && sirka < MaxSirkaZObsahu; ++row) {
-        QString text = FModel->index(row, column).data().toString();
-        if (zmerene.contains(text))
-            continue;
-        sirka = std::max(sirka, metriky.horizontalAdvance(text) + OkrajBunky);
-        zmerene.insert(std::move(text));
+    if (FPismoSirek != font() || FDpiSirek != logicalDpiX()) {
+        FSirkyTextu.clear();
+        FPismoSirek = font();
+        FDpiSirek = logicalDpiX();
     }
+    for (int row = 0; row < FModel->rowCount() && sirka < MaxSirkaZObsahu; ++row)
+        sirka = std::max(sirka, SirkaTextu(FModel->index(row, column).data().toString()) + OkrajBunky);
     return std::min(sirka, MaxSirkaZObsahu);
+}
+
+int TKDBGrid::SirkaTextu(const QString& text) const
+{
+    if (const auto zmerena = FSirkyTextu.constFind(text); zmerena != FSirkyTextu.cend())
+        return *zmerena;
+    if (FSirkyTextu.size() >= MaxZmerenychTextu)
+        FSirkyTextu.clear();
+    const int sirka = fontMetrics().horizontalAdvance(text);
+    FSirkyTextu.insert(text, sirka);
+    return sirka;
 }
 
 TField* TKDBGrid::SelectedField() const

@@ -2,6 +2,7 @@
 
 #include "visual/grid/IMrizkaTisku.h"
 
+#include <QFont>
 #include <QHash>
 #include <QPoint>
 #include <QString>
@@ -238,6 +239,14 @@ private:
     std::unique_ptr<TKHledejCisloDialog> FHledejCislo;
     // Widths of the hidden columns by logical index.
     QHash<int, int> FSirkySkrytych;
+    // The widths of the cells' texts measured in the grid's font at its
+    // resolution, kept while both stay (a list read again, the next folder
+    // of the same class): shaping a text is most of a column's width.
+    int SirkaTextu(const QString& text) const;
+    mutable QHash<QString, int> FSirkyTextu;
+    mutable QFont FPismoSirek;
+    mutable int FDpiSirek = 0;
+    static constexpr qsizetype MaxZmerenychTextu = 4096;
     // The user's captions by field name.
     QHash<QString, QString> FPopisky;
     bool FDragPending = false;
