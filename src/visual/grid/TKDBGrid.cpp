@@ -517,25 +517,23 @@ int TKDBGrid::SirkaZObsahu(const QString& fieldName) const
     // The title's margins and the sort marker beside it; a cell's margins.
     constexpr int OkrajTitulku = 12 + 16;
     constexpr int OkrajBunky = 12;
-    int sirka = horizontalHeader()->fontMetrics().horizontalAdvance(PopisSloupce(column).trimmed()) + OkrajTitulku;
-    if (FPismoSirek != font() || FDpiSirek != logicalDpiX()) {
-        FSirkyTextu.clear();
-        FPismoSirek = font();
-        FDpiSirek = logicalDpiX();
-    }
+    int sirka = FTitulky.Sirka(*horizontalHeader(), PopisSloupce(column).trimmed()) + OkrajTitulku;
     for (int row = 0; row < FModel->rowCount() && sirka < MaxSirkaZObsahu; ++row)
-        sirka = std::max(sirka, SirkaTextu(FModel->index(row, column).data().toString()) + OkrajBunky);
+        sirka = std::max(sirka, FBunky.Sirka(*this, FModel->index(row, column).data().toString()) + OkrajBunky);
     return std::min(sirka, MaxSirkaZObsahu);
 }
 
-int TKDBGrid::SirkaTextu(const QString& text) const
+int TKDBGrid::TZmereneTexty::Sirka(const QWidget& widget, const QString& text)
 {
-    if (const auto zmerena = FSirkyTextu.constFind(text); zmerena != FSirkyTextu.cend())
+    if (Pismo != widget.font() || Dpi != widget.logicalDpiX() || Sirky.size() >= MaxTextu) {
+        Sirky.clear();
+        Pismo = widget.font();
+        Dpi = widget.logicalDpiX();
+    }
+    if (const auto zmerena = Sirky.constFind(text); zmerena != Sirky.cend())
         return *zmerena;
-    if (FSirkyTextu.size() >= MaxZmerenychTextu)
-        FSirkyTextu.clear();
-    const int sirka = fontMetrics().horizontalAdvance(text);
-    FSirkyTextu.insert(text, sirka);
+    const int sirka = widget.fontMetrics().horizontalAdvance(text);
+    Sirky.insert(text, sirka);
     return sirka;
 }
 
