@@ -304,6 +304,35 @@ TEST_F(TKWQuerySezDOTest, AnotherOrdinaryMasterOnlyRebindsTheParameter)
     EXPECT_EQ(Nazvy(*seznam).size(), 4);
 }
 
+// A master the caller holds stable comes with its header, not read again
+// (the name it was given stays); one known by its id alone is read.
+TEST_F(TKWQuerySezDOTest, AStableMasterIsTakenAsItIsAndAnIdAloneIsRead)
+{
+    VazbaPrimo(alfa, beta);
+    VazbaPrimo(gama, alfa);
+    VazbaPrimo(beta, gama);
+    auto seznam = Seznam(QStringLiteral("OBSUOR"));
+    TKDatObjekt drzeny;
+    drzeny.Stabilizuj(alfa, QString(), true);
+    ASSERT_TRUE(drzeny.Stabilni());
+    ASSERT_EQ(drzeny.KodTridy(), QStringLiteral("OBSUOR")) << Chyby().toStdString();
+    drzeny.SetNazev(QStringLiteral("Alfa, jak ji drží strom"));
+    seznam->SetMaster(drzeny);
+    EXPECT_EQ(seznam->MasterObjekt->Nazev(), QStringLiteral("Alfa, jak ji drží strom"));
+    EXPECT_EQ(seznam->IdMasteruSeznamu, alfa);
+    EXPECT_EQ(Nazvy(*seznam), (QStringList{QStringLiteral("Beta Modrá"), QStringLiteral("Gama Zelená")}))
+        << Chyby().toStdString();
+
+    TKDatObjekt jenId;
+    jenId.SetId(beta);
+    seznam->SetMaster(jenId);
+    EXPECT_TRUE(seznam->MasterObjekt->Stabilni());
+    EXPECT_EQ(seznam->MasterObjekt->Nazev(),
+              Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {beta.toLongLong()}));
+    EXPECT_EQ(seznam->IdMasteruSeznamu, beta);
+    EXPECT_EQ(Nazvy(*seznam), (QStringList{QStringLiteral("Alfa Modrá"), QStringLiteral("Gama Zelená")}));
+}
+
 // What of a plan the list's first page depends on: each node's type, with
 // the index or table it reads and the rows the planner expects of it.
 struct TUzelPlanu {

@@ -506,6 +506,23 @@ TEST_F(TKDBGridTest, ColumnsAreAsWideAsTheirContents)
     EXPECT_GT(grid->columnWidth(Sloupec("DAT_MODIF_OBJCT")), metriky.horizontalAdvance(QStringLiteral("31.12.2026")) + 12);
     EXPECT_EQ(grid->columnWidth(Sloupec("IMG_IND_OBJCT")), TKDBGrid::SirkaObrazku);
 
+    // The texts' widths are kept for the font they were measured in: a
+    // larger font measures them anew.
+    const int cislo = grid->SirkaZObsahu(QStringLiteral("ID_OBJCT"));
+    const QFont puvodni = grid->font();
+    QFont vetsi = puvodni;
+    vetsi.setPointSize(puvodni.pointSize() * 2);
+    grid->setFont(vetsi);
+    int nejdelsiVetsim = 0;
+    for (int row = 0; row < grid->Model()->rowCount(); ++row)
+        nejdelsiVetsim = std::max(nejdelsiVetsim, grid->fontMetrics().horizontalAdvance(
+                                                      grid->Model()->index(row, Sloupec("ID_OBJCT")).data().toString()));
+    EXPECT_GT(nejdelsiVetsim, nejdelsi("ID_OBJCT"));
+    EXPECT_GE(grid->SirkaZObsahu(QStringLiteral("ID_OBJCT")), nejdelsiVetsim + 12);
+    EXPECT_GT(grid->SirkaZObsahu(QStringLiteral("ID_OBJCT")), cislo);
+    grid->setFont(puvodni);
+    EXPECT_EQ(grid->SirkaZObsahu(QStringLiteral("ID_OBJCT")), cislo);
+
     // The list read again narrower keeps the widths; the user's stays.
     grid->setColumnWidth(Sloupec("ID_OBJCT"), 211);
     const int nazev = grid->columnWidth(Sloupec("NAZEV_OBJCT"));
@@ -516,6 +533,59 @@ TEST_F(TKDBGridTest, ColumnsAreAsWideAsTheirContents)
     ASSERT_EQ(grid->Model()->rowCount(), 0);
     EXPECT_EQ(grid->columnWidth(Sloupec("NAZEV_OBJCT")), nazev);
     EXPECT_EQ(grid->columnWidth(Sloupec("ID_OBJCT")), 211);
+}
+
+// The headers keep their measure between lists of the same titles and rows,
+// and measure anew, as Qt does, when the titles, the rows, the columns shown
+// or the font change: a two-line title makes the header taller.
+TEST_F(TKDBGridTest, HeadersAreMeasuredAsQtMeasuresThem)
+{
+    QHeaderView* titulky = grid->horizontalHeader();
+    QHeaderView* radky = grid->verticalHeader();
+    const auto jakoQt = [&](const char* krok) {
+        SCOPED_TRACE(krok);
+        EXPECT_EQ(titulky->sizeHint(), titulky->QHeaderView::sizeHint());
+        EXPECT_EQ(radky->sizeHint(), radky->QHeaderView::sizeHint());
+    };
+    ASSERT_GT(grid->Model()->rowCount(), 3);
+    jakoQt("shown");
+    const QSize jeden = titulky->sizeHint();
+    seznam->Close();
+    jakoQt("closed");
+    seznam->Open();
+    jakoQt("opened again");
+    EXPECT_EQ(titulky->sizeHint(), jeden);
+
+    TField* nazev = seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"));
+    const QString popis = nazev->DisplayLabel();
+    nazev->SetDisplayLabel(QStringLiteral("Název\nobjektu"));
+    jakoQt("two-line title");
+    EXPECT_GT(titulky->sizeHint().height(), jeden.height());
+    nazev->SetDisplayLabel(popis);
+    jakoQt("title back");
+    EXPECT_EQ(titulky->sizeHint(), jeden);
+
+    grid->setColumnHidden(Sloupec("NAZEV_OBJCT"), true);
+    jakoQt("column hidden");
+    grid->setColumnHidden(Sloupec("NAZEV_OBJCT"), false);
+    jakoQt("column shown");
+
+    grid->SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
+    grid->setCurrentIndex(grid->Model()->index(0, Sloupec("NAZEV_OBJCT")));
+    QTest::keyClicks(grid.get(), QStringLiteral("zzzz"));
+    grid->NastavNazevZacina();
+    ASSERT_EQ(grid->Model()->rowCount(), 0);
+    jakoQt("no rows");
+    QTest::keyClick(grid.get(), Qt::Key_Escape);
+    ASSERT_GT(grid->Model()->rowCount(), 3);
+    jakoQt("rows back");
+
+    QFont vetsi = titulky->font();
+    vetsi.setPointSize(vetsi.pointSize() * 2);
+    titulky->setFont(vetsi);
+    radky->setFont(vetsi);
+    jakoQt("larger font");
+    EXPECT_GT(titulky->sizeHint().height(), jeden.height());
 }
 
 // An invoice list shows after the number the partner (by name), the days

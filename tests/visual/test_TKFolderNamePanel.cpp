@@ -5,6 +5,8 @@
 #include "visual/grid/TKDBGrid.h"
 #include "visual/support/DemoVisualFixture.h"
 
+#include "common/Napoveda.h"
+
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKFilter.h"
@@ -99,12 +101,23 @@ TEST_F(TKFolderNamePanelTest, AFolderIsReadOnlyWhenTheListChanged)
     panel.SetDataSource(&zdroj);
     EXPECT_EQ(panel.FolderText(),
               Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {slozka.toLongLong()}));
-    EXPECT_TRUE(panel.FolderLabel()->toolTip().endsWith(panel.FolderText()));
+    EXPECT_TRUE(test::Napoveda(*panel.FolderLabel()).endsWith(panel.FolderText()));
     EXPECT_EQ(panel.PocetCteniSlozky(), 1);
     panel.Obnov();
     seznam->Refresh();
     panel.Obnov();
     EXPECT_EQ(panel.PocetCteniSlozky(), 1);
+
+    // The path comes when the hint is asked for, of the folder shown then.
+    const QString dalsi = Hodnota("SELECT max(ID_SLOZK) FROM TSLOZK");
+    ASSERT_NE(dalsi, slozka);
+    seznam->SetMasterIdObjct(dalsi);
+    seznam->Refresh();
+    panel.Obnov();
+    const QString nazev = Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {dalsi.toLongLong()});
+    EXPECT_EQ(panel.FolderText(), nazev);
+    EXPECT_EQ(test::Napoveda(*panel.FolderLabel()),
+              Hodnota("SELECT Dej_celou_cestu($1, true)", {dalsi.toLongLong()}) + nazev);
 }
 
 // The user's InBox is captioned as in the folder tree, by his own look.

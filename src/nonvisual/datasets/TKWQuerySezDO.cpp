@@ -312,6 +312,23 @@ void TKWQuerySezDO::SetMasterIdObjct(const QString& value)
         MasterObjekt->Clear();
     else
         MasterObjekt->Stabilizuj(value, QString(), true);
+    PoZmeneMastera(value);
+}
+
+void TKWQuerySezDO::SetMaster(const TKDatObjekt& master)
+{
+    if (!master.Stabilni() || master.Id().isEmpty()) {
+        SetMasterIdObjct(master.Id());
+        return;
+    }
+    if (MasterObjekt->GetId() == master.Id() && MasterObjekt->Stabilni())
+        return;
+    MasterObjekt->Assign(&master);
+    PoZmeneMastera(master.Id());
+}
+
+void TKWQuerySezDO::PoZmeneMastera(const QString& value)
+{
     PrvniPoddotaz.clear();
     RazeniSlozky.clear();
     PoradiSloupcu.reset();

@@ -67,6 +67,9 @@ public:
     void SetMasterTypVazby(int value);
     QString MasterIdObjct() const;
     void SetMasterIdObjct(const QString& value);
+    // The master as the caller holds it: a stable one's header is taken
+    // as it is, not read again.
+    void SetMaster(const TKDatObjekt& master);
     QChar MasterNalehavost() const { return FMasterNalehavost; }
     void SetMasterNalehavost(QChar value);
     QString StranaSeskup() const { return FStranaSeskup; }
@@ -182,6 +185,7 @@ protected:
     void DoSQLQuovaEvent(TSQLQuovaEvent* event) override;
 
 private:
+    void PoZmeneMastera(const QString& value);
     void PriZmeneFiltru();
     // Clears Stabilizovano and rebuilds unless the component is loading.
     void Prestav();

@@ -39,6 +39,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWheelEvent>
+#include <deque>
 
 namespace {
 
@@ -113,12 +114,80 @@ private:
     TKDBGrid* FGrid;
 };
 
+// Qt measures a header's sections again after each resize and each list
+// read anew, though its hint depends only on the titles it looks at (the
+// first and last hundred shown), the font and the style: the hints of the
+// last few such sets are kept (the lists a user switches between).
+class TKMerenaHlavicka : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+
+    QSize sizeHint() const override
+    {
+        if (count() == 0)
+            return QHeaderView::sizeHint();
+        ZakladVelikosti zaklad = Zaklad();
+        const auto znamy = std::find_if(FVelikosti.begin(), FVelikosti.end(),
+                                        [&](const auto& velikost) { return velikost.first == zaklad; });
+        if (znamy != FVelikosti.end())
+            return znamy->second;
+        if (FVelikosti.size() >= PocetVelikosti)
+            FVelikosti.pop_front();
+        FVelikosti.emplace_back(std::move(zaklad), QHeaderView::sizeHint());
+        return FVelikosti.back().second;
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        // A style sheet changes the measure without another style object.
+        if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+            FVelikosti.clear();
+        QHeaderView::changeEvent(event);
+    }
+
+private:
+    struct ZakladVelikosti {
+        QStringList Titulky;
+        QFont Pismo;
+        const QStyle* Styl = nullptr;
+        bool Znacka = false;
+        bool operator==(const ZakladVelikosti&) const = default;
+    };
+
+    // The sections QHeaderView::sizeHint measures, in its order.
+    ZakladVelikosti Zaklad() const
+    {
+        ZakladVelikosti zaklad{{}, font(), style(), isSortIndicatorShown()};
+        const QAbstractItemModel* titulky = model();
+        const int pocet = titulky ? count() : 0;
+        const auto pridej = [&](int logical) {
+            zaklad.Titulky.append(titulky->headerData(logical, orientation()).toString());
+        };
+        int prvni = 0;
+        for (int vzato = 0; vzato < 100 && prvni < pocet; ++prvni)
+            if (!isSectionHidden(prvni)) {
+                ++vzato;
+                pridej(prvni);
+            }
+        for (int posledni = pocet - 1, vzato = 0; posledni >= std::max(prvni, pocet - 100) && vzato < 100; --posledni)
+            if (!isSectionHidden(posledni)) {
+                ++vzato;
+                pridej(posledni);
+            }
+        return zaklad;
+    }
+
+    static constexpr std::size_t PocetVelikosti = 4;
+    mutable std::deque<std::pair<ZakladVelikosti, QSize>> FVelikosti;
+};
+
 // Paints the titles as the system's lists do: the caption placed by the
 // column's alignment, the sort marker image beside it, the type-ahead
 // column's caption with the typed text in red.
-class TKDBGridHeader : public QHeaderView {
+class TKDBGridHeader : public TKMerenaHlavicka {
 public:
-    explicit TKDBGridHeader(TKDBGrid* grid) : QHeaderView(Qt::Horizontal, grid), FGrid(grid) {}
+    explicit TKDBGridHeader(TKDBGrid* grid) : TKMerenaHlavicka(Qt::Horizontal, grid), FGrid(grid) {}
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logical) const override
@@ -178,6 +247,11 @@ TKDBGrid::TKDBGrid(QWidget* parent)
 {
     setAcceptDrops(true);
     setHorizontalHeader(new TKDBGridHeader(this));
+    // The row indicator, as QTableView makes its own.
+    auto* radky = new TKMerenaHlavicka(Qt::Vertical, this);
+    radky->setSectionsClickable(true);
+    radky->setHighlightSections(true);
+    setVerticalHeader(radky);
     setModel(FModel);
     setItemDelegate(new TKDBGridDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -443,11 +517,24 @@ int TKDBGrid::SirkaZObsahu(const QString& fieldName) const
     // The title's margins and the sort marker beside it; a cell's margins.
     constexpr int OkrajTitulku = 12 + 16;
     constexpr int OkrajBunky = 12;
-    const QFontMetrics metriky = fontMetrics();
-    int sirka = horizontalHeader()->fontMetrics().horizontalAdvance(PopisSloupce(column).trimmed()) + OkrajTitulku;
+    int sirka = FTitulky.Sirka(*horizontalHeader(), PopisSloupce(column).trimmed()) + OkrajTitulku;
     for (int row = 0; row < FModel->rowCount() && sirka < MaxSirkaZObsahu; ++row)
-        sirka = std::max(sirka, metriky.horizontalAdvance(FModel->index(row, column).data().toString()) + OkrajBunky);
+        sirka = std::max(sirka, FBunky.Sirka(*this, FModel->index(row, column).data().toString()) + OkrajBunky);
     return std::min(sirka, MaxSirkaZObsahu);
+}
+
+int TKDBGrid::TZmereneTexty::Sirka(const QWidget& widget, const QString& text)
+{
+    if (Pismo != widget.font() || Dpi != widget.logicalDpiX() || Sirky.size() >= MaxTextu) {
+        Sirky.clear();
+        Pismo = widget.font();
+        Dpi = widget.logicalDpiX();
+    }
+    if (const auto zmerena = Sirky.constFind(text); zmerena != Sirky.cend())
+        return *zmerena;
+    const int sirka = widget.fontMetrics().horizontalAdvance(text);
+    Sirky.insert(text, sirka);
+    return sirka;
 }
 
 TField* TKDBGrid::SelectedField() const

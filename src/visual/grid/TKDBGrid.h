@@ -2,6 +2,7 @@
 
 #include "visual/grid/IMrizkaTisku.h"
 
+#include <QFont>
 #include <QHash>
 #include <QPoint>
 #include <QString>
@@ -238,6 +239,18 @@ private:
     std::unique_ptr<TKHledejCisloDialog> FHledejCislo;
     // Widths of the hidden columns by logical index.
     QHash<int, int> FSirkySkrytych;
+    // The widths of texts measured in a widget's font at its resolution,
+    // kept while both stay (a list read again, the next folder of the same
+    // class): shaping a text is most of a column's width.
+    struct TZmereneTexty {
+        int Sirka(const QWidget& widget, const QString& text);
+        QHash<QString, int> Sirky;
+        QFont Pismo;
+        int Dpi = 0;
+        static constexpr qsizetype MaxTextu = 4096;
+    };
+    mutable TZmereneTexty FBunky;
+    mutable TZmereneTexty FTitulky;
     // The user's captions by field name.
     QHash<QString, QString> FPopisky;
     bool FDragPending = false;

@@ -12,7 +12,9 @@
 #include "platform/data/TField.h"
 #include "visual/trees/KPopiskyPosty.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <utility>
 
 class TKFolderNamePanel::Link : public TDataLink {
 public:
@@ -73,6 +75,7 @@ TKFolderNamePanel::TKFolderNamePanel(QWidget* parent)
     pismo.setPointSize(10);
     pismo.setBold(true);
     setFont(pismo);
+    FFolder->installEventFilter(this);
     FFiltr->setWordWrap(true);
     FFiltr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Rozvrhni();
@@ -166,6 +169,7 @@ void TKFolderNamePanel::SetFolderText(const QString& text)
     FFolderText = text;
     FFolder->setText(text);
     FFolder->setToolTip(text);
+    FSlozkaCesty.clear();
     if (InfoFromQuery && text.isEmpty())
         SetFilterText(QString());
 }
@@ -190,11 +194,28 @@ void TKFolderNamePanel::SetFolderId(const QString& id)
         return;
     SetFolderText(nazev);
     ++FCteniSlozky;
+    FSlozkaCesty = id;
+}
+
+// The folder's path is read when its hint is asked for, not at each switch:
+// a folder's path costs the server its walk up the tree.
+bool TKFolderNamePanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FFolder && event->type() == QEvent::ToolTip && !FSlozkaCesty.isEmpty())
+        DoplnCestu();
+    return QFrame::eventFilter(watched, event);
+}
+
+void TKFolderNamePanel::DoplnCestu()
+{
+    TKSQLConnection* session = KConnection(Query());
+    const QString id = std::exchange(FSlozkaCesty, QString());
+    if (!session)
+        return;
     try {
-        const QString cesta = CelaCestaSlozky(*session, id);
-        FFolder->setToolTip(cesta + nazev);
+        FFolder->setToolTip(CelaCestaSlozky(*session, id) + FFolderText);
     } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("SetFolderId"));
+        ZpracujVyjimku(e, nullptr, QStringLiteral("DoplnCestu"));
     }
 }
 

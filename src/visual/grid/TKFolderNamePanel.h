@@ -47,6 +47,7 @@ public:
 protected:
     // The filter text takes the width the panel has now.
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class Link;
@@ -55,6 +56,7 @@ private:
     void SetFolderText(const QString& text);
     void SetFilterText(const QString& text);
     void SetFolderId(const QString& id);
+    void DoplnCestu();
     TKWQuerySezDO* Query() const;
     int PoziceFiltru() const;
 
@@ -73,4 +75,6 @@ private:
     QDateTime FCasZmeny;
     QString FUzelZmeny;
     int FCteniSlozky = 0;
+    // The folder whose path the folder's hint still lacks.
+    QString FSlozkaCesty;
 };

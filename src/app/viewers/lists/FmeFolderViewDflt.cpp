@@ -396,7 +396,7 @@ void TFmFolderViewDflt::ZobrazSlozku(const TKDatObjekt* slozka, int typVazby, QT
         seznam.SetMasterTypVazby(0);
         seznam.SetFilterKontext(&*kontext);
     } else {
-        seznam.SetMasterIdObjct(SlozkaObjekt()->Id());
+        seznam.SetMaster(*SlozkaObjekt());
         seznam.SetMasterTypVazby(predchoziTyp);
         NastavVyber(typVazby);
     }
@@ -735,17 +735,33 @@ void TFmFolderViewDflt::BarvaBunky(const QModelIndex& index, QStyleOptionViewIte
     };
     QColor barva;
     const QString jmeno = pole->FieldName();
-    const bool etapaUvnitr = FGrid->ColumnByFieldName(QStringLiteral("ID_STAGE_OBJCT")) > 0;
     if (jmeno == QLatin1String("DTL_END_STG_OBJCT") || jmeno == QLatin1String("DTL_END_PROC_OBJCT")) {
         const bool etapy = jmeno == QLatin1String("DTL_END_STG_OBJCT");
-        if (index.column() > 0 && etapaUvnitr)
+        if (index.column() > 0 && FGrid->ColumnByFieldName(QStringLiteral("ID_STAGE_OBJCT")) > 0)
             barva = BarvaTerminu(QDate::currentDate(), hodnota("ID_STAGE_OBJCT"), index.data(Qt::EditRole),
                                  etapy ? FDnyEtapy : FDnyProcesu);
-    } else if (FGrid->ColumnByFieldName(QStringLiteral("STAT_AKT_VAZBY")) >= 0) {
+    } else {
         barva = BarvaNalehavosti(hodnota("STAT_AKT_VAZBY"));
     }
     if (barva.isValid())
-        volby.palette.setColor(QPalette::Text, barva);
+        ObarviText(volby, barva);
+}
+
+// A palette changed for each cell is copied for each cell: the palette of a
+// colour is made once from the cells' own and shared.
+void TFmFolderViewDflt::ObarviText(QStyleOptionViewItem& volby, const QColor& barva) const
+{
+    if (volby.palette.cacheKey() != FPaletaBunek.cacheKey()) {
+        FPaletaBunek = volby.palette;
+        FPaletyBarev.clear();
+    }
+    auto paleta = FPaletyBarev.find(barva.rgba());
+    if (paleta == FPaletyBarev.end()) {
+        QPalette obarvena = volby.palette;
+        obarvena.setColor(QPalette::Text, barva);
+        paleta = FPaletyBarev.insert(barva.rgba(), obarvena);
+    }
+    volby.palette = *paleta;
 }
 
 // ---- The bin and the popup --------------------------------------------------------------

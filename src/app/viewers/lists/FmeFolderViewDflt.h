@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
+#include <QPalette>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -143,6 +145,7 @@ private:
     QString KlicRadku();
     void UkazRadek();
     void BarvaBunky(const QModelIndex& index, QStyleOptionViewItem& volby) const;
+    void ObarviText(QStyleOptionViewItem& volby, const QColor& barva) const;
     // Runs the step with the list on each marked row in turn (on the current
     // row when none is marked), and back on the current row afterwards.
     void ProjdiVybrane(const std::function<void()>& krok) const;
@@ -188,6 +191,9 @@ private:
     std::optional<QString> FUkazanyPriOtevreni;
     quint8 FRezimPanelu = krnPanelPrazdny;
     int FDnyEtapy = 1;
+    // The cells' palette and its copies with another text colour.
+    mutable QPalette FPaletaBunek;
+    mutable QHash<QRgb, QPalette> FPaletyBarev;
     int FDnyProcesu = 1;
     bool FNastavuje = false;
     // The view sets the class choice itself: that is no choice of the user's.

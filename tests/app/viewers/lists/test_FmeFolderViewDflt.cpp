@@ -6,6 +6,7 @@
 #include "app/viewers/RegistrujProhlizece.h"
 #include "app/viewers/lists/FmeFolderViewDflt.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
+#include "common/Napoveda.h"
 #include "common/QtPrint.h"
 #include "common/WaitUntil.h"
 #include "dbkit/TSQLQuovaDataSet.h"
@@ -200,7 +201,7 @@ TEST_F(FmeFolderViewDfltTest, TheFolderStripShowsTheFoldersPath)
     const TKDatObjekt slozka = Objekt(IdObjektu(QStringLiteral("OBSLDS"), QStringLiteral("Smlouvy 2026")));
     view->ZobrazSlozku(&slozka, 101, nullptr, QStringLiteral("OBDM"), 3);
     view->FolderNamePanel()->Obnov();
-    EXPECT_EQ(view->FolderNamePanel()->FolderLabel()->toolTip(), QStringLiteral("Dokumenty\nSmlouvy\nSmlouvy 2026"))
+    EXPECT_EQ(test::Napoveda(*view->FolderNamePanel()->FolderLabel()), QStringLiteral("Dokumenty\nSmlouvy\nSmlouvy 2026"))
         << Zpravy().join(u'\n').toStdString();
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
@@ -818,16 +819,28 @@ TEST_F(FmeFolderViewDfltTest, RowsArePaintedByTheirLinksUrgency)
     const int nazev = grid.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"));
     ASSERT_GE(nazev, 0);
     grid.setCurrentIndex(grid.Model()->index(0, grid.ColumnByFieldName(QStringLiteral("STAT_AKT_VAZBY"))));
-    QStringList barvy;
-    for (int radek = 0; radek < 2; ++radek) {
-        QStyleOptionViewItem volby;
-        volby.palette.setColor(QPalette::Text, QColor(1, 2, 3));
-        const QModelIndex index = grid.Model()->index(radek, nazev);
-        grid.OnCustomDrawCell(index, volby);
-        barvy << index.data().toString() + u'=' + volby.palette.color(QPalette::Text).name();
-    }
-    barvy.sort();
-    EXPECT_EQ(barvy, QStringList({QStringLiteral("Barvy dokument 0=#808080"), QStringLiteral("Barvy dokument 1=#000000")}));
+    // The cells share the grid's palette; another palette is coloured anew,
+    // its other colours kept.
+    const auto barvy = [&](const QColor& pozadi) {
+        QPalette paleta;
+        paleta.setColor(QPalette::Text, QColor(1, 2, 3));
+        paleta.setColor(QPalette::Base, pozadi);
+        QStringList vysledek;
+        for (int radek = 0; radek < 2; ++radek) {
+            QStyleOptionViewItem volby;
+            volby.palette = paleta;
+            const QModelIndex index = grid.Model()->index(radek, nazev);
+            grid.OnCustomDrawCell(index, volby);
+            vysledek << index.data().toString() + u'=' + volby.palette.color(QPalette::Text).name() + u'/' +
+                            volby.palette.color(QPalette::Base).name();
+        }
+        vysledek.sort();
+        return vysledek;
+    };
+    EXPECT_EQ(barvy(QColor(4, 5, 6)), QStringList({QStringLiteral("Barvy dokument 0=#808080/#040506"),
+                                                   QStringLiteral("Barvy dokument 1=#000000/#040506")}));
+    EXPECT_EQ(barvy(QColor(7, 8, 9)), QStringList({QStringLiteral("Barvy dokument 0=#808080/#070809"),
+                                                   QStringLiteral("Barvy dokument 1=#000000/#070809")}));
 
     QStyleOptionViewItem aktualni;
     aktualni.palette.setColor(QPalette::Text, QColor(1, 2, 3));
