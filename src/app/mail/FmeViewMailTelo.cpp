@@ -26,9 +26,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 #include <QTextDocument>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -80,6 +80,8 @@ TKDBRichEdit* TFmViewMail::RichEditBody()
     FRichEditBody->setObjectName(QStringLiteral("KDBRichEditBody"));
     FRichEditBody->SetDataSource(DsObjekt());
     FRichEditBody->SetReadOnly(!Pravidla().Detail);
+    // Shown by ObnovZobrazeniTela, for a rich-text body only.
+    FRichEditBody->hide();
     // Between the HTML bar and the plain-text memo, as the form lays them out.
     static_cast<QVBoxLayout*>(FTeloHost->layout())->insertWidget(1, FRichEditBody, 1);
     return FRichEditBody;
