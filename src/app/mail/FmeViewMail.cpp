@@ -353,13 +353,6 @@ void TFmViewMail::VytvorDetail()
     connect(FPnlPovolHtml, &QPushButton::clicked, this,
             [this] { PnlPovolHtmlClick(QGuiApplication::keyboardModifiers() & Qt::ControlModifier); });
     telo->addWidget(FPnlPovolHtml);
-    FRichEditBody = new TKDBRichEdit(FTeloHost);
-    FRichEditBody->setObjectName(QStringLiteral("KDBRichEditBody"));
-    // Bound to the body only while it shows a rich-text one
-    // (ObnovZobrazeniTela): any other body would be read and laid out
-    // for nothing at every opening.
-    FRichEditBody->SetDataSource(DsObjekt());
-    telo->addWidget(FRichEditBody, 1);
     FMemoText = new TKDBMemo(FTeloHost);
     FMemoText->setObjectName(QStringLiteral("KDBMemoText"));
     FMemoText->SetDataSource(DsObjekt());
@@ -1133,7 +1126,8 @@ void TFmViewMail::RefrEnabEdit()
     FDtKonecPlat->setReadOnly(!p.Editace);
     FBtnNow->setEnabled(p.Editace);
     FActKontrolaPravopisu->setEnabled(p.Editace && p.Detail);
-    FRichEditBody->SetReadOnly(!p.Detail);
+    if (FRichEditBody)
+        FRichEditBody->SetReadOnly(!p.Detail);
     FMemoText->SetReadOnly(!p.Detail || DejFormatTextu() == u'P');
     for (QRadioButton* r : {FRBtnProsty, FRBtnRtf, FRBtnHtml})
         r->setEnabled(p.Editace && JeKoncept());

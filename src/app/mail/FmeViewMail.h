@@ -153,7 +153,8 @@ public:
     QPushButton* BtnAdrCopy() const { return FBtnAdrCopy; }
     QPushButton* BtnSlepa() const { return FBtnSlepa; }
     TKDBMemo* MemoText() const { return FMemoText; }
-    TKDBRichEdit* RichEditBody() const { return FRichEditBody; }
+    // Made when first needed: most bodies are plain text or HTML.
+    TKDBRichEdit* RichEditBody();
     TLumraHTMLEditor* HtmlEditor() const;
     TFrameWebEditor* WebEditor() const { return FHtml; }
     QPushButton* PnlPovolHtml() const { return FPnlPovolHtml; }
@@ -368,7 +369,7 @@ protected:
     void PrvniPristupKPodepsane();
     // What the recoding writes besides the texts.
     void ZapisAnalyzu(TKMimeMess& zprava);
-    QString TextVolitelnehoTela() const;
+    QString TextVolitelnehoTela();
 
     TKWQueryMail* FQueMail = nullptr;
     TKWQuery* FQueVaozx = nullptr;

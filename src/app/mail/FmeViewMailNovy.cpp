@@ -442,7 +442,7 @@ void TFmViewMail::NastavFokusNovehoMailu()
     if (!komu)
         cil = FEditOrig;
     else if (ParametrZadosti("DruhInsAkce") == QLatin1String("ODPOVED_MAIL") && !Pole("NAZEV_OBJCT").isEmpty())
-        cil = DejFormatTextu() == u'R' ? static_cast<QWidget*>(FRichEditBody) : static_cast<QWidget*>(FMemoText);
+        cil = DejFormatTextu() == u'R' ? static_cast<QWidget*>(RichEditBody()) : static_cast<QWidget*>(FMemoText);
     if (cil && cil->isEnabled() && cil->focusPolicy() != Qt::NoFocus)
         cil->setFocus();
 }

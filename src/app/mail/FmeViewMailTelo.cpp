@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -71,6 +72,21 @@ void TFmViewMail::NastavFormatTextu(QChar format)
     ObnovZobrazeniTela();
 }
 
+TKDBRichEdit* TFmViewMail::RichEditBody()
+{
+    if (FRichEditBody)
+        return FRichEditBody;
+    FRichEditBody = new TKDBRichEdit(FTeloHost);
+    FRichEditBody->setObjectName(QStringLiteral("KDBRichEditBody"));
+    FRichEditBody->SetDataSource(DsObjekt());
+    FRichEditBody->SetReadOnly(!Pravidla().Detail);
+    // Shown by ObnovZobrazeniTela, for a rich-text body only.
+    FRichEditBody->hide();
+    // Between the HTML bar and the plain-text memo, as the form lays them out.
+    static_cast<QVBoxLayout*>(FTeloHost->layout())->insertWidget(1, FRichEditBody, 1);
+    return FRichEditBody;
+}
+
 void TFmViewMail::ObnovZobrazeniTela()
 {
     // Another mail: the preference is read again for it.
@@ -91,11 +107,15 @@ void TFmViewMail::ObnovZobrazeniTela()
     const QString poleMemo = format == u'P' ? QStringLiteral("PLAIN_TXT_EMAIL") : QStringLiteral("TEXT_OBJCT");
     if (FMemoText->DataField() != poleMemo)
         FMemoText->SetDataField(poleMemo);
+    // Bound to the body only while it shows a rich-text one: any other
+    // body would be read and laid out for nothing at every opening.
+    TKDBRichEdit* rtf = format == u'R' ? RichEditBody() : FRichEditBody;
     const QString poleRtf = format == u'R' ? QStringLiteral("TEXT_OBJCT") : QString();
-    if (FRichEditBody->DataField() != poleRtf)
-        FRichEditBody->SetDataField(poleRtf);
+    if (rtf && rtf->DataField() != poleRtf)
+        rtf->SetDataField(poleRtf);
     FMemoText->setVisible(format == u'P' || format == u'T');
-    FRichEditBody->setVisible(format == u'R');
+    if (rtf)
+        rtf->setVisible(format == u'R');
     if (FHtml) {
         FHtml->setVisible(format == u'H');
         ObnovEditaciHtml();
@@ -167,13 +187,13 @@ void TFmViewMail::PnlPovolHtmlClick(bool ctrl)
     NactiDataPoZmeneObjektu();
 }
 
-QString TFmViewMail::TextVolitelnehoTela() const
+QString TFmViewMail::TextVolitelnehoTela()
 {
     switch (DejFormatTextu().unicode()) {
     case u'H':
         return FHtml ? FHtml->DejText() : QString();
     case u'R':
-        return ProstyTextRichEditu(*FRichEditBody);
+        return ProstyTextRichEditu(*RichEditBody());
     default:
         return FMemoText->toPlainText();
     }
@@ -250,7 +270,7 @@ void TFmViewMail::SynchronizujTelo()
             NastavPole("PLAIN_TXT_EMAIL", FHtml ? FHtml->DejText() : QString());
         break;
     case u'R':
-        NastavPole("PLAIN_TXT_EMAIL", ProstyTextRichEditu(*FRichEditBody));
+        NastavPole("PLAIN_TXT_EMAIL", ProstyTextRichEditu(*RichEditBody()));
         break;
     default:
         NastavPole("PLAIN_TXT_EMAIL", QString());
@@ -289,7 +309,7 @@ void TFmViewMail::ActKontrolaPravopisuExecute()
             Kontrola(*FHtml->KHTMLEdit(), jazyk);
         break;
     case u'R':
-        Kontrola(*FRichEditBody, jazyk);
+        Kontrola(*RichEditBody(), jazyk);
         break;
     default:
         Kontrola(*FMemoText, jazyk);

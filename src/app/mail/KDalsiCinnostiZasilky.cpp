@@ -13,6 +13,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "platform/data/TField.h"
 
 #include <QApplication>
 
@@ -169,13 +170,26 @@ void TKActCinnostReturnToKoncept::ZmenaStavuObjektu(TDataSet* dataSet)
     bool povolit = false;
     try {
         if (!id.isEmpty()) {
-            const int stav = StavZasilky(SessionCinnosti(), id);
+            const int stav = StavZasilkyCinnosti(id);
             povolit = stav > 0 && stav < 100;
         }
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, RutinaStavu);
     }
     SetPovoleno(povolit);
+}
+
+// The viewer's row just read holds the state; any other object, or a row
+// being edited, asks the server. A state the sender changed meanwhile
+// leaves the action enabled at worst: the server refuses a mail no longer
+// in the queue.
+int TKActCinnostReturnToKoncept::StavZasilkyCinnosti(const QString& id) const
+{
+    const TKWQueryMail* mail = QueMail();
+    const bool radek = mail && mail->Active() && mail->State() == TDataSetState::dsBrowse;
+    const TField* idMailu = radek ? mail->FindField(QStringLiteral("ID_OBJCT")) : nullptr;
+    const TField* stav = idMailu && idMailu->AsString() == id ? mail->FindField(QStringLiteral("STAV_EMAIL")) : nullptr;
+    return stav ? stav->AsInteger() : StavZasilky(SessionCinnosti(), id);
 }
 
 bool TKActCinnostReturnToKoncept::ExecuteCinnost()

@@ -51,6 +51,9 @@ public:
 protected:
     bool ProDatoveZpravy() const override { return true; }
     bool Povolit(const TPovoleniZasilky&) const override { return true; }
+
+private:
+    int StavZasilkyCinnosti(const QString& id) const;
 };
 
 // Raises a draft's size limit for sending to the user's own limit.

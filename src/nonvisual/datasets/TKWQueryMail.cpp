@@ -7,6 +7,7 @@
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/mail/TKMimeMess.h"
+#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKSezUzivAdres.h"
@@ -471,33 +472,32 @@ void TKWQueryMail::NastavIdEladrOdes()
 
 // What the user may do with the mail and, for one written here, the
 // draft's sender relation (a sent mail's mailbox relation) with whom it
-// names and its sending window, in one call.
+// names and its sending window, in one call by its host variables (the
+// stored procedure's component costs the client several times the call).
 void TKWQueryMail::NactiVlastnosti(TKSQLConnection& session, const QString& id)
 {
     const bool koncept = JeKoncept();
-    TKSQLQuovaStoredProc* proc = session.StProcPomocny();
-    proc->SetProcName(QStringLiteral("Dej_Vlastnosti_Emailu"));
-    TParams* params = proc->Params();
-    for (int i = 0; i < params->Count(); ++i)
-        (*params)[i]->Clear();
-    proc->ParamByName(QStringLiteral("IdEmail"))->SetAsString(id);
     // A received mail has no such relation: a null role finds none.
-    if (DejZdroj() == u'K')
-        proc->ParamByName(QStringLiteral("Role"))->SetAsInteger(koncept ? TypVazbyOdesilatele : TypVazbySchranky);
-    proc->Execute();
-    const auto vysledek = [proc](const char* jmeno) { return proc->ParamByName(QLatin1String(jmeno)); };
-    SmiOdeslat = vysledek("SmiOdeslat")->AsBoolean();
-    SmiOdpovedet = vysledek("SmiOdpovedet")->AsBoolean();
-    SmiZnovuOdeslat = vysledek("SmiZnovuOdesl")->AsBoolean();
-    SmiPredat = vysledek("SmiPredat")->AsBoolean();
-    IdDistrList = vysledek("IdDistrList")->IsNull() ? 0 : vysledek("IdDistrList")->AsString().toLongLong();
-    if (vysledek("IdVazby")->IsNull() || vysledek("IdVazby")->AsString().toLongLong() <= 0)
+    const QVariant role = DejZdroj() == u'K' ? QVariant(koncept ? TypVazbyOdesilatele : TypVazbySchranky) : QVariant();
+    TKHostVars vars({SQLArgId(QStringLiteral("IdEmail"), id), {QStringLiteral("Role"), role, KT_INT32}});
+    vars.AddOutputs({{"SmiPredat", KT_BOOLEAN}, {"SmiOdeslat", KT_BOOLEAN}, {"SmiOdpovedet", KT_BOOLEAN},
+                     {"SmiZnovuOdesl", KT_BOOLEAN}, {"IdDistrList", KT_INT64}, {"IdVazby", KT_INT64},
+                     {"IdB", KT_INT64}, {"Zacatek", KT_TEXT}, {"Konec", KT_TEXT}});
+    if (!ProvedHostSQL(&session, QStringLiteral("CALL Dej_Vlastnosti_Emailu(%1)").arg(vars.Argumenty()), vars))
+        session.RaiseLastError(nullptr);
+    SmiOdeslat = vars.Value("SmiOdeslat").toBool();
+    SmiOdpovedet = vars.Value("SmiOdpovedet").toBool();
+    SmiZnovuOdeslat = vars.Value("SmiZnovuOdesl").toBool();
+    SmiPredat = vars.Value("SmiPredat").toBool();
+    IdDistrList = vars.Value("IdDistrList").toLongLong();
+    const qint64 idVazby = vars.Value("IdVazby").toLongLong();
+    if (idVazby <= 0)
         return;
-    (koncept ? IdVazbyOdesilatele : IdVazbyOdeslani) = vysledek("IdVazby")->AsString();
+    (koncept ? IdVazbyOdesilatele : IdVazbyOdeslani) = QString::number(idVazby);
     if (koncept)
-        FIdBOdesilatele = vysledek("IdB")->AsString();
-    ZacatekOdesilani = FUlozenyZacatek = CasOkna(vysledek("Zacatek")->AsString());
-    KonecOdesilani = FUlozenyKonec = CasOkna(vysledek("Konec")->AsString());
+        FIdBOdesilatele = vars.Value("IdB").toString();
+    ZacatekOdesilani = FUlozenyZacatek = CasOkna(vars.Value("Zacatek").toString());
+    KonecOdesilani = FUlozenyKonec = CasOkna(vars.Value("Konec").toString());
 }
 
 void TKWQueryMail::NaplnPrivateProperty()

@@ -5,6 +5,7 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KUtils.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cstring>
 
@@ -132,6 +133,12 @@ void TKHostVars::AddOutput(const QString& name, int32_t type, int chars)
         Add(name, HV_OUTPUT, type, 0, KernelValueSize(type, 0));
 }
 
+void TKHostVars::AddOutputs(std::initializer_list<std::pair<const char*, int32_t>> outputs)
+{
+    for (const auto& [name, type] : outputs)
+        AddOutput(QLatin1String(name), type);
+}
+
 QVariant TKHostVars::Value(int index) const
 {
     const THostVariable& var = FVars.at(static_cast<size_t>(index));
@@ -144,6 +151,21 @@ QVariant TKHostVars::Value(int index) const
         return stamp == QuovaNullDate ? QVariant() : QVariant(DateTimeOfQuovaTimestamp(stamp));
     }
     return QuovaToParam(var.Type, var.Specif, data, var.Size);
+}
+
+QVariant TKHostVars::Value(const char* name) const
+{
+    const auto var = std::find_if(FVars.begin(), FVars.end(),
+                                  [name](const THostVariable& v) { return qstrncmp(v.Name, name, sizeof v.Name) == 0; });
+    return Value(static_cast<int>(var - FVars.begin()));
+}
+
+QString TKHostVars::Argumenty() const
+{
+    QStringList argumenty;
+    for (const THostVariable& var : FVars)
+        argumenty << (var.Direction == HV_INPUT ? QStringLiteral(":<") : QStringLiteral(":>")) + QLatin1String(var.Name);
+    return argumenty.join(QStringLiteral(", "));
 }
 
 void TKHostVars::Add(const QString& name, int32_t direction, int32_t type, uint32_t specif, int32_t size)

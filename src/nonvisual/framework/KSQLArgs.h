@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -74,9 +75,16 @@ public:
     // A further output variable, for a SELECT ... INTO of several values;
     // a text holds up to chars characters.
     void AddOutput(const QString& name, int32_t type, int chars = 0);
+    // Outputs of those names and types, no text cut (a routine's results).
+    void AddOutputs(std::initializer_list<std::pair<const char*, int32_t>> outputs);
     // The variable's value after the call; null for SQL null. Timestamps
     // come as TDateTime numbers.
     QVariant Value(int index) const;
+    // The value of the variable of that name, which must be there.
+    QVariant Value(const char* name) const;
+    // The variables as a call's arguments, in their order (":<In, :>Out"):
+    // a routine's inputs and outputs named once.
+    QString Argumenty() const;
 
 private:
     void Add(const QString& name, int32_t direction, int32_t type, uint32_t specif, int32_t size);

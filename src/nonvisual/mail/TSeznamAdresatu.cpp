@@ -1,7 +1,6 @@
 #include "nonvisual/mail/TSeznamAdresatu.h"
 
 #include "nonvisual/framework/ExceptLumravia.h"
-#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -229,22 +228,29 @@ TKSQLConnection* TSeznamAdresatu::Session() const
     return FSession;
 }
 
+// The rows as one JSON array in one statement: a cursor and its fields cost
+// the client more than the rows. IDs come as texts, which JSON's numbers
+// (doubles) could not all hold.
 void TSeznamAdresatu::NactiRadky()
 {
-    TKCteni cteni(Session(),
-                  QStringLiteral("select * from TVAOZX where ID_EMAIL_VAOZX = :<IdEmail order by ID_VAOZX"),
-                  {SQLArgId(QStringLiteral("IdEmail"), FIdZasilky)});
-    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
-        const auto pole = [&](const char* nazev) { return data.FieldByName(QLatin1String(nazev)); };
+    const QString json = Session()->DejSQLText(
+        QStringLiteral("SET :Result = (SELECT CAST(json_agg(r.RADEK) AS Text) FROM (SELECT json_build_array("
+                       "CAST(ID_ELADR_VAOZX AS Text), ADRESA_VAOZX, TYP_ADR_VAOZX, CAST(ID_ORGAN_VAOZX AS Text), "
+                       "CAST(ID_OSOBY_VAOZX AS Text), PORADI_VAOZX, DRUH_KOPIE_VAOZX) AS RADEK FROM TVAOZX "
+                       "WHERE ID_EMAIL_VAOZX = :<IdEmail ORDER BY ID_VAOZX) r)"),
+        {SQLArgId(QStringLiteral("IdEmail"), FIdZasilky)});
+    const QJsonArray radky = QJsonDocument::fromJson(json.toUtf8()).array();
+    for (const QJsonValue& hodnota : radky) {
+        const QJsonArray radek = hodnota.toArray();
         TAdresatZasilky adresat;
-        if (!pole("ID_ELADR_VAOZX")->IsNull())
-            adresat.NactiElAdr(FSession, pole("ID_ELADR_VAOZX")->AsString());
-        adresat.Adresa = pole("ADRESA_VAOZX")->AsString();
-        adresat.TypEladr = pole("TYP_ADR_VAOZX")->AsString().trimmed();
-        adresat.SetIdOrgan(pole("ID_ORGAN_VAOZX")->AsString());
-        adresat.SetIdOsoby(pole("ID_OSOBY_VAOZX")->AsString());
-        adresat.Poradi = static_cast<qint16>(pole("PORADI_VAOZX")->AsInteger());
-        adresat.DruhKopie = static_cast<TDruhKopieZasilky>(std::clamp(pole("DRUH_KOPIE_VAOZX")->AsInteger(), 0, 2));
+        if (const QString idElAdr = radek.at(0).toString(); !idElAdr.isEmpty())
+            adresat.NactiElAdr(FSession, idElAdr);
+        adresat.Adresa = radek.at(1).toString();
+        adresat.TypEladr = radek.at(2).toString().trimmed();
+        adresat.SetIdOrgan(radek.at(3).toString());
+        adresat.SetIdOsoby(radek.at(4).toString());
+        adresat.Poradi = static_cast<qint16>(radek.at(5).toInt());
+        adresat.DruhKopie = static_cast<TDruhKopieZasilky>(std::clamp(radek.at(6).toInt(), 0, 2));
         FAdresati.push_back(std::move(adresat));
     }
 }

@@ -10,6 +10,7 @@
 #include "app/mail/FrmDialogAdresati.h"
 #include "app/viewers/dialogs/FrmKontrolaPravopisu.h"
 
+#include "app/mail/KCinnostiZasilky.h"
 #include "app/mail/KDBPrilohy.h"
 #include "app/mail/RegistrujPostu.h"
 #include "app/mail/model/KSpamZasilky.h"
@@ -870,6 +871,35 @@ TEST_F(FmeViewMailTest, AQueuedMailIsDeclaredSentByTheTopAdministratorAlone)
                   odpoved == mrYes ? QStringLiteral("0:false:true") : QStringLiteral("50:false:false"));
     }
     EXPECT_FALSE(prohlizec->ActMailOdeslany()->isEnabled()) << "sent now";
+}
+
+// The return to the drafts follows the queue state of the row the viewer
+// read; a mail the sender took out of the queue since is refused by the
+// server and stays sent.
+TEST_F(FmeViewMailTest, TheReturnToTheDraftsFollowsTheStateOfTheRowReadAndTheServerRefusesASentOne)
+{
+    for (const auto& [stav, povolit] : {std::pair{50, true}, std::pair{0, false}, std::pair{100, false}}) {
+        SCOPED_TRACE(stav);
+        TFmViewMail* prohlizec = Otevri(Mail('K', stav == 100, stav));
+        ASSERT_NE(prohlizec, nullptr);
+        TKActCinnostZasilky* vratit = prohlizec->CinnostZasilky(QStringLiteral("RETURN_TO_KONCEPT"));
+        ASSERT_NE(vratit, nullptr);
+        EXPECT_EQ(vratit->Povoleno(), povolit);
+        prohlizec->close();
+        ZavriProhlizece();
+    }
+
+    const QString fronta = Mail('K', false, 50);
+    TFmViewMail* prohlizec = Otevri(fronta);
+    ASSERT_NE(prohlizec, nullptr);
+    TKActCinnostZasilky* vratit = prohlizec->CinnostZasilky(QStringLiteral("RETURN_TO_KONCEPT"));
+    ASSERT_TRUE(vratit && vratit->Povoleno());
+    Hodnota("UPDATE TEMAIL SET STAV_EMAIL = 0 WHERE ID_EMAIL = $1", {fronta.toLongLong()});
+    VymazZpravy();
+    EXPECT_FALSE(vratit->ExecuteCinnost());
+    EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("není ve frontě k odeslání"))) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT STAV_EMAIL || ':' || DRAFT_EMAIL FROM TEMAIL WHERE ID_EMAIL = $1", {fronta.toLongLong()}),
+              QStringLiteral("0:false"));
 }
 
 TEST_F(FmeViewMailTest, TheLatestSendingMomentOfADraftStartsAWeekAway)

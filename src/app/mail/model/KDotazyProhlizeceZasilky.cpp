@@ -4,6 +4,8 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
+#include "nonvisual/model/KObjektovyModel.h"
+#include "platform/DateUtils.h"
 #include "platform/data/TParams.h"
 
 #include <QDateTime>
@@ -37,45 +39,50 @@ std::vector<std::pair<QString, QString>> ZnakoveSadyPosty(TKSQLConnection& sessi
     return sady;
 }
 
+// By its host variables rather than the stored procedure's component: the
+// component's parameters cost the client several times the call.
 TStitkyZasilky NactiStitkyZasilky(TKSQLConnection& session, const QString& idMailu, const QString& idVazby)
 {
-    TKSQLQuovaStoredProc* proc = session.StProcPomocny();
-    proc->SetProcName(QStringLiteral("Dej_Stitky_Zasilky"));
-    TParams* params = proc->Params();
-    for (int i = 0; i < params->Count(); ++i)
-        (*params)[i]->Clear();
-    proc->ParamByName(QStringLiteral("IdEmail"))->SetAsString(idMailu);
-    proc->ParamByName(QStringLiteral("IdVazby"))->SetAsString(idVazby.isEmpty() ? QStringLiteral("0") : idVazby);
-    proc->Execute();
-    const auto pole = [proc](const char* jmeno) { return proc->ParamByName(QLatin1String(jmeno)); };
+    TKHostVars vars({SQLArgId(QStringLiteral("IdEmail"), idMailu),
+                     SQLArgId(QStringLiteral("IdVazby"), idVazby.isEmpty() ? QStringLiteral("0") : idVazby)});
+    vars.AddOutputs({{"Ukoly", KT_BOOLEAN}, {"Kalendar", KT_BOOLEAN}, {"VazbaPlatnosti", KT_INT64},
+                     {"Platnost", KT_TIMESTAMP}, {"TypVazby", KT_TEXT}, {"Kontakt", KT_TEXT},
+                     {"PrijemceNeurcen", KT_BOOLEAN}, {"Potvrzeni", KT_BOOLEAN}, {"Odpovedi", KT_INT32},
+                     {"Fixovano", KT_BOOLEAN}, {"MaExpiraci", KT_BOOLEAN}, {"Expirace", KT_TIMESTAMP},
+                     {"Drzitel", KT_TEXT}, {"JenAviza", KT_BOOLEAN}});
+    if (!ProvedHostSQL(&session, QStringLiteral("CALL Dej_Stitky_Zasilky(%1)").arg(vars.Argumenty()), vars))
+        session.RaiseLastError(nullptr);
+    const auto cas = [&vars](const char* jmeno) {
+        const QVariant hodnota = vars.Value(jmeno);
+        return hodnota.isNull() ? QDateTime() : ToQDateTime(hodnota.toDouble());
+    };
     TStitkyZasilky stitky;
-    stitky.Ukoly = pole("Ukoly")->AsBoolean();
-    stitky.Kalendar = pole("Kalendar")->AsBoolean();
-    if (const qint64 vazba = pole("VazbaPlatnosti")->IsNull() ? 0 : pole("VazbaPlatnosti")->AsString().toLongLong();
-        vazba > 0) {
+    stitky.Ukoly = vars.Value("Ukoly").toBool();
+    stitky.Kalendar = vars.Value("Kalendar").toBool();
+    if (const qint64 vazba = vars.Value("VazbaPlatnosti").toLongLong(); vazba > 0) {
         stitky.Platnost.Id = QString::number(vazba);
-        if (!pole("Platnost")->IsNull())
-            stitky.Platnost.Platnost = pole("Platnost")->AsDateTime().date();
-        stitky.Platnost.NazevTypu = pole("TypVazby")->AsString();
-        stitky.Platnost.Kontakt = pole("Kontakt")->AsString();
+        stitky.Platnost.Platnost = cas("Platnost").date();
+        stitky.Platnost.NazevTypu = vars.Value("TypVazby").toString();
+        stitky.Platnost.Kontakt = vars.Value("Kontakt").toString();
     }
-    stitky.PrijemceNeurceny = pole("PrijemceNeurcen")->AsBoolean();
-    stitky.PotvrzeniNaRade = pole("Potvrzeni")->AsBoolean();
-    stitky.PocetOdpovedi = pole("Odpovedi")->AsInteger();
+    stitky.PrijemceNeurceny = vars.Value("PrijemceNeurcen").toBool();
+    stitky.PotvrzeniNaRade = vars.Value("Potvrzeni").toBool();
+    stitky.PocetOdpovedi = vars.Value("Odpovedi").toInt();
     TUchovaniZasilky& uchovani = stitky.Uchovani;
-    uchovani.Fixovano = pole("Fixovano")->AsBoolean();
+    uchovani.Fixovano = vars.Value("Fixovano").toBool();
     if (uchovani.Fixovano)
         return stitky;
     const QDateTime ted = QDateTime::currentDateTime();
     // No sent or received relation to a contact: past since yesterday; one
     // without a date holds until now.
-    if (!pole("MaExpiraci")->AsBoolean()) {
+    if (!vars.Value("MaExpiraci").toBool()) {
         uchovani.Expirace = ted.addDays(-1);
     } else {
-        uchovani.Expirace = pole("Expirace")->IsNull() ? ted : pole("Expirace")->AsDateTime();
-        uchovani.Drzitel = pole("Drzitel")->AsString();
+        const QDateTime expirace = cas("Expirace");
+        uchovani.Expirace = expirace.isValid() ? expirace : ted;
+        uchovani.Drzitel = vars.Value("Drzitel").toString();
     }
-    uchovani.JenAviza = uchovani.Expirace < ted && pole("JenAviza")->AsBoolean();
+    uchovani.JenAviza = uchovani.Expirace < ted && vars.Value("JenAviza").toBool();
     return stitky;
 }
 
