@@ -214,10 +214,12 @@ $$;
 -- The recommendation for an item of a stock product: "SKL" when the stock
 -- covers its quantity, "OBJ" when it has to be ordered; null for other
 -- items. PL/pgSQL keeps its plans for the session: the order row editor
--- asks it at every opening, and an SQL function with a query is planned at
--- each call.
+-- asks it at every opening and the item lists for every item they read,
+-- and an SQL function with a query is planned at each call. The plans are
+-- generic of its own setting: the reader plans its statements for their
+-- values, which would plan these anew at each call too.
 CREATE FUNCTION Dej_Dopor_Dokov(IdDokov bigint, IdHlava bigint) RETURNS text
-LANGUAGE plpgsql STABLE AS $$
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     produkt bigint;
     mnozstvi numeric;

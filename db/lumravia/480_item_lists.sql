@@ -94,9 +94,11 @@ $$;
 
 -- What an item of a quantity still brings ("P": its price less what is
 -- invoiced) or costs ("V": its calculated costs less what went through
--- the stock); never below 0. Without Vcetne a settled item gives 0.
+-- the stock); never below 0. Without Vcetne a settled item gives 0. Its
+-- plans are generic of its own setting: the reader plans its statements
+-- for their values, which would plan these anew at every call.
 CREATE FUNCTION Dej_PV_Budou_DOKOV(IdDokov bigint, Mnoz numeric, Druh text, Vcetne boolean) RETURNS numeric
-LANGUAGE plpgsql STABLE AS $$
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     polozka record;
 BEGIN
@@ -120,13 +122,30 @@ END $$;
 -- A product's selling price for a customer today (his exclusive price
 -- list, else the basic one), 0 when no list holds it.
 CREATE FUNCTION Cen_Dej_Prod_Cenu(IdZakaznika bigint, IdProdu bigint) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    -- One expression, so that a list of items computes it inline.
-    SELECT CASE WHEN IdProdu IS NULL THEN 0
-                ELSE coalesce(Cen_Dej_Cenu_V_Ceniku(IdProdu, Dej_id_cenik_excl_odber(IdZakaznika), localtimestamp),
-                              Cen_Dej_Cenu_V_Ceniku(IdProdu, Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK')),
-                                                    localtimestamp), 0) END
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+DECLARE
+    cena numeric;
+BEGIN
+    -- Procedural, the price lists' query written in, with its generic plan
+    -- (the reader plans its own statements for their values): a list
+    -- computes it for each of its items in each statement that reads them,
+    -- and a plan kept for the session costs a fraction of the price
+    -- functions, which were planned anew in every such statement. Of the
+    -- valid prices of the two lists the customer's comes first (a price is
+    -- never null).
+    IF IdProdu IS NULL THEN
+        RETURN 0;
+    END IF;
+    SELECT c.CENA_OPER_BEZ_CNPOC INTO cena
+    FROM TCNPOB o JOIN TCNPOC c ON c.ID_CNPOB_CNPOC = o.ID_CNPOB
+    CROSS JOIN LATERAL (SELECT min(ID_CNPRO) AS vyhradni FROM TCNPRO WHERE ID_ODBER_CNPRO = IdZakaznika) z
+    WHERE o.ID_PRODU_CNPOB = IdProdu AND c.DT_START_CNPOC <= localtimestamp
+      AND (o.ID_CNPRO_CNPOB = z.vyhradni
+           OR o.ID_CNPRO_CNPOB = Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK')))
+    ORDER BY o.ID_CNPRO_CNPOB IS DISTINCT FROM z.vyhradni, c.DT_START_CNPOC DESC
+    LIMIT 1;
+    RETURN coalesce(cena, 0);
+END $$;
 
 -- A component row of a product made from parts hangs under the row of the
 -- product; the tree of a row's components reads them through the view.

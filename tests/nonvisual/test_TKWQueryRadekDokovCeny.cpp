@@ -290,4 +290,49 @@ TEST_F(TKWQueryRadekDokovCenyTest, ARunReadsTheProductOnceOutsideItEachRowReadsI
     EXPECT_TRUE(okno.Vyjimky.isEmpty()) << okno.Vyjimky.join(u'|').toStdString();
 }
 
+// The selling price the item lists show (Cen_Dej_Prod_Cenu): the latest
+// valid price of the customer's exclusive list, else of the basic list,
+// else 0; a price not valid yet counts in neither.
+TEST_F(TKWQueryRadekDokovCenyTest, ListPriceIsTheCustomersExclusiveThenTheBasicListsValidPrice)
+{
+    const QString zakaznik = Hodnota("SELECT nextval('seq_id_objct')");
+    const QString vyhradni = Hodnota("SELECT nextval('seq_id_objct')");
+    Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (%1, 'OBDMSM', 'Ceník odběratele');"
+                      "INSERT INTO TCNPRO (ID_CNPRO, ID_ODBER_CNPRO) VALUES (%1, %2)")
+           .arg(vyhradni, zakaznik));
+    const QString obaCeniky = NovyProdukt(QStringLiteral("V obou cenících"));
+    const QString jenZakladni = NovyProdukt(QStringLiteral("Jen v základním"));
+    const QString budouci = NovyProdukt(QStringLiteral("Odběrateli až zítra"));
+    const QString bezCeny = NovyProdukt(QStringLiteral("Bez ceny"));
+    Cena(zakladniCenik, obaCeniky, QStringLiteral("100"));
+    Cena(vyhradni, obaCeniky, QStringLiteral("80"));
+    Cena(zakladniCenik, jenZakladni, QStringLiteral("55"));
+    Cena(zakladniCenik, budouci, QStringLiteral("30"));
+    // Later prices: the basic list's newer one of the first product, the
+    // exclusive list's price of the third from tomorrow only.
+    Pg(QStringLiteral("INSERT INTO TCNPOC (ID_CNPOB_CNPOC, DT_START_CNPOC, CENA_OPER_BEZ_CNPOC) "
+                      "SELECT ID_CNPOB, '2026-06-01', 110 FROM TCNPOB WHERE ID_CNPRO_CNPOB = %1 AND ID_PRODU_CNPOB = %2;"
+                      "INSERT INTO TCNPOB (ID_CNPRO_CNPOB, ID_PRODU_CNPOB) VALUES (%3, %4);"
+                      "INSERT INTO TCNPOC (ID_CNPOB_CNPOC, DT_START_CNPOC, CENA_OPER_BEZ_CNPOC) "
+                      "SELECT ID_CNPOB, localtimestamp + interval '1 day', 20 FROM TCNPOB "
+                      "WHERE ID_CNPRO_CNPOB = %3 AND ID_PRODU_CNPOB = %4")
+           .arg(zakladniCenik, obaCeniky, vyhradni, budouci));
+    const struct {
+        QString Zakaznik;
+        QString Produkt;
+        const char* Cena;
+    } pripady[] = {
+        {zakaznik, obaCeniky, "80"}, {QString(), obaCeniky, "110"}, {produkt, obaCeniky, "110"},
+        {zakaznik, jenZakladni, "55"}, {zakaznik, budouci, "30"}, {zakaznik, bezCeny, "0"},
+        {zakaznik, QString(), "0"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE((p.Zakaznik + u'/' + p.Produkt).toStdString());
+        EXPECT_EQ(Hodnota("SELECT trim_scale(Cen_Dej_Prod_Cenu($1::bigint, $2::bigint))",
+                          {p.Zakaznik.isEmpty() ? QVariant() : QVariant(p.Zakaznik.toLongLong()),
+                           p.Produkt.isEmpty() ? QVariant() : QVariant(p.Produkt.toLongLong())}),
+                  QLatin1String(p.Cena));
+    }
+}
+
 } // namespace
