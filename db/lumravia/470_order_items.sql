@@ -114,14 +114,16 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- The item's quantity (kept in the base unit) in its alternative unit;
--- null when the item is in the base unit.
+-- null when the item is in the base unit. PL/pgSQL with a generic plan of
+-- its own setting: the item lists compute it for every item they read.
 CREATE FUNCTION Dej_Dokov_Mnoz_Alter(IdDokov bigint) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT round(v.MNOZ_DL_DOKOV / m.KOEF_PROMJ::numeric, 4)
-    FROM TDOKOV v JOIN TPROMJ m ON m.ID_PRODU_PROMJ = v.ID_PRODU_DOKOV AND upper(m.IDS_PROMJ) = upper(v.MER_JED_DOKOV)
-    WHERE v.ID_DOKOV = IdDokov
-    LIMIT 1
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT round(v.MNOZ_DL_DOKOV / m.KOEF_PROMJ::numeric, 4)
+            FROM TDOKOV v JOIN TPROMJ m ON m.ID_PRODU_PROMJ = v.ID_PRODU_DOKOV AND upper(m.IDS_PROMJ) = upper(v.MER_JED_DOKOV)
+            WHERE v.ID_DOKOV = IdDokov
+            LIMIT 1);
+END $$;
 
 -- Whether a product is the firm's own work: own production ('V') or a
 -- service without an outside maker.

@@ -73,24 +73,31 @@ $$;
 
 -- The amounts without VAT of the document rows made from an item: "S" in
 -- stock documents, "F" in invoices, "D" in the other documents (valuation).
+-- This and the next are PL/pgSQL with generic plans of their own setting,
+-- as the item lists compute them for every item they read: an SQL
+-- function with a query is planned in every statement that calls it, and
+-- the reader plans its statements for their values, which would plan
+-- PL/pgSQL's queries at every call.
 CREATE FUNCTION Dej_Cast_Dokov_SFD(IdDokov bigint, Druh text) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce(sum(b.CASTKA_ZAKL_DOKOB), 0)::numeric(18, 2)
-    FROM TDOKOB b JOIN TOBJCT o ON o.ID_OBJCT = b.ID_DOKLA_DOKOB
-    WHERE b.ID_DOKOV_DOKOB = IdDokov
-      AND CASE upper(Druh)
-              WHEN 'S' THEN o.TRIDA_OBJCT LIKE 'OBDOSK%'
-              WHEN 'F' THEN o.TRIDA_OBJCT LIKE 'OBDODD%'
-              WHEN 'D' THEN o.TRIDA_OBJCT NOT LIKE 'OBDOSK%' AND o.TRIDA_OBJCT NOT LIKE 'OBDODD%'
-              ELSE false END
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT coalesce(sum(b.CASTKA_ZAKL_DOKOB), 0)::numeric(18, 2)
+            FROM TDOKOB b JOIN TOBJCT o ON o.ID_OBJCT = b.ID_DOKLA_DOKOB
+            WHERE b.ID_DOKOV_DOKOB = IdDokov
+              AND CASE upper(Druh)
+                      WHEN 'S' THEN o.TRIDA_OBJCT LIKE 'OBDOSK%'
+                      WHEN 'F' THEN o.TRIDA_OBJCT LIKE 'OBDODD%'
+                      WHEN 'D' THEN o.TRIDA_OBJCT NOT LIKE 'OBDOSK%' AND o.TRIDA_OBJCT NOT LIKE 'OBDODD%'
+                      ELSE false END);
+END $$;
 
 -- A product's operational stock: the quantities of all its stock cards.
 CREATE FUNCTION Dej_Zust_Produ_Oper_Sum(IdProdu bigint) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce(sum(k.ZUST_MNOZ_VASKL), 0) FROM TVAZBY v JOIN TVASKL k ON k.ID_VASKL = v.ID_VAZBY
-    WHERE v.ID_ROLES_VAZBY = 178 AND v.ID_A_VAZBY = IdProdu
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT coalesce(sum(k.ZUST_MNOZ_VASKL), 0) FROM TVAZBY v JOIN TVASKL k ON k.ID_VASKL = v.ID_VAZBY
+            WHERE v.ID_ROLES_VAZBY = 178 AND v.ID_A_VAZBY = IdProdu);
+END $$;
 
 -- What an item of a quantity still brings ("P": its price less what is
 -- invoiced) or costs ("V": its calculated costs less what went through

@@ -1,7 +1,8 @@
--- Seznamy položek: prodejní cena produktu procedurou s dotazem na ceníky
--- a obecnými plány, doporučení a budoucí příjmy položky s obecnými plány
--- (čtenář plánuje své příkazy pro jejich hodnoty, plány procedur by se
--- jinak sestavovaly při každém volání).
+-- Seznamy položek: prodejní cena produktu procedurou s dotazem na ceníky,
+-- částky dokladů z položky, operativní zůstatek produktu a množství v
+-- alternativní jednotce procedurami; ty i doporučení a budoucí příjmy
+-- položky s obecnými plány (čtenář plánuje své příkazy pro jejich
+-- hodnoty, plány procedur by se jinak sestavovaly při každém volání).
 
 CREATE OR REPLACE FUNCTION Cen_Dej_Prod_Cenu(IdZakaznika bigint, IdProdu bigint) RETURNS numeric
 LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
@@ -33,3 +34,32 @@ ALTER FUNCTION Dej_Dopor_Dokov(bigint, bigint) SET search_path FROM CURRENT;
 ALTER FUNCTION Dej_Dopor_Dokov(bigint, bigint) SET plan_cache_mode = force_generic_plan;
 ALTER FUNCTION Dej_PV_Budou_DOKOV(bigint, numeric, text, boolean) SET search_path FROM CURRENT;
 ALTER FUNCTION Dej_PV_Budou_DOKOV(bigint, numeric, text, boolean) SET plan_cache_mode = force_generic_plan;
+
+CREATE OR REPLACE FUNCTION Dej_Cast_Dokov_SFD(IdDokov bigint, Druh text) RETURNS numeric
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT coalesce(sum(b.CASTKA_ZAKL_DOKOB), 0)::numeric(18, 2)
+            FROM TDOKOB b JOIN TOBJCT o ON o.ID_OBJCT = b.ID_DOKLA_DOKOB
+            WHERE b.ID_DOKOV_DOKOB = IdDokov
+              AND CASE upper(Druh)
+                      WHEN 'S' THEN o.TRIDA_OBJCT LIKE 'OBDOSK%'
+                      WHEN 'F' THEN o.TRIDA_OBJCT LIKE 'OBDODD%'
+                      WHEN 'D' THEN o.TRIDA_OBJCT NOT LIKE 'OBDOSK%' AND o.TRIDA_OBJCT NOT LIKE 'OBDODD%'
+                      ELSE false END);
+END $$;
+
+CREATE OR REPLACE FUNCTION Dej_Zust_Produ_Oper_Sum(IdProdu bigint) RETURNS numeric
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT coalesce(sum(k.ZUST_MNOZ_VASKL), 0) FROM TVAZBY v JOIN TVASKL k ON k.ID_VASKL = v.ID_VAZBY
+            WHERE v.ID_ROLES_VAZBY = 178 AND v.ID_A_VAZBY = IdProdu);
+END $$;
+
+CREATE OR REPLACE FUNCTION Dej_Dokov_Mnoz_Alter(IdDokov bigint) RETURNS numeric
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT round(v.MNOZ_DL_DOKOV / m.KOEF_PROMJ::numeric, 4)
+            FROM TDOKOV v JOIN TPROMJ m ON m.ID_PRODU_PROMJ = v.ID_PRODU_DOKOV AND upper(m.IDS_PROMJ) = upper(v.MER_JED_DOKOV)
+            WHERE v.ID_DOKOV = IdDokov
+            LIMIT 1);
+END $$;
