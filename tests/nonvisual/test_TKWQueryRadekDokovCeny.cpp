@@ -335,4 +335,57 @@ TEST_F(TKWQueryRadekDokovCenyTest, ListPriceIsTheCustomersExclusiveThenTheBasicL
     }
 }
 
+// The item lists' columns of an item: the amounts of the document rows made
+// from it by the kind of document ("S" stock, "F" invoice, "D" the others),
+// its product's stock over the stock cards, and its quantity in the
+// alternative unit it is entered in (none in the base unit).
+TEST_F(TKWQueryRadekDokovCenyTest, ListColumnsSumTheItemsDocumentsTheStockAndTheAlternativeQuantity)
+{
+    const QString objednavka = Hodnota("SELECT nextval('seq_id_objct')");
+    const QString polozka = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    const QString baleni = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    const QString bezSkladu = NovyProdukt(QStringLiteral("Bez skladu"));
+    Pg(QStringLiteral("INSERT INTO TPROMJ (ID_PRODU_PROMJ, IDS_PROMJ, KOEF_PROMJ) VALUES (%1, 'bal', 10);"
+                      "UPDATE TDOKOV SET MER_JED_DOKOV = 'bal', MNOZ_DL_DOKOV = 25 WHERE ID_DOKOV = %2")
+           .arg(produkt, baleni));
+    // Documents and stock cards written directly, without their triggers.
+    QString zapis = QStringLiteral("SET session_replication_role = replica;");
+    const struct {
+        const char* Trida;
+        const char* Castka;
+    } doklady[] = {{"OBDOSKVY", "10"}, {"OBDODDPR", "20"}, {"OBDODDPR", "5"}, {"OBDMSMBZ", "7"}};
+    for (const auto& d : doklady)
+        zapis += QStringLiteral("WITH o AS (INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) "
+                                "VALUES (nextval('seq_id_objct'), '%1', 'Doklad') RETURNING ID_OBJCT), "
+                                "d AS (INSERT INTO TDOKLA (ID_DOKLA) SELECT ID_OBJCT FROM o RETURNING ID_DOKLA) "
+                                "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, CASTKA_ZAKL_DOKOB) "
+                                "SELECT ID_DOKLA, %2, %3 FROM d;")
+                     .arg(QLatin1String(d.Trida), polozka, QLatin1String(d.Castka));
+    for (const char* zustatek : {"3", "4.5"})
+        zapis += QStringLiteral("WITH v AS (INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, "
+                                "TRIDA_A_VAZBY, TRIDA_B_VAZBY) VALUES (nextval('seq_id_objct'), 178, %1, %1, 'OBPD', "
+                                "'OBSK') RETURNING ID_VAZBY) "
+                                "INSERT INTO TVASKL (ID_VASKL, ZUST_MNOZ_VASKL) SELECT ID_VAZBY, %2 FROM v;")
+                     .arg(produkt, QLatin1String(zustatek));
+    Pg(zapis + QStringLiteral("SET session_replication_role = origin"));
+    const struct {
+        QString Vyraz;
+        const char* Hodnota;
+    } pripady[] = {
+        {QStringLiteral("Dej_Cast_Dokov_SFD(%1, 'S')").arg(polozka), "10"},
+        {QStringLiteral("Dej_Cast_Dokov_SFD(%1, 'f')").arg(polozka), "25"},
+        {QStringLiteral("Dej_Cast_Dokov_SFD(%1, 'D')").arg(polozka), "7"},
+        {QStringLiteral("Dej_Cast_Dokov_SFD(%1, 'X')").arg(polozka), "0"},
+        {QStringLiteral("Dej_Cast_Dokov_SFD(%1, 'F')").arg(baleni), "0"},
+        {QStringLiteral("Dej_Zust_Produ_Oper_Sum(%1)").arg(produkt), "7.5"},
+        {QStringLiteral("Dej_Zust_Produ_Oper_Sum(%1)").arg(bezSkladu), "0"},
+        {QStringLiteral("Dej_Dokov_Mnoz_Alter(%1)").arg(baleni), "2.5"},
+        {QStringLiteral("Dej_Dokov_Mnoz_Alter(%1)").arg(polozka), ""},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Vyraz.toStdString());
+        EXPECT_EQ(Hodnota(QStringLiteral("SELECT trim_scale(%1)").arg(p.Vyraz)), QLatin1String(p.Hodnota));
+    }
+}
+
 } // namespace
