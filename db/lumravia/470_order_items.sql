@@ -100,22 +100,25 @@ LANGUAGE sql STABLE AS $$
     FROM polozky
 $$;
 
--- The item's base unit: the product's, else the item's own.
+-- The item's base unit: the product's, else the item's own. This, the
+-- next two and the quantity are PL/pgSQL with generic plans of their own
+-- setting: the item lists compute them for every item they read.
 CREATE FUNCTION Dej_Dokov_Mer_Jed_Zakl(IdProdu bigint, MerJed text) RETURNS text
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce((SELECT MER_JED_PRODU FROM TPRODU WHERE ID_PRODU = IdProdu), MerJed)::text
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN coalesce((SELECT MER_JED_PRODU FROM TPRODU WHERE ID_PRODU = IdProdu), MerJed)::text;
+END $$;
 
 -- The item's unit when it is one of the product's alternative units.
 CREATE FUNCTION Dej_Dokov_Mer_Jed_Alter(IdProdu bigint, MerJed text) RETURNS text
-LANGUAGE sql STABLE AS $$
-    SELECT IDS_PROMJ::text FROM TPROMJ WHERE ID_PRODU_PROMJ = IdProdu AND upper(IDS_PROMJ) = upper(MerJed)
-    LIMIT 1
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT IDS_PROMJ::text FROM TPROMJ WHERE ID_PRODU_PROMJ = IdProdu AND upper(IDS_PROMJ) = upper(MerJed)
+            LIMIT 1);
+END $$;
 
 -- The item's quantity (kept in the base unit) in its alternative unit;
--- null when the item is in the base unit. PL/pgSQL with a generic plan of
--- its own setting: the item lists compute it for every item they read.
+-- null when the item is in the base unit.
 CREATE FUNCTION Dej_Dokov_Mnoz_Alter(IdDokov bigint) RETURNS numeric
 LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 BEGIN

@@ -53,23 +53,28 @@ CREATE FUNCTION Je_Dokov_Otevreny(Stav text) RETURNS boolean
 LANGUAGE sql IMMUTABLE AS $$ SELECT coalesce(nullif(trim(Stav), ''), 'N') IN ('N', 'O', 'P') $$;
 
 -- Whether an item is settled: covered (V) or cancelled (X); fully settled
--- only when covered.
+-- only when covered. This and the next are PL/pgSQL with generic plans of
+-- their own setting, as the item lists compute them for every item they
+-- read (an SQL function with a query is planned in every statement that
+-- calls it).
 CREATE FUNCTION Je_Vyporadan_Radek_Dokov(IdDokov bigint, Uplne boolean DEFAULT false) RETURNS boolean
-LANGUAGE sql STABLE AS $$
-    SELECT CASE WHEN coalesce(Uplne, false) THEN left(STAV_OBJED_DOKOV, 1) = 'V'
-                ELSE left(STAV_OBJED_DOKOV, 1) IN ('V', 'X') END
-    FROM TDOKOV WHERE ID_DOKOV = IdDokov
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT CASE WHEN coalesce(Uplne, false) THEN left(STAV_OBJED_DOKOV, 1) = 'V'
+                        ELSE left(STAV_OBJED_DOKOV, 1) IN ('V', 'X') END
+            FROM TDOKOV WHERE ID_DOKOV = IdDokov);
+END $$;
 
 -- The quantity an item holds back from the stock: the whole quantity of an
 -- open item, nothing of a settled one. Ucel and Vcetne are the caller's
 -- refinements (delivery purpose, items of issued documents), which do not
 -- change the blocking yet.
 CREATE FUNCTION Dej_Mnoz_Blokace(IdDokov bigint, Stav text, Ucel text, Vcetne boolean) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT CASE WHEN Je_Dokov_Otevreny(Stav) THEN coalesce(MNOZ_DL_DOKOV, 0) ELSE 0 END
-    FROM TDOKOV WHERE ID_DOKOV = IdDokov
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT CASE WHEN Je_Dokov_Otevreny(Stav) THEN coalesce(MNOZ_DL_DOKOV, 0) ELSE 0 END
+            FROM TDOKOV WHERE ID_DOKOV = IdDokov);
+END $$;
 
 -- The amounts without VAT of the document rows made from an item: "S" in
 -- stock documents, "F" in invoices, "D" in the other documents (valuation).

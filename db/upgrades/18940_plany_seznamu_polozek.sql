@@ -1,8 +1,9 @@
 -- Seznamy položek: prodejní cena produktu procedurou s dotazem na ceníky,
--- částky dokladů z položky, operativní zůstatek produktu a množství v
--- alternativní jednotce procedurami; ty i doporučení a budoucí příjmy
--- položky s obecnými plány (čtenář plánuje své příkazy pro jejich
--- hodnoty, plány procedur by se jinak sestavovaly při každém volání).
+-- částky dokladů z položky, operativní zůstatek produktu, vypořádání,
+-- blokace, jednotky a množství v alternativní jednotce procedurami; ty i
+-- doporučení a budoucí příjmy položky s obecnými plány (čtenář plánuje
+-- své příkazy pro jejich hodnoty, plány procedur by se jinak sestavovaly
+-- při každém volání).
 
 CREATE OR REPLACE FUNCTION Cen_Dej_Prod_Cenu(IdZakaznika bigint, IdProdu bigint) RETURNS numeric
 LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
@@ -61,5 +62,33 @@ BEGIN
     RETURN (SELECT round(v.MNOZ_DL_DOKOV / m.KOEF_PROMJ::numeric, 4)
             FROM TDOKOV v JOIN TPROMJ m ON m.ID_PRODU_PROMJ = v.ID_PRODU_DOKOV AND upper(m.IDS_PROMJ) = upper(v.MER_JED_DOKOV)
             WHERE v.ID_DOKOV = IdDokov
+            LIMIT 1);
+END $$;
+
+CREATE OR REPLACE FUNCTION Je_Vyporadan_Radek_Dokov(IdDokov bigint, Uplne boolean DEFAULT false) RETURNS boolean
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT CASE WHEN coalesce(Uplne, false) THEN left(STAV_OBJED_DOKOV, 1) = 'V'
+                        ELSE left(STAV_OBJED_DOKOV, 1) IN ('V', 'X') END
+            FROM TDOKOV WHERE ID_DOKOV = IdDokov);
+END $$;
+
+CREATE OR REPLACE FUNCTION Dej_Mnoz_Blokace(IdDokov bigint, Stav text, Ucel text, Vcetne boolean) RETURNS numeric
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT CASE WHEN Je_Dokov_Otevreny(Stav) THEN coalesce(MNOZ_DL_DOKOV, 0) ELSE 0 END
+            FROM TDOKOV WHERE ID_DOKOV = IdDokov);
+END $$;
+
+CREATE OR REPLACE FUNCTION Dej_Dokov_Mer_Jed_Zakl(IdProdu bigint, MerJed text) RETURNS text
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN coalesce((SELECT MER_JED_PRODU FROM TPRODU WHERE ID_PRODU = IdProdu), MerJed)::text;
+END $$;
+
+CREATE OR REPLACE FUNCTION Dej_Dokov_Mer_Jed_Alter(IdProdu bigint, MerJed text) RETURNS text
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT IDS_PROMJ::text FROM TPROMJ WHERE ID_PRODU_PROMJ = IdProdu AND upper(IDS_PROMJ) = upper(MerJed)
             LIMIT 1);
 END $$;
