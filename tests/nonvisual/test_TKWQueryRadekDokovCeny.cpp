@@ -337,17 +337,22 @@ TEST_F(TKWQueryRadekDokovCenyTest, ListPriceIsTheCustomersExclusiveThenTheBasicL
 
 // The item lists' columns of an item: the amounts of the document rows made
 // from it by the kind of document ("S" stock, "F" invoice, "D" the others),
-// its product's stock over the stock cards, and its quantity in the
-// alternative unit it is entered in (none in the base unit).
-TEST_F(TKWQueryRadekDokovCenyTest, ListColumnsSumTheItemsDocumentsTheStockAndTheAlternativeQuantity)
+// its product's stock over the stock cards, its quantity in the
+// alternative unit it is entered in (none in the base unit), its units,
+// whether it is settled and what it blocks by its state.
+TEST_F(TKWQueryRadekDokovCenyTest, ListColumnsOfAnItemFromItsDocumentsStockUnitsAndState)
 {
     const QString objednavka = Hodnota("SELECT nextval('seq_id_objct')");
     const QString polozka = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
     const QString baleni = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
     const QString bezSkladu = NovyProdukt(QStringLiteral("Bez skladu"));
     Pg(QStringLiteral("INSERT INTO TPROMJ (ID_PRODU_PROMJ, IDS_PROMJ, KOEF_PROMJ) VALUES (%1, 'bal', 10);"
-                      "UPDATE TDOKOV SET MER_JED_DOKOV = 'bal', MNOZ_DL_DOKOV = 25 WHERE ID_DOKOV = %2")
-           .arg(produkt, baleni));
+                      "UPDATE TDOKOV SET MER_JED_DOKOV = 'bal', MNOZ_DL_DOKOV = 25, STAV_OBJED_DOKOV = 'X' "
+                      "WHERE ID_DOKOV = %2;"
+                      "UPDATE TDOKOV SET STAV_OBJED_DOKOV = 'V' WHERE ID_DOKOV = %3")
+           .arg(produkt, baleni, polozka));
+    const QString otevrena = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    Pg(QStringLiteral("UPDATE TDOKOV SET STAV_OBJED_DOKOV = 'N' WHERE ID_DOKOV = %1").arg(otevrena));
     // Documents and stock cards written directly, without their triggers.
     QString zapis = QStringLiteral("SET session_replication_role = replica;");
     const struct {
@@ -372,19 +377,30 @@ TEST_F(TKWQueryRadekDokovCenyTest, ListColumnsSumTheItemsDocumentsTheStockAndThe
         QString Vyraz;
         const char* Hodnota;
     } pripady[] = {
-        {QStringLiteral("Dej_Cast_Dokov_SFD(%1, 'S')").arg(polozka), "10"},
-        {QStringLiteral("Dej_Cast_Dokov_SFD(%1, 'f')").arg(polozka), "25"},
-        {QStringLiteral("Dej_Cast_Dokov_SFD(%1, 'D')").arg(polozka), "7"},
-        {QStringLiteral("Dej_Cast_Dokov_SFD(%1, 'X')").arg(polozka), "0"},
-        {QStringLiteral("Dej_Cast_Dokov_SFD(%1, 'F')").arg(baleni), "0"},
-        {QStringLiteral("Dej_Zust_Produ_Oper_Sum(%1)").arg(produkt), "7.5"},
-        {QStringLiteral("Dej_Zust_Produ_Oper_Sum(%1)").arg(bezSkladu), "0"},
-        {QStringLiteral("Dej_Dokov_Mnoz_Alter(%1)").arg(baleni), "2.5"},
-        {QStringLiteral("Dej_Dokov_Mnoz_Alter(%1)").arg(polozka), ""},
+        {QStringLiteral("trim_scale(Dej_Cast_Dokov_SFD(%1, 'S'))").arg(polozka), "10"},
+        {QStringLiteral("trim_scale(Dej_Cast_Dokov_SFD(%1, 'f'))").arg(polozka), "25"},
+        {QStringLiteral("trim_scale(Dej_Cast_Dokov_SFD(%1, 'D'))").arg(polozka), "7"},
+        {QStringLiteral("trim_scale(Dej_Cast_Dokov_SFD(%1, 'X'))").arg(polozka), "0"},
+        {QStringLiteral("trim_scale(Dej_Cast_Dokov_SFD(%1, 'F'))").arg(baleni), "0"},
+        {QStringLiteral("trim_scale(Dej_Zust_Produ_Oper_Sum(%1))").arg(produkt), "7.5"},
+        {QStringLiteral("trim_scale(Dej_Zust_Produ_Oper_Sum(%1))").arg(bezSkladu), "0"},
+        {QStringLiteral("trim_scale(Dej_Dokov_Mnoz_Alter(%1))").arg(baleni), "2.5"},
+        {QStringLiteral("trim_scale(Dej_Dokov_Mnoz_Alter(%1))").arg(polozka), ""},
+        {QStringLiteral("Dej_Dokov_Mer_Jed_Zakl(%1, 'bal')").arg(produkt), "ks"},
+        {QStringLiteral("Dej_Dokov_Mer_Jed_Zakl(NULL, 'bal')"), "bal"},
+        {QStringLiteral("Dej_Dokov_Mer_Jed_Alter(%1, 'BAL')").arg(produkt), "bal"},
+        {QStringLiteral("Dej_Dokov_Mer_Jed_Alter(%1, 'kg')").arg(produkt), ""},
+        {QStringLiteral("Je_Vyporadan_Radek_Dokov(%1)::text").arg(polozka), "true"},
+        {QStringLiteral("Je_Vyporadan_Radek_Dokov(%1, true)::text").arg(polozka), "true"},
+        {QStringLiteral("Je_Vyporadan_Radek_Dokov(%1)::text").arg(baleni), "true"},
+        {QStringLiteral("Je_Vyporadan_Radek_Dokov(%1, true)::text").arg(baleni), "false"},
+        {QStringLiteral("Je_Vyporadan_Radek_Dokov(%1)::text").arg(otevrena), "false"},
+        {QStringLiteral("trim_scale(Dej_Mnoz_Blokace(%1, 'N', 'PR', true))").arg(otevrena), "2"},
+        {QStringLiteral("trim_scale(Dej_Mnoz_Blokace(%1, 'V', 'PR', true))").arg(polozka), "0"},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.Vyraz.toStdString());
-        EXPECT_EQ(Hodnota(QStringLiteral("SELECT trim_scale(%1)").arg(p.Vyraz)), QLatin1String(p.Hodnota));
+        EXPECT_EQ(Hodnota(QStringLiteral("SELECT %1").arg(p.Vyraz)), QLatin1String(p.Hodnota));
     }
 }
 
