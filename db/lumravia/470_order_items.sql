@@ -100,28 +100,33 @@ LANGUAGE sql STABLE AS $$
     FROM polozky
 $$;
 
--- The item's base unit: the product's, else the item's own.
+-- The item's base unit: the product's, else the item's own. This, the
+-- next two and the quantity are PL/pgSQL with generic plans of their own
+-- setting: the item lists compute them for every item they read.
 CREATE FUNCTION Dej_Dokov_Mer_Jed_Zakl(IdProdu bigint, MerJed text) RETURNS text
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce((SELECT MER_JED_PRODU FROM TPRODU WHERE ID_PRODU = IdProdu), MerJed)::text
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN coalesce((SELECT MER_JED_PRODU FROM TPRODU WHERE ID_PRODU = IdProdu), MerJed)::text;
+END $$;
 
 -- The item's unit when it is one of the product's alternative units.
 CREATE FUNCTION Dej_Dokov_Mer_Jed_Alter(IdProdu bigint, MerJed text) RETURNS text
-LANGUAGE sql STABLE AS $$
-    SELECT IDS_PROMJ::text FROM TPROMJ WHERE ID_PRODU_PROMJ = IdProdu AND upper(IDS_PROMJ) = upper(MerJed)
-    LIMIT 1
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT IDS_PROMJ::text FROM TPROMJ WHERE ID_PRODU_PROMJ = IdProdu AND upper(IDS_PROMJ) = upper(MerJed)
+            LIMIT 1);
+END $$;
 
 -- The item's quantity (kept in the base unit) in its alternative unit;
 -- null when the item is in the base unit.
 CREATE FUNCTION Dej_Dokov_Mnoz_Alter(IdDokov bigint) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT round(v.MNOZ_DL_DOKOV / m.KOEF_PROMJ::numeric, 4)
-    FROM TDOKOV v JOIN TPROMJ m ON m.ID_PRODU_PROMJ = v.ID_PRODU_DOKOV AND upper(m.IDS_PROMJ) = upper(v.MER_JED_DOKOV)
-    WHERE v.ID_DOKOV = IdDokov
-    LIMIT 1
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT round(v.MNOZ_DL_DOKOV / m.KOEF_PROMJ::numeric, 4)
+            FROM TDOKOV v JOIN TPROMJ m ON m.ID_PRODU_PROMJ = v.ID_PRODU_DOKOV AND upper(m.IDS_PROMJ) = upper(v.MER_JED_DOKOV)
+            WHERE v.ID_DOKOV = IdDokov
+            LIMIT 1);
+END $$;
 
 -- Whether a product is the firm's own work: own production ('V') or a
 -- service without an outside maker.
@@ -214,10 +219,12 @@ $$;
 -- The recommendation for an item of a stock product: "SKL" when the stock
 -- covers its quantity, "OBJ" when it has to be ordered; null for other
 -- items. PL/pgSQL keeps its plans for the session: the order row editor
--- asks it at every opening, and an SQL function with a query is planned at
--- each call.
+-- asks it at every opening and the item lists for every item they read,
+-- and an SQL function with a query is planned at each call. The plans are
+-- generic of its own setting: the reader plans its statements for their
+-- values, which would plan these anew at each call too.
 CREATE FUNCTION Dej_Dopor_Dokov(IdDokov bigint, IdHlava bigint) RETURNS text
-LANGUAGE plpgsql STABLE AS $$
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     produkt bigint;
     mnozstvi numeric;

@@ -53,50 +53,64 @@ CREATE FUNCTION Je_Dokov_Otevreny(Stav text) RETURNS boolean
 LANGUAGE sql IMMUTABLE AS $$ SELECT coalesce(nullif(trim(Stav), ''), 'N') IN ('N', 'O', 'P') $$;
 
 -- Whether an item is settled: covered (V) or cancelled (X); fully settled
--- only when covered.
+-- only when covered. This and the next are PL/pgSQL with generic plans of
+-- their own setting, as the item lists compute them for every item they
+-- read (an SQL function with a query is planned in every statement that
+-- calls it).
 CREATE FUNCTION Je_Vyporadan_Radek_Dokov(IdDokov bigint, Uplne boolean DEFAULT false) RETURNS boolean
-LANGUAGE sql STABLE AS $$
-    SELECT CASE WHEN coalesce(Uplne, false) THEN left(STAV_OBJED_DOKOV, 1) = 'V'
-                ELSE left(STAV_OBJED_DOKOV, 1) IN ('V', 'X') END
-    FROM TDOKOV WHERE ID_DOKOV = IdDokov
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT CASE WHEN coalesce(Uplne, false) THEN left(STAV_OBJED_DOKOV, 1) = 'V'
+                        ELSE left(STAV_OBJED_DOKOV, 1) IN ('V', 'X') END
+            FROM TDOKOV WHERE ID_DOKOV = IdDokov);
+END $$;
 
 -- The quantity an item holds back from the stock: the whole quantity of an
 -- open item, nothing of a settled one. Ucel and Vcetne are the caller's
 -- refinements (delivery purpose, items of issued documents), which do not
 -- change the blocking yet.
 CREATE FUNCTION Dej_Mnoz_Blokace(IdDokov bigint, Stav text, Ucel text, Vcetne boolean) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT CASE WHEN Je_Dokov_Otevreny(Stav) THEN coalesce(MNOZ_DL_DOKOV, 0) ELSE 0 END
-    FROM TDOKOV WHERE ID_DOKOV = IdDokov
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT CASE WHEN Je_Dokov_Otevreny(Stav) THEN coalesce(MNOZ_DL_DOKOV, 0) ELSE 0 END
+            FROM TDOKOV WHERE ID_DOKOV = IdDokov);
+END $$;
 
 -- The amounts without VAT of the document rows made from an item: "S" in
 -- stock documents, "F" in invoices, "D" in the other documents (valuation).
+-- This and the next are PL/pgSQL with generic plans of their own setting,
+-- as the item lists compute them for every item they read: an SQL
+-- function with a query is planned in every statement that calls it, and
+-- the reader plans its statements for their values, which would plan
+-- PL/pgSQL's queries at every call.
 CREATE FUNCTION Dej_Cast_Dokov_SFD(IdDokov bigint, Druh text) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce(sum(b.CASTKA_ZAKL_DOKOB), 0)::numeric(18, 2)
-    FROM TDOKOB b JOIN TOBJCT o ON o.ID_OBJCT = b.ID_DOKLA_DOKOB
-    WHERE b.ID_DOKOV_DOKOB = IdDokov
-      AND CASE upper(Druh)
-              WHEN 'S' THEN o.TRIDA_OBJCT LIKE 'OBDOSK%'
-              WHEN 'F' THEN o.TRIDA_OBJCT LIKE 'OBDODD%'
-              WHEN 'D' THEN o.TRIDA_OBJCT NOT LIKE 'OBDOSK%' AND o.TRIDA_OBJCT NOT LIKE 'OBDODD%'
-              ELSE false END
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT coalesce(sum(b.CASTKA_ZAKL_DOKOB), 0)::numeric(18, 2)
+            FROM TDOKOB b JOIN TOBJCT o ON o.ID_OBJCT = b.ID_DOKLA_DOKOB
+            WHERE b.ID_DOKOV_DOKOB = IdDokov
+              AND CASE upper(Druh)
+                      WHEN 'S' THEN o.TRIDA_OBJCT LIKE 'OBDOSK%'
+                      WHEN 'F' THEN o.TRIDA_OBJCT LIKE 'OBDODD%'
+                      WHEN 'D' THEN o.TRIDA_OBJCT NOT LIKE 'OBDOSK%' AND o.TRIDA_OBJCT NOT LIKE 'OBDODD%'
+                      ELSE false END);
+END $$;
 
 -- A product's operational stock: the quantities of all its stock cards.
 CREATE FUNCTION Dej_Zust_Produ_Oper_Sum(IdProdu bigint) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce(sum(k.ZUST_MNOZ_VASKL), 0) FROM TVAZBY v JOIN TVASKL k ON k.ID_VASKL = v.ID_VAZBY
-    WHERE v.ID_ROLES_VAZBY = 178 AND v.ID_A_VAZBY = IdProdu
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT coalesce(sum(k.ZUST_MNOZ_VASKL), 0) FROM TVAZBY v JOIN TVASKL k ON k.ID_VASKL = v.ID_VAZBY
+            WHERE v.ID_ROLES_VAZBY = 178 AND v.ID_A_VAZBY = IdProdu);
+END $$;
 
 -- What an item of a quantity still brings ("P": its price less what is
 -- invoiced) or costs ("V": its calculated costs less what went through
--- the stock); never below 0. Without Vcetne a settled item gives 0.
+-- the stock); never below 0. Without Vcetne a settled item gives 0. Its
+-- plans are generic of its own setting: the reader plans its statements
+-- for their values, which would plan these anew at every call.
 CREATE FUNCTION Dej_PV_Budou_DOKOV(IdDokov bigint, Mnoz numeric, Druh text, Vcetne boolean) RETURNS numeric
-LANGUAGE plpgsql STABLE AS $$
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     polozka record;
 BEGIN
@@ -120,13 +134,30 @@ END $$;
 -- A product's selling price for a customer today (his exclusive price
 -- list, else the basic one), 0 when no list holds it.
 CREATE FUNCTION Cen_Dej_Prod_Cenu(IdZakaznika bigint, IdProdu bigint) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    -- One expression, so that a list of items computes it inline.
-    SELECT CASE WHEN IdProdu IS NULL THEN 0
-                ELSE coalesce(Cen_Dej_Cenu_V_Ceniku(IdProdu, Dej_id_cenik_excl_odber(IdZakaznika), localtimestamp),
-                              Cen_Dej_Cenu_V_Ceniku(IdProdu, Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK')),
-                                                    localtimestamp), 0) END
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+DECLARE
+    cena numeric;
+BEGIN
+    -- Procedural, the price lists' query written in, with its generic plan
+    -- (the reader plans its own statements for their values): a list
+    -- computes it for each of its items in each statement that reads them,
+    -- and a plan kept for the session costs a fraction of the price
+    -- functions, which were planned anew in every such statement. Of the
+    -- valid prices of the two lists the customer's comes first (a price is
+    -- never null).
+    IF IdProdu IS NULL THEN
+        RETURN 0;
+    END IF;
+    SELECT c.CENA_OPER_BEZ_CNPOC INTO cena
+    FROM TCNPOB o JOIN TCNPOC c ON c.ID_CNPOB_CNPOC = o.ID_CNPOB
+    CROSS JOIN LATERAL (SELECT min(ID_CNPRO) AS vyhradni FROM TCNPRO WHERE ID_ODBER_CNPRO = IdZakaznika) z
+    WHERE o.ID_PRODU_CNPOB = IdProdu AND c.DT_START_CNPOC <= localtimestamp
+      AND (o.ID_CNPRO_CNPOB = z.vyhradni
+           OR o.ID_CNPRO_CNPOB = Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK')))
+    ORDER BY o.ID_CNPRO_CNPOB IS DISTINCT FROM z.vyhradni, c.DT_START_CNPOC DESC
+    LIMIT 1;
+    RETURN coalesce(cena, 0);
+END $$;
 
 -- A component row of a product made from parts hangs under the row of the
 -- product; the tree of a row's components reads them through the view.

@@ -290,4 +290,118 @@ TEST_F(TKWQueryRadekDokovCenyTest, ARunReadsTheProductOnceOutsideItEachRowReadsI
     EXPECT_TRUE(okno.Vyjimky.isEmpty()) << okno.Vyjimky.join(u'|').toStdString();
 }
 
+// The selling price the item lists show (Cen_Dej_Prod_Cenu): the latest
+// valid price of the customer's exclusive list, else of the basic list,
+// else 0; a price not valid yet counts in neither.
+TEST_F(TKWQueryRadekDokovCenyTest, ListPriceIsTheCustomersExclusiveThenTheBasicListsValidPrice)
+{
+    const QString zakaznik = Hodnota("SELECT nextval('seq_id_objct')");
+    const QString vyhradni = Hodnota("SELECT nextval('seq_id_objct')");
+    Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (%1, 'OBDMSM', 'Ceník odběratele');"
+                      "INSERT INTO TCNPRO (ID_CNPRO, ID_ODBER_CNPRO) VALUES (%1, %2)")
+           .arg(vyhradni, zakaznik));
+    const QString obaCeniky = NovyProdukt(QStringLiteral("V obou cenících"));
+    const QString jenZakladni = NovyProdukt(QStringLiteral("Jen v základním"));
+    const QString budouci = NovyProdukt(QStringLiteral("Odběrateli až zítra"));
+    const QString bezCeny = NovyProdukt(QStringLiteral("Bez ceny"));
+    Cena(zakladniCenik, obaCeniky, QStringLiteral("100"));
+    Cena(vyhradni, obaCeniky, QStringLiteral("80"));
+    Cena(zakladniCenik, jenZakladni, QStringLiteral("55"));
+    Cena(zakladniCenik, budouci, QStringLiteral("30"));
+    // Later prices: the basic list's newer one of the first product, the
+    // exclusive list's price of the third from tomorrow only.
+    Pg(QStringLiteral("INSERT INTO TCNPOC (ID_CNPOB_CNPOC, DT_START_CNPOC, CENA_OPER_BEZ_CNPOC) "
+                      "SELECT ID_CNPOB, '2026-06-01', 110 FROM TCNPOB WHERE ID_CNPRO_CNPOB = %1 AND ID_PRODU_CNPOB = %2;"
+                      "INSERT INTO TCNPOB (ID_CNPRO_CNPOB, ID_PRODU_CNPOB) VALUES (%3, %4);"
+                      "INSERT INTO TCNPOC (ID_CNPOB_CNPOC, DT_START_CNPOC, CENA_OPER_BEZ_CNPOC) "
+                      "SELECT ID_CNPOB, localtimestamp + interval '1 day', 20 FROM TCNPOB "
+                      "WHERE ID_CNPRO_CNPOB = %3 AND ID_PRODU_CNPOB = %4")
+           .arg(zakladniCenik, obaCeniky, vyhradni, budouci));
+    const struct {
+        QString Zakaznik;
+        QString Produkt;
+        const char* Cena;
+    } pripady[] = {
+        {zakaznik, obaCeniky, "80"}, {QString(), obaCeniky, "110"}, {produkt, obaCeniky, "110"},
+        {zakaznik, jenZakladni, "55"}, {zakaznik, budouci, "30"}, {zakaznik, bezCeny, "0"},
+        {zakaznik, QString(), "0"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE((p.Zakaznik + u'/' + p.Produkt).toStdString());
+        EXPECT_EQ(Hodnota("SELECT trim_scale(Cen_Dej_Prod_Cenu($1::bigint, $2::bigint))",
+                          {p.Zakaznik.isEmpty() ? QVariant() : QVariant(p.Zakaznik.toLongLong()),
+                           p.Produkt.isEmpty() ? QVariant() : QVariant(p.Produkt.toLongLong())}),
+                  QLatin1String(p.Cena));
+    }
+}
+
+// The item lists' columns of an item: the amounts of the document rows made
+// from it by the kind of document ("S" stock, "F" invoice, "D" the others),
+// its product's stock over the stock cards, its quantity in the
+// alternative unit it is entered in (none in the base unit), its units,
+// whether it is settled and what it blocks by its state.
+TEST_F(TKWQueryRadekDokovCenyTest, ListColumnsOfAnItemFromItsDocumentsStockUnitsAndState)
+{
+    const QString objednavka = Hodnota("SELECT nextval('seq_id_objct')");
+    const QString polozka = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    const QString baleni = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    const QString bezSkladu = NovyProdukt(QStringLiteral("Bez skladu"));
+    Pg(QStringLiteral("INSERT INTO TPROMJ (ID_PRODU_PROMJ, IDS_PROMJ, KOEF_PROMJ) VALUES (%1, 'bal', 10);"
+                      "UPDATE TDOKOV SET MER_JED_DOKOV = 'bal', MNOZ_DL_DOKOV = 25, STAV_OBJED_DOKOV = 'X' "
+                      "WHERE ID_DOKOV = %2;"
+                      "UPDATE TDOKOV SET STAV_OBJED_DOKOV = 'V' WHERE ID_DOKOV = %3")
+           .arg(produkt, baleni, polozka));
+    const QString otevrena = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    Pg(QStringLiteral("UPDATE TDOKOV SET STAV_OBJED_DOKOV = 'N' WHERE ID_DOKOV = %1").arg(otevrena));
+    // Documents and stock cards written directly, without their triggers.
+    QString zapis = QStringLiteral("SET session_replication_role = replica;");
+    const struct {
+        const char* Trida;
+        const char* Castka;
+    } doklady[] = {{"OBDOSKVY", "10"}, {"OBDODDPR", "20"}, {"OBDODDPR", "5"}, {"OBDMSMBZ", "7"}};
+    for (const auto& d : doklady)
+        zapis += QStringLiteral("WITH o AS (INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) "
+                                "VALUES (nextval('seq_id_objct'), '%1', 'Doklad') RETURNING ID_OBJCT), "
+                                "d AS (INSERT INTO TDOKLA (ID_DOKLA) SELECT ID_OBJCT FROM o RETURNING ID_DOKLA) "
+                                "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, CASTKA_ZAKL_DOKOB) "
+                                "SELECT ID_DOKLA, %2, %3 FROM d;")
+                     .arg(QLatin1String(d.Trida), polozka, QLatin1String(d.Castka));
+    for (const char* zustatek : {"3", "4.5"})
+        zapis += QStringLiteral("WITH v AS (INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, "
+                                "TRIDA_A_VAZBY, TRIDA_B_VAZBY) VALUES (nextval('seq_id_objct'), 178, %1, %1, 'OBPD', "
+                                "'OBSK') RETURNING ID_VAZBY) "
+                                "INSERT INTO TVASKL (ID_VASKL, ZUST_MNOZ_VASKL) SELECT ID_VAZBY, %2 FROM v;")
+                     .arg(produkt, QLatin1String(zustatek));
+    Pg(zapis + QStringLiteral("SET session_replication_role = origin"));
+    const struct {
+        QString Vyraz;
+        const char* Hodnota;
+    } pripady[] = {
+        {QStringLiteral("trim_scale(Dej_Cast_Dokov_SFD(%1, 'S'))").arg(polozka), "10"},
+        {QStringLiteral("trim_scale(Dej_Cast_Dokov_SFD(%1, 'f'))").arg(polozka), "25"},
+        {QStringLiteral("trim_scale(Dej_Cast_Dokov_SFD(%1, 'D'))").arg(polozka), "7"},
+        {QStringLiteral("trim_scale(Dej_Cast_Dokov_SFD(%1, 'X'))").arg(polozka), "0"},
+        {QStringLiteral("trim_scale(Dej_Cast_Dokov_SFD(%1, 'F'))").arg(baleni), "0"},
+        {QStringLiteral("trim_scale(Dej_Zust_Produ_Oper_Sum(%1))").arg(produkt), "7.5"},
+        {QStringLiteral("trim_scale(Dej_Zust_Produ_Oper_Sum(%1))").arg(bezSkladu), "0"},
+        {QStringLiteral("trim_scale(Dej_Dokov_Mnoz_Alter(%1))").arg(baleni), "2.5"},
+        {QStringLiteral("trim_scale(Dej_Dokov_Mnoz_Alter(%1))").arg(polozka), ""},
+        {QStringLiteral("Dej_Dokov_Mer_Jed_Zakl(%1, 'bal')").arg(produkt), "ks"},
+        {QStringLiteral("Dej_Dokov_Mer_Jed_Zakl(NULL, 'bal')"), "bal"},
+        {QStringLiteral("Dej_Dokov_Mer_Jed_Alter(%1, 'BAL')").arg(produkt), "bal"},
+        {QStringLiteral("Dej_Dokov_Mer_Jed_Alter(%1, 'kg')").arg(produkt), ""},
+        {QStringLiteral("Je_Vyporadan_Radek_Dokov(%1)::text").arg(polozka), "true"},
+        {QStringLiteral("Je_Vyporadan_Radek_Dokov(%1, true)::text").arg(polozka), "true"},
+        {QStringLiteral("Je_Vyporadan_Radek_Dokov(%1)::text").arg(baleni), "true"},
+        {QStringLiteral("Je_Vyporadan_Radek_Dokov(%1, true)::text").arg(baleni), "false"},
+        {QStringLiteral("Je_Vyporadan_Radek_Dokov(%1)::text").arg(otevrena), "false"},
+        {QStringLiteral("trim_scale(Dej_Mnoz_Blokace(%1, 'N', 'PR', true))").arg(otevrena), "2"},
+        {QStringLiteral("trim_scale(Dej_Mnoz_Blokace(%1, 'V', 'PR', true))").arg(polozka), "0"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Vyraz.toStdString());
+        EXPECT_EQ(Hodnota(QStringLiteral("SELECT %1").arg(p.Vyraz)), QLatin1String(p.Hodnota));
+    }
+}
+
 } // namespace
