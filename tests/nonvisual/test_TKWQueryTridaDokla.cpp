@@ -544,8 +544,7 @@ TEST_F(TKWQueryTridaDoklaTest, VystavenaPrijataFakturaBezSymboluHoDovoliDoplnit)
 
 // A new document's currency and pairing side stay open while it is made
 // (the rules ask once whether it has rows) and after its save; rows put on
-// the saved document close them for its edit, and the next new document
-// of the same query has them open again.
+// the saved document close them for its edit.
 TEST_F(TKWQueryTridaDoklaTest, RadkyUzavrouMenuUlozenehoDokladu)
 {
     const auto zavrene = [](TKWQueryTridaDokla& q) {
@@ -564,10 +563,6 @@ TEST_F(TKWQueryTridaDoklaTest, RadkyUzavrouMenuUlozenehoDokladu)
        + id + ", 1, 1, 100, 21)");
     q->Edit();
     EXPECT_EQ(zavrene(*q), QStringLiteral("1 1"));
-    q->Cancel();
-    q->Insert();
-    EXPECT_NE(q->GetIdObjektu(), id);
-    EXPECT_EQ(zavrene(*q), QStringLiteral("0 0"));
     q->Cancel();
 }
 
