@@ -542,6 +542,30 @@ TEST_F(TKWQueryTridaDoklaTest, VystavenaPrijataFakturaBezSymboluHoDovoliDoplnit)
     }
 }
 
+// A new document's currency and pairing side stay open while it is made
+// (the rules ask once whether it has rows) and after its save; rows put on
+// the saved document close them for its edit.
+TEST_F(TKWQueryTridaDoklaTest, RadkyUzavrouMenuUlozenehoDokladu)
+{
+    const auto zavrene = [](TKWQueryTridaDokla& q) {
+        return QStringLiteral("%1 %2").arg(q.FieldByName(QStringLiteral("MENA_DOKLA"))->ReadOnly())
+            .arg(q.FieldByName(QStringLiteral("STRANA_PAROV_DOKLA"))->ReadOnly());
+    };
+    auto q = NovyDoklad(QStringLiteral("OBDODDPR"));
+    EXPECT_EQ(zavrene(*q), QStringLiteral("0 0"));
+    q->FldNazevObjct->SetAsString(QStringLiteral("Faktura s řádky"));
+    ASSERT_TRUE(Uloz(*q));
+    const QString id = q->GetIdObjektu();
+    q->Edit();
+    EXPECT_EQ(zavrene(*q), QStringLiteral("0 0"));
+    q->Cancel();
+    Pg("INSERT INTO TDOKOB (ID_DOKLA_DOKOB, PORADI_DOKOB, MNOZ_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_DPH_DOKOB) VALUES ("
+       + id + ", 1, 1, 100, 21)");
+    q->Edit();
+    EXPECT_EQ(zavrene(*q), QStringLiteral("1 1"));
+    q->Cancel();
+}
+
 // A saved document with given fixed accounts and pairing side.
 class TKWQueryTridaDoklaPredkontace : public TKWQueryTridaDoklaTest {
 protected:

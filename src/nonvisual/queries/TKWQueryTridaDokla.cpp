@@ -455,11 +455,19 @@ QChar TKWQueryTridaDokla::DejSpecializaciInterni()
 bool TKWQueryTridaDokla::BezObsahu()
 {
     const QString id = IdText();
-    if (id.isEmpty() || (State() == TDataSetState::dsInsert && !VkladaNovy))
+    const bool vklada = State() == TDataSetState::dsInsert;
+    if (id.isEmpty() || (vklada && !VkladaNovy))
         return true;
-    return Session()->DejSQLBool(
+    if (!vklada)
+        FBezObsahuVkladaneho.reset();
+    else if (FBezObsahuVkladaneho && FBezObsahuVkladaneho->first == id)
+        return FBezObsahuVkladaneho->second;
+    const bool bez = Session()->DejSQLBool(
         QStringLiteral("SET :RESULT = not Exists(SELECT ID_DOKOB from TDOKOB where ID_DOKLA_DOKOB = :<IdDokla)"), true,
         {SQLArgId(QStringLiteral("IdDokla"), id)});
+    if (vklada)
+        FBezObsahuVkladaneho.emplace(id, bez);
+    return bez;
 }
 
 int TKWQueryTridaDokla::DejPocetRadku()

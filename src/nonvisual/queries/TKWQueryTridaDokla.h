@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <optional>
+#include <utility>
 
 class TKBaseZadostOprohlizec;
 class TKDphObdobi;
@@ -231,6 +232,11 @@ private:
         QString Id;
     };
     std::optional<TImplicitniZakl> FImplicitniZakl;
+    // Whether the record being inserted has rows, by its ID: making a new
+    // record applies the read-only rules several times, and its ID has no
+    // rows until the record is saved. Forgotten once the query is in
+    // another state.
+    std::optional<std::pair<QString, bool>> FBezObsahuVkladaneho;
     bool FVarSymbolPrazdny = false;
     bool FMeniDphAgendu = false;
     bool FMeniVatnoActor = false;

@@ -289,6 +289,7 @@ void TKWQueryTridaDokla::DoAfterPost()
     const bool zmenaData = DatVznikZmenen;
     TKWQueryTrida::DoAfterPost();
     FPredchoziDphObdobi.reset();
+    FBezObsahuVkladaneho.reset();
     const QString id = IdText();
     if (GetVystaven() || !zmenaData || id.isEmpty())
         return;
