@@ -564,6 +564,14 @@ TEST_F(TKWQueryTridaDoklaTest, RadkyUzavrouMenuUlozenehoDokladu)
     q->Edit();
     EXPECT_EQ(zavrene(*q), QStringLiteral("1 1"));
     q->Cancel();
+    // A new document after that edit gets its zero rates, though the
+    // edit left their fields read-only.
+    ASSERT_NO_THROW(q->Insert());
+    for (const char* sazba : {"SAZ_DPH_SNIZ_DOKLA", "SAZ_DPH_ZAKL_DOKLA"}) {
+        const TField* pole = q->FieldByName(QLatin1String(sazba));
+        EXPECT_TRUE(!pole->IsNull() && pole->AsCurrency() == Currency()) << sazba;
+    }
+    q->Cancel();
 }
 
 // A saved document with given fixed accounts and pairing side.

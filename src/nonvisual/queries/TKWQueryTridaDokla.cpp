@@ -143,6 +143,12 @@ void TKWQueryTridaDokla::Vymaz(const QString& jmeno)
         ZapisDoPole(pole, [pole] { pole->Clear(); });
 }
 
+void TKWQueryTridaDokla::Nuluj(const QString& jmeno)
+{
+    if (TField* pole = FindField(jmeno); pole && pole->IsNull())
+        ZapisDoPole(pole, [pole] { pole->SetAsCurrency(Currency()); });
+}
+
 void TKWQueryTridaDokla::Pripoj(const QString& jmeno, void (TKWQueryTridaDokla::*handler)(TField*))
 {
     if (TField* pole = FindField(jmeno))

@@ -192,6 +192,8 @@ private:
     // Writes the value only when it differs, so no handler fires needlessly.
     void Zapis(const QString& jmeno, const QVariant& hodnota);
     void Vymaz(const QString& jmeno);
+    // A null amount made zero; a field left read-only by an earlier edit too.
+    void Nuluj(const QString& jmeno);
     void Pripoj(const QString& jmeno, void (TKWQueryTridaDokla::*handler)(TField*));
     void ChybaZapisu(const QString& operace);
     void Notifikuj(const TDataSetNotifyEvent& udalost);

@@ -38,8 +38,7 @@ void TKWQueryTridaDokla::DoOnNewRecord()
     TKWQueryTrida::DoOnNewRecord();
     TPriznakBehem inicializace(FInicializuje);
     for (const char* jmeno : {"SAZ_DPH_SNIZ_DOKLA", "SAZ_DPH_ZAKL_DOKLA"})
-        if (TField* pole = FindField(QLatin1String(jmeno)); pole && pole->IsNull())
-            pole->SetAsCurrency(Currency());
+        Nuluj(QLatin1String(jmeno));
     if (IdSablony.isEmpty())
         try {
             const QString zpusob = Session()->DejSQLStr(
