@@ -46,6 +46,10 @@ void Setup()
 {
     ImportBranch(application);
     PGconn* admin = BranchConnect(application);
+    // The statistics come from the benchmark's own analyses, not from an
+    // autovacuum that wakes at a moment of its own within one side's run.
+    Exec(admin, "ALTER SYSTEM SET autovacuum = off");
+    Exec(admin, "SELECT pg_reload_conf()");
     Exec(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
     invoiceId = Value(admin, "SELECT CREATE_OBJCT('OBDODDPR', 'Faktura na lavici')");
     const std::string customer = Value(admin, "SELECT CREATE_OBJCT('OBSUOR', 'Odběratel faktury s.r.o.')");
@@ -184,13 +188,29 @@ void CreatedThroughLibpq(PGconn* conn, int poradi)
     Exec(conn, "COMMIT");
 }
 
+// Both sides plan on the same footing: the document tables start filled
+// (untimed, by the twin's statements), and before each side the branch is
+// analysed, which also drops the plans every session has cached. Otherwise
+// the side that runs first keeps the generic plans of nearly empty tables
+// (sequential reads of the rows) for its whole run.
+void AnalyzeBranch(PGconn* conn)
+{
+    const std::string tables =
+        Value(conn, "SELECT string_agg(format('%I.%I', schemaname, tablename), ', ') FROM pg_tables WHERE schemaname = $1",
+              application);
+    Exec(conn, ("ANALYZE " + tables).c_str());
+}
+
 void InvoicesCreatedAndIssued(benchmark::State& state)
 {
     SKlientem(application, {}, RegistrujDoklady, [&](TDbZakl& dbZakl, TGlobAkce&) {
         TNovaFaktura faktura(dbZakl.WDbLumravia());
         PGconn* conn = BranchConnect(application);
-        PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
         int poradi = 0;
+        for (int i = 0; i < Invoices; ++i)
+            CreatedThroughLibpq(conn, ++poradi);
+        PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
+        const auto analyze = [&] { AnalyzeBranch(conn); };
         Alternate(
             state,
             [&] {
@@ -208,7 +228,8 @@ void InvoicesCreatedAndIssued(benchmark::State& state)
             [&] {
                 for (int i = 0; i < Invoices; ++i)
                     CreatedThroughLibpq(conn, ++poradi);
-            });
+            },
+            analyze, analyze);
         ZapisStatistiku(conn);
         PQfinish(conn);
     });
