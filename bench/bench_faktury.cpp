@@ -9,8 +9,10 @@
 // (`InvoicesCreatedAndIssued`): the header posted by the issued invoices'
 // class query, the rows by the row query over it, as the viewer has them,
 // the issue by the server's switch; beside the same inserts and server calls in plain SQL, each
-// invoice in its own transaction. Starts a private server in a temporary
-// folder and imports the built master branch into it; runs offscreen.
+// invoice in its own transaction, both sides on filled tables analysed
+// before each side. Starts a private server in a temporary folder (its
+// autovacuum off) and imports the built master branch into it; runs
+// offscreen.
 // With LUMRA_BENCH_STATEMENTS=FILE each benchmark writes the server's
 // statements of its runs (both sides) into FILE.
 #include "BenchKlient.h"
