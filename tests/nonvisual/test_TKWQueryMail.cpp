@@ -216,6 +216,35 @@ TEST_F(TKWQueryMailTest, DraftGetsItsSenderRelationAndSendingWindow)
 // A mail made from another: a sender that is not one of the user's own
 // becomes the user's default, the attachments that no longer exist go
 // with a message listing them from the last, the recipients come along.
+// Opening a mail tells the addressees' watchers once, with the list read;
+// a read that fails tells them once too, with no addressee.
+TEST_F(TKWQueryMailTest, OpeningTellsTheAddresseesWatchersOnceAndAFailedReadShowsNone)
+{
+    const QString id = NovyMail();
+    Pg(QStringLiteral("INSERT INTO TVAOZX (ID_EMAIL_VAOZX, ADRESA_VAOZX, TYP_ADR_VAOZX, DRUH_KOPIE_VAOZX, PORADI_VAOZX) "
+                      "VALUES (%1, 'jana@adresat.example', 'E', 0, 0)")
+           .arg(id));
+    for (const bool selhani : {false, true}) {
+        auto query = Dotaz<TKWQueryMail>(Mail);
+        int zmen = 0;
+        int videno = -1;
+        query->Adresati().Pripoj([&] {
+            ++zmen;
+            videno = query->Adresati().Count();
+        });
+        query->SetIdObjektu(id);
+        if (selhani)
+            Pg(QStringLiteral("ALTER TABLE TVAOZX RENAME COLUMN PORADI_VAOZX TO PORADI_JINDE_VAOZX"));
+        query->Open();
+        if (selhani)
+            Pg(QStringLiteral("ALTER TABLE TVAOZX RENAME COLUMN PORADI_JINDE_VAOZX TO PORADI_VAOZX"));
+        EXPECT_EQ(zmen, 1) << selhani;
+        EXPECT_EQ(videno, selhani ? 0 : 1) << selhani;
+        EXPECT_EQ(query->Adresati().NacteniSelhalo(), selhani);
+        query->Close();
+    }
+}
+
 TEST_F(TKWQueryMailTest, NewMailFromATemplateChecksItsAttachments)
 {
     QTemporaryDir slozka;

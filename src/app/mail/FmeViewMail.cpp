@@ -159,7 +159,7 @@ bool TFmViewMail::ZpracujZadostMailu(TKBaseZadostOprohlizec& zadost)
     const TKDatObjekt* objekt = zadost.Objekt();
     if (!objekt || objekt->Id().isEmpty())
         return true;
-    const qint32 flags = FlagsZasilky(TDbZakl::Current().WDbLumravia(), objekt->Id());
+    const qint32 flags = FlagsZasilky(TDbZakl::Current().WDbLumravia(), zadost);
     if (!(flags & FlagDatovaZprava))
         return true;
     TDbZakl::Current().ZpravaVarovani(

@@ -119,7 +119,7 @@ bool TFmViewMailDatZprava::ZpracujZadostDatZpravy(TKBaseZadostOprohlizec& zadost
     const TKDatObjekt* objekt = zadost.Objekt();
     if (!objekt || objekt->Id().isEmpty())
         return true;
-    if (FlagsZasilky(TDbZakl::Current().WDbLumravia(), objekt->Id()) & FlagDatovaZprava)
+    if (FlagsZasilky(TDbZakl::Current().WDbLumravia(), zadost) & FlagDatovaZprava)
         return true;
     TDbZakl::Current().ZpravaVarovani(
         QStringLiteral("Pokus o zobrazení běžné zásilky v prohlížeči datové zprávy - to nelze."), objekt->Id(),

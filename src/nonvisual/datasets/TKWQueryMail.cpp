@@ -505,7 +505,9 @@ void TKWQueryMail::NaplnPrivateProperty()
     const QString id = IdText();
     const bool drzetAdresaty =
         FDrzetAdresaty && FAdresati.IdZasilky() == id && !FAdresati.Modified() && !FAdresati.NacteniSelhalo();
-    if (!drzetAdresaty)
+    const bool cist = Active() && !id.isEmpty() && id != QLatin1String("0") && State() != TDataSetState::dsInsert;
+    // The read empties the list itself: its watchers are told once.
+    if (!drzetAdresaty && !cist)
         FAdresati.Clear();
     ZacatekOdesilani = KonecOdesilani = FUlozenyZacatek = FUlozenyKonec = 0;
     IdVazbyOdesilatele.clear();
@@ -514,8 +516,9 @@ void TKWQueryMail::NaplnPrivateProperty()
     SmiOdeslat = State() == TDataSetState::dsInsert;
     SmiOdpovedet = SmiPredat = SmiZnovuOdeslat = false;
     IdDistrList = 0;
-    if (!Active() || id.isEmpty() || id == QLatin1String("0") || State() == TDataSetState::dsInsert)
+    if (!cist)
         return;
+    bool adresatiPlatni = drzetAdresaty;
     try {
         TKSQLConnection* session = KConnection(this);
         FAdresati.SetSession(session);
@@ -526,8 +529,12 @@ void TKWQueryMail::NaplnPrivateProperty()
             FAdresati.SetZasilka(id);
         if (!drzetAdresaty)
             FAdresati.NactiSeznam();
+        adresatiPlatni = true;
         NactiVlastnosti(*session, id);
     } catch (std::exception& e) {
+        // Failing before the read leaves no other mail's addressees shown.
+        if (!adresatiPlatni)
+            FAdresati.Clear();
         DoplnKontext(e, this, QStringLiteral("NaplnPrivateProperty"), QString());
         throw;
     }

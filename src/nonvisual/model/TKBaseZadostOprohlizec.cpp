@@ -56,6 +56,19 @@ void TKBaseZadostOprohlizec::SetObjekt(const TKDatObjekt* objekt)
     Prevezmi(*FObjekt, objekt);
 }
 
+std::optional<qint32> TKBaseZadostOprohlizec::FlagyMailu() const
+{
+    if (FIdFlagyMailu.isEmpty() || FIdFlagyMailu != FObjekt->Id())
+        return std::nullopt;
+    return FFlagyMailu;
+}
+
+void TKBaseZadostOprohlizec::SetFlagyMailu(qint32 flags)
+{
+    FIdFlagyMailu = FObjekt->Id();
+    FFlagyMailu = flags;
+}
+
 void TKBaseZadostOprohlizec::SetMasterObjekt(const TKDatObjekt* objekt)
 {
     Prevezmi(*FMasterObjekt, objekt);

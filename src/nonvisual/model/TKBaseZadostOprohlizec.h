@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <memory>
+#include <optional>
 
 class TKDatObjekt;
 class TKVazba;
@@ -93,6 +94,12 @@ public:
     TDataSource* DataSource() const { return FDataSource; }
     void SetDataSource(TDataSource* value) { FDataSource = value; }
 
+    // The mail's flags (FLAGS_EMAIL) as the opener read them for the
+    // request's object, so that the viewer class's checks need not ask
+    // again; nothing when unread or the object is another since. Not copied.
+    std::optional<qint32> FlagyMailu() const;
+    void SetFlagyMailu(qint32 flags);
+
     // Called after the viewer saved its object.
     TNotifyEvent PoUlozeni;
 
@@ -118,4 +125,6 @@ private:
     std::unique_ptr<TParams> FParams;
     quint8 FRezim = kzp_Zobrazit;
     QPointer<TDataSource> FDataSource;
+    QString FIdFlagyMailu;
+    qint32 FFlagyMailu = 0;
 };

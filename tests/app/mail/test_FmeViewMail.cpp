@@ -205,6 +205,47 @@ TEST_F(FmeViewMailTest, WhatMayChangeFollowsTheSourceTheDraftFlagAndTheEdit)
     }
 }
 
+// The flags the opener read go with the request to the viewer's check,
+// for that mail only: flags handed for another mail are asked anew.
+TEST_F(FmeViewMailTest, TheViewersCheckTakesTheOpenersFlagsOfTheSameMailOnly)
+{
+    const QString bezna = Mail('I', false);
+    const QString datova = Mail('I', false);
+    Pg(QStringLiteral("UPDATE TEMAIL SET FLAGS_EMAIL = 64 WHERE ID_EMAIL = %1").arg(datova));
+    struct Pripad {
+        const char* Co;
+        QString Mail;
+        QString PredanoPro;
+        qint32 Predano;
+        bool Prijata;
+    };
+    const Pripad pripady[] = {
+        {"an ordinary mail, nothing handed", bezna, {}, 0, true},
+        {"a data-box message, nothing handed", datova, {}, 0, false},
+        {"a data-box message, its flags handed", datova, datova, 64, false},
+        {"a data-box message, another mail's flags handed", datova, bezna, 0, false},
+        {"an ordinary mail, another mail's flags handed", bezna, datova, 64, true},
+    };
+    for (const Pripad& p : pripady) {
+        VymazZpravy();
+        TKZadostOprohlizec zadost;
+        TKDatObjekt objekt;
+        objekt.SetKodTridy(QStringLiteral("OBKOEM"));
+        if (!p.PredanoPro.isEmpty()) {
+            objekt.SetId(p.PredanoPro);
+            zadost.SetObjekt(&objekt);
+            zadost.SetFlagyMailu(p.Predano);
+        }
+        objekt.SetId(p.Mail);
+        zadost.SetObjekt(&objekt);
+        EXPECT_EQ(TFmViewMail::ZpracujZadostMailu(zadost), p.Prijata) << p.Co;
+        EXPECT_EQ(Zpravy().join(u'\n').contains(
+                      QStringLiteral("Pokus o zobrazení datové zprávy v prohlížeči běžné zásilky - to nelze.")),
+                  !p.Prijata)
+            << p.Co;
+    }
+}
+
 TEST_F(FmeViewMailTest, ADataBoxMessageIsRefusedAndAStrangeSenderHidesTheCombo)
 {
     const QString datova = Mail('I', false);

@@ -5,6 +5,8 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKBaseZadostOprohlizec.h"
+#include "nonvisual/model/TKDatObjekt.h"
 #include "platform/DateUtils.h"
 #include "platform/data/TParams.h"
 
@@ -21,6 +23,13 @@ int FlagsZasilky(TKSQLConnection& session, const QString& idMailu)
 {
     return session.DejSQLInt(QStringLiteral("SET :Result = (SELECT FLAGS_EMAIL from TEMAIL where ID_EMAIL = :<Id)"), 0,
                              {SQLArgId(QStringLiteral("Id"), idMailu)});
+}
+
+int FlagsZasilky(TKSQLConnection& session, const TKBaseZadostOprohlizec& zadost)
+{
+    if (const std::optional<qint32> flags = zadost.FlagyMailu())
+        return *flags;
+    return FlagsZasilky(session, zadost.Objekt()->Id());
 }
 
 bool MaUdajeSchranky(TKSQLConnection& session, const QString& idSchranky)

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+class TKBaseZadostOprohlizec;
 class TKSQLConnection;
 
 // What the mail viewer asks of the server.
@@ -17,6 +18,8 @@ QString SqlPrehleduAdresatu();
 
 // FLAGS_EMAIL of a mail; 0 for none.
 int FlagsZasilky(TKSQLConnection& session, const QString& idMailu);
+// The same of the request's object, as the opener read them when it did.
+int FlagsZasilky(TKSQLConnection& session, const TKBaseZadostOprohlizec& zadost);
 
 // Whether the user's membership in the list owning the data box has a box
 // login and a password stored; the server answers only that.

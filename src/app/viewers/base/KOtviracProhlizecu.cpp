@@ -31,6 +31,25 @@ constexpr quint8 BezVolbyProhlizece = 16;
 
 const QString SqlPriznakyMailu = QStringLiteral("SET :Result = (SELECT FLAGS_EMAIL FROM TEMAIL WHERE ID_EMAIL = :<Id)");
 
+int PriznakyMailu(const QString& id)
+{
+    return TDbZakl::Current().WDbLumravia().DejSQLInt(SqlPriznakyMailu, 0, {SQLArgId(QStringLiteral("Id"), id)});
+}
+
+// A data-box message asked for without a viewer class gets its own viewer;
+// the flags go with the request to the viewer class's checks.
+void UrciProhlizecMailu(TKZadostOprohlizec& zadost)
+{
+    const TKDatObjekt* objekt = zadost.Objekt();
+    if (!objekt || objekt->KodTridy() != QLatin1String("OBKOEM") || objekt->Id().isEmpty()
+        || !zadost.Nazev().isEmpty())
+        return;
+    const int priznaky = PriznakyMailu(objekt->Id());
+    zadost.SetFlagyMailu(priznaky);
+    if (priznaky & BitDatoveZpravy)
+        zadost.SetNazev(QStringLiteral("TFmViewMailDatZprava"));
+}
+
 bool ShiftDrzen()
 {
     return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
@@ -74,8 +93,7 @@ bool JeDatovaZprava(TKWQuery* query, const TKDatObjekt& objekt, int druh)
     if (TField* pole = query && query->Active() ? query->FindField(QStringLiteral("FLAGS_EMAIL")) : nullptr)
         priznaky = pole->AsInteger();
     else if (!objekt.Id().isEmpty())
-        priznaky = TDbZakl::Current().WDbLumravia().DejSQLInt(SqlPriznakyMailu, 0,
-                                                              {SQLArgId(QStringLiteral("Id"), objekt.Id())});
+        priznaky = PriznakyMailu(objekt.Id());
     const bool datova = priznaky && (*priznaky & BitDatoveZpravy);
     return druh == 1 ? datova : priznaky && !datova;
 }
@@ -95,9 +113,7 @@ IViewObjct* CreateProhlizec(QWidget* vlastnik, TKZadostOprohlizec& zadost)
     if (session.IsServerDown())
         return nullptr;
     TKDatObjekt* objekt = zadost.Objekt();
-    if (objekt && objekt->KodTridy() == QLatin1String("OBKOEM") && !objekt->Id().isEmpty() && zadost.Nazev().isEmpty()
-        && JeDatovaZprava(nullptr, *objekt, 1))
-        zadost.SetNazev(QStringLiteral("TFmViewMailDatZprava"));
+    UrciProhlizecMailu(zadost);
     if (OtevrelModul(zadost, session))
         return nullptr;
     const quint8 rezim = zadost.GetRezim() == 0 ? quint8(kzp_Zobrazit) : zadost.GetRezim();
