@@ -20,7 +20,6 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/model/TKZadostOVyhledavac.h"
-#include "platform/DateUtils.h"
 #include "platform/Exception.h"
 #include "platform/TMemIniFile.h"
 #include "platform/TStringList.h"
@@ -333,7 +332,6 @@ void TKWQuerySezDO::PoZmeneMastera(const QString& value)
     PrvniPoddotaz.clear();
     RazeniSlozky.clear();
     PoradiSloupcu.reset();
-    TypObsahuSlozky.reset();
     NactiRazeniSlozky();
     const QString id = MasterObjekt->GetId();
     if (!MaMastera || value.isEmpty() || JeVyhlSlozka() || !FilterVyhlSlozky->Vyraz().isEmpty()) {
@@ -342,13 +340,10 @@ void TKWQuerySezDO::PoZmeneMastera(const QString& value)
         NastavParametrMastera(id);
         CasNacteni = QDateTime::currentDateTime();
         IdMasteruSeznamu = id;
-        if (Active() && RefrPovolen) {
-            // The list keeps its order: no build takes the order type.
-            TypObsahuSlozky.reset();
+        if (Active() && RefrPovolen)
             Refresh();
-        } else {
+        else
             Stabilizovano = false;
-        }
     }
     AktVazba->Vymaz();
 }
@@ -360,16 +355,9 @@ void TKWQuerySezDO::NactiRazeniSlozky()
     if (MasterObjekt->GetId().isEmpty() || !trida || trida->SkupinaTridy() != 8)
         return;
     try {
-        // The content's order type comes in the same statement, for the
-        // list's order (NastavRazeni) that follows.
-        TKSQLQuovaStatement* prikaz = ::KConnection(this)->StmPomocny();
-        prikaz->ClearParams();
-        prikaz->SetStatement(QStringLiteral("SELECT PORADI_SLOUPCU_SLOZK, ORD_TYP_CONT_SLOZK INTO :>Poradi, :>Typ "
-                                            "FROM TSLOZK WHERE ID_SLOZK = :<Id"));
-        prikaz->ParamByName(QStringLiteral("Id"))->SetAsString(MasterObjekt->GetId());
-        prikaz->Execute();
-        const QString text = prikaz->ParamByName(QStringLiteral("Poradi"))->AsString();
-        TypObsahuSlozky = {MasterObjekt->GetId(), prikaz->ParamByName(QStringLiteral("Typ"))->AsString()};
+        const QString text = ::KConnection(this)->DejSQLStr(
+            QStringLiteral("SET :Result = (SELECT PORADI_SLOUPCU_SLOZK FROM TSLOZK WHERE ID_SLOZK = :<Id)"), QString(),
+            {SQLArgId(QStringLiteral("Id"), MasterObjekt->GetId())});
         PoradiSloupcu = text;
         if (text.isEmpty())
             return;
@@ -597,20 +585,6 @@ QString TKWQuerySezDO::SloupceVazeb(const QString& idMastera)
     return k;
 }
 
-// The folder's content order type (ORD_TYP_CONT_SLOZK): for the list's
-// first build after the master's change as read with its column layout,
-// else read now.
-QString TKWQuerySezDO::TypObsahu(const QString& idSlozky)
-{
-    std::optional<std::pair<QString, QString>> precteny;
-    precteny.swap(TypObsahuSlozky);
-    if (precteny && precteny->first == idSlozky)
-        return precteny->second;
-    return ::KConnection(this)->DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT ORD_TYP_CONT_SLOZK from TSLOZK where ID_SLOZK = :<Id)"), QString(),
-        {SQLArgId(QStringLiteral("Id"), idSlozky)});
-}
-
 void TKWQuerySezDO::NastavRazeni(const QString& idMastera)
 {
     const TKDatovaTrida* tridaMastera = MasterObjekt->DatovaTrida();
@@ -624,7 +598,10 @@ void TKWQuerySezDO::NastavRazeni(const QString& idMastera)
         razeni = QStringLiteral("SIZE_OBJCT desc");
     } else if (MaMastera && tridaMastera && Zacina(tridaMastera->KodTridy(), "OBSL") && FMasterTypVazby > 0
                && FMasterTypVazby == const_cast<TKDatovaTrida*>(tridaMastera)->DejTypVazbyObsahu()
-               && TypObsahu(idMastera) == QLatin1String("U")) {
+               && ::KConnection(this)->DejSQLStr(
+                      QStringLiteral("SET :Result = (SELECT ORD_TYP_CONT_SLOZK from TSLOZK where ID_SLOZK = :<Id)"),
+                      QString(), {SQLArgId(QStringLiteral("Id"), idMastera)})
+                      == QLatin1String("U")) {
         razeni = QStringLiteral("ODEZVA_VAZBY, NAZEV_OBJCT");
     } else if (Zacina(FKodTridy, "OBDO")) {
         const bool sestupne = (!Uzivatel || !Uzivatel->Preference()
@@ -643,8 +620,6 @@ void TKWQuerySezDO::NastavRazeni(const QString& idMastera)
         razeni = MaMastera && FMasterTypVazby == TypAvizo ? QStringLiteral("DT_CREATE_VAZBY desc")
                                                            : QStringLiteral("NAZEV_OBJCT");
     }
-    // Read for this build only; a later one reads it anew.
-    TypObsahuSlozky.reset();
     TKWQuery::SetOrder(razeni);
 }
 
@@ -788,30 +763,10 @@ TKVazba* TKWQuerySezDO::DejVazbu()
         AktVazba->SetSpojeni(::KConnection(this));
         if (id.isEmpty())
             AktVazba->Vymaz();
-        else if (!VazbaZRadku(id))
+        else
             AktVazba->Stabilizuj(id);
     }
     return AktVazba;
-}
-
-// The list's row holds the relation's columns (the folder's statement
-// selects TVAZBY.*): the relation is taken from them, as the row shows it.
-bool TKWQuerySezDO::VazbaZRadku(const QString& id)
-{
-    TKVazba::Hodnoty hodnoty;
-    for (size_t i = 0; i < hodnoty.size(); ++i) {
-        const TField* pole = FindField(QLatin1String(TKVazba::SloupceRadku[i]));
-        if (!pole)
-            return false;
-        if (pole->IsNull())
-            hodnoty[i] = QVariant();
-        else if (i >= 6)
-            hodnoty[i] = FromQDateTime(pole->AsDateTime());
-        else
-            hodnoty[i] = pole->AsLargeInt();
-    }
-    AktVazba->Nastav(id, hodnoty);
-    return true;
 }
 
 int TKWQuerySezDO::DejStavVazby()

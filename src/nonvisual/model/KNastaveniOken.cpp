@@ -87,9 +87,8 @@ void SmazNastaveniOkna(TKSQLConnection& session, const QString& idUzivatele, con
 
 QString PoradiSloupcuSlozky(TKSQLConnection& session, const QString& idSlozky)
 {
-    // Whole: the text holds every user's section, and a save writes it back.
-    return session.DejSQLText(QStringLiteral("SET :RESULT = (SELECT PORADI_SLOUPCU_SLOZK FROM TSLOZK WHERE ID_SLOZK = :Id)"),
-                              {SQLArgId(QStringLiteral("Id"), idSlozky)});
+    return session.DejSQLStr(QStringLiteral("SET :RESULT = (SELECT PORADI_SLOUPCU_SLOZK FROM TSLOZK WHERE ID_SLOZK = :Id)"),
+                             QString(), {SQLArgId(QStringLiteral("Id"), idSlozky)});
 }
 
 // The server's row security passes over a folder the user may not change
