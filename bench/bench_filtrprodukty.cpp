@@ -10,9 +10,11 @@
 // run in turn. Goal: within 1.5x; LUMRA_BENCH_ITERATIONS sets the
 // iterations (else three seconds of them). Starts a private server in a
 // temporary folder and imports the built master branch into it; the rows
-// are written with the triggers off.
+// are written with the triggers off. LUMRA_BENCH_STATEMENTS writes the
+// server's statement statistics of the runs.
 #include "BenchSeznam.h"
 #include "BenchSession.h"
+#include "BenchStatistika.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/filters/TDruhFiltruProdukty.h"
 #include "nonvisual/model/TKFilter.h"
@@ -103,7 +105,12 @@ void FirstPage(benchmark::State& state, const char* login)
     seznam.SetKodTridy(kod);
     seznam.SetFilterPanel(&filtr);
     PGconn* conn = BranchConnect(aplikace.c_str(), login);
+    PGconn* admin = BranchConnect(aplikace.c_str());
+    PQclear(PQexec(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements"));
+    PQclear(PQexec(admin, "SELECT pg_stat_statements_reset()"));
     PrvniStrankaProtiLibpq(state, seznam, conn, HandWritten);
+    ZapisStatistiku(admin);
+    PQfinish(admin);
     PQfinish(conn);
 }
 BENCHMARK_CAPTURE(FirstPage, Administrator, TLocalServer::SuperUser)->Apply(ListBenchmark);

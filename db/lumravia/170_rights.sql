@@ -6,7 +6,11 @@
 -- The routines that the read policy of objects calls for every statement
 -- are in PL/pgSQL: a session keeps their plans, where an SQL function's body
 -- is planned again at every statement that calls it (half a millisecond a
--- statement for an ordinary user).
+-- statement for an ordinary user). Those whose statements take the
+-- arguments keep their generic plans also in the client's list reader,
+-- which plans its own statements for their values: there a policy's call
+-- for every row examined planned them again each time (a third of an
+-- ordinary user's filtered product list).
 
 CREATE INDEX IDX_LOGIN_UZIVA ON TUZIVA (lower(WBLOGNM_UZIVA));
 
@@ -33,7 +37,7 @@ END $$;
 -- ID, and whether the login is the server's administrator is asked only
 -- when the flag is not set.
 CREATE FUNCTION Ma_Uziv_Schopnost(TopAdmin boolean, IdUziv bigint) RETURNS boolean
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     RETURN coalesce((SELECT CASE WHEN TopAdmin THEN TOP_ADMIN_UZIVA ELSE VYVOJAR_UZIVA END FROM TUZIVA
                      WHERE ID_UZIVA = coalesce(IdUziv, (SELECT ID_UZIVA FROM TUZIVA
@@ -73,7 +77,7 @@ $$;
 
 -- The user itself, its home group and the groups it is a member of.
 CREATE FUNCTION Dej_Subjekty_Uziv(IdUziv bigint) RETURNS SETOF bigint
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     RETURN QUERY SELECT IdUziv
                  UNION SELECT HOME_GRP_UZIVA FROM TUZIVA WHERE ID_UZIVA = IdUziv AND HOME_GRP_UZIVA IS NOT NULL
@@ -99,7 +103,7 @@ END $$;
 -- Class rights: a class without rows in TPRTRI is open to everybody.
 -- Kind 'D': the class is accessible, 'I': its objects may be created.
 CREATE FUNCTION Pravo_Tridy(Trida text, Druh char, IdUziv bigint) RETURNS boolean
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     PERFORM Over_Dotaz_Na_Prava(IdUziv);
     RETURN (SELECT NOT EXISTS (SELECT 1 FROM TPRTRI WHERE KOD_TRIDY_PRTRI = Trida)
@@ -112,7 +116,7 @@ END $$;
 -- (kind 'D') or create objects (kind 'I'). Computed once per statement, so
 -- that a list of classes or objects pays the rights once, not per row.
 CREATE FUNCTION Dej_Nepristupne_Tridy(Druh char DEFAULT 'D') RETURNS text[]
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     RETURN (SELECT coalesce(array_agg(DISTINCT p.KOD_TRIDY_PRTRI), '{}') FROM TPRTRI p
             WHERE NOT Pravo_Tridy(p.KOD_TRIDY_PRTRI, Druh, Dej_Id_Uziv()));
@@ -193,7 +197,7 @@ END $$;
 -- cannot name it, and the path keeps a user's temporary tables out.
 CREATE FUNCTION Pravo_Objct_Uziv(IdObjct bigint, Typ text, Trida text DEFAULT NULL, IdUziv bigint DEFAULT NULL)
 RETURNS boolean
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     -- Inserting into an object (placing objects in a folder) is writing it.
     -- Only these letters count, so no upper() with its locale.
