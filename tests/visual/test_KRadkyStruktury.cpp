@@ -9,13 +9,16 @@ namespace {
 // The rows as one text: values by "|", null as "~", rows by ";".
 QString Radky(const QString& json, bool& precteno)
 {
+    std::vector<std::vector<QStringView>> hodnoty;
+    std::deque<QString> kopie;
+    precteno = NactiRadkyStruktury(json, hodnoty, kopie);
     QStringList radky;
-    precteno = NactiRadkyStruktury(json, [&](const std::vector<QString>& hodnoty) {
-        QStringList radek;
-        for (const QString& h : hodnoty)
-            radek << (h.isNull() ? QStringLiteral("~") : h);
-        radky << radek.join(u'|');
-    });
+    for (const std::vector<QStringView>& radek : hodnoty) {
+        QStringList texty;
+        for (QStringView h : radek)
+            texty << (h.isNull() ? QStringLiteral("~") : h.toString());
+        radky << texty.join(u'|');
+    }
     return radky.join(u';');
 }
 
@@ -40,6 +43,8 @@ TEST(KRadkyStruktury, ValuesAreUnescapedAndFaultsStopTheRead)
         {"[[1, 2, \"\\ud83d\\ude00\", -1.5e2, true]]", "1|2|\xF0\x9F\x98\x80|-1.5e2|true", true},
         // Ids given as texts keep their blanks for the tree to trim.
         {"[[\"A \", \" B\", \"\", 0, true]]", "A | B||0|true", true},
+        // Rows of escaped and plain strings in turn: each keeps its own.
+        {"[[\"a\\\"b\", \"c\"], [\"d\", \"\\\\e\"]]", "a\"b|c;d|\\e", true},
         {"[[]]", "", true},
         {"[[1, 2, \"x\", 0, true]] x", "1|2|x|0|true", false},
         {"[[1, 2, \"nedokončený]]", "", false},

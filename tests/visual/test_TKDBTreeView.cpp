@@ -219,7 +219,8 @@ TEST_F(TKDBTreeViewTest, LeavesOfAStructureReadWholeOpenOnlyOnceGivenAChild)
 }
 
 // The structure's columns must be enough and of one length: otherwise the
-// tree says so and stays empty rather than showing part of it.
+// tree says so and stays empty rather than showing part of it. A level
+// given in parts is shown whole.
 TEST_F(TKDBTreeViewTest, AStructureOfTooFewOrUnequalColumnsIsRefused)
 {
     struct TPripad {
@@ -228,6 +229,9 @@ TEST_F(TKDBTreeViewTest, AStructureOfTooFewOrUnequalColumnsIsRefused)
     };
     const TPripad pripady[] = {
         {R"([[0],[1],["a"],[5],[true],[1]])", {"a"}},
+        // A level's rows apart, another parent's between them, come
+        // together in their order.
+        {R"([[0,1,0],[1,2,3],["a","b","d"],[5,5,5],[true,true,true],[2,1,1]])", {"d", "a"}},
         {R"([[0],[1],["a"],[5]])", {}},
         {R"([[0,0],[1,2],["a"],[5,5],[true,true]])", {}},
         {R"([[0],[1],["a"],[5],true])", {}},

@@ -7,7 +7,7 @@ namespace {
 // A cursor over the text; every reader leaves it after what it read.
 class TCteni {
 public:
-    explicit TCteni(QStringView text) : FText(text) {}
+    TCteni(QStringView text, std::deque<QString>& kopie) : FText(text), FKopie(kopie) {}
 
     bool Konec()
     {
@@ -24,7 +24,7 @@ public:
         return true;
     }
     // A scalar into hodnota; false at anything else.
-    bool Hodnota(QString& hodnota)
+    bool Hodnota(QStringView& hodnota)
     {
         Mezery();
         if (FPoz >= FText.size())
@@ -35,12 +35,8 @@ public:
         while (FPoz < FText.size() && !JeKonecSlova(FText[FPoz]))
             ++FPoz;
         const QStringView slovo = FText.sliced(od, FPoz - od);
-        if (slovo == u"null") {
-            hodnota = QString();
-            return true;
-        }
-        Vloz(hodnota, slovo);
-        return !slovo.isEmpty() && (slovo == u"true" || slovo == u"false" || JeCislo(slovo));
+        hodnota = slovo == u"null" ? QStringView() : slovo;
+        return hodnota.isNull() || (!slovo.isEmpty() && (slovo == u"true" || slovo == u"false" || JeCislo(slovo)));
     }
 
 private:
@@ -53,39 +49,38 @@ private:
             return c.isDigit() || c == u'-' || c == u'+' || c == u'.' || c == u'e' || c == u'E';
         });
     }
-    // The value's text in place of the last row's, in its buffer when no
-    // node shares it: thousands of rows allocate only what they keep.
-    static void Vloz(QString& hodnota, QStringView text)
-    {
-        hodnota.resize(0);
-        hodnota.append(text);
-    }
     void Mezery()
     {
         while (FPoz < FText.size() && JeMezera(FText[FPoz]))
             ++FPoz;
     }
-    // A string without escapes is taken whole; one with them character by
-    // character from its first escape.
-    bool Retezec(QString& hodnota)
+    // A string without escapes is its view into the text; one with them is
+    // copied character by character from its first escape.
+    bool Retezec(QStringView& hodnota)
     {
         const qsizetype od = ++FPoz;
         while (FPoz < FText.size() && FText[FPoz] != u'"' && FText[FPoz] != u'\\')
             ++FPoz;
         if (FPoz >= FText.size())
             return false;
-        Vloz(hodnota, FText.sliced(od, FPoz - od));
+        hodnota = FText.sliced(od, FPoz - od);
+        if (FText[FPoz] == u'"') {
+            ++FPoz;
+            return true;
+        }
+        QString& kopie = FKopie.emplace_back(hodnota.toString());
         for (; FPoz < FText.size(); ++FPoz) {
             const QChar c = FText[FPoz];
             if (c == u'"') {
                 ++FPoz;
+                hodnota = kopie;
                 return true;
             }
             if (c != u'\\') {
-                hodnota.append(c);
+                kopie.append(c);
                 continue;
             }
-            if (++FPoz >= FText.size() || !Escape(hodnota))
+            if (++FPoz >= FText.size() || !Escape(kopie))
                 return false;
         }
         return false;
@@ -117,42 +112,37 @@ private:
     }
 
     QStringView FText;
+    std::deque<QString>& FKopie;
     qsizetype FPoz = 0;
 };
 
-bool NactiRadek(TCteni& cteni, std::vector<QString>& hodnoty)
+bool NactiRadek(TCteni& cteni, std::vector<QStringView>& hodnoty)
 {
-    size_t pocet = 0;
     if (!cteni.Vezmi(u'['))
         return false;
-    if (cteni.Vezmi(u']')) {
-        hodnoty.resize(0);
+    if (cteni.Vezmi(u']'))
         return true;
-    }
     do {
-        if (hodnoty.size() <= pocet)
-            hodnoty.emplace_back();
-        if (!cteni.Hodnota(hodnoty[pocet++]))
+        if (!cteni.Hodnota(hodnoty.emplace_back()))
             return false;
     } while (cteni.Vezmi(u','));
-    hodnoty.resize(pocet);
     return cteni.Vezmi(u']');
 }
 
 } // namespace
 
-bool NactiRadkyStruktury(QStringView json, const std::function<void(const std::vector<QString>& hodnoty)>& radek)
+bool NactiRadkyStruktury(QStringView json, std::vector<std::vector<QStringView>>& radky, std::deque<QString>& kopie)
 {
-    TCteni cteni(json);
-    std::vector<QString> hodnoty;
+    TCteni cteni(json, kopie);
     if (!cteni.Vezmi(u'['))
         return false;
     if (cteni.Vezmi(u']'))
         return cteni.Konec();
     do {
-        if (!NactiRadek(cteni, hodnoty))
+        if (!NactiRadek(cteni, radky.emplace_back())) {
+            radky.pop_back();
             return false;
-        radek(hodnoty);
+        }
     } while (cteni.Vezmi(u','));
     return cteni.Vezmi(u']') && cteni.Konec();
 }

@@ -241,51 +241,61 @@ void TKDBTreeView::NactiStrukturu()
         const TKSQLArg koren = FDef.Retezcovy ? SQLArgText(QStringLiteral("Koren"), FDef.KorenID)
                                               : SQLArgId(QStringLiteral("Koren"), FDef.KorenID);
         // One value for the whole structure, read without a cursor or a
-        // dataset and parsed in one pass: thousands of rows as a dataset or
-        // a JSON document cost the client more than the server takes to
-        // make them.
-        const QString json = FSession->DejSQLText(FSqlStruktury, {koren});
-        std::vector<std::vector<QString>> sloupce;
-        const bool precteno = json.isEmpty() || NactiRadkyStruktury(json, [&sloupce](const std::vector<QString>& sloupec) {
-            sloupce.push_back(sloupec);
-        });
+        // dataset and parsed in one pass into views of it: thousands of rows
+        // as a dataset, a JSON document or a text a value cost the client
+        // more than the server takes to make them.
+        FStruktura->Text = FSession->DejSQLText(FSqlStruktury, {koren});
+        std::vector<std::vector<QStringView>> sloupce;
+        const bool precteno = FStruktura->Text.isEmpty()
+            || NactiRadkyStruktury(FStruktura->Text, sloupce, FStruktura->Kopie);
         if (!precteno || !RozdelDoUrovni(sloupce))
             throw ExceptLumravia(QStringLiteral("Struktura stromu není čitelná"));
     } catch (std::exception& e) {
-        FStruktura->clear();
+        FStruktura->Urovne.clear();
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiStrukturu"));
     }
 }
 
-bool TKDBTreeView::RozdelDoUrovni(const std::vector<std::vector<QString>>& sloupce)
+bool TKDBTreeView::RozdelDoUrovni(const std::vector<std::vector<QStringView>>& sloupce)
 {
     if (sloupce.empty())
         return true;
     const size_t radku = sloupce[0].size();
     if (sloupce.size() < 5 || std::any_of(sloupce.begin(), sloupce.end(), [radku](const auto& s) { return s.size() != radku; }))
         return false;
-    for (size_t i = 0; i < radku; ++i)
-        (*FStruktura)[sloupce[0][i].trimmed()].append(RadekUzlu(sloupce, i));
+    // Rows of one parent mostly come together: only a new parent is looked up.
+    QStringView otec;
+    QList<TRadekUzlu>* uroven = nullptr;
+    for (size_t i = 0; i < radku; ++i) {
+        if (!uroven || sloupce[0][i].trimmed() != otec) {
+            otec = sloupce[0][i].trimmed();
+            uroven = &FStruktura->Urovne[otec];
+        }
+        uroven->append(RadekUzlu(sloupce, i));
+    }
     // Ordered here rather than by the server: thousands of rows sort
-    // cheaper as a few short levels than as the statement's one list.
-    for (QList<TRadekUzlu>& uroven : *FStruktura)
-        std::stable_sort(uroven.begin(), uroven.end(), [](const TRadekUzlu& a, const TRadekUzlu& b) {
-            return a.Poradi && (!b.Poradi || *a.Poradi < *b.Poradi);
-        });
+    // cheaper as a few short levels than as the statement's one list, and
+    // a level that came ordered is left as it is.
+    const auto predchazi = [](const TRadekUzlu& a, const TRadekUzlu& b) {
+        return a.Poradi && (!b.Poradi || *a.Poradi < *b.Poradi);
+    };
+    for (QList<TRadekUzlu>& radky : FStruktura->Urovne)
+        if (!std::is_sorted(radky.cbegin(), radky.cend(), predchazi))
+            std::stable_sort(radky.begin(), radky.end(), predchazi);
     return true;
 }
 
-TKDBTreeView::TRadekUzlu TKDBTreeView::RadekUzlu(const std::vector<std::vector<QString>>& sloupce, size_t i) const
+TKDBTreeView::TRadekUzlu TKDBTreeView::RadekUzlu(const std::vector<std::vector<QStringView>>& sloupce, size_t i) const
 {
     TRadekUzlu uzel;
-    uzel.Id = sloupce[1][i].trimmed();
-    uzel.Nadpis = sloupce[2][i].trimmed();
+    uzel.Id = sloupce[1][i].trimmed().toString();
+    uzel.Nadpis = sloupce[2][i].trimmed().toString();
     uzel.Typ = sloupce[3][i].toInt();
     uzel.JeSlozka = sloupce[4][i] == u"true";
     if (sloupce.size() > 5 && !sloupce[5][i].isNull())
         uzel.Poradi = sloupce[5][i].toInt();
     if (!FDef.KodTridy.isEmpty() && sloupce.size() > 6)
-        uzel.KodTridy = sloupce[6][i].trimmed();
+        uzel.KodTridy = sloupce[6][i].trimmed().toString();
     return uzel;
 }
 
@@ -316,7 +326,7 @@ TKTreeNode* TKDBTreeView::NovyUzel(const TRadekUzlu& radek) const
 QList<TKDBTreeView::TRadekUzlu> TKDBTreeView::RadkyUrovne(const QString& idOtce) const
 {
     if (FStruktura)
-        return FStruktura->value(idOtce);
+        return FStruktura->Urovne.value(idOtce);
     QList<TRadekUzlu> radky;
     TKCteni cteni(FSession, Sql().Uroven(idOtce));
     for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
@@ -368,7 +378,7 @@ void TKDBTreeView::NaplnUzel(TKTreeNode* uzel)
 std::function<bool(const QString&)> TKDBTreeView::Rozbalitelne(const QString& idOtce) const
 {
     if (FStruktura)
-        return [this](const QString& id) { return FStruktura->contains(id); };
+        return [this](const QString& id) { return FStruktura->Urovne.contains(id); };
     QSet<QString> sDetmi;
     try {
         TKCteni cteni(FSession, Sql().Rozbalitelne(idOtce));

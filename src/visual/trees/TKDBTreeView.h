@@ -5,6 +5,8 @@
 
 #include <QHash>
 #include <QList>
+#include <QStringView>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -143,11 +145,19 @@ private:
     void NactiStrukturu();
     void NaplnUzel(TKTreeNode* uzel);
     TRadekUzlu RadekUzlu(TDataSet& data) const;
+    // The structure read whole: its text and the unescaped copies of its
+    // strings, into which the parent ids point, and the rows of each parent
+    // id, ordered.
+    struct TStruktura {
+        QString Text;
+        std::deque<QString> Kopie;
+        QHash<QStringView, QList<TRadekUzlu>> Urovne;
+    };
     // The structure's columns into the rows of each parent, ordered; false
     // when they are too few or of unequal lengths.
-    bool RozdelDoUrovni(const std::vector<std::vector<QString>>& sloupce);
+    bool RozdelDoUrovni(const std::vector<std::vector<QStringView>>& sloupce);
     // The row i of the structure's columns.
-    TRadekUzlu RadekUzlu(const std::vector<std::vector<QString>>& sloupce, size_t i) const;
+    TRadekUzlu RadekUzlu(const std::vector<std::vector<QStringView>>& sloupce, size_t i) const;
     // A node of the row, not yet in the tree.
     TKTreeNode* NovyUzel(const TRadekUzlu& radek) const;
     // The rows of the level under the parent id, from what the rebuild read
@@ -173,7 +183,7 @@ private:
     bool FNazvyOvereny = false;
     bool FPrestavuje = false;
     QString FSqlStruktury;
-    // The children of each parent id as the structure's statement read them.
-    std::optional<QHash<QString, QList<TRadekUzlu>>> FStruktura;
+    // What the structure's statement read.
+    std::optional<TStruktura> FStruktura;
     std::unique_ptr<TKDragObject> FDrag;
 };
