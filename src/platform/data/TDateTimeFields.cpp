@@ -37,9 +37,25 @@ QDateTime TDateTimeField::DateTimeOf(const QVariant& value)
     }
 }
 
+// A text takes only the parts of the moment: a stored date or time is not
+// placed in the local zone, whose look-up cost more than the text (about a
+// microsecond a cell) and whose gaps would move a time.
+QDateTime TDateTimeField::PartsOf(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return QDateTime(value.toDate(), QTime(0, 0), Qt::UTC);
+    case QMetaType::QTime:
+        return QDateTime(TimeOnlyDate, value.toTime(), Qt::UTC);
+    default:
+        return value.toDateTime();
+    }
+}
+
 QString TDateTimeField::GetAsString() const
 {
-    return IsNull() ? QString() : DefaultText(GetAsDateTime());
+    const QVariant value = GetAsVariant();
+    return value.isNull() ? QString() : DefaultText(PartsOf(value));
 }
 
 double TDateTimeField::GetAsFloat() const
@@ -86,7 +102,7 @@ void TDateTimeField::GetText(QString& text, bool displayText) const
     if (value.isNull())
         text.clear();
     else
-        text = TextOf(DateTimeOf(value), displayText);
+        text = TextOf(PartsOf(value), displayText);
 }
 
 QString TDateTimeField::TextOf(const QDateTime& value, bool displayText) const

@@ -28,6 +28,8 @@ protected:
     virtual QVariant Store(const QDateTime& value) const { return value; }
     // A stored value (a date, a time or a moment) as a moment.
     static QDateTime DateTimeOf(const QVariant& value);
+    // The same with its parts as stored, for its text.
+    static QDateTime PartsOf(const QVariant& value);
     int DefaultDisplayWidth() const override { return 19; }
 };
 
