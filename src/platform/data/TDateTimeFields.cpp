@@ -25,28 +25,16 @@ QDateTime TDateTimeField::GetAsDateTime() const
     return DateTimeOf(GetAsVariant());
 }
 
-QDateTime TDateTimeField::DateTimeOf(const QVariant& value)
+// A text takes only the parts of the moment (Qt::UTC): a stored date or
+// time is then not placed in the local zone, whose look-up cost more than
+// the text and whose gaps would move or lose a time.
+QDateTime TDateTimeField::DateTimeOf(const QVariant& value, Qt::TimeSpec spec)
 {
     switch (value.typeId()) {
     case QMetaType::QDate:
-        return QDateTime(value.toDate(), QTime(0, 0));
+        return QDateTime(value.toDate(), QTime(0, 0), spec);
     case QMetaType::QTime:
-        return QDateTime(TimeOnlyDate, value.toTime());
-    default:
-        return value.toDateTime();
-    }
-}
-
-// A text takes only the parts of the moment: a stored date or time is not
-// placed in the local zone, whose look-up cost more than the text (about a
-// microsecond a cell) and whose gaps would move a time.
-QDateTime TDateTimeField::PartsOf(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::QDate:
-        return QDateTime(value.toDate(), QTime(0, 0), Qt::UTC);
-    case QMetaType::QTime:
-        return QDateTime(TimeOnlyDate, value.toTime(), Qt::UTC);
+        return QDateTime(TimeOnlyDate, value.toTime(), spec);
     default:
         return value.toDateTime();
     }
@@ -55,7 +43,7 @@ QDateTime TDateTimeField::PartsOf(const QVariant& value)
 QString TDateTimeField::GetAsString() const
 {
     const QVariant value = GetAsVariant();
-    return value.isNull() ? QString() : DefaultText(PartsOf(value));
+    return value.isNull() ? QString() : DefaultText(DateTimeOf(value, Qt::UTC));
 }
 
 double TDateTimeField::GetAsFloat() const
@@ -102,7 +90,7 @@ void TDateTimeField::GetText(QString& text, bool displayText) const
     if (value.isNull())
         text.clear();
     else
-        text = TextOf(PartsOf(value), displayText);
+        text = TextOf(DateTimeOf(value, Qt::UTC), displayText);
 }
 
 QString TDateTimeField::TextOf(const QDateTime& value, bool displayText) const
