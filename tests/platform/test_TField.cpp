@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -219,6 +221,26 @@ TEST_F(FieldTest, BlobStreamsReadAndWriteThroughTheField)
     reader->seek(6);
     EXPECT_EQ(reader->read(5), "world");
     EXPECT_EQ(blob->BlobSize(), 11);
+}
+
+// A text shows the stored date and time as they are, also in a zone where
+// that day has no midnight (the clocks went on at 0:00).
+TEST_F(FieldTest, DateAndTimeTextsShowTheStoredParts)
+{
+    F("D")->SetAsVariant(QDate(2018, 11, 4));
+    F("T")->SetAsVariant(QTime(0, 0));
+    const QByteArray zone = qgetenv("TZ");
+    const auto restore = qScopeGuard([&] {
+        zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+        tzset();
+    });
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    EXPECT_EQ(F("D")->DisplayText(), "4.11.2018");
+    EXPECT_EQ(F("D")->AsString(), "4.11.2018");
+    EXPECT_EQ(F("T")->DisplayText(), "0:00:00");
+    F("D")->SetDisplayFormat(QStringLiteral("d.m.yyyy hh:nn"));
+    EXPECT_EQ(F("D")->DisplayText(), "4.11.2018 00:00");
 }
 
 TEST_F(FieldTest, DisplayPropertiesHaveDefaults)

@@ -25,13 +25,16 @@ QDateTime TDateTimeField::GetAsDateTime() const
     return DateTimeOf(GetAsVariant());
 }
 
-QDateTime TDateTimeField::DateTimeOf(const QVariant& value)
+// A text takes only the parts of the moment (Qt::UTC): a stored date or
+// time is then not placed in the local zone, whose look-up cost more than
+// the text and whose gaps would move or lose a time.
+QDateTime TDateTimeField::DateTimeOf(const QVariant& value, Qt::TimeSpec spec)
 {
     switch (value.typeId()) {
     case QMetaType::QDate:
-        return QDateTime(value.toDate(), QTime(0, 0));
+        return QDateTime(value.toDate(), QTime(0, 0), spec);
     case QMetaType::QTime:
-        return QDateTime(TimeOnlyDate, value.toTime());
+        return QDateTime(TimeOnlyDate, value.toTime(), spec);
     default:
         return value.toDateTime();
     }
@@ -39,7 +42,8 @@ QDateTime TDateTimeField::DateTimeOf(const QVariant& value)
 
 QString TDateTimeField::GetAsString() const
 {
-    return IsNull() ? QString() : DefaultText(GetAsDateTime());
+    const QVariant value = GetAsVariant();
+    return value.isNull() ? QString() : DefaultText(DateTimeOf(value, Qt::UTC));
 }
 
 double TDateTimeField::GetAsFloat() const
@@ -86,7 +90,7 @@ void TDateTimeField::GetText(QString& text, bool displayText) const
     if (value.isNull())
         text.clear();
     else
-        text = TextOf(DateTimeOf(value), displayText);
+        text = TextOf(DateTimeOf(value, Qt::UTC), displayText);
 }
 
 QString TDateTimeField::TextOf(const QDateTime& value, bool displayText) const

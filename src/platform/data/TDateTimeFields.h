@@ -26,8 +26,9 @@ protected:
     virtual QDateTime ParseText(const QString& text) const;
     // The stored form of a moment (a QDate for dates, a QTime for times).
     virtual QVariant Store(const QDateTime& value) const { return value; }
-    // A stored value (a date, a time or a moment) as a moment.
-    static QDateTime DateTimeOf(const QVariant& value);
+    // A stored value (a date, a time or a moment) as a moment; a date or a
+    // time is placed by the spec (a text takes Qt::UTC: the parts as stored).
+    static QDateTime DateTimeOf(const QVariant& value, Qt::TimeSpec spec = Qt::LocalTime);
     int DefaultDisplayWidth() const override { return 19; }
 };
 
