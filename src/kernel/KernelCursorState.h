@@ -258,6 +258,10 @@ TPgResult CursorExec(cdp_t cdp, const QByteArray& sql, const QVariantList& param
 TPgResult CursorQueryExec(cdp_t cdp, const TCursor& cursor, const QByteArray& sql, const QVariantList& params = {});
 // The same with the parameters given whole ($1... in their order).
 TPgResult CursorQueryExec(cdp_t cdp, const TCursorParams& params, const QByteArray& sql);
+// The same for a query that comes again with the same text (a search of
+// a cursor that is opened again): prepared in the session once, so that
+// the server neither parses it nor, once its plan is kept, plans it again.
+TPgResult CursorQueryKept(cdp_t cdp, const TCursorParams& params, const QByteArray& sql);
 // Runs a statement on the cursor's server cursor, on the connection that
 // holds it; a failure inside a reading transaction ends it.
 TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const QByteArray& sql);
@@ -277,7 +281,7 @@ QByteArray PositionedRows(const TCursor& cursor);
 // The query of the position among a cursor's rows (from 0, and the base
 // record numbers) of its first row satisfying condition (in PostgreSQL, over
 // the cursor's column names). It names only the columns it needs, so the
-// planner computes no others.
+// planner computes no others, and numbers rows of the keys alone.
 QByteArray PositionQuery(const TCursor& cursor, const QByteArray& condition);
 // Whether the select list of a query computes values (calls a function or
 // reads a subquery): its cursor is declared over its record numbers.

@@ -825,10 +825,11 @@ TEST_F(KernelCursors, FindRecordCountsThePositionWithoutTheOtherColumns)
     const tcursnum cursor = Open("SELECT kod, mnozstvi FROM polozky WHERE mnozstvi < 10 ORDER BY mnozstvi");
     const kernel::TCursor* open = kernel::FindCursor(Cdp, cursor);
     ASSERT_NE(open, nullptr);
-    EXPECT_EQ(kernel::PositionQuery(*open, "kod = 'P007'"), QByteArray("SELECT _super_pos, _k0 FROM (SELECT r.*, row_number() OVER () - 1 AS _super_pos FROM "
+    EXPECT_EQ(kernel::PositionQuery(*open, "kod = 'P007'"), QByteArray("SELECT _super_pos, _k0 FROM (SELECT row_number() OVER () - 1 AS _super_pos, _k0, "
+                         "(kod = 'P007') AS _super_hit FROM "
                          "(SELECT a0, a1, _rk0 FROM (SELECT kod, mnozstvi, polozky._recnum AS _rk0 FROM polozky "
                          "WHERE mnozstvi < 10 ORDER BY mnozstvi) s(a0, a1)) r(\"kod\", \"mnozstvi\", _k0)) q "
-                         "WHERE (kod = 'P007') ORDER BY _super_pos LIMIT 1"));
+                         "WHERE _super_hit ORDER BY _super_pos LIMIT 1"));
     const std::vector<char> kod = test::Wide(QStringLiteral("N1"), 10);
     const int32_t zero = 0;
     const t_column_val_descr insert[] = {{1, kod.data(), int(kod.size())}, {2, &zero, 4}};
@@ -855,6 +856,40 @@ TEST_F(KernelCursors, FindRecordCountsThePositionWithoutTheOtherColumns)
         EXPECT_EQ(first, c.First) << c.Record << " " << c.Condition;
     }
     EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+}
+
+// The position query is kept prepared in the session: asked again over a
+// cursor opened anew after its table changed (a column's type, a row gone),
+// within a transaction and outside one, it counts the rows as they are.
+TEST_F(KernelCursors, AKeptPositionQueryFollowsItsTable)
+{
+    ASSERT_FALSE(CreateTable("sklad", "kod varchar(10), mnozstvi integer",
+                             "(kod, mnozstvi) SELECT 'S' || g, g FROM generate_series(1, 20) g"));
+    const char* const select = "SELECT kod, mnozstvi FROM sklad WHERE mnozstvi > 5 ORDER BY mnozstvi DESC";
+    const struct {
+        const char* Change;
+        bool InTransaction;
+        trecnum Record;
+    } steps[] = {
+        {nullptr, false, 10},
+        {"ALTER TABLE sklad ALTER COLUMN mnozstvi TYPE bigint", true, 10},
+        {"DELETE FROM sklad WHERE kod = 'S20'", false, 9},
+        {"DELETE FROM sklad WHERE kod = 'S19'", true, 8},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Change ? step.Change : "first");
+        if (step.Change)
+            ASSERT_FALSE(test::Sql(Cdp, step.Change));
+        if (step.InTransaction)
+            ASSERT_FALSE(cd_Start_transaction(Cdp));
+        const tcursnum cursor = Open(select);
+        trecnum record = NORECNUM;
+        EXPECT_FALSE(cd_Find_record(Cdp, cursor, QStringLiteral("kod = 'S10'"), record)) << cd_Sz_error(Cdp);
+        EXPECT_EQ(record, step.Record);
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+        if (step.InTransaction)
+            EXPECT_FALSE(cd_Commit(Cdp));
+    }
 }
 
 // A cursor whose columns compute values goes by its record numbers: its
