@@ -1568,11 +1568,6 @@ TPgResult CursorQueryExec(cdp_t cdp, const TCursorParams& params, const QByteArr
     return CursorResult(cdp, TSqlSession::Of(cdp).Run(cdp, QString::fromUtf8(sql), params.Types, params.Values, true));
 }
 
-TPgResult CursorQueryKept(cdp_t cdp, const TCursorParams& params, const QByteArray& sql)
-{
-    return CursorResult(cdp, TSqlSession::Of(cdp).Run(cdp, QString::fromUtf8(sql), params.Types, params.Values, false));
-}
-
 namespace {
 
 // The answer of a statement on the cursor's server cursor's connection: a

@@ -258,10 +258,6 @@ TPgResult CursorExec(cdp_t cdp, const QByteArray& sql, const QVariantList& param
 TPgResult CursorQueryExec(cdp_t cdp, const TCursor& cursor, const QByteArray& sql, const QVariantList& params = {});
 // The same with the parameters given whole ($1... in their order).
 TPgResult CursorQueryExec(cdp_t cdp, const TCursorParams& params, const QByteArray& sql);
-// The same for a query that comes again with the same text (a search of
-// a cursor that is opened again): prepared in the session once, so that
-// the server neither parses it nor, once its plan is kept, plans it again.
-TPgResult CursorQueryKept(cdp_t cdp, const TCursorParams& params, const QByteArray& sql);
 // Runs a statement on the cursor's server cursor, on the connection that
 // holds it; a failure inside a reading transaction ends it.
 TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const QByteArray& sql);

@@ -179,7 +179,7 @@ bool FirstRow(cdp_t cdp, tcursnum cursor, const QString& condition, TFirstRow& f
     TSqlStatementText translated;
     if (ConditionQuery(cdp, condition, nullptr, 0, params, translated))
         return true;
-    TPgResult result = CursorQueryKept(cdp, params, PositionQuery(*first.Cursor, translated.sql.toUtf8()));
+    TPgResult result = CursorQueryExec(cdp, params, PositionQuery(*first.Cursor, translated.sql.toUtf8()));
     if (!result)
         return true;
     if (PQntuples(result.get()) == 0)

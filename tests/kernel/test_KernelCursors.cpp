@@ -858,40 +858,6 @@ TEST_F(KernelCursors, FindRecordCountsThePositionWithoutTheOtherColumns)
     EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
 }
 
-// The position query is kept prepared in the session: asked again over a
-// cursor opened anew after its table changed (a column's type, a row gone),
-// within a transaction and outside one, it counts the rows as they are.
-TEST_F(KernelCursors, AKeptPositionQueryFollowsItsTable)
-{
-    ASSERT_FALSE(CreateTable("sklad", "kod varchar(10), mnozstvi integer",
-                             "(kod, mnozstvi) SELECT 'S' || g, g FROM generate_series(1, 20) g"));
-    const char* const select = "SELECT kod, mnozstvi FROM sklad WHERE mnozstvi > 5 ORDER BY mnozstvi DESC";
-    const struct {
-        const char* Change;
-        bool InTransaction;
-        trecnum Record;
-    } steps[] = {
-        {nullptr, false, 10},
-        {"ALTER TABLE sklad ALTER COLUMN mnozstvi TYPE bigint", true, 10},
-        {"DELETE FROM sklad WHERE kod = 'S20'", false, 9},
-        {"DELETE FROM sklad WHERE kod = 'S19'", true, 8},
-    };
-    for (const auto& step : steps) {
-        SCOPED_TRACE(step.Change ? step.Change : "first");
-        if (step.Change)
-            ASSERT_FALSE(test::Sql(Cdp, step.Change));
-        if (step.InTransaction)
-            ASSERT_FALSE(cd_Start_transaction(Cdp));
-        const tcursnum cursor = Open(select);
-        trecnum record = NORECNUM;
-        EXPECT_FALSE(cd_Find_record(Cdp, cursor, QStringLiteral("kod = 'S10'"), record)) << cd_Sz_error(Cdp);
-        EXPECT_EQ(record, step.Record);
-        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
-        if (step.InTransaction)
-            EXPECT_FALSE(cd_Commit(Cdp));
-    }
-}
-
 // A cursor whose columns compute values goes by its record numbers: its
 // server cursor has them alone, so that moving through it and counting it
 // compute no column, and each window's rows are read by them. A function
