@@ -1694,15 +1694,24 @@ QByteArray RowsByKeysQuery(const TCursor& cursor, const std::vector<int>& bases,
     return RowQuery(cursor) + " WHERE " + (any.size() > 1 ? '(' + condition + ')' : condition);
 }
 
-QByteArray PositionedRows(const TCursor& cursor)
+namespace {
+
+// The cursor's rows, large values whole, named by its columns and _k0...
+QByteArray NamedRows(const TCursor& cursor)
 {
     QStringList names;
     for (const TCursorColumn& column : cursor.Columns)
         names << QString::fromUtf8(QuoteName(column.Name));
     for (int i = 0; i < cursor.Keys(); ++i)
         names << QStringLiteral("_k%1").arg(i);
-    return "SELECT r.*, row_number() OVER () - 1 AS _super_pos FROM (" + RowQuery(cursor, true) + ") r("
-        + names.join(QStringLiteral(", ")).toUtf8() + ")";
+    return "(" + RowQuery(cursor, true) + ") r(" + names.join(QStringLiteral(", ")).toUtf8() + ")";
+}
+
+} // namespace
+
+QByteArray PositionedRows(const TCursor& cursor)
+{
+    return "SELECT r.*, row_number() OVER () - 1 AS _super_pos FROM " + NamedRows(cursor);
 }
 
 QByteArray PositionQuery(const TCursor& cursor, const QByteArray& condition)
@@ -1710,8 +1719,10 @@ QByteArray PositionQuery(const TCursor& cursor, const QByteArray& condition)
     QByteArray keys;
     for (int i = 0; i < cursor.Keys(); ++i)
         keys += ", _k" + QByteArray::number(i);
-    return "SELECT _super_pos" + keys + " FROM (" + PositionedRows(cursor) + ") q WHERE (" + condition
-        + ") ORDER BY _super_pos LIMIT 1";
+    // The numbered rows carry only their keys and whether they satisfy the
+    // condition: the window then copies no row of the cursor's width.
+    return "SELECT _super_pos" + keys + " FROM (SELECT row_number() OVER () - 1 AS _super_pos" + keys + ", ("
+        + condition + ") AS _super_hit FROM " + NamedRows(cursor) + ") q WHERE _super_hit ORDER BY _super_pos LIMIT 1";
 }
 
 QByteArray QuoteName(const QString& name)

@@ -277,7 +277,7 @@ QByteArray PositionedRows(const TCursor& cursor);
 // The query of the position among a cursor's rows (from 0, and the base
 // record numbers) of its first row satisfying condition (in PostgreSQL, over
 // the cursor's column names). It names only the columns it needs, so the
-// planner computes no others.
+// planner computes no others, and numbers rows of the keys alone.
 QByteArray PositionQuery(const TCursor& cursor, const QByteArray& condition);
 // Whether the select list of a query computes values (calls a function or
 // reads a subquery): its cursor is declared over its record numbers.

@@ -825,10 +825,11 @@ TEST_F(KernelCursors, FindRecordCountsThePositionWithoutTheOtherColumns)
     const tcursnum cursor = Open("SELECT kod, mnozstvi FROM polozky WHERE mnozstvi < 10 ORDER BY mnozstvi");
     const kernel::TCursor* open = kernel::FindCursor(Cdp, cursor);
     ASSERT_NE(open, nullptr);
-    EXPECT_EQ(kernel::PositionQuery(*open, "kod = 'P007'"), QByteArray("SELECT _super_pos, _k0 FROM (SELECT r.*, row_number() OVER () - 1 AS _super_pos FROM "
+    EXPECT_EQ(kernel::PositionQuery(*open, "kod = 'P007'"), QByteArray("SELECT _super_pos, _k0 FROM (SELECT row_number() OVER () - 1 AS _super_pos, _k0, "
+                         "(kod = 'P007') AS _super_hit FROM "
                          "(SELECT a0, a1, _rk0 FROM (SELECT kod, mnozstvi, polozky._recnum AS _rk0 FROM polozky "
                          "WHERE mnozstvi < 10 ORDER BY mnozstvi) s(a0, a1)) r(\"kod\", \"mnozstvi\", _k0)) q "
-                         "WHERE (kod = 'P007') ORDER BY _super_pos LIMIT 1"));
+                         "WHERE _super_hit ORDER BY _super_pos LIMIT 1"));
     const std::vector<char> kod = test::Wide(QStringLiteral("N1"), 10);
     const int32_t zero = 0;
     const t_column_val_descr insert[] = {{1, kod.data(), int(kod.size())}, {2, &zero, 4}};
