@@ -7,8 +7,8 @@
 // parsed with GMime and written by plain libpq statements (the object, the
 // communication, the mail row, its addressee and its mailbox relation),
 // one transaction a message, then deleted. Before each side the mailbox is
-// filled again with messages of new IDs (untimed). Goal: within 1.5x of
-// the twin, 3 iterations. Dovecot needs root. Master branch. The engine's
+// filled again with messages of new IDs and the branch analysed (untimed).
+// Goal: within 1.5x of the twin, 3 iterations. Dovecot needs root. Master branch. The engine's
 // log goes to the standard error: run with 2>/dev/null. For a profile:
 // LUMRA_BENCH_SIZES=500 takes fewer messages, and LUMRA_BENCH_STATEMENTS=FILE
 // writes the server's statement statistics of the runs (both sides) there.
@@ -51,6 +51,12 @@ void Napln()
                   "Content-Transfer-Encoding: 8bit\r\n\r\n" + radek.repeated(24);
     }
     test::TMailTestServer::Instance().NaplnSchranku(schranka, zpravy);
+    // The statistics as a live branch's autovacuum keeps them: plans made
+    // over the import's empty tables scan the stored mails whole, and each
+    // mail would cost more than the last.
+    PGconn* admin = BranchConnect(application);
+    Exec(admin, "ANALYZE");
+    PQfinish(admin);
 }
 
 void Setup()

@@ -102,7 +102,8 @@ END $$;
 
 -- An address as the system keeps it: trimmed, e-mail and data-box IDs
 -- without blanks and e-mail in lower case, phone numbers without blanks,
--- dashes, dots and brackets. The note is kept as it is.
+-- dashes, dots and brackets. The note is kept as it is. The client applies
+-- the same rule to plain ASCII (TKSQLConnection::DejEladrCistou): change both.
 CREATE FUNCTION Dej_Eladr_Cistou(TypAdr text, Adresa text, Poznamka text DEFAULT NULL) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$
     SELECT CASE upper(TypAdr)

@@ -765,7 +765,8 @@ TEST_F(MailStoringTest, LocalAddresseesGetTheMailInTheirMailboxes)
 
 // A text without a character set is read in the sender's own (its
 // address's default), else in UNKNOWN_TEXTS_CHARSET; the key goes into the
-// mail's flags.
+// mail's flags. The sender's is read once a pass: two mails of one sender
+// read alike, and a change of it holds from the next pass.
 TEST_F(MailStoringTest, TextsWithoutACharsetAreReadInTheSendersOne)
 {
     Nastav(QStringLiteral("UNKNOWN_TEXTS_CHARSET"), QStringLiteral("ISO-8859-2"));
@@ -779,14 +780,23 @@ TEST_F(MailStoringTest, TextsWithoutACharsetAreReadInTheSendersOne)
     };
     test::TMailTestServer::Instance().NaplnSchranku(Schranka,
         {zprava("Jana <jana@firma.example>", "cp1250", "\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2"),
-            zprava("cizi@cizi.example", "latin2", "\xAElu\xBBou\xE8k\xFD k\xF9\xF2")});
+            zprava("cizi@cizi.example", "latin2", "\xAElu\xBBou\xE8k\xFD k\xF9\xF2"),
+            zprava("Jana Nova <jana@firma.example>", "cp1250-2", "\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2")});
     auto prijimac = Spust(Nastaveni());
     prijimac->DoContinue();
     EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
-    EXPECT_EQ(Hodnota("SELECT string_agg(o.NAZEV_OBJCT || ':' || btrim(o.TEXT_OBJCT, E' \\r\\n') || ':' || "
-                      "((e.FLAGS_EMAIL >> 25) & 31), ', ' ORDER BY o.NAZEV_OBJCT) FROM TEMAIL e "
-                      "JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL WHERE e.SOURCE_EMAIL = 'I'"),
-        "cp1250:Žluťoučký kůň:3, latin2:Žluťoučký kůň:2");
+    const char* const texty = "SELECT string_agg(o.NAZEV_OBJCT || ':' || btrim(o.TEXT_OBJCT, E' \\r\\n') || ':' || "
+                              "((e.FLAGS_EMAIL >> 25) & 31), ', ' ORDER BY o.NAZEV_OBJCT) FROM TEMAIL e "
+                              "JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL WHERE e.SOURCE_EMAIL = 'I'";
+    EXPECT_EQ(Hodnota(texty), "cp1250:Žluťoučký kůň:3, cp1250-2:Žluťoučký kůň:3, latin2:Žluťoučký kůň:2");
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "UPDATE TELADR SET DFLT_SRC_CHARSET_ELADR = 'ISO-8859-2' WHERE ADR_ELADR = 'jana@firma.example'"));
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka,
+        {zprava("jana@firma.example", "zmena", "\xAElu\xBBou\xE8k\xFD k\xF9\xF2")});
+    prijimac->DoContinue();
+    EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota(texty),
+        "cp1250:Žluťoučký kůň:3, cp1250-2:Žluťoučký kůň:3, latin2:Žluťoučký kůň:2, zmena:Žluťoučký kůň:2");
 }
 
 // The rules decide in their order, the first that matches; each case

@@ -387,6 +387,41 @@ TEST_F(AdresatiZasilkyTest, DataLinksAreToldOfEveryChangeOnce)
 }
 
 // The routines of the address record, called as the client calls them.
+// The client cleans a plain ASCII address itself: for every kind and
+// character it answers what the server's Dej_Eladr_Cistou answers (the
+// others are the server's), and the note stays as it was.
+TEST_F(AdresatiZasilkyTest, AddressesAreCleanedAsTheServerCleansThem)
+{
+    const struct {
+        const char* Typ;
+        const char* Adresa;
+    } pripady[] = {
+        {"E", " Jana.Nova @Example.CZ "},
+        {"e", "A\tB\r\nC\v\f@X.CZ"},
+        {"E", "A-B.C(D)@X.CZ"},
+        {"E", "Žofie@Příklad.CZ"},
+        {"E", "jana\u00a0nova@x.cz"},
+        {"E", "a\x1c" "b@X.cz"},
+        {"D", " Ab c1234 "},
+        {"D", "a-b.(c)"},
+        {"T", "+420 (541) 123-456."},
+        {"M", "603-111\t222"},
+        {"F", "(541) 1.2-3"},
+        {"W", " www.Example.cz "},
+        {"I", " eva.skype "},
+        {"E", ""},
+    };
+    for (const auto& p : pripady) {
+        const QString typ = QString::fromLatin1(p.Typ);
+        const QString adresa = QString::fromUtf8(p.Adresa);
+        const QString serveru = session->DejSQLStr(QStringLiteral("SET :Result = Dej_Eladr_Cistou(:<Typ, :<Adresa)"),
+            QString(), {SQLArgText(QStringLiteral("Typ"), typ), SQLArgText(QStringLiteral("Adresa"), adresa)});
+        QString poznamka = QStringLiteral("poznámka");
+        EXPECT_EQ(session->DejEladrCistou(typ.at(0), adresa, poznamka), serveru) << p.Typ << ':' << p.Adresa;
+        EXPECT_EQ(poznamka, QStringLiteral("poznámka"));
+    }
+}
+
 TEST_F(AdresatiZasilkyTest, ServerRoutinesOfTheAddressRecord)
 {
     const struct {

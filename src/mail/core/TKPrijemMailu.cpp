@@ -4,6 +4,7 @@
 #include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/framework/TKDavka.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/model/TKGlobInfo.h"
@@ -144,10 +145,13 @@ QString TKPrijemMailu::CharsetNastaveni()
 QString TKPrijemMailu::CharsetAdresy(const QString& adresa, QString& klic)
 {
     klic.clear();
-    const QString kod = FSession->DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT DFLT_SRC_CHARSET_ELADR from TELADR where ID_ELADR = "
-                       "Dej_IdEladr_from_Adr(:<Adresa, 'E'))"),
-        QString(), {SQLArgText(QStringLiteral("Adresa"), adresa)}).trimmed();
+    // A pass's mails often share a sender: its character set is read once a pass.
+    const QString kod = TKDavka::Hodnota(FSession, QStringLiteral("CharsetAdresy:") + adresa, [&] {
+        return QVariant(FSession->DejSQLStr(
+            QStringLiteral("SET :Result = (SELECT DFLT_SRC_CHARSET_ELADR from TELADR where ID_ELADR = "
+                           "Dej_IdEladr_from_Adr(:<Adresa, 'E'))"),
+            QString(), {SQLArgText(QStringLiteral("Adresa"), adresa)}));
+    }).toString().trimmed();
     if (kod.isEmpty() || kod.compare(QLatin1String("XX"), Qt::CaseInsensitive) == 0)
         return QString();
     klic = kod;

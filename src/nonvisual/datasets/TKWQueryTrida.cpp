@@ -4,6 +4,7 @@
 #include "nonvisual/framework/KKodoveStranky.h"
 #include "nonvisual/framework/TKBaseDialog.h"
 #include "nonvisual/framework/TKBaseUser.h"
+#include "nonvisual/framework/TKDavka.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -28,6 +29,14 @@ namespace {
 
 // The query class of this unit serves every code beginning "OB".
 const TRegistraceTridyDotazu RegistraceObjektu(&TKWQueryTrida::Trida_);
+
+// The user the server has for the session's login, asked once in a run.
+qint64 UzivatelNaServeru(TKSQLConnection* session)
+{
+    return TKDavka::Hodnota(session, QStringLiteral("IdUserLumra:%1").arg(session->ClientHandle()), [session] {
+        return QVariant(session->DejSQLInt64(QStringLiteral("SET :Result = IdUserLumra")));
+    }).toLongLong();
+}
 
 } // namespace
 
@@ -473,12 +482,13 @@ void TKWQueryTrida::NastavReadOnlyFieldu(quint8 stav)
 
 // The server's user of the session must be the client's; asked at the
 // query's first open in a login (the login's handle is never reused), not
-// at every reopen.
+// at every reopen, and once in a run of like changes (TKDavka: a receive
+// pass opens a new query for each mail).
 void TKWQueryTrida::DoBeforeOpen()
 {
     TKSQLConnection* session = Session();
     if (!session || session->ClientHandle() == 0 || session->ClientHandle() != FOverenyLogin) {
-        const qint64 naServeru = session ? session->DejSQLInt64(QStringLiteral("SET :Result = IdUserLumra")) : 0;
+        const qint64 naServeru = session ? UzivatelNaServeru(session) : 0;
         if (naServeru != IdUzivatele().toLongLong())
             throw ExceptLumravia(QStringLiteral("!! Vývojáři provedli zásah na SQL serveru !!\r\n\r\n"
                                             "Ukončete prosím Lumraviu a spusťte znovu"),

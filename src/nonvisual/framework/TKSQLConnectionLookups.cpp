@@ -13,6 +13,7 @@
 #include "platform/data/TParams.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -42,6 +43,31 @@ std::unique_ptr<T> Prikaz(TKSQLConnection* session, TComponent* owner)
     command->SetConnection(session);
     command->SetOptions(TSQLQuovaSSOption::ssoAutoParams);
     return command;
+}
+
+// Dej_Eladr_Cistou's rule for the kinds it cleans, applied on the client to
+// an address of printable ASCII and the ASCII blanks: there the server's
+// blank class and lower case are those of any locale. Anything else (other
+// characters, another kind) is left to the server.
+std::optional<QString> CistaAsciiAdresa(QChar typ, const QString& adresa)
+{
+    const auto jeMezera = [](char16_t u) { return u == u' ' || (u >= 0x09 && u <= 0x0d); };
+    const char16_t druh = typ.toUpper().unicode();
+    const bool email = druh == u'E';
+    const bool cislo = druh == u'T' || druh == u'M' || druh == u'F';
+    if (adresa.isEmpty() || (!email && !cislo && druh != u'D'))
+        return std::nullopt;
+    QString cista;
+    cista.reserve(adresa.size());
+    for (const QChar znak : adresa) {
+        const char16_t u = znak.unicode();
+        if (u > 0x7e || (u < 0x20 && !jeMezera(u)))
+            return std::nullopt;
+        if (jeMezera(u) || (cislo && (u == u'(' || u == u')' || u == u'.' || u == u'-')))
+            continue;
+        cista += email ? znak.toLower() : znak;
+    }
+    return cista;
 }
 
 } // namespace
@@ -704,6 +730,10 @@ QString TKSQLConnection::DejIdSubjPodleBanUc(QString& cisloUctu, QString& kodBan
 
 QString TKSQLConnection::DejEladrCistou(QChar typ, const QString& adresa, QString& poznamka)
 {
+    if (std::optional<QString> cista = CistaAsciiAdresa(typ, adresa.left(254))) {
+        poznamka = poznamka.left(254);
+        return *cista;
+    }
     return SKontextem(this, QStringLiteral("DejEladrCistou(%1,%2)").arg(typ).arg(adresa), [&] {
         FStProcPomocny->SetProcName(QStringLiteral("Dej_Eladr_Cistou"));
         FStProcPomocny->ParamByName(QStringLiteral("TypAdr"))->SetValue(QString(typ));
