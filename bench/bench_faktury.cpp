@@ -152,7 +152,7 @@ private:
 };
 
 // The same invoice in plain SQL in one transaction: the object and its
-// header, each row's lock, item and row, the issue.
+// header (a pairable one), each row's lock, item and row, the issue.
 void CreatedThroughLibpq(PGconn* conn, int poradi)
 {
     Exec(conn, "BEGIN");
@@ -166,7 +166,9 @@ void CreatedThroughLibpq(PGconn* conn, int poradi)
         PQclear(result);
     };
     exec("UPDATE TOBJCT SET ID_ACTOR_OBJCT = $2::bigint WHERE ID_OBJCT = $1::bigint", 2);
-    exec("UPDATE TDOKLA SET ID_ACTOR_DOKLA = $2::bigint WHERE ID_DOKLA = $1::bigint", 2);
+    // The debit side of pairing, as the issued invoices' class query gives
+    // it: the issue then writes the pairing amounts and the calendar row.
+    exec("UPDATE TDOKLA SET ID_ACTOR_DOKLA = $2::bigint, STRANA_PAROV_DOKLA = 'M' WHERE ID_DOKLA = $1::bigint", 2);
     exec("INSERT INTO TPARDO (ID_PARDO) VALUES ($1::bigint) ON CONFLICT DO NOTHING", 1);
     for (int i = 1; i <= RowsPerInvoice; ++i) {
         const std::string polozka = Value(conn, "SELECT nextval('seq_id_radek')");

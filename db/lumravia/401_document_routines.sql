@@ -86,7 +86,11 @@ BEGIN
     END IF;
     IF coalesce(d.ZP_VOLBY_KURSU_DOKLA, 'D') <> 'R' THEN
         SELECT * INTO k FROM Dej_Kurs_Dne(d.MENA_DOKLA, Okamzik, NULL);
-        UPDATE TDOKLA SET KURS_DOKLA = k.Kurs, KURS_JEDN_DOKLA = k.KursJedn WHERE ID_DOKLA = IdDokla;
+        -- A rate that stays (the home currency's at each post) is not
+        -- written again.
+        IF d.KURS_DOKLA IS DISTINCT FROM k.Kurs OR d.KURS_JEDN_DOKLA IS DISTINCT FROM k.KursJedn THEN
+            UPDATE TDOKLA SET KURS_DOKLA = k.Kurs, KURS_JEDN_DOKLA = k.KursJedn WHERE ID_DOKLA = IdDokla;
+        END IF;
         d.KURS_DOKLA := k.Kurs;
         d.KURS_JEDN_DOKLA := k.KursJedn;
     END IF;

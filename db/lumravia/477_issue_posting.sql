@@ -54,16 +54,46 @@ BEGIN
     RETURN o.IDI_DUCOB;
 END $$;
 
--- The open amount of a pairable document from its initial amount and the
--- rows of issued documents that pay it (a paying row's amount has the sign
--- of the balance it lowers), and whether it is settled; its calendar rows
--- follow. Nothing for a document not issued: its amounts come at its issue.
+-- A pairable document's amounts: the initial ones given, the open ones
+-- the initial less the rows of issued documents that pay it (a paying
+-- row's amount has the sign of the balance it lowers; one in another
+-- currency by the document's rate), and whether it is settled; its
+-- calendar rows follow. One write of the pairing row, locked by it.
+CREATE FUNCTION Zapis_Castky_Pardo(IdPardo bigint, Mena text, Kurs double precision, KursJedn integer,
+                                   Pocatek numeric, PocatekNm numeric) RETURNS void
+LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+DECLARE
+    s record;
+    vyrovnan boolean;
+BEGIN
+    SELECT coalesce(sum(CASE WHEN coalesce(z.MENA_DOKLA, '') = coalesce(Mena, '')
+                             THEN b.CASTKA_ZAKL_DOKOB + b.CASTKA_DPH_DOKOB
+                             ELSE round((b.CASTKA_Z_NM_DOKOB + b.CASTKA_D_NM_DOKOB)
+                                        * coalesce(nullif(KursJedn, 0), 1)
+                                        / coalesce(nullif(Kurs, 0), 1)::numeric, 2) END), 0) AS oper,
+           coalesce(sum(b.CASTKA_Z_NM_DOKOB + b.CASTKA_D_NM_DOKOB), 0) AS nm,
+           max(b.ID_DOKOB) AS posledni
+        INTO s
+        FROM TDOKOB b JOIN TDOKLA z ON z.ID_DOKLA = b.ID_DOKLA_DOKOB
+        WHERE b.ID_PARDO_DOKOB = IdPardo AND z.VYSTAVEN_DOKLA AND b.ID_DOKLA_DOKOB <> IdPardo;
+    vyrovnan := abs(coalesce(Pocatek, 0) - s.oper) < 0.005;
+    UPDATE TPARDO SET CASTKA_POC_PARDO = Pocatek, CASTKA_P_NM_PARDO = PocatekNm,
+                      CASTKA_AKT_PARDO = coalesce(Pocatek, 0) - s.oper,
+                      CASTKA_A_NM_PARDO = coalesce(PocatekNm, 0) - s.nm,
+                      VYROVNAN_PARDO = vyrovnan, UHRAZEN_PARDO = vyrovnan
+        WHERE ID_PARDO = IdPardo;
+    UPDATE TPLAKA SET UHRAZENO_PLAKA = vyrovnan,
+                      ID_DOKOB_PLAKA = CASE WHEN vyrovnan THEN coalesce(ID_DOKOB_PLAKA, s.posledni) END
+        WHERE ID_PARDO_PLAKA = IdPardo AND (UHRAZENO_PLAKA <> vyrovnan OR NOT vyrovnan AND ID_DOKOB_PLAKA IS NOT NULL);
+END $$;
+
+-- The open amount of a pairable document from its initial amount, as
+-- Zapis_Castky_Pardo writes it. Nothing for a document not issued: its
+-- amounts come at its issue.
 CREATE FUNCTION Prepocti_Pardo(IdPardo bigint) RETURNS void
 LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
 DECLARE
     p record;
-    s record;
-    vyrovnan boolean;
 BEGIN
     SELECT d.VYSTAVEN_DOKLA, d.MENA_DOKLA, d.KURS_DOKLA, d.KURS_JEDN_DOKLA, t.CASTKA_POC_PARDO, t.CASTKA_P_NM_PARDO
         INTO p
@@ -71,24 +101,8 @@ BEGIN
     IF NOT FOUND OR NOT p.VYSTAVEN_DOKLA THEN
         RETURN;
     END IF;
-    SELECT coalesce(sum(CASE WHEN coalesce(z.MENA_DOKLA, '') = coalesce(p.MENA_DOKLA, '')
-                             THEN b.CASTKA_ZAKL_DOKOB + b.CASTKA_DPH_DOKOB
-                             ELSE round((b.CASTKA_Z_NM_DOKOB + b.CASTKA_D_NM_DOKOB)
-                                        * coalesce(nullif(p.KURS_JEDN_DOKLA, 0), 1)
-                                        / coalesce(nullif(p.KURS_DOKLA, 0), 1)::numeric, 2) END), 0) AS oper,
-           coalesce(sum(b.CASTKA_Z_NM_DOKOB + b.CASTKA_D_NM_DOKOB), 0) AS nm,
-           max(b.ID_DOKOB) AS posledni
-        INTO s
-        FROM TDOKOB b JOIN TDOKLA z ON z.ID_DOKLA = b.ID_DOKLA_DOKOB
-        WHERE b.ID_PARDO_DOKOB = IdPardo AND z.VYSTAVEN_DOKLA AND b.ID_DOKLA_DOKOB <> IdPardo;
-    vyrovnan := abs(coalesce(p.CASTKA_POC_PARDO, 0) - s.oper) < 0.005;
-    UPDATE TPARDO SET CASTKA_AKT_PARDO = coalesce(p.CASTKA_POC_PARDO, 0) - s.oper,
-                      CASTKA_A_NM_PARDO = coalesce(p.CASTKA_P_NM_PARDO, 0) - s.nm,
-                      VYROVNAN_PARDO = vyrovnan, UHRAZEN_PARDO = vyrovnan
-        WHERE ID_PARDO = IdPardo;
-    UPDATE TPLAKA SET UHRAZENO_PLAKA = vyrovnan,
-                      ID_DOKOB_PLAKA = CASE WHEN vyrovnan THEN coalesce(ID_DOKOB_PLAKA, s.posledni) END
-        WHERE ID_PARDO_PLAKA = IdPardo AND (UHRAZENO_PLAKA <> vyrovnan OR NOT vyrovnan AND ID_DOKOB_PLAKA IS NOT NULL);
+    PERFORM Zapis_Castky_Pardo(IdPardo, p.MENA_DOKLA, p.KURS_DOKLA, p.KURS_JEDN_DOKLA, p.CASTKA_POC_PARDO,
+                               p.CASTKA_P_NM_PARDO);
 END $$;
 
 -- The documents that a document's rows pay, locked in the order of their
@@ -106,7 +120,8 @@ BEGIN
     END LOOP;
 END $$;
 
-REVOKE EXECUTE ON FUNCTION Prepocti_Pardo(bigint), Prepocti_Placene_Doklady(bigint) FROM PUBLIC;
+REVOKE EXECUTE ON FUNCTION Zapis_Castky_Pardo(bigint, text, double precision, integer, numeric, numeric),
+    Prepocti_Pardo(bigint), Prepocti_Placene_Doklady(bigint) FROM PUBLIC;
 
 -- The issued switch of a document. Hodnota true issues: the checks, then
 -- the number from the document's series when it has none, the pairing
@@ -131,7 +146,7 @@ BEGIN
         PERFORM Odmitni(format('Nemáte právo měnit doklad %s.', IdObjct));
     END IF;
     SELECT o.TRIDA_OBJCT, o.SABLONA_OBJCT, o.DAT_VZNIK_OBJCT, o.CISLO_OBJCT, o.CIS_RADA_OBJCT, d.VYSTAVEN_DOKLA,
-           d.ZAUCTOVAN_DOKLA, d.STRANA_PAROV_DOKLA, d.MENA_DOKLA
+           d.ZAUCTOVAN_DOKLA, d.STRANA_PAROV_DOKLA, d.MENA_DOKLA, d.KURS_DOKLA, d.KURS_JEDN_DOKLA
         INTO dok
         FROM TDOKLA d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA WHERE d.ID_DOKLA = IdObjct FOR UPDATE OF d;
     popis := Popis_Dokladu(IdObjct);
@@ -198,8 +213,6 @@ BEGIN
                znamenko * coalesce(sum(CASTKA_Z_NM_DOKOB + CASTKA_D_NM_DOKOB), 0)
             INTO oper, nm FROM TDOKOB WHERE ID_DOKLA_DOKOB = IdObjct;
         INSERT INTO TPARDO (ID_PARDO) VALUES (IdObjct) ON CONFLICT DO NOTHING;
-        UPDATE TPARDO SET CASTKA_POC_PARDO = round(oper, 2), CASTKA_P_NM_PARDO = round(nm, 2)
-            WHERE ID_PARDO = IdObjct;
         IF oper <> 0 THEN
             INSERT INTO TPLAKA (ID_PARDO_PLAKA, DAT_SPLAT_PLAKA, VARS_PLAKA, SPES_PLAKA, CASTKA_OPER_PLAKA,
                                 MENA_PRIKAZ_PLAKA, CASTKA_PRIKAZ_PLAKA, FORMA_UHR_PLAKA, ID_ZASOB_PLAKA,
@@ -209,7 +222,10 @@ BEGIN
                    ID_DFLT_PEN_KONT_PARDO, SWIFT_BANUC_PARDO, CISLO_BANUC_PARDO, dok.STRANA_PAROV_DOKLA
                 FROM TPARDO WHERE ID_PARDO = IdObjct;
         END IF;
-        PERFORM Prepocti_Pardo(IdObjct);
+        -- The initial and the open amounts in one write (the row is this
+        -- switch's: the document row is locked).
+        PERFORM Zapis_Castky_Pardo(IdObjct, dok.MENA_DOKLA, dok.KURS_DOKLA, dok.KURS_JEDN_DOKLA, round(oper, 2),
+                                   round(nm, 2));
     END IF;
     PERFORM Prepocti_Placene_Doklady(IdObjct);
 END $$;

@@ -334,6 +334,78 @@ TEST_F(IssuePosting, APaymentSettlesTheDocumentItPaysAndTakingItBackReopensIt)
     EXPECT_EQ(Vystav(faktura, false), QString());
 }
 
+// The issue writes the initial and the open amounts in one go: payments
+// issued before the invoice count at once, and a settled invoice's
+// calendar row is paid by the last paying row.
+TEST_F(IssuePosting, AnInvoicePaidBeforeItsIssueOpensWithWhatIsLeft)
+{
+    const struct {
+        const char* nazev;
+        std::vector<int> platby;
+        const char* zustatek;
+        bool uhrazenoRadkem;
+    } pripady[] = {
+        {"unpaid", {}, "1210.0000 1210.0000 false false", false},
+        {"paid in part", {1000}, "1210.0000 210.0000 false false", false},
+        {"paid in full by two rows", {1000, 210}, "1210.0000 0.0000 true true", true},
+    };
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.nazev);
+        const QString faktura = Doklad("2026-03-15", {{1000, 210}});
+        const QString platba = Doklad("2026-03-20", {}, "X");
+        QString posledni;
+        for (int castka : pripad.platby)
+            posledni = test::SqlValue(Admin,
+                                      "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_PARDO_DOKOB, CASTKA_ZAKL_DOKOB, "
+                                      "CASTKA_Z_NM_DOKOB) VALUES ($1, $2, $3, $3) RETURNING ID_DOKOB",
+                                      {platba, faktura, castka});
+        ASSERT_EQ(Vystav(platba), QString());
+        ASSERT_EQ(Vystav(faktura), QString());
+        EXPECT_EQ(Hodnota("SELECT CASTKA_POC_PARDO || ' ' || CASTKA_AKT_PARDO || ' ' || VYROVNAN_PARDO || ' ' || "
+                          "(SELECT string_agg(UHRAZENO_PLAKA::text, ',') FROM TPLAKA WHERE ID_PARDO_PLAKA = ID_PARDO) "
+                          "FROM TPARDO WHERE ID_PARDO = $1", faktura),
+                  QString::fromLatin1(pripad.zustatek));
+        EXPECT_EQ(Hodnota("SELECT coalesce(ID_DOKOB_PLAKA::text, '') FROM TPLAKA WHERE ID_PARDO_PLAKA = $1", faktura),
+                  pripad.uhrazenoRadkem ? posledni : QString());
+    }
+}
+
+// The rate a header's post refreshes: a foreign currency's from the day's
+// rate, whether it changes or not, the home currency's 1 for 1; the rows'
+// home amounts follow it in every case.
+TEST_F(IssuePosting, TheRefreshedRateIsTheDaysAndTheRowsFollowIt)
+{
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TKURZY (MENA_KURZY, DAT_KURZY, KURS_KURZY, JEDN_KURZY) "
+                                  "VALUES ('EUR', '2026-03-01', 24.5, 1)"))
+        << test::ServerMessage(Admin).toStdString();
+    const struct {
+        const char* mena;
+        const char* predtim;
+        const char* kurs;
+        const char* radky;
+    } pripady[] = {
+        {"EUR", "1", "24.5/1", "2450.0000 514.5000"},
+        {"EUR", "24.5", "24.5/1", "2450.0000 514.5000"},
+        {"CZK", "1", "1/1", "100.0000 21.0000"},
+    };
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(std::string(pripad.mena) + " " + pripad.predtim);
+        const QString id = Doklad("2026-03-15", {{100, 21}});
+        ASSERT_FALSE(test::Sql(Admin, "UPDATE TDOKLA SET MENA_DOKLA = $2, KURS_DOKLA = $3, KURS_JEDN_DOKLA = 1 "
+                                      "WHERE ID_DOKLA = $1",
+                               {id, QString::fromLatin1(pripad.mena), QString::fromLatin1(pripad.predtim)}));
+        ASSERT_FALSE(test::Sql(Admin, "UPDATE TDOKOB SET CASTKA_Z_NM_DOKOB = 0, CASTKA_D_NM_DOKOB = 0 "
+                                      "WHERE ID_DOKLA_DOKOB = $1", {id}));
+        ASSERT_FALSE(test::Sql(Admin, "CALL Refr_Dokla_Kurs($1, '2026-03-15', 'ST', true)", {id}))
+            << test::ServerMessage(Admin).toStdString();
+        EXPECT_EQ(Hodnota("SELECT KURS_DOKLA || '/' || KURS_JEDN_DOKLA FROM TDOKLA WHERE ID_DOKLA = $1", id),
+                  QString::fromLatin1(pripad.kurs));
+        EXPECT_EQ(Hodnota("SELECT string_agg(CASTKA_Z_NM_DOKOB || ' ' || CASTKA_D_NM_DOKOB, ';') FROM TDOKOB "
+                          "WHERE ID_DOKLA_DOKOB = $1", id),
+                  QString::fromLatin1(pripad.radky));
+    }
+}
+
 TEST_F(IssuePosting, AWarehouseDocumentIsIssuedThroughTheStockLedger)
 {
     const QString sklad = CreateObject("OBSLDKSK", "Hlavní sklad");

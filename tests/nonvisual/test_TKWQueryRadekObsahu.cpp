@@ -189,10 +189,11 @@ TEST_F(TKWQueryRadekObsahuTest, HeaderLockIsTakenOnceAndReleasedOnPostCancelAndD
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOB WHERE ID_DOKOB = $1", {id}), QStringLiteral("0"));
 }
 
-// A new row starts with its document's purpose of supply. The server is
-// asked once while the header at rest shows the same purpose, again when it
-// shows another, and every time while the header is being edited: its
-// unsaved purpose is not yet the server's.
+// A new row starts with its document's purpose of supply. The purpose a
+// header at rest shows is the server's answer and is not asked for; while
+// the header is being edited the server is asked every time (its unsaved
+// purpose is not yet the server's), and a header without a purpose asks
+// once for its default.
 TEST_F(TKWQueryRadekObsahuTest, NewRowTakesTheDocumentsPurposeAskingOncePerPurpose)
 {
     int dotazu = 0;
@@ -209,7 +210,7 @@ TEST_F(TKWQueryRadekObsahuTest, NewRowTakesTheDocumentsPurposeAskingOncePerPurpo
     const struct {
         const char* Ucel;
         int Dotazu;
-    } pripady[] = {{"PR", 1}, {"PR", 0}, {"PZ", 1}, {"PZ", 0}, {"PR", 1}};
+    } pripady[] = {{"PR", 0}, {"PR", 0}, {"PZ", 0}, {"PZ", 0}, {"PR", 0}};
     for (const auto& p : pripady) {
         SCOPED_TRACE(std::string(p.Ucel) + " asked " + std::to_string(p.Dotazu));
         Doklad(QStringLiteral("UCEL_DODAV_DOKLA = '%1'").arg(QLatin1String(p.Ucel)));
@@ -221,11 +222,14 @@ TEST_F(TKWQueryRadekObsahuTest, NewRowTakesTheDocumentsPurposeAskingOncePerPurpo
     novy("PR", 1);
     hlavicka->Cancel();
     novy("PR", 0);
+    Doklad(QStringLiteral("UCEL_DODAV_DOKLA = NULL"));
+    novy("", 1);
+    novy("", 0);
     Doklad(QStringLiteral("UCEL_DODAV_DOKLA = 'PZ'"));
     dotazu = 0;
     const QString id = NovyRadek();
     session->OnTraceSQL = nullptr;
-    EXPECT_EQ(dotazu, 1);
+    EXPECT_EQ(dotazu, 0);
     EXPECT_EQ(Hodnota("SELECT UCEL_DODAVKY_DOKOV FROM TDOKOV JOIN TDOKOB ON ID_DOKOV = ID_DOKOV_DOKOB "
                       "WHERE ID_DOKOB = $1",
                       {id}),

@@ -424,9 +424,10 @@ void TKWQueryRadekObsahu::DoBeforeDelete()
 // ---- New record, post, insert and delete ----------------------------------------------------
 
 // The server's default follows the document's own purpose. A header at
-// rest on the row's document shows that purpose as the server had it, so
-// an answer given for the same purpose still holds; a header being edited
-// or on another document shows nothing to go by and is asked every time.
+// rest on the row's document shows that purpose as the server had it: a
+// purpose it shows is the answer, an answer given while it shows none still
+// holds; a header being edited or on another document shows nothing to go
+// by and the server is asked every time.
 std::optional<TKWQueryRadekObsahu::TDfltUcelDodavky> TKWQueryRadekObsahu::KlicDfltUcelu()
 {
     TKWQueryTridaDokla* hlavicka = Hlavicka();
@@ -436,12 +437,15 @@ std::optional<TKWQueryRadekObsahu::TDfltUcelDodavky> TKWQueryRadekObsahu::KlicDf
     const TField* ucel = hlavicka->FindField(QStringLiteral("UCEL_DODAV_DOKLA"));
     if (!ucel)
         return std::nullopt;
-    return TDfltUcelDodavky{FIdDokladu, ucel->IsNull() ? QString() : ucel->AsString(), GetIdProdu(), QString()};
+    return TDfltUcelDodavky{FIdDokladu, ucel->IsNull() ? QString() : ucel->AsString().trimmed(), GetIdProdu(), QString()};
 }
 
 QString TKWQueryRadekObsahu::DejDfltUcelDodavky()
 {
     std::optional<TDfltUcelDodavky> klic = KlicDfltUcelu();
+    // U_Dej_Dflt_Ucel_Dodavky gives the document's purpose when it has one.
+    if (klic && !klic->UcelDokladu.isEmpty())
+        return klic->UcelDokladu;
     if (klic && FDfltUcel && FDfltUcel->IdDokladu == klic->IdDokladu && FDfltUcel->UcelDokladu == klic->UcelDokladu
         && FDfltUcel->IdProdu == klic->IdProdu)
         return FDfltUcel->Ucel;

@@ -888,7 +888,7 @@ void TKWQueryTridaDokla::DatVznikChange(TField* field)
                               ? Uzivatel->Preference()->ReadInteger(QStringLiteral("PROB"),
                                                                     QStringLiteral("DIF_DNI_DOKL_VARUJ"), 14)
                               : 14;
-        const TDateTime provozni = Uzivatel->CurrLumraDate();
+        const TDateTime provozni = FProvozniDenNoveho ? *FProvozniDenNoveho : Uzivatel->CurrLumraDate();
         const TDateTime nove = DateOf(FromQDateTime(field->AsDateTime()));
         if (std::abs(DaysBetween(provozni, nove)) > limit)
             ZpravaInfo(QStringLiteral("Datum uskutečnění (") + datum + QStringLiteral(") se od provozního data (") +

@@ -2,6 +2,7 @@
 
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "platform/Currency.h"
+#include "platform/DateUtils.h"
 
 #include <QChar>
 #include <QDate>
@@ -239,6 +240,9 @@ private:
     // rows until the record is saved. Forgotten once the query is in
     // another state.
     std::optional<std::pair<QString, bool>> FBezObsahuVkladaneho;
+    // The working day while a new record's date is set from the working
+    // time: the date's check against the working day asks for it no more.
+    std::optional<TDateTime> FProvozniDenNoveho;
     bool FVarSymbolPrazdny = false;
     bool FMeniDphAgendu = false;
     bool FMeniVatnoActor = false;

@@ -10,6 +10,7 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "platform/DateUtils.h"
 #include "platform/FormatUtils.h"
 
 namespace {
@@ -75,14 +76,24 @@ void TKWQueryTridaDokla::NastavDatVznikNoveho(const QString& idSablony)
         }
     if (!Uzivatel || !Edituje())
         return;
-    TDateTime datum = Uzivatel->CurrLumraTimeStamp();
+    const TDateTime provozni = Uzivatel->CurrLumraTimeStamp();
+    TDateTime datum = provozni;
     if (const TKSeznamObdobi* seznam = GlobInfo ? GlobInfo->SeznamObdobi() : nullptr; seznam && seznam->PocetDilcich()) {
         if (datum < seznam->OtevrenoOd())
             datum = seznam->OtevrenoOd();
         else if (datum >= seznam->OtevrenoDo() + 1)
             datum = seznam->OtevrenoDo() + EncodeTime(23, 59, 59, 0);
     }
-    SetDatVznik(datum);
+    {
+        // The date's check against the working day takes the working
+        // time's day (both are the session's day) instead of asking again.
+        struct TProvozniDen {
+            std::optional<TDateTime>& Den;
+            ~TProvozniDen() { Den.reset(); }
+        } provozniDen{FProvozniDenNoveho};
+        FProvozniDenNoveho = DateOf(provozni);
+        SetDatVznik(datum);
+    }
     if (!nestandardni)
         return;
     Zapis(QStringLiteral("SAZ_DPH_ZAKL_DOKLA"), QVariant::fromValue(zakladni));
