@@ -607,6 +607,24 @@ TEST_F(TKWQuerySezDOTest, SideOfGroupingIsAOrB)
     }
 }
 
+// A folder whose content is ordered by the response lists it so, else by
+// name; the order type is the folder's as stored when the list is built.
+TEST_F(TKWQuerySezDOTest, AFolderOrderedByResponseListsByTheResponse)
+{
+    const QString slozka = NovyObjekt(QStringLiteral("OBSLDS"), QStringLiteral("Složka odezev"));
+    auto seznam = Seznam(QStringLiteral("OBSUOR"));
+    seznam->SetMasterTypVazby(101);
+    for (const QString typ : {QStringLiteral("U"), QStringLiteral("N"), QStringLiteral("U")}) {
+        ASSERT_FALSE(test::Sql(admin, "UPDATE TSLOZK SET ORD_TYP_CONT_SLOZK = $1 WHERE ID_SLOZK = $2",
+                               {typ, slozka.toLongLong()}));
+        seznam->SetMasterIdObjct(QString());
+        seznam->SetMasterIdObjct(slozka);
+        ASSERT_TRUE(seznam->Stabilizovano) << Chyby().toStdString();
+        EXPECT_EQ(seznam->Order(), typ == u"U" ? QStringLiteral("ODEZVA_VAZBY, NAZEV_OBJCT") : QStringLiteral("NAZEV_OBJCT"))
+            << typ.toStdString();
+    }
+}
+
 TEST_F(TKWQuerySezDOTest, DocumentsAreListedByDayOfOriginNewestFirst)
 {
     auto seznam = Seznam(QStringLiteral("OBDOZL"));

@@ -345,6 +345,7 @@ void TKWQuerySezDO::PoZmeneMastera(const QString& value)
         else
             Stabilizovano = false;
     }
+    TypObsahuSlozky.reset();
     AktVazba->Vymaz();
 }
 
@@ -355,9 +356,16 @@ void TKWQuerySezDO::NactiRazeniSlozky()
     if (MasterObjekt->GetId().isEmpty() || !trida || trida->SkupinaTridy() != 8)
         return;
     try {
-        const QString text = ::KConnection(this)->DejSQLStr(
-            QStringLiteral("SET :Result = (SELECT PORADI_SLOUPCU_SLOZK FROM TSLOZK WHERE ID_SLOZK = :<Id)"), QString(),
-            {SQLArgId(QStringLiteral("Id"), MasterObjekt->GetId())});
+        // The content's order type comes in the same statement, for the
+        // list's order (NastavRazeni) that follows.
+        TKSQLQuovaStatement* prikaz = ::KConnection(this)->StmPomocny();
+        prikaz->ClearParams();
+        prikaz->SetStatement(QStringLiteral("SELECT PORADI_SLOUPCU_SLOZK, ORD_TYP_CONT_SLOZK INTO :>Poradi, :>Typ "
+                                            "FROM TSLOZK WHERE ID_SLOZK = :<Id"));
+        prikaz->ParamByName(QStringLiteral("Id"))->SetAsString(MasterObjekt->GetId());
+        prikaz->Execute();
+        const QString text = prikaz->ParamByName(QStringLiteral("Poradi"))->AsString();
+        TypObsahuSlozky = {MasterObjekt->GetId(), prikaz->ParamByName(QStringLiteral("Typ"))->AsString()};
         PoradiSloupcu = text;
         if (text.isEmpty())
             return;
@@ -585,6 +593,19 @@ QString TKWQuerySezDO::SloupceVazeb(const QString& idMastera)
     return k;
 }
 
+// The folder's content order type (ORD_TYP_CONT_SLOZK): during the
+// master's change as read with its column layout, else read now.
+QString TKWQuerySezDO::TypObsahu(const QString& idSlozky)
+{
+    std::optional<std::pair<QString, QString>> precteny;
+    precteny.swap(TypObsahuSlozky);
+    if (precteny && precteny->first == idSlozky)
+        return precteny->second;
+    return ::KConnection(this)->DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT ORD_TYP_CONT_SLOZK from TSLOZK where ID_SLOZK = :<Id)"), QString(),
+        {SQLArgId(QStringLiteral("Id"), idSlozky)});
+}
+
 void TKWQuerySezDO::NastavRazeni(const QString& idMastera)
 {
     const TKDatovaTrida* tridaMastera = MasterObjekt->DatovaTrida();
@@ -598,10 +619,7 @@ void TKWQuerySezDO::NastavRazeni(const QString& idMastera)
         razeni = QStringLiteral("SIZE_OBJCT desc");
     } else if (MaMastera && tridaMastera && Zacina(tridaMastera->KodTridy(), "OBSL") && FMasterTypVazby > 0
                && FMasterTypVazby == const_cast<TKDatovaTrida*>(tridaMastera)->DejTypVazbyObsahu()
-               && ::KConnection(this)->DejSQLStr(
-                      QStringLiteral("SET :Result = (SELECT ORD_TYP_CONT_SLOZK from TSLOZK where ID_SLOZK = :<Id)"),
-                      QString(), {SQLArgId(QStringLiteral("Id"), idMastera)})
-                      == QLatin1String("U")) {
+               && TypObsahu(idMastera) == QLatin1String("U")) {
         razeni = QStringLiteral("ODEZVA_VAZBY, NAZEV_OBJCT");
     } else if (Zacina(FKodTridy, "OBDO")) {
         const bool sestupne = (!Uzivatel || !Uzivatel->Preference()
