@@ -623,6 +623,12 @@ TEST_F(TKWQuerySezDOTest, AFolderOrderedByResponseListsByTheResponse)
         EXPECT_EQ(seznam->Order(), typ == u"U" ? QStringLiteral("ODEZVA_VAZBY, NAZEV_OBJCT") : QStringLiteral("NAZEV_OBJCT"))
             << typ.toStdString();
     }
+    // Built again for the same folder without taking it anew: read again.
+    ASSERT_FALSE(test::Sql(admin, "UPDATE TSLOZK SET ORD_TYP_CONT_SLOZK = 'N' WHERE ID_SLOZK = $1",
+                           {slozka.toLongLong()}));
+    seznam->SetMasterTypVazby(105);
+    seznam->SetMasterTypVazby(101);
+    EXPECT_EQ(seznam->Order(), QStringLiteral("NAZEV_OBJCT"));
 }
 
 TEST_F(TKWQuerySezDOTest, DocumentsAreListedByDayOfOriginNewestFirst)

@@ -332,6 +332,7 @@ void TKWQuerySezDO::PoZmeneMastera(const QString& value)
     PrvniPoddotaz.clear();
     RazeniSlozky.clear();
     PoradiSloupcu.reset();
+    TypObsahuSlozky.reset();
     NactiRazeniSlozky();
     const QString id = MasterObjekt->GetId();
     if (!MaMastera || value.isEmpty() || JeVyhlSlozka() || !FilterVyhlSlozky->Vyraz().isEmpty()) {
@@ -340,12 +341,14 @@ void TKWQuerySezDO::PoZmeneMastera(const QString& value)
         NastavParametrMastera(id);
         CasNacteni = QDateTime::currentDateTime();
         IdMasteruSeznamu = id;
-        if (Active() && RefrPovolen)
+        if (Active() && RefrPovolen) {
+            // The list keeps its order: no build takes the order type.
+            TypObsahuSlozky.reset();
             Refresh();
-        else
+        } else {
             Stabilizovano = false;
+        }
     }
-    TypObsahuSlozky.reset();
     AktVazba->Vymaz();
 }
 
@@ -593,8 +596,9 @@ QString TKWQuerySezDO::SloupceVazeb(const QString& idMastera)
     return k;
 }
 
-// The folder's content order type (ORD_TYP_CONT_SLOZK): during the
-// master's change as read with its column layout, else read now.
+// The folder's content order type (ORD_TYP_CONT_SLOZK): for the list's
+// first build after the master's change as read with its column layout,
+// else read now.
 QString TKWQuerySezDO::TypObsahu(const QString& idSlozky)
 {
     std::optional<std::pair<QString, QString>> precteny;
@@ -638,6 +642,8 @@ void TKWQuerySezDO::NastavRazeni(const QString& idMastera)
         razeni = MaMastera && FMasterTypVazby == TypAvizo ? QStringLiteral("DT_CREATE_VAZBY desc")
                                                            : QStringLiteral("NAZEV_OBJCT");
     }
+    // Read for this build only; a later one reads it anew.
+    TypObsahuSlozky.reset();
     TKWQuery::SetOrder(razeni);
 }
 
