@@ -478,13 +478,32 @@ TEST_F(TKWQuerySezDOTest, EachRowGivesItsOwnRelation)
 {
     VazbaPrimo(alfa, beta);
     VazbaPrimo(alfa, gama);
+    // One with its dates set: the relation taken from the row is the one
+    // read from the server, date by date.
+    ASSERT_FALSE(test::Sql(admin,
+                           "UPDATE TVAZBY SET DT_LIMIT_END_VAZBY = '2031-05-06 07:08:09', ID_AUTOR_VAZBY = ID_A_VAZBY "
+                           "WHERE ID_A_VAZBY = $1 AND ID_B_VAZBY = $2",
+                           {alfa.toLongLong(), gama.toLongLong()}));
     auto seznam = Seznam(QStringLiteral("OBSUOR"));
     seznam->SetMasterIdObjct(alfa);
     ASSERT_EQ(Nazvy(*seznam).size(), 2) << Chyby().toStdString();
     QStringList vazby;
     for (seznam->First(); !seznam->Eof(); seznam->Next()) {
-        EXPECT_EQ(seznam->DejVazbu()->Id(), seznam->DejIdVazby());
-        vazby << seznam->DejVazbu()->Id();
+        const TKVazba& zRadku = *seznam->DejVazbu();
+        EXPECT_EQ(zRadku.Id(), seznam->DejIdVazby());
+        TKVazba precteny(session);
+        ASSERT_TRUE(precteny.Stabilizuj(zRadku.Id()));
+        EXPECT_TRUE(zRadku.Stabilni());
+        const auto text = [](const TKVazba& v) {
+            return QStringList{v.IdA(), v.IdB(), QString::number(v.IdTypu()), v.IdAutor(), v.IdVlastnik(), v.IdOtec(),
+                               QString::number(v.DtCreate(), 'f', 9), QString::number(v.DtLimitEnd(), 'f', 9),
+                               QString::number(v.DtActualEnd(), 'f', 9), QString::number(v.DtValid(), 'f', 9),
+                               QString::number(v.DtActualStart(), 'f', 9)}
+                .join(u'|')
+                .toStdString();
+        };
+        EXPECT_EQ(text(zRadku), text(precteny));
+        vazby << zRadku.Id();
     }
     EXPECT_EQ(vazby.size(), 2);
     EXPECT_NE(vazby.at(0), vazby.at(1));

@@ -20,6 +20,7 @@
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/model/TKZadostOVyhledavac.h"
+#include "platform/DateUtils.h"
 #include "platform/Exception.h"
 #include "platform/TMemIniFile.h"
 #include "platform/TStringList.h"
@@ -787,10 +788,30 @@ TKVazba* TKWQuerySezDO::DejVazbu()
         AktVazba->SetSpojeni(::KConnection(this));
         if (id.isEmpty())
             AktVazba->Vymaz();
-        else
+        else if (!VazbaZRadku(id))
             AktVazba->Stabilizuj(id);
     }
     return AktVazba;
+}
+
+// The list's row holds the relation's columns (the folder's statement
+// selects TVAZBY.*): the relation is taken from them, as the row shows it.
+bool TKWQuerySezDO::VazbaZRadku(const QString& id)
+{
+    TKVazba::Hodnoty hodnoty;
+    for (size_t i = 0; i < hodnoty.size(); ++i) {
+        const TField* pole = FindField(QLatin1String(TKVazba::SloupceRadku[i]));
+        if (!pole)
+            return false;
+        if (pole->IsNull())
+            hodnoty[i] = QVariant();
+        else if (i >= 6)
+            hodnoty[i] = FromQDateTime(pole->AsDateTime());
+        else
+            hodnoty[i] = pole->AsLargeInt();
+    }
+    AktVazba->Nastav(id, hodnoty);
+    return true;
 }
 
 int TKWQuerySezDO::DejStavVazby()

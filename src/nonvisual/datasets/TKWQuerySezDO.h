@@ -199,6 +199,7 @@ private:
     QString SloupceVazeb(const QString& idMastera);
     void NastavRazeni(const QString& idMastera);
     QString TypObsahu(const QString& idSlozky);
+    bool VazbaZRadku(const QString& id);
     // Reads the search folder's definition; its master ID.
     QString NactiVyhlSlozku();
     void NactiRazeniSlozky();
