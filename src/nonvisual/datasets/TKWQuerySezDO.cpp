@@ -1,6 +1,7 @@
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/KHledaniSQL.h"
@@ -361,15 +362,16 @@ void TKWQuerySezDO::NactiRazeniSlozky()
         return;
     try {
         // The content's order type comes in the same statement, for the
-        // list's order (NastavRazeni) that follows.
-        TKSQLQuovaStatement* prikaz = ::KConnection(this)->StmPomocny();
-        prikaz->ClearParams();
-        prikaz->SetStatement(QStringLiteral("SELECT PORADI_SLOUPCU_SLOZK, ORD_TYP_CONT_SLOZK INTO :>Poradi, :>Typ "
-                                            "FROM TSLOZK WHERE ID_SLOZK = :<Id"));
-        prikaz->ParamByName(QStringLiteral("Id"))->SetAsString(MasterObjekt->GetId());
-        prikaz->Execute();
-        const QString text = prikaz->ParamByName(QStringLiteral("Poradi"))->AsString();
-        TypObsahuSlozky = {MasterObjekt->GetId(), prikaz->ParamByName(QStringLiteral("Typ"))->AsString()};
+        // list's order (NastavRazeni) that follows. The layout is read
+        // whole: it holds every user's section.
+        TKHostVars vars({SQLArgId(QStringLiteral("Id"), MasterObjekt->GetId())});
+        vars.AddOutputs({{"Poradi", KT_TEXT}, {"Typ", KT_STRING}});
+        if (!::KConnection(this)->ProvedSHostVars(QStringLiteral("SELECT PORADI_SLOUPCU_SLOZK, ORD_TYP_CONT_SLOZK "
+                                                                 "INTO :Poradi, :Typ FROM TSLOZK WHERE ID_SLOZK = :<Id"),
+                                                  vars))
+            return;
+        const QString text = vars.Value("Poradi").toString();
+        TypObsahuSlozky = {MasterObjekt->GetId(), vars.Value("Typ").toString()};
         PoradiSloupcu = text;
         if (text.isEmpty())
             return;
