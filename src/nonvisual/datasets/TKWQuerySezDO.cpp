@@ -15,6 +15,7 @@
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKTypyVazeb.h"
@@ -366,9 +367,10 @@ void TKWQuerySezDO::NactiRazeniSlozky()
         // whole: it holds every user's section.
         TKHostVars vars({SQLArgId(QStringLiteral("Id"), MasterObjekt->GetId())});
         vars.AddOutputs({{"Poradi", KT_TEXT}, {"Typ", KT_STRING}});
-        if (!::KConnection(this)->ProvedSHostVars(QStringLiteral("SELECT PORADI_SLOUPCU_SLOZK, ORD_TYP_CONT_SLOZK "
-                                                                 "INTO :Poradi, :Typ FROM TSLOZK WHERE ID_SLOZK = :<Id"),
-                                                  vars))
+        if (!ProvedHostSQL(::KConnection(this),
+                           QStringLiteral("SELECT PORADI_SLOUPCU_SLOZK, ORD_TYP_CONT_SLOZK INTO :Poradi, :Typ "
+                                          "FROM TSLOZK WHERE ID_SLOZK = :<Id"),
+                           vars))
             return;
         const QString text = vars.Value("Poradi").toString();
         TypObsahuSlozky = {MasterObjekt->GetId(), vars.Value("Typ").toString()};
