@@ -366,7 +366,7 @@ void TKWQuerySezDO::NactiRazeniSlozky()
         // list's order (NastavRazeni) that follows. The layout is read
         // whole: it holds every user's section.
         TKHostVars vars({SQLArgId(QStringLiteral("Id"), MasterObjekt->GetId())});
-        vars.AddOutputs({{"Poradi", KT_TEXT}, {"Typ", KT_STRING}});
+        vars.AddOutputs({{"Poradi", KT_TEXT}, {"Typ", KT_TEXT}});
         if (!ProvedHostSQL(::KConnection(this),
                            QStringLiteral("SELECT PORADI_SLOUPCU_SLOZK, ORD_TYP_CONT_SLOZK INTO :Poradi, :Typ "
                                           "FROM TSLOZK WHERE ID_SLOZK = :<Id"),
