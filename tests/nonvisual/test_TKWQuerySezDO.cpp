@@ -478,13 +478,32 @@ TEST_F(TKWQuerySezDOTest, EachRowGivesItsOwnRelation)
 {
     VazbaPrimo(alfa, beta);
     VazbaPrimo(alfa, gama);
+    // One with its dates set: the relation taken from the row is the one
+    // read from the server, date by date.
+    ASSERT_FALSE(test::Sql(admin,
+                           "UPDATE TVAZBY SET DT_LIMIT_END_VAZBY = '2031-05-06 07:08:09', ID_AUTOR_VAZBY = ID_A_VAZBY "
+                           "WHERE ID_A_VAZBY = $1 AND ID_B_VAZBY = $2",
+                           {alfa.toLongLong(), gama.toLongLong()}));
     auto seznam = Seznam(QStringLiteral("OBSUOR"));
     seznam->SetMasterIdObjct(alfa);
     ASSERT_EQ(Nazvy(*seznam).size(), 2) << Chyby().toStdString();
     QStringList vazby;
     for (seznam->First(); !seznam->Eof(); seznam->Next()) {
-        EXPECT_EQ(seznam->DejVazbu()->Id(), seznam->DejIdVazby());
-        vazby << seznam->DejVazbu()->Id();
+        const TKVazba& zRadku = *seznam->DejVazbu();
+        EXPECT_EQ(zRadku.Id(), seznam->DejIdVazby());
+        TKVazba precteny(session);
+        ASSERT_TRUE(precteny.Stabilizuj(zRadku.Id()));
+        EXPECT_TRUE(zRadku.Stabilni());
+        const auto text = [](const TKVazba& v) {
+            return QStringList{v.IdA(), v.IdB(), QString::number(v.IdTypu()), v.IdAutor(), v.IdVlastnik(), v.IdOtec(),
+                               QString::number(v.DtCreate(), 'f', 9), QString::number(v.DtLimitEnd(), 'f', 9),
+                               QString::number(v.DtActualEnd(), 'f', 9), QString::number(v.DtValid(), 'f', 9),
+                               QString::number(v.DtActualStart(), 'f', 9)}
+                .join(u'|')
+                .toStdString();
+        };
+        EXPECT_EQ(text(zRadku), text(precteny));
+        vazby << zRadku.Id();
     }
     EXPECT_EQ(vazby.size(), 2);
     EXPECT_NE(vazby.at(0), vazby.at(1));
@@ -605,6 +624,30 @@ TEST_F(TKWQuerySezDOTest, SideOfGroupingIsAOrB)
             EXPECT_EQ(interaction->Requests().back().Text, QStringLiteral("Strana může být A nebo B"));
         }
     }
+}
+
+// A folder whose content is ordered by the response lists it so, else by
+// name; the order type is the folder's as stored when the list is built.
+TEST_F(TKWQuerySezDOTest, AFolderOrderedByResponseListsByTheResponse)
+{
+    const QString slozka = NovyObjekt(QStringLiteral("OBSLDS"), QStringLiteral("Složka odezev"));
+    auto seznam = Seznam(QStringLiteral("OBSUOR"));
+    seznam->SetMasterTypVazby(101);
+    for (const QString typ : {QStringLiteral("U"), QStringLiteral("N"), QStringLiteral("U")}) {
+        ASSERT_FALSE(test::Sql(admin, "UPDATE TSLOZK SET ORD_TYP_CONT_SLOZK = $1 WHERE ID_SLOZK = $2",
+                               {typ, slozka.toLongLong()}));
+        seznam->SetMasterIdObjct(QString());
+        seznam->SetMasterIdObjct(slozka);
+        ASSERT_TRUE(seznam->Stabilizovano) << Chyby().toStdString();
+        EXPECT_EQ(seznam->Order(), typ == u"U" ? QStringLiteral("ODEZVA_VAZBY, NAZEV_OBJCT") : QStringLiteral("NAZEV_OBJCT"))
+            << typ.toStdString();
+    }
+    // Built again for the same folder without taking it anew: read again.
+    ASSERT_FALSE(test::Sql(admin, "UPDATE TSLOZK SET ORD_TYP_CONT_SLOZK = 'N' WHERE ID_SLOZK = $1",
+                           {slozka.toLongLong()}));
+    seznam->SetMasterTypVazby(105);
+    seznam->SetMasterTypVazby(101);
+    EXPECT_EQ(seznam->Order(), QStringLiteral("NAZEV_OBJCT"));
 }
 
 TEST_F(TKWQuerySezDOTest, DocumentsAreListedByDayOfOriginNewestFirst)

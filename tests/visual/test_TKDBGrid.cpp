@@ -849,6 +849,35 @@ TEST_F(TKDBGridTest, TheCurrentRowFollowsTheDataSetBothWays)
     EXPECT_EQ(seznam->RecNo(), seznam->RecordCount());
 }
 
+// A move of the dataset scrolls the view to the row, across only when the
+// current column is out of sight: a name column in sight in part does not
+// push the columns before it (the image column of a folder list) away.
+TEST_F(TKDBGridTest, ADataSetMoveScrollsAcrossOnlyToAColumnOutOfSight)
+{
+    TObjekty vsechny(Session());
+    vsechny.Data.Open();
+    TKDBGrid uzky;
+    UkazDlouhy(uzky, vsechny.Zdroj);
+    uzky.resize(200, 300);
+    const int nazev = uzky.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT"));
+    ASSERT_EQ(uzky.ColumnByFieldName(QStringLiteral("ID_OBJCT")), 0);
+    for (const auto& [sirkaId, posunuto] : {std::pair{80, false}, std::pair{400, true}}) {
+        SCOPED_TRACE(sirkaId);
+        uzky.SetSirkaSloupce(QStringLiteral("ID_OBJCT"), sirkaId);
+        uzky.SetSirkaSloupce(QStringLiteral("NAZEV_OBJCT"), 500);
+        uzky.setCurrentIndex(uzky.Model()->index(0, nazev));
+        uzky.horizontalScrollBar()->setValue(0);
+        vsechny.Data.Next();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(uzky.currentIndex().row(), 1);
+        EXPECT_EQ(uzky.horizontalScrollBar()->value() > 0, posunuto);
+        EXPECT_TRUE(uzky.viewport()->rect().intersects(uzky.visualRect(uzky.currentIndex())));
+        vsechny.Data.First();
+        QCoreApplication::processEvents();
+    }
+    uzky.SetDataSource(nullptr);
+}
+
 // Ctrl+End, or a list window by code, learns the count of a list longer
 // than the rows read so far; the view lays the new rows out before it
 // scrolls, so the last row is on screen.

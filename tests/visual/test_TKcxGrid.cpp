@@ -205,6 +205,23 @@ TEST_F(TKcxGridTest, AStoredLayoutPutsTheColumnsItNamesFirst)
     EXPECT_TRUE(grid->PoradiFieldu());
 }
 
+// A save rewrites the login's section and keeps the others whole, however
+// long the stored text.
+TEST_F(TKcxGridTest, ASaveKeepsTheOtherUsersLongLayouts)
+{
+    const QString slozka = Hodnota("SELECT min(ID_SLOZK) FROM TSLOZK");
+    QString jiny = QStringLiteral("[JINY_UZIVATEL]\r\n");
+    for (int i = 0; i < 40; ++i)
+        jiny += QStringLiteral("POLE_%1_OBJCT=%2\r\n").arg(i).arg(50 + i);
+    ASSERT_GT(jiny.size(), 400);
+    Pg(QStringLiteral("UPDATE TSLOZK SET PORADI_SLOUPCU_SLOZK = E'%1' WHERE ID_SLOZK = %2").arg(jiny, slozka));
+    grid->SavePoradiSloupcu(slozka);
+    const QString ulozeny = Hodnota("SELECT PORADI_SLOUPCU_SLOZK FROM TSLOZK WHERE ID_SLOZK = $1::bigint", {slozka});
+    EXPECT_TRUE(ulozeny.contains(QStringLiteral("POLE_39_OBJCT=89"))) << ulozeny.toStdString();
+    EXPECT_TRUE(ulozeny.contains(QStringLiteral("NAZEV_OBJCT="))) << ulozeny.toStdString();
+    Pg(QStringLiteral("UPDATE TSLOZK SET PORADI_SLOUPCU_SLOZK = NULL WHERE ID_SLOZK = %1").arg(slozka));
+}
+
 TEST_F(TKcxGridTest, OptionsSetTheView)
 {
     // The user has no grid lines (the default) and wants the current row.

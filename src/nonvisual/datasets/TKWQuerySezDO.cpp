@@ -1,6 +1,7 @@
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/KHledaniSQL.h"
@@ -14,12 +15,14 @@
 #include "nonvisual/model/TKDatoveTridy.h"
 #include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKFilter.h"
+#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKMemIniData.h"
 #include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
 #include "nonvisual/model/TKZadostOVyhledavac.h"
+#include "platform/DateUtils.h"
 #include "platform/Exception.h"
 #include "platform/TMemIniFile.h"
 #include "platform/TStringList.h"
@@ -332,6 +335,7 @@ void TKWQuerySezDO::PoZmeneMastera(const QString& value)
     PrvniPoddotaz.clear();
     RazeniSlozky.clear();
     PoradiSloupcu.reset();
+    TypObsahuSlozky.reset();
     NactiRazeniSlozky();
     const QString id = MasterObjekt->GetId();
     if (!MaMastera || value.isEmpty() || JeVyhlSlozka() || !FilterVyhlSlozky->Vyraz().isEmpty()) {
@@ -340,10 +344,13 @@ void TKWQuerySezDO::PoZmeneMastera(const QString& value)
         NastavParametrMastera(id);
         CasNacteni = QDateTime::currentDateTime();
         IdMasteruSeznamu = id;
-        if (Active() && RefrPovolen)
+        if (Active() && RefrPovolen) {
+            // The list keeps its order: no build takes the order type.
+            TypObsahuSlozky.reset();
             Refresh();
-        else
+        } else {
             Stabilizovano = false;
+        }
     }
     AktVazba->Vymaz();
 }
@@ -355,9 +362,18 @@ void TKWQuerySezDO::NactiRazeniSlozky()
     if (MasterObjekt->GetId().isEmpty() || !trida || trida->SkupinaTridy() != 8)
         return;
     try {
-        const QString text = ::KConnection(this)->DejSQLStr(
-            QStringLiteral("SET :Result = (SELECT PORADI_SLOUPCU_SLOZK FROM TSLOZK WHERE ID_SLOZK = :<Id)"), QString(),
-            {SQLArgId(QStringLiteral("Id"), MasterObjekt->GetId())});
+        // The content's order type comes in the same statement, for the
+        // list's order (NastavRazeni) that follows. The layout is read
+        // whole: it holds every user's section.
+        TKHostVars vars({SQLArgId(QStringLiteral("Id"), MasterObjekt->GetId())});
+        vars.AddOutputs({{"Poradi", KT_TEXT}, {"Typ", KT_TEXT}});
+        if (!ProvedHostSQL(::KConnection(this),
+                           QStringLiteral("SELECT PORADI_SLOUPCU_SLOZK, ORD_TYP_CONT_SLOZK INTO :Poradi, :Typ "
+                                          "FROM TSLOZK WHERE ID_SLOZK = :<Id"),
+                           vars))
+            return;
+        const QString text = vars.Value("Poradi").toString();
+        TypObsahuSlozky = {MasterObjekt->GetId(), vars.Value("Typ").toString()};
         PoradiSloupcu = text;
         if (text.isEmpty())
             return;
@@ -585,6 +601,20 @@ QString TKWQuerySezDO::SloupceVazeb(const QString& idMastera)
     return k;
 }
 
+// The folder's content order type (ORD_TYP_CONT_SLOZK): for the list's
+// first build after the master's change as read with its column layout,
+// else read now.
+QString TKWQuerySezDO::TypObsahu(const QString& idSlozky)
+{
+    std::optional<std::pair<QString, QString>> precteny;
+    precteny.swap(TypObsahuSlozky);
+    if (precteny && precteny->first == idSlozky)
+        return precteny->second;
+    return ::KConnection(this)->DejSQLStr(
+        QStringLiteral("SET :Result = (SELECT ORD_TYP_CONT_SLOZK from TSLOZK where ID_SLOZK = :<Id)"), QString(),
+        {SQLArgId(QStringLiteral("Id"), idSlozky)});
+}
+
 void TKWQuerySezDO::NastavRazeni(const QString& idMastera)
 {
     const TKDatovaTrida* tridaMastera = MasterObjekt->DatovaTrida();
@@ -598,10 +628,7 @@ void TKWQuerySezDO::NastavRazeni(const QString& idMastera)
         razeni = QStringLiteral("SIZE_OBJCT desc");
     } else if (MaMastera && tridaMastera && Zacina(tridaMastera->KodTridy(), "OBSL") && FMasterTypVazby > 0
                && FMasterTypVazby == const_cast<TKDatovaTrida*>(tridaMastera)->DejTypVazbyObsahu()
-               && ::KConnection(this)->DejSQLStr(
-                      QStringLiteral("SET :Result = (SELECT ORD_TYP_CONT_SLOZK from TSLOZK where ID_SLOZK = :<Id)"),
-                      QString(), {SQLArgId(QStringLiteral("Id"), idMastera)})
-                      == QLatin1String("U")) {
+               && TypObsahu(idMastera) == QLatin1String("U")) {
         razeni = QStringLiteral("ODEZVA_VAZBY, NAZEV_OBJCT");
     } else if (Zacina(FKodTridy, "OBDO")) {
         const bool sestupne = (!Uzivatel || !Uzivatel->Preference()
@@ -620,6 +647,8 @@ void TKWQuerySezDO::NastavRazeni(const QString& idMastera)
         razeni = MaMastera && FMasterTypVazby == TypAvizo ? QStringLiteral("DT_CREATE_VAZBY desc")
                                                            : QStringLiteral("NAZEV_OBJCT");
     }
+    // Read for this build only; a later one reads it anew.
+    TypObsahuSlozky.reset();
     TKWQuery::SetOrder(razeni);
 }
 
@@ -763,10 +792,30 @@ TKVazba* TKWQuerySezDO::DejVazbu()
         AktVazba->SetSpojeni(::KConnection(this));
         if (id.isEmpty())
             AktVazba->Vymaz();
-        else
+        else if (!VazbaZRadku(id))
             AktVazba->Stabilizuj(id);
     }
     return AktVazba;
+}
+
+// The list's row holds the relation's columns (the folder's statement
+// selects TVAZBY.*): the relation is taken from them, as the row shows it.
+bool TKWQuerySezDO::VazbaZRadku(const QString& id)
+{
+    TKVazba::Hodnoty hodnoty;
+    for (size_t i = 0; i < hodnoty.size(); ++i) {
+        const TField* pole = FindField(QLatin1String(TKVazba::SloupceRadku[i]));
+        if (!pole)
+            return false;
+        if (pole->IsNull())
+            hodnoty[i] = QVariant();
+        else if (i >= 6)
+            hodnoty[i] = FromQDateTime(pole->AsDateTime());
+        else
+            hodnoty[i] = pole->AsLargeInt();
+    }
+    AktVazba->Nastav(id, hodnoty);
+    return true;
 }
 
 int TKWQuerySezDO::DejStavVazby()

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class TKBaseZadostOprohlizec;
@@ -159,6 +160,8 @@ public:
     // The folder's stored column layout (ini text) as read with its order
     // for the master, until the grid takes it for the list's first opening.
     std::optional<QString> PoradiSloupcu;
+    // The folder (id) and its content order type read with the layout.
+    std::optional<std::pair<QString, QString>> TypObsahuSlozky;
     bool OdlozenyRefresh = false;
     std::vector<IKNavazanyProhlizec*> NavazaneProhlizece;
     TField* FldDtlEndStgObjct = nullptr;
@@ -195,6 +198,8 @@ private:
     QString ObjektovyPrikaz();
     QString SloupceVazeb(const QString& idMastera);
     void NastavRazeni(const QString& idMastera);
+    QString TypObsahu(const QString& idSlozky);
+    bool VazbaZRadku(const QString& id);
     // Reads the search folder's definition; its master ID.
     QString NactiVyhlSlozku();
     void NactiRazeniSlozky();

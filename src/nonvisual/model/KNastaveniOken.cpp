@@ -87,8 +87,9 @@ void SmazNastaveniOkna(TKSQLConnection& session, const QString& idUzivatele, con
 
 QString PoradiSloupcuSlozky(TKSQLConnection& session, const QString& idSlozky)
 {
-    return session.DejSQLStr(QStringLiteral("SET :RESULT = (SELECT PORADI_SLOUPCU_SLOZK FROM TSLOZK WHERE ID_SLOZK = :Id)"),
-                             QString(), {SQLArgId(QStringLiteral("Id"), idSlozky)});
+    // Whole: the text holds every user's section, and a save writes it back.
+    return session.DejSQLText(QStringLiteral("SET :RESULT = (SELECT PORADI_SLOUPCU_SLOZK FROM TSLOZK WHERE ID_SLOZK = :Id)"),
+                              {SQLArgId(QStringLiteral("Id"), idSlozky)});
 }
 
 // The server's row security passes over a folder the user may not change

@@ -45,6 +45,10 @@ const TKDatObjekt* Strana(const QString& id, const TKDatObjekt* objekt1, const T
 
 } // namespace
 
+const std::array<const char*, 11> TKVazba::SloupceRadku = {
+    "ID_A_VAZBY",      "ID_B_VAZBY",         "ID_ROLES_VAZBY", "ID_AUTOR_VAZBY", "ID_VLASTNIK_VAZBY",  "ID_OTEC_VAZBY",
+    "DT_CREATE_VAZBY", "DT_LIMIT_END_VAZBY", "DT_ACTUAL_END_VAZBY", "DT_VALID_VAZBY", "DT_ACTUAL_START_VAZBY"};
+
 TKVazba::TKVazba(TKSQLConnection* spojeni) : FSpojeni(spojeni)
 {
     Vymaz();
@@ -104,25 +108,33 @@ bool TKVazba::Stabilizuj(const QString& id, bool znovu)
             return false;
         }
         // The input variable comes first.
-        auto v = [&](int i) { return vars.Value(i + 1); };
-        FId = id;
-        FIdA = IdText(v(0));
-        FIdB = IdText(v(1));
-        FIdTypu = v(2).toInt();
-        FIdAutor = IdText(v(3));
-        FIdVlastnik = IdText(v(4));
-        FIdOtec = v(5).toLongLong() > 0 ? IdText(v(5)) : QString();
-        FDtCreate = Datum(v(6));
-        FDtLimitEnd = Datum(v(7));
-        FDtActualEnd = Datum(v(8));
-        FDtValid = Datum(v(9));
-        FDtActualStart = Datum(v(10));
-        FStabilni = true;
+        Hodnoty hodnoty;
+        for (size_t i = 0; i < hodnoty.size(); ++i)
+            hodnoty[i] = vars.Value(int(i) + 1);
+        Nastav(id, hodnoty);
         return true;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("TKVazba.Stabilizuj"));
         return false;
     }
+}
+
+void TKVazba::Nastav(const QString& id, const Hodnoty& v)
+{
+    Vymaz();
+    FId = id;
+    FIdA = IdText(v[0]);
+    FIdB = IdText(v[1]);
+    FIdTypu = v[2].toInt();
+    FIdAutor = IdText(v[3]);
+    FIdVlastnik = IdText(v[4]);
+    FIdOtec = v[5].toLongLong() > 0 ? IdText(v[5]) : QString();
+    FDtCreate = Datum(v[6]);
+    FDtLimitEnd = Datum(v[7]);
+    FDtActualEnd = Datum(v[8]);
+    FDtValid = Datum(v[9]);
+    FDtActualStart = Datum(v[10]);
+    FStabilni = true;
 }
 
 void TKVazba::Vytvorit(const QByteArray* poznamka)

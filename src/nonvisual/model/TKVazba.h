@@ -4,8 +4,10 @@
 #include "platform/TPersistent.h"
 
 #include <QByteArray>
+#include <QVariant>
 #include <QString>
 #include <QtGlobal>
+#include <array>
 
 class TKDatObjekt;
 class TKSQLConnection;
@@ -25,6 +27,14 @@ public:
     // Loads the row; an ID already loaded is read again only with znovu.
     // Failures are reported and give false.
     bool Stabilizuj(const QString& id, bool znovu = false);
+    // The row's columns as Stabilizuj reads them: ID_A_VAZBY, ID_B_VAZBY,
+    // ID_ROLES_VAZBY, ID_AUTOR_VAZBY, ID_VLASTNIK_VAZBY, ID_OTEC_VAZBY,
+    // DT_CREATE_VAZBY, DT_LIMIT_END_VAZBY, DT_ACTUAL_END_VAZBY,
+    // DT_VALID_VAZBY, DT_ACTUAL_START_VAZBY (the dates as TDateTime).
+    using Hodnoty = std::array<QVariant, 11>;
+    static const std::array<const char*, 11> SloupceRadku;
+    // Takes the row's values (read elsewhere, as a list's row) as loaded.
+    void Nastav(const QString& id, const Hodnoty& hodnoty);
     // Creates the row from the fields and loads it; null note: none.
     void Vytvorit(const QByteArray* poznamka = nullptr);
     // Saves the three editable dates, and the note when one is given.

@@ -35,6 +35,7 @@
 #include <QMimeData>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QKeyEvent>
 #include <QTimer>
@@ -380,9 +381,25 @@ void TKDBGrid::NasledujDataset(int row)
     FPosunNaplanovan = true;
     QTimer::singleShot(0, this, [this] {
         FPosunNaplanovan = false;
-        if (currentIndex().isValid())
-            scrollTo(currentIndex());
+        PosunNaRadek();
     });
+}
+
+// The dataset's move is a row's: the view scrolls to the row, across only
+// when the current column is out of sight. A column in sight in part
+// (a name wider than a list not yet laid out) would otherwise be made the
+// first one, pushing the image column and its marks out of view.
+void TKDBGrid::PosunNaRadek()
+{
+    const QModelIndex index = currentIndex();
+    if (!index.isValid())
+        return;
+    const int x = columnViewportPosition(index.column());
+    const bool vidno = x < viewport()->width() && x + columnWidth(index.column()) > 0;
+    const int vodorovne = horizontalScrollBar()->value();
+    scrollTo(index);
+    if (vidno)
+        horizontalScrollBar()->setValue(vodorovne);
 }
 
 // Rows just learnt (the count asked before a jump to the end) are laid out

@@ -203,6 +203,7 @@ private:
     void Informuj(const QString& text) const;
     int SloupecProRadek() const;
     void NasledujDataset(int row);
+    void PosunNaRadek();
     void PrekresliRadek(int row);
     void ZjistiPocet();
 

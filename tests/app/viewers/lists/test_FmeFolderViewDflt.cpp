@@ -679,8 +679,13 @@ TEST_F(FmeFolderViewDfltTest, AFoldersStoredLayoutIsAppliedAtEachShowing)
     const QStringList sloupce = grid.VsechnySloupce();
     ASSERT_GE(sloupce.size(), 3);
     // Every column named, the field first: none keeps its place before it.
+    // Another user's long section comes first: the text is read whole.
+    QString jiny = QStringLiteral("[JINY_UZIVATEL]\r\n");
+    for (int i = 0; i < 30; ++i)
+        jiny += QStringLiteral("POLE_%1_OBJCT=%2\r\n").arg(i).arg(50 + i);
+    ASSERT_GT(jiny.size(), 300);
     const auto uloz = [&](const QString& pole, int sirka) {
-        QString text = QStringLiteral("[GLOBAL]\r\n%1=%2\r\n").arg(pole).arg(sirka);
+        QString text = jiny + QStringLiteral("[GLOBAL]\r\n%1=%2\r\n").arg(pole).arg(sirka);
         for (const QString& sloupec : sloupce)
             if (sloupec != pole)
                 text += sloupec + QStringLiteral("=100\r\n");
