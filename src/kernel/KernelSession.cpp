@@ -265,9 +265,6 @@ bool cd_Login(cdp_t cdp, const QString& userName, const QString& password)
         return true;
     CloseLogin(cdp);
     const TConnectSettings settings = LoginSettings(cdp->Server, name, password);
-    // Started first, so that the reader connects while the login does; a
-    // login that fails closes it here.
-    std::shared_ptr<TConnectAhead> reader = ReaderBesideLogin(cdp, settings);
     PGconn* conn = Connect(settings);
     if (!conn)
         return Fail(cdp, KSE_CONNECTION_LOST);
@@ -280,6 +277,11 @@ bool cd_Login(cdp_t cdp, const QString& userName, const QString& password)
     }
     QuietNotices(conn);
     cdp->Conn = conn;
+    // Started once the login is authenticated: the two handshakes' key
+    // derivations run one after the other, not on the same locks of the
+    // crypto library at once, and the reader's overlaps the login's
+    // bookkeeping round trips. A login that fails closes it here.
+    std::shared_ptr<TConnectAhead> reader = ReaderBesideLogin(cdp, settings);
     if (FinishLogin(cdp))
         return true;
     cdp->ConnectAhead = std::move(reader);
