@@ -265,7 +265,9 @@ bool cd_Login(cdp_t cdp, const QString& userName, const QString& password)
         return true;
     CloseLogin(cdp);
     const TConnectSettings settings = LoginSettings(cdp->Server, name, password);
-    PGconn* conn = Connect(settings);
+    PGconn* conn = TakeLoginAhead(settings);
+    if (!conn)
+        conn = Connect(settings);
     if (!conn)
         return Fail(cdp, KSE_CONNECTION_LOST);
     if (PQstatus(conn) != CONNECTION_OK) {
@@ -286,6 +288,15 @@ bool cd_Login(cdp_t cdp, const QString& userName, const QString& password)
         return true;
     cdp->ConnectAhead = std::move(reader);
     return false;
+}
+
+void cd_Login_ahead(const QString& serverName, const QString& userName, const QString& password)
+{
+    TServerProfile profile;
+    const QString name = ServerName(userName);
+    if (!FindServer(serverName, profile) || name.contains(QChar(0)) || password.contains(QChar(0)))
+        return;
+    StartLoginAhead(LoginSettings(profile, name, password));
 }
 
 bool cd_Logout(cdp_t cdp)

@@ -45,6 +45,15 @@ TDbZakl::TDbZakl(const TPrepinace& prepinace)
     RegistrujFormatySchranky();
     FOleDataObject = std::make_unique<TKOleDataObject>();
     FVlastniCache = &TAppContext::Current().Set<TDocCacheBase>(std::make_unique<TDocInfoCache>());
+    // The login by the switches connects while the main window is built.
+    if (PrihlaseniPrepinaci())
+        FSession->LoginAhead();
+}
+
+bool TDbZakl::PrihlaseniPrepinaci() const
+{
+    const TPrepinace& p = FPrepinace;
+    return !p.Server.isEmpty() && !FPozadovanaVetev.isEmpty() && !p.Uzivatel.isEmpty() && !p.Heslo.isEmpty() && !p.Upgra;
 }
 
 // Synchronous, so that a window that changed the value itself still knows
