@@ -27,6 +27,10 @@ TDbZakl::TDbZakl(const TPrepinace& prepinace)
     FSession->SetServerName(prepinace.Server);
     FSession->SetUserName(prepinace.Uzivatel);
     FSession->SetPassword(prepinace.Heslo);
+    // The login by the switches connects while the rest of the module and
+    // the main window are built.
+    if (PrihlaseniPrepinaci())
+        FSession->LoginAhead();
     FSession->SetReaderAhead(true);
     FSession->SetUdalostiPoStartu(true);
     FSlovnik->SetConnection(FSession.get());
@@ -45,9 +49,6 @@ TDbZakl::TDbZakl(const TPrepinace& prepinace)
     RegistrujFormatySchranky();
     FOleDataObject = std::make_unique<TKOleDataObject>();
     FVlastniCache = &TAppContext::Current().Set<TDocCacheBase>(std::make_unique<TDocInfoCache>());
-    // The login by the switches connects while the main window is built.
-    if (PrihlaseniPrepinaci())
-        FSession->LoginAhead();
 }
 
 bool TDbZakl::PrihlaseniPrepinaci() const
