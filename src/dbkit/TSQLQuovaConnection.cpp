@@ -249,6 +249,12 @@ void TSQLQuovaConnection::Login(const QString& server, bool designLogin)
     }
 }
 
+void TSQLQuovaConnection::LoginAhead() const
+{
+    if (!LoginPrompt())
+        cd_Login_ahead(FServerName, FUserName, FPassword);
+}
+
 void TSQLQuovaConnection::LoginAs(const QString& user, QString password)
 {
     while (cd_Login(FHandle, user, password)) {

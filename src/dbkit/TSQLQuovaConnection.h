@@ -110,6 +110,10 @@ public:
     // that open cursors at once, not for those that only run statements.
     bool ReaderAhead() const { return FReaderAhead; }
     void SetReaderAhead(bool value) { FReaderAhead = value; }
+    // Starts the login by the server, user and password set on a thread of
+    // its own (cd_Login_ahead), for a program that logs in by them once it
+    // has built its windows; nothing when the login prompts for them.
+    void LoginAhead() const;
     bool Connected() const { return GetConnected(); }
     void SetConnected(bool value);
     int ProgressModulus() const { return FProgressModulus; }

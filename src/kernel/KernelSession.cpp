@@ -265,10 +265,9 @@ bool cd_Login(cdp_t cdp, const QString& userName, const QString& password)
         return true;
     CloseLogin(cdp);
     const TConnectSettings settings = LoginSettings(cdp->Server, name, password);
-    // Started first, so that the reader connects while the login does; a
-    // login that fails closes it here.
-    std::shared_ptr<TConnectAhead> reader = ReaderBesideLogin(cdp, settings);
-    PGconn* conn = Connect(settings);
+    PGconn* conn = TakeLoginAhead(settings);
+    if (!conn)
+        conn = Connect(settings);
     if (!conn)
         return Fail(cdp, KSE_CONNECTION_LOST);
     if (PQstatus(conn) != CONNECTION_OK) {
@@ -280,10 +279,24 @@ bool cd_Login(cdp_t cdp, const QString& userName, const QString& password)
     }
     QuietNotices(conn);
     cdp->Conn = conn;
+    // Started once the login is authenticated: the two handshakes' key
+    // derivations run one after the other, not on the same locks of the
+    // crypto library at once, and the reader's overlaps the login's
+    // bookkeeping round trips. A login that fails closes it here.
+    std::shared_ptr<TConnectAhead> reader = ReaderBesideLogin(cdp, settings);
     if (FinishLogin(cdp))
         return true;
     cdp->ConnectAhead = std::move(reader);
     return false;
+}
+
+void cd_Login_ahead(const QString& serverName, const QString& userName, const QString& password)
+{
+    TServerProfile profile;
+    const QString name = ServerName(userName);
+    if (!FindServer(serverName, profile) || name.contains(QChar(0)) || password.contains(QChar(0)))
+        return;
+    StartLoginAhead(LoginSettings(profile, name, password));
 }
 
 bool cd_Logout(cdp_t cdp)

@@ -38,6 +38,14 @@ bool cd_Connect_ahead(cdp_t cdp);
 // beside their own connection, with the same credentials: the two connect
 // and authenticate at once. A login that fails closes it.
 bool cd_Set_connect_ahead(cdp_t cdp, bool atLogin);
+// Starts the connection of a login to come (the registered server, the user
+// and the password) on a thread of its own, so that its connecting and
+// authentication overlap what the program does before it logs in (its
+// windows). The next cd_Login, of any handle, whose server, user and password
+// are these takes it; one with others closes it and connects itself, and
+// the program's end closes one never taken. Silent: a server not found or a
+// bad name starts nothing, and a refused connection is the login's failure.
+void cd_Login_ahead(const QString& serverName, const QString& userName, const QString& password);
 bool cd_Logout(cdp_t cdp);
 bool cd_Who_am_I(cdp_t cdp, QString& userName);
 // This client's number on the server: small, unique among live clients,

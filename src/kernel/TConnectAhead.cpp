@@ -1,6 +1,8 @@
 #include "kernel/TConnectAhead.h"
 
+#include <mutex>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -37,12 +39,61 @@ PGconn* ConnectWith(const TConnectSettings& settings)
 
 namespace {
 
+// The login's connection made ahead: its settings and the thread making it.
+struct TLoginAhead {
+    std::mutex Lock;
+    TConnectSettings Settings;
+    std::future<PGconn*> Connection;
+
+    // An untaken connection goes with the program (its thread waited for).
+    ~TLoginAhead() { Close(); }
+    void Close()
+    {
+        if (Connection.valid())
+            PQfinish(Connection.get());
+        Settings.clear();
+    }
+};
+
+TLoginAhead& LoginAhead()
+{
+    static TLoginAhead ahead;
+    return ahead;
+}
+
 void Run(PGconn* conn, const char* sql, const char* value = nullptr)
 {
     PQclear(PQexecParams(conn, sql, value ? 1 : 0, nullptr, &value, nullptr, nullptr, 0));
 }
 
 } // namespace
+
+void StartLoginAhead(TConnectSettings settings)
+{
+    TLoginAhead& ahead = LoginAhead();
+    const std::lock_guard<std::mutex> guard(ahead.Lock);
+    ahead.Close();
+    try {
+        ahead.Connection = std::async(std::launch::async, [settings] { return ConnectWith(settings); });
+        ahead.Settings = std::move(settings);
+    } catch (const std::system_error&) {
+        // Without a thread the login connects when it comes.
+    }
+}
+
+PGconn* TakeLoginAhead(const TConnectSettings& settings)
+{
+    TLoginAhead& ahead = LoginAhead();
+    const std::lock_guard<std::mutex> guard(ahead.Lock);
+    if (!ahead.Connection.valid())
+        return nullptr;
+    if (ahead.Settings != settings) {
+        ahead.Close();
+        return nullptr;
+    }
+    ahead.Settings.clear();
+    return ahead.Connection.get();
+}
 
 PGconn* ConnectLike(PGconn* login)
 {

@@ -47,6 +47,15 @@ private:
     std::future<PGconn*> FConnection;
 };
 
+// A login's own connection made ahead of the login, on a thread of its own,
+// while the program builds its windows: one at a time for the process. The
+// login that asks with exactly the same settings (server, user, password,
+// TLS) takes it; any other login closes it, and so does the program's end.
+void StartLoginAhead(TConnectSettings settings);
+// The connection made ahead with these settings, waited for (null when none
+// was, or it was made with other settings); the caller checks PQstatus.
+PGconn* TakeLoginAhead(const TConnectSettings& settings);
+
 // A new connection with the settings of the login's (null when they cannot
 // be read); the caller checks PQstatus.
 PGconn* ConnectLike(PGconn* login);

@@ -177,6 +177,55 @@ TEST_F(KernelConnectAhead, AConnectionAheadEndsWithItsLogin)
     EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM stopa"), QStringLiteral("0"));
 }
 
+// A login takes the connection made ahead only with the server, user and
+// password it was made with: the server process seen before the login is
+// the login's own, and no other is made. A login with another password or
+// as another user connects itself (a wrong password is refused) and closes
+// the one made ahead; one made ahead that the server refused, or for a
+// server not registered, leaves the login to connect.
+TEST_F(KernelConnectAhead, ALoginTakesTheConnectionMadeAheadWithItsOwnCredentialsOnly)
+{
+    const QString heslo = QString::fromLatin1(Password);
+    const QString jiny = Db.CreateUser(QStringLiteral("jiny"), heslo);
+    struct TPripad {
+        const char* Nazev;
+        QString Server, UzivatelPredem, HesloPredem, Uzivatel, Heslo;
+        bool Prevzato, Prihlasen;
+    };
+    const TPripad pripady[] = {
+        {"the same credentials", Db.ServerName(), User, heslo, User, heslo, true, true},
+        {"made ahead with a wrong password", Db.ServerName(), User, QStringLiteral("spatne"), User, heslo, false, true},
+        {"a login with a wrong password", Db.ServerName(), User, heslo, User, QStringLiteral("spatne"), false, false},
+        {"a login as another user", Db.ServerName(), User, heslo, jiny, heslo, false, true},
+        {"a server not registered", QStringLiteral("nikde"), User, heslo, User, heslo, false, true},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        cd_Login_ahead(p.Server, p.UzivatelPredem, p.HesloPredem);
+        QString proces;
+        if (p.Prevzato) {
+            ASSERT_EQ(Backends(1), 1);
+            proces = test::SqlValue(Admin, "SELECT pid FROM pg_stat_activity WHERE usename = $1", {User});
+        }
+        cdp_t cdp = Db.Connect();
+        EXPECT_EQ(cd_Login(cdp, p.Uzivatel, p.Heslo), !p.Prihlasen);
+        if (!p.Prihlasen) {
+            EXPECT_EQ(cd_Sz_error(cdp), KSE_BAD_LOGIN);
+        } else {
+            QString kdo;
+            ASSERT_FALSE(cd_Who_am_I(cdp, kdo));
+            EXPECT_EQ(kdo, p.Uzivatel);
+        }
+        const int procesy = p.Prihlasen && p.Uzivatel == User ? 1 : 0;
+        EXPECT_EQ(Backends(procesy), procesy);
+        if (p.Prevzato) {
+            EXPECT_EQ(test::SqlValue(cdp, "SELECT pg_backend_pid()"), proces);
+        }
+        ASSERT_FALSE(cd_Logout(cdp));
+        EXPECT_EQ(Backends(0), 0);
+    }
+}
+
 TEST_F(KernelConnectAhead, WantsALogin)
 {
     cdp_t cdp = Db.Connect();

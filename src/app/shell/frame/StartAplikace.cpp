@@ -207,9 +207,7 @@ bool TStartAplikace::Proved()
     session.PasswordExpired = [this](TSQLQuovaConnection*, const QString&, QString& heslo) {
         return FOkna.NoveHeslo(FDbZakl.WDbLumravia(), heslo);
     };
-    const TPrepinace& p = FDbZakl.Prepinace();
-    if (!p.Server.isEmpty() && !FDbZakl.PozadovanaVetev().isEmpty() && !p.Uzivatel.isEmpty() && !p.Heslo.isEmpty()
-        && !p.Upgra)
+    if (FDbZakl.PrihlaseniPrepinaci())
         PrihlasPrepinaci();
     if (!session.Connected())
         PrihlasDialogy();

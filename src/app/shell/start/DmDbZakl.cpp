@@ -27,6 +27,10 @@ TDbZakl::TDbZakl(const TPrepinace& prepinace)
     FSession->SetServerName(prepinace.Server);
     FSession->SetUserName(prepinace.Uzivatel);
     FSession->SetPassword(prepinace.Heslo);
+    // The login by the switches connects while the rest of the module and
+    // the main window are built.
+    if (PrihlaseniPrepinaci())
+        FSession->LoginAhead();
     FSession->SetReaderAhead(true);
     FSession->SetUdalostiPoStartu(true);
     FSlovnik->SetConnection(FSession.get());
@@ -45,6 +49,12 @@ TDbZakl::TDbZakl(const TPrepinace& prepinace)
     RegistrujFormatySchranky();
     FOleDataObject = std::make_unique<TKOleDataObject>();
     FVlastniCache = &TAppContext::Current().Set<TDocCacheBase>(std::make_unique<TDocInfoCache>());
+}
+
+bool TDbZakl::PrihlaseniPrepinaci() const
+{
+    const TPrepinace& p = FPrepinace;
+    return !p.Server.isEmpty() && !FPozadovanaVetev.isEmpty() && !p.Uzivatel.isEmpty() && !p.Heslo.isEmpty() && !p.Upgra;
 }
 
 // Synchronous, so that a window that changed the value itself still knows

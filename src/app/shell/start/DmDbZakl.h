@@ -223,6 +223,9 @@ public:
     const TPrepinace& Prepinace() const { return FPrepinace; }
     // The branch asked for by "/APPL=", forgotten when it proves wrong.
     QString PozadovanaVetev() const { return FPozadovanaVetev; }
+    // The start logs in by the switches: server, branch, user and password
+    // given, and no /UPGRA.
+    bool PrihlaseniPrepinaci() const;
     void SetPozadovanaVetev(const QString& value) { FPozadovanaVetev = value; }
     // The main window, owner of the log window; null before it exists.
     QWidget* HlavniOkno() const { return FHlavniOkno; }
