@@ -550,10 +550,7 @@ TEST_F(FmeViewDoklTest, TheDocumentsPagesHoldTheirFramesForTheViewersDocument)
         text.setPlainText(zadano);
         return !zadano.isEmpty();
     };
-    // Saved with the document's pairing row, as the viewer's own documents have it.
-    Pg(QStringLiteral("INSERT INTO TPARDO (ID_PARDO) VALUES (%1); "
-                      "UPDATE TOBJCT SET TEXT_OBJCT = 'Původní poznámka' WHERE ID_OBJCT = %1")
-           .arg(id));
+    Pg(QStringLiteral("UPDATE TOBJCT SET TEXT_OBJCT = 'Původní poznámka' WHERE ID_OBJCT = %1").arg(id));
     ASSERT_TRUE(test::WaitUntil([&] {
         return prohlizec->QueDoklad()->FieldByName(QStringLiteral("TEXT_OBJCT"))->AsString() == QStringLiteral("Původní poznámka");
     }));
@@ -958,6 +955,30 @@ TEST_F(FmeViewDoklTest, TheRateIsTypedOnlyWhenChosenByHand)
     EXPECT_EQ(faktura->KDBCmbDrDphVychozi()->Hodnota(), prvni);
     faktura->Akce().ActCancelObjekt->trigger();
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+}
+
+// A document made by the server's routine alone, as a script makes it, has
+// its pairing row, which the viewer's save writes with the header (without
+// it the save failed, "Záznam byl zrušen").
+TEST_F(FmeViewDoklTest, ADocumentMadeByTheServerAloneIsSavedInItsViewer)
+{
+    const QString id = Hodnota("SELECT CREATE_OBJCT('OBDOIN', 'Doklad skriptu')");
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TPARDO WHERE ID_PARDO = $1", {id}), QStringLiteral("1"));
+    GlobAkce().OtevriProhlizecId(id, nullptr, false);
+    auto* prohlizec = qobject_cast<TFmViewDokl*>(Prohlizec(id));
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    TKWQueryTridaDokla* dotaz = prohlizec->QueDoklad();
+    VymazZpravy();
+    dotaz->Edit();
+    dotaz->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(QStringLiteral("Přeúčtování nájmu"));
+    try {
+        dotaz->Post();
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+    }
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT JOIN TPARDO ON ID_PARDO = ID_OBJCT WHERE ID_OBJCT = $1", {id}),
+              QStringLiteral("Přeúčtování nájmu"));
 }
 
 TEST_F(FmeViewDoklTest, APointOfSaleDocumentIsNotEditedByANotTopAdmin)
