@@ -185,6 +185,22 @@ TEST_F(FramRadekDokladuPoklTest, ASavedRowHasItsItemPaymentAndCashParts)
     EXPECT_EQ(Pocet("TPEDOB", "ID_DOKLA_PEDOB", id), 3);
     EXPECT_EQ(Pocet("TPEDOB", "ID_DOKLA_PEDOB", jiny), 0);
     EXPECT_EQ(Pocet("TPODOB", "ID_DOKLA_PODOB", id), 3);
+
+    // A row given with its document but no content row is refused in a
+    // message of its own, not by the foreign key, and takes its statement's
+    // other rows with it.
+    const QString bezObsahu = Hodnota("SELECT max(ID_DOKOB) + 1000 FROM TDOKOB");
+    const QByteArray chybi = QStringLiteral("INSERT INTO TPEDOB (ID_PEDOB, ID_DOKLA_PEDOB) SELECT ID_DOKOB, %1 FROM "
+                                            "TDOKOB WHERE ID_DOKLA_DOKOB = %1 AND PORADI_DOKOB = 4 UNION ALL "
+                                            "SELECT %2, %1")
+                                 .arg(id, bezObsahu)
+                                 .toUtf8();
+    EXPECT_TRUE(test::Sql(Admin, chybi.constData()));
+    EXPECT_TRUE(Admin->ServerMessage.contains(
+        QStringLiteral("Platební řádek %1 nelze uložit: jeho řádek obsahu dokladu neexistuje.").arg(bezObsahu)))
+        << Admin->ServerMessage.toStdString();
+    EXPECT_EQ(Pocet("TPEDOB", "ID_DOKLA_PEDOB", id), 3);
+    EXPECT_EQ(Pocet("TPODOB", "ID_DOKLA_PODOB", id), 3);
 }
 
 // The checks of a post, each with the server's standard text of its code;
