@@ -65,11 +65,6 @@ BEGIN
                     coalesce((SELECT max(PORADI_OBJCT) FROM TOBJCT WHERE OTEC_OBJCT = OtecObjct), 0) + 1 ELSE 0 END);
     FOR tabulka IN SELECT d.Tabulka FROM Dej_Tabulky_Tridy(KodTridy) d ORDER BY d.Uroven LOOP
         EXECUTE format('INSERT INTO %I (%I) VALUES ($1)', tabulka, 'id_' || substr(tabulka, 2, 5)) USING id;
-        -- A document's pairing row comes with it, as the client's insert of a
-        -- document writes it: the viewers read and save it with the document.
-        IF tabulka = 'tdokla' THEN
-            INSERT INTO TPARDO (ID_PARDO) VALUES (id);
-        END IF;
     END LOOP;
     RETURN id;
 END $$;

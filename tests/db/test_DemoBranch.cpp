@@ -282,31 +282,7 @@ TEST_F(DemoBranch, TheUpgradeStepLocksTheFolderForNewPositions)
         ASSERT_FALSE(test::Sql(admin, sql)) << admin->ServerMessage.toStdString();
     ASSERT_FALSE(test::SqlValue(admin, definice).contains("FOR NO KEY UPDATE"));
     EXPECT_EQ(test::SqlValue(spravce, "SELECT Upgra_exec_one(17238)"), "t") << spravce->ServerMessage.toStdString();
-    EXPECT_TRUE(test::SqlValue(admin, definice).contains("FOR NO KEY UPDATE"));
-    // The later step that changes the routine brings it to the import's.
-    ASSERT_FALSE(test::Sql(admin, "UPDATE TUPGRA SET EXEC_TARGET_UPGRA = NULL WHERE ID_UPGRA = 19071"));
-    EXPECT_EQ(test::SqlValue(spravce, "SELECT Upgra_exec_one(19071)"), "t") << spravce->ServerMessage.toStdString();
     EXPECT_EQ(test::SqlValue(admin, definice), importovane);
-}
-
-// The step 19071 makes the routine give every new document its pairing
-// row, and other objects none.
-TEST_F(DemoBranch, TheUpgradeStepGivesEveryNewDocumentItsPairingRow)
-{
-    cdp_t admin = Select(Db.LoginSuperuser());
-    cdp_t spravce = Select(Db.Login(DemoLogins().first(), Password));
-    ASSERT_FALSE(test::Sql(admin, "DO $$ BEGIN EXECUTE regexp_replace(pg_get_functiondef('create_objct'::regproc), "
-                                  "'\n        IF tabulka = .tdokla. THEN.*?END IF;', ''); END $$"))
-        << admin->ServerMessage.toStdString();
-    ASSERT_FALSE(test::Sql(admin, "UPDATE TUPGRA SET EXEC_TARGET_UPGRA = NULL WHERE ID_UPGRA = 19071"));
-    const char* const parovani = "SELECT count(*) FROM TPARDO WHERE ID_PARDO = $1";
-    const QString pred = test::SqlValue(spravce, "SELECT CREATE_OBJCT('OBDOIN', 'Doklad před krokem')");
-    EXPECT_EQ(test::SqlValue(admin, parovani, {pred.toLongLong()}), "0");
-    EXPECT_EQ(test::SqlValue(spravce, "SELECT Upgra_exec_one(19071)"), "t") << spravce->ServerMessage.toStdString();
-    const QString doklad = test::SqlValue(spravce, "SELECT CREATE_OBJCT('OBDOIN', 'Interní doklad skriptu')");
-    const QString organizace = test::SqlValue(spravce, "SELECT CREATE_OBJCT('OBSUOR', 'Organizace skriptu')");
-    EXPECT_EQ(test::SqlValue(admin, parovani, {doklad.toLongLong()}), "1");
-    EXPECT_EQ(test::SqlValue(admin, parovani, {organizace.toLongLong()}), "0");
 }
 
 // A branch whose object events still carry the class and the author gets

@@ -241,6 +241,7 @@ TEST_F(TKWQueryRadekObsahuTest, NewRowsReadTheDocumentsPreContationsOncePerDocum
     const QString druhy = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Faktura 2')");
     Pg(QStringLiteral("UPDATE TDOKLA SET DPH_AGENDA_DOKLA = true, MENA_DOKLA = 'CZK', CDPH_DOKLA = 'B', "
                       "SAZ_DPH_ZAKL_DOKLA = 21, SAZ_DPH_SNIZ_DOKLA = 12, IDI_DPHOB_DOKLA = 202601 WHERE ID_DOKLA = %1;"
+                      "INSERT INTO TPARDO (ID_PARDO) VALUES (%1);"
                       "INSERT INTO TDOKPU (ID_DOKPU, ID_DOKLA_DOKPU, DRUH_DOKPU, NAZEV_DOKPU, IMPLICIT_DOKPU) "
                       "VALUES (62, %1, 'Z', 'Služby', true)")
            .arg(druhy));

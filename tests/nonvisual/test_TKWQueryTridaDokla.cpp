@@ -781,7 +781,7 @@ TEST_F(TKWQueryTridaDoklaTest, ZanedbatelnyZbytek)
     for (const TPripad& p : pripady) {
         const QString id = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Vystavená')");
         Pg("UPDATE TDOKLA SET VYSTAVEN_DOKLA = true, STRANA_PAROV_DOKLA = 'M' WHERE ID_DOKLA = " + id);
-        Pg(QStringLiteral("UPDATE TPARDO SET CASTKA_POC_PARDO = %2, CASTKA_AKT_PARDO = %3 WHERE ID_PARDO = %1")
+        Pg(QStringLiteral("INSERT INTO TPARDO (ID_PARDO, CASTKA_POC_PARDO, CASTKA_AKT_PARDO) VALUES (%1, %2, %3)")
                .arg(id, QLatin1String(p.Pocatecni), QLatin1String(p.Aktualni)));
         auto q = Otevri(QStringLiteral("OBDODDPR"), id);
         EXPECT_EQ(q->JeZbytekZanedbatelny(), p.Zanedbatelny) << p.Pocatecni << " " << p.Aktualni;

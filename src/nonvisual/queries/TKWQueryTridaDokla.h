@@ -211,6 +211,8 @@ private:
     bool ZkontrolujMenuUctu(const QString& forma);
     bool ZkontrolujVarSymbolPredUlozenim();
     QString ParovaciRadek(bool provest);
+    bool BezParovacihoRadku() const;
+    void VynechParovaciPole();
 
     // Pre-contations (TKWQueryTridaDoklaPredkontace.cpp).
     QString DejImplicitniZaklPredkontaci();

@@ -550,7 +550,10 @@ TEST_F(FmeViewDoklTest, TheDocumentsPagesHoldTheirFramesForTheViewersDocument)
         text.setPlainText(zadano);
         return !zadano.isEmpty();
     };
-    Pg(QStringLiteral("UPDATE TOBJCT SET TEXT_OBJCT = 'Původní poznámka' WHERE ID_OBJCT = %1").arg(id));
+    // Saved with the document's pairing row, as the viewer's own documents have it.
+    Pg(QStringLiteral("INSERT INTO TPARDO (ID_PARDO) VALUES (%1); "
+                      "UPDATE TOBJCT SET TEXT_OBJCT = 'Původní poznámka' WHERE ID_OBJCT = %1")
+           .arg(id));
     ASSERT_TRUE(test::WaitUntil([&] {
         return prohlizec->QueDoklad()->FieldByName(QStringLiteral("TEXT_OBJCT"))->AsString() == QStringLiteral("Původní poznámka");
     }));
@@ -957,13 +960,17 @@ TEST_F(FmeViewDoklTest, TheRateIsTypedOnlyWhenChosenByHand)
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 
-// A document made by the server's routine alone, as a script makes it, has
-// its pairing row, which the viewer's save writes with the header (without
-// it the save failed, "Záznam byl zrušen").
+// An internal document made by the server's routine alone, as a script
+// makes it, pairs nothing and has no pairing row: its viewer saves it (the
+// save updated the missing row and failed, "Záznam byl zrušen") and gives
+// it none.
 TEST_F(FmeViewDoklTest, ADocumentMadeByTheServerAloneIsSavedInItsViewer)
 {
     const QString id = Hodnota("SELECT CREATE_OBJCT('OBDOIN', 'Doklad skriptu')");
-    EXPECT_EQ(Hodnota("SELECT count(*) FROM TPARDO WHERE ID_PARDO = $1", {id}), QStringLiteral("1"));
+    ASSERT_EQ(Hodnota("SELECT STRANA_PAROV_DOKLA || (SELECT count(*) FROM TPARDO WHERE ID_PARDO = $1) FROM TDOKLA "
+                      "WHERE ID_DOKLA = $1",
+                      {id}),
+              QStringLiteral("X0"));
     GlobAkce().OtevriProhlizecId(id, nullptr, false);
     auto* prohlizec = qobject_cast<TFmViewDokl*>(Prohlizec(id));
     ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
@@ -977,8 +984,11 @@ TEST_F(FmeViewDoklTest, ADocumentMadeByTheServerAloneIsSavedInItsViewer)
         ADD_FAILURE() << e.what();
     }
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
-    EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT JOIN TPARDO ON ID_PARDO = ID_OBJCT WHERE ID_OBJCT = $1", {id}),
-              QStringLiteral("Přeúčtování nájmu"));
+    EXPECT_EQ(dotaz->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT || (SELECT count(*) FROM TPARDO WHERE ID_PARDO = $1) FROM TOBJCT "
+                      "WHERE ID_OBJCT = $1",
+                      {id}),
+              QStringLiteral("Přeúčtování nájmu0"));
 }
 
 TEST_F(FmeViewDoklTest, APointOfSaleDocumentIsNotEditedByANotTopAdmin)
