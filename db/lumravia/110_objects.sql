@@ -113,6 +113,29 @@ CREATE INDEX IDX_IDB_TRA_ROLE_VAZBY ON TVAZBY (ID_B_VAZBY, TRIDA_A_VAZBY, ID_ROL
 -- The statements name it as the relation's key index.
 CREATE UNIQUE INDEX IDX_ID_VAZBY ON TVAZBY (ID_VAZBY);
 
+-- The client kernel holds a moment as 32-bit seconds from 1900 (through
+-- 18.8.2033 6:28:15, one second of 1966 being its null): a relation dated
+-- outside would make every list showing it unreadable, so the server refuses
+-- such a date when it is written, as the client refuses it when it is entered.
+CREATE FUNCTION Cas_Pro_Klienta(Cas timestamp) RETURNS boolean
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT Cas IS NULL OR (Cas >= TIMESTAMP '1900-01-01 00:00:00' AND Cas < TIMESTAMP '2033-08-18 06:28:16'
+                           AND date_trunc('second', Cas) <> TIMESTAMP '1966-10-25 03:14:08')
+$$;
+
+CREATE FUNCTION Trg_Vazby_Casy() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF NOT (Cas_Pro_Klienta(NEW.DT_CREATE_VAZBY) AND Cas_Pro_Klienta(NEW.DT_VALID_VAZBY)
+            AND Cas_Pro_Klienta(NEW.DT_ACTUAL_START_VAZBY) AND Cas_Pro_Klienta(NEW.DT_ACTUAL_END_VAZBY)
+            AND Cas_Pro_Klienta(NEW.DT_LIMIT_END_VAZBY)) THEN
+        RAISE EXCEPTION 'Termín vazby musí ležet mezi 1.1.1900 0:00 a 18.8.2033 6:28:15.' USING ERRCODE = '22008';
+    END IF;
+    RETURN NEW;
+END $$;
+CREATE TRIGGER TRG_VAZBY_CASY BEFORE INSERT OR UPDATE OF DT_CREATE_VAZBY, DT_VALID_VAZBY, DT_ACTUAL_START_VAZBY,
+    DT_ACTUAL_END_VAZBY, DT_LIMIT_END_VAZBY ON TVAZBY FOR EACH ROW EXECUTE FUNCTION Trg_Vazby_Casy();
+
 -- Extensions of relations of one type: "TVA" + the type's letters, keyed by
 -- the relation's ID. Members of a distribution list (type 181).
 CREATE TABLE TVADLU (

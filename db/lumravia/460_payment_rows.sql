@@ -4,7 +4,9 @@
 -- (KURS_PEDOB home-currency units for KURS_JEDN_PEDOB units of MENA_PEDOB)
 -- convert the row's amount, and its payer is kept with the row.
 CREATE TABLE TPEDOB (
-    ID_PEDOB bigint PRIMARY KEY REFERENCES TDOKOB ON DELETE CASCADE,
+    -- Checked at commit: the statement's own check (Trg_Pedob_Nove) names a
+    -- missing content row first, in a message of its own.
+    ID_PEDOB bigint PRIMARY KEY REFERENCES TDOKOB ON DELETE CASCADE DEFERRABLE INITIALLY DEFERRED,
     ID_DOKLA_PEDOB bigint NOT NULL REFERENCES TDOKLA ON DELETE CASCADE,
     VARS_PEDOB varchar(20),
     MENA_PEDOB varchar(3),
@@ -64,21 +66,24 @@ CREATE TRIGGER TRG_PODOB_DOKLAD BEFORE INSERT OR UPDATE OF ID_PODOB, ID_DOKLA_PO
     FOR EACH ROW EXECUTE FUNCTION Trg_Podob_Doklad();
 
 -- The rows a statement adds, once for the statement (a bank import adds
--- thousands): each must name its content row's document (the insert's row
--- security asked that document's write right), and a payment row of a cash
--- document gets its cash part in the same statement, so that rows made by
--- code have it as typed ones do; a failing save leaves neither.
+-- thousands): each must have its content row and name that row's document
+-- (the insert's row security asked that document's write right), and a
+-- payment row of a cash document gets its cash part in the same statement,
+-- so that rows made by code have it as typed ones do; a failing save leaves
+-- neither.
 CREATE FUNCTION Trg_Pedob_Nove() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
     radek bigint;
+    chybi boolean;
 BEGIN
     -- The statement's new rows for the component check, which cannot see them.
     PERFORM 'pragma:table: nove(ID_PEDOB bigint, ID_DOKLA_PEDOB bigint, _recnum bigint)';
-    SELECT n.ID_PEDOB INTO radek FROM nove n LEFT JOIN TDOKOB r ON r.ID_DOKOB = n.ID_PEDOB
-    WHERE r.ID_DOKLA_DOKOB IS DISTINCT FROM n.ID_DOKLA_PEDOB LIMIT 1;
+    SELECT n.ID_PEDOB, r.ID_DOKOB IS NULL INTO radek, chybi FROM nove n LEFT JOIN TDOKOB r ON r.ID_DOKOB = n.ID_PEDOB
+    WHERE r.ID_DOKLA_DOKOB IS DISTINCT FROM n.ID_DOKLA_PEDOB ORDER BY r.ID_DOKOB IS NULL DESC LIMIT 1;
     IF FOUND THEN
-        PERFORM Odmitni(format('Řádek dokladu %s patří k jinému dokladu.', radek));
+        PERFORM Odmitni(format(CASE WHEN chybi THEN 'Platební řádek %s nelze uložit: jeho řádek obsahu dokladu neexistuje.'
+                                    ELSE 'Řádek dokladu %s patří k jinému dokladu.' END, radek));
     END IF;
     INSERT INTO TPODOB (ID_PODOB, ID_DOKLA_PODOB)
         SELECT n.ID_PEDOB, n.ID_DOKLA_PEDOB FROM nove n JOIN TOBJCT o ON o.ID_OBJCT = n.ID_DOKLA_PEDOB

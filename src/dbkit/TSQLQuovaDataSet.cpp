@@ -1815,6 +1815,12 @@ void TSQLQuovaDataSet::MarkColumnChanged(const TField* field)
     SetModified(true);
 }
 
+void TSQLQuovaDataSet::ForgetColumnChange(const TField* field)
+{
+    if (field->FieldNo() > 0 && field->FieldNo() <= 255)
+        Buf(ActiveBuffer())->Changed[size_t(field->FieldNo())] = false;
+}
+
 TSQLQuovaLobSlot* TSQLQuovaDataSet::LobSlot(const TField* field) const
 {
     const TSQLQuovaColumn* column = Column(field);

@@ -239,6 +239,9 @@ public:
     int ActiveRecordNumber() const;
     qint64 GetFieldDataSize(const TField* field);
     void MarkColumnChanged(const TField* field);
+    // Leaves the field's value out of the record's write (another statement
+    // stores it).
+    void ForgetColumnChange(const TField* field);
 
     virtual qint64 ReadLen(int record, int column, int index);
     virtual qint64 ReadVar(int record, int column, qint64 length, char* buffer, qint64 offset, int index);

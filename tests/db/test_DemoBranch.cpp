@@ -311,6 +311,32 @@ TEST_F(DemoBranch, TheUpgradeStepLeavesTheClassAndTheAuthorOutOfObjectEvents)
         "dopln_udalost_objct(text,bigint),text_udalosti_objct(bigint)");
 }
 
+// A branch whose relations hold dates the client cannot read gets from the
+// step 19070 the trigger that refuses them, its dates moved to the nearer
+// end of the range (a later validity, an open end, to the range's last
+// moment) and the rest kept.
+TEST_F(DemoBranch, TheUpgradeStepBringsRelationDatesIntoTheClientsRange)
+{
+    cdp_t admin = Select(Db.LoginSuperuser());
+    cdp_t spravce = Select(Db.Login(DemoLogins().first(), Password));
+    const QString vazba = test::SqlValue(admin, "SELECT min(ID_VAZBY) FROM TVAZBY");
+    const QVariantList id{vazba.toLongLong()};
+    for (const char* sql : {"DROP TRIGGER TRG_VAZBY_CASY ON TVAZBY",
+             "UPDATE TVAZBY SET DT_VALID_VAZBY = '2099-12-31 23:59:58', DT_ACTUAL_START_VAZBY = '1850-06-01 12:00', "
+             "DT_ACTUAL_END_VAZBY = '1966-10-25 03:14:08', DT_LIMIT_END_VAZBY = '2026-03-20 16:45:30' "
+             "WHERE ID_VAZBY = $1",
+             "UPDATE TUPGRA SET EXEC_TARGET_UPGRA = NULL WHERE ID_UPGRA = 19070"})
+        ASSERT_FALSE(test::Sql(admin, sql, QByteArray(sql).contains("$1") ? id : QVariantList()))
+            << admin->ServerMessage.toStdString();
+    EXPECT_EQ(test::SqlValue(spravce, "SELECT Upgra_exec_one(19070)"), "t") << spravce->ServerMessage.toStdString();
+    EXPECT_EQ(test::SqlValue(admin, "SELECT concat_ws('|', DT_VALID_VAZBY, DT_ACTUAL_START_VAZBY, DT_ACTUAL_END_VAZBY, "
+                                    "DT_LIMIT_END_VAZBY) FROM TVAZBY WHERE ID_VAZBY = $1", id),
+        "2033-08-18 06:28:15|1900-01-01 00:00:00|1966-10-25 03:14:09|2026-03-20 16:45:30");
+    EXPECT_TRUE(test::Sql(admin, "UPDATE TVAZBY SET DT_VALID_VAZBY = '2099-12-31' WHERE ID_VAZBY = $1", id));
+    EXPECT_TRUE(admin->ServerMessage.contains(QStringLiteral("Termín vazby musí ležet mezi")))
+        << admin->ServerMessage.toStdString();
+}
+
 // A branch from before the default prints (the demo's old invoice view and
 // print, no default reports) gets them from the step 17247: the views, the
 // print views, the definitions and each class's default report.

@@ -650,6 +650,42 @@ TEST_F(TKWQuerySezDOTest, AFolderOrderedByResponseListsByTheResponse)
     EXPECT_EQ(seznam->Order(), QStringLiteral("NAZEV_OBJCT"));
 }
 
+// A relation dated past what the kernel's timestamps hold made every list
+// showing it fail to read (error 164): the server refuses such a date with
+// a message of its own, and a relation dated to the range's ends is listed.
+TEST_F(TKWQuerySezDOTest, AFolderListReadsARelationDatedToTheEndsOfTheRange)
+{
+    const QString slozka = NovyObjekt(QStringLiteral("OBSLDS"), QStringLiteral("Složka s termíny"));
+    const char* const vloz = "INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
+                             "TRIDA_B_VAZBY, DT_ACTUAL_START_VAZBY, DT_ACTUAL_END_VAZBY, DT_VALID_VAZBY) VALUES "
+                             "(DEJ_CIS_ID(), 101, $1, $2, 'OBSUOR', 'OBSLDS', $3::timestamp, '2026-03-20 16:45:30', "
+                             "$4::timestamp)";
+    struct TTermin {
+        const char* Start;
+        const char* Platnost;
+    };
+    for (const TTermin& t : {TTermin{"2026-03-02 08:15:00", "2099-12-31 23:59:58"},
+                             TTermin{"2026-03-02 08:15:00", "2033-08-18 06:28:16"},
+                             TTermin{"1899-12-31 23:59:59", "2032-12-31 00:00:00"},
+                             TTermin{"1966-10-25 03:14:08.5", "2032-12-31 00:00:00"}}) {
+        SCOPED_TRACE(t.Platnost);
+        EXPECT_TRUE(test::Sql(admin, vloz, {alfa.toLongLong(), slozka.toLongLong(), t.Start, t.Platnost}));
+        EXPECT_TRUE(admin->ServerMessage.contains(
+            QStringLiteral("Termín vazby musí ležet mezi 1.1.1900 0:00 a 18.8.2033 6:28:15.")))
+            << admin->ServerMessage.toStdString();
+    }
+    ASSERT_FALSE(test::Sql(admin, vloz, {alfa.toLongLong(), slozka.toLongLong(), "1900-01-01 00:00:00",
+                                         "2033-08-18 06:28:15"}))
+        << admin->ServerMessage.toStdString();
+    const QString relace = Hodnota("SELECT ID_VAZBY FROM TVAZBY WHERE ID_B_VAZBY = $1", {slozka.toLongLong()});
+    // A change to a date outside is refused too.
+    EXPECT_TRUE(test::Sql(admin, "UPDATE TVAZBY SET DT_LIMIT_END_VAZBY = '2040-01-01' WHERE ID_VAZBY = $1",
+                          {relace.toLongLong()}));
+    auto seznam = Seznam(QStringLiteral("OBSUOR"));
+    seznam->SetMasterIdObjct(slozka);
+    EXPECT_EQ(Nazvy(*seznam), QStringList{QStringLiteral("Alfa Modrá")}) << Chyby().toStdString();
+}
+
 TEST_F(TKWQuerySezDOTest, DocumentsAreListedByDayOfOriginNewestFirst)
 {
     auto seznam = Seznam(QStringLiteral("OBDOZL"));

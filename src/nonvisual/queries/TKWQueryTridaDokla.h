@@ -212,6 +212,8 @@ private:
     bool ZkontrolujMenuUctu(const QString& forma);
     bool ZkontrolujVarSymbolPredUlozenim();
     QString ParovaciRadek(bool provest);
+    bool BezParovacihoRadku() const;
+    void VynechParovaciPole();
 
     // Pre-contations (TKWQueryTridaDoklaPredkontace.cpp).
     QString DejImplicitniZaklPredkontaci();

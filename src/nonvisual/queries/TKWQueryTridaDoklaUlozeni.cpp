@@ -128,8 +128,26 @@ void TKWQueryTridaDokla::DoplnVlozeni(QStringList& prikazy)
 void TKWQueryTridaDokla::DoPostDependent()
 {
     TKWQueryTrida::DoPostDependent();
-    if (State() == TDataSetState::dsEdit && GetOldFieldValue(FieldByName(QStringLiteral("ID_PARDO"))).isNull())
+    if (BezParovacihoRadku())
         ParovaciRadek(true);
+}
+
+// A document made without the client (CREATE_OBJCT) has no pairing row yet.
+bool TKWQueryTridaDokla::BezParovacihoRadku() const
+{
+    return State() == TDataSetState::dsEdit && GetOldFieldValue(FieldByName(QStringLiteral("ID_PARDO"))).isNull();
+}
+
+// A document that pairs nothing keeps no pairing row, as a new one gets
+// none (ParovaciRadek): the record's write leaves the pairing fields out
+// rather than update a row that is not there ("Záznam byl zrušen").
+void TKWQueryTridaDokla::VynechParovaciPole()
+{
+    if (!BezParovacihoRadku() || GetStranaParov() != u'X')
+        return;
+    for (TField* pole : Fields())
+        if (pole->FieldName().endsWith(QLatin1String("_PARDO")))
+            ForgetColumnChange(pole);
 }
 
 // ---- Checks before saving ----------------------------------------------------------------
@@ -288,6 +306,7 @@ void TKWQueryTridaDokla::DoBeforePost()
         || !ZkontrolujVarSymbolPredUlozenim())
         Abort();
     TKWQueryTrida::DoBeforePost();
+    VynechParovaciPole();
 }
 
 // ---- After saving -------------------------------------------------------------------

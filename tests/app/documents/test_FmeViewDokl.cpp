@@ -960,6 +960,37 @@ TEST_F(FmeViewDoklTest, TheRateIsTypedOnlyWhenChosenByHand)
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 
+// An internal document made by the server's routine alone, as a script
+// makes it, pairs nothing and has no pairing row: its viewer saves it (the
+// save updated the missing row and failed, "Záznam byl zrušen") and gives
+// it none.
+TEST_F(FmeViewDoklTest, ADocumentMadeByTheServerAloneIsSavedInItsViewer)
+{
+    const QString id = Hodnota("SELECT CREATE_OBJCT('OBDOIN', 'Doklad skriptu')");
+    ASSERT_EQ(Hodnota("SELECT STRANA_PAROV_DOKLA || (SELECT count(*) FROM TPARDO WHERE ID_PARDO = $1) FROM TDOKLA "
+                      "WHERE ID_DOKLA = $1",
+                      {id}),
+              QStringLiteral("X0"));
+    GlobAkce().OtevriProhlizecId(id, nullptr, false);
+    auto* prohlizec = qobject_cast<TFmViewDokl*>(Prohlizec(id));
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    TKWQueryTridaDokla* dotaz = prohlizec->QueDoklad();
+    VymazZpravy();
+    dotaz->Edit();
+    dotaz->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(QStringLiteral("Přeúčtování nájmu"));
+    try {
+        dotaz->Post();
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+    }
+    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(dotaz->State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT || (SELECT count(*) FROM TPARDO WHERE ID_PARDO = $1) FROM TOBJCT "
+                      "WHERE ID_OBJCT = $1",
+                      {id}),
+              QStringLiteral("Přeúčtování nájmu0"));
+}
+
 TEST_F(FmeViewDoklTest, APointOfSaleDocumentIsNotEditedByANotTopAdmin)
 {
     ASSERT_FALSE(TDbZakl::Current().UserLumra().GetTopAdmin());

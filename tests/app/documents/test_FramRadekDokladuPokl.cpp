@@ -161,8 +161,7 @@ TEST_F(FramRadekDokladuPoklTest, ASavedRowHasItsItemPaymentAndCashParts)
                          radek->FieldByName(QStringLiteral("CASTKA_DPH_DOKOB"))->AsFloat());
 
     // Payment rows written by code in one statement: each gets its cash
-    // part, one given without its document takes its row's; a statement
-    // with a row naming another document than its row's writes nothing.
+    // part, one given without its document takes its row's.
     Pg(QStringLiteral("INSERT INTO TDOKOB (ID_DOKLA_DOKOB, PORADI_DOKOB, MNOZ_DOKOB, CASTKA_ZAKL_DOKOB) "
                       "SELECT %1, n, 10, 10 FROM generate_series(2, 5) n")
            .arg(id));
@@ -173,18 +172,31 @@ TEST_F(FramRadekDokladuPoklTest, ASavedRowHasItsItemPaymentAndCashParts)
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TPODOB o JOIN TDOKOB r ON r.ID_DOKOB = o.ID_PODOB "
                       "WHERE o.ID_DOKLA_PODOB = $1 AND r.ID_DOKLA_DOKOB = $1", {id.toLongLong()}),
               QStringLiteral("3"));
+    // A statement with a row naming another document than its row's, or one
+    // given with its document but no content row (refused in a message of
+    // its own, not by the foreign key), writes nothing.
     const QString jiny = NovyDoklad(QStringLiteral("CZK"));
-    const QByteArray cizi = QStringLiteral("INSERT INTO TPEDOB (ID_PEDOB, ID_DOKLA_PEDOB) SELECT ID_DOKOB, CASE WHEN "
-                                           "PORADI_DOKOB = 5 THEN %2 ELSE %1 END FROM TDOKOB WHERE ID_DOKLA_DOKOB = %1 "
-                                           "AND PORADI_DOKOB IN (4, 5)")
-                                .arg(id, jiny)
-                                .toUtf8();
-    EXPECT_TRUE(test::Sql(Admin, cizi.constData()));
-    EXPECT_TRUE(Admin->ServerMessage.contains(QStringLiteral("patří k jinému dokladu")))
-        << Admin->ServerMessage.toStdString();
-    EXPECT_EQ(Pocet("TPEDOB", "ID_DOKLA_PEDOB", id), 3);
-    EXPECT_EQ(Pocet("TPEDOB", "ID_DOKLA_PEDOB", jiny), 0);
-    EXPECT_EQ(Pocet("TPODOB", "ID_DOKLA_PODOB", id), 3);
+    const QString bezObsahu = Hodnota("SELECT max(ID_DOKOB) + 1000 FROM TDOKOB");
+    struct TOdmitnuti {
+        QString Sql;
+        QString Zprava;
+    } const odmitnuti[] = {
+        {QStringLiteral("INSERT INTO TPEDOB (ID_PEDOB, ID_DOKLA_PEDOB) SELECT ID_DOKOB, CASE WHEN PORADI_DOKOB = 5 "
+                        "THEN %2 ELSE %1 END FROM TDOKOB WHERE ID_DOKLA_DOKOB = %1 AND PORADI_DOKOB IN (4, 5)")
+             .arg(id, jiny),
+         QStringLiteral("patří k jinému dokladu")},
+        {QStringLiteral("INSERT INTO TPEDOB (ID_PEDOB, ID_DOKLA_PEDOB) SELECT ID_DOKOB, %1 FROM TDOKOB "
+                        "WHERE ID_DOKLA_DOKOB = %1 AND PORADI_DOKOB = 4 UNION ALL SELECT %2, %1")
+             .arg(id, bezObsahu),
+         QStringLiteral("Platební řádek %1 nelze uložit: jeho řádek obsahu dokladu neexistuje.").arg(bezObsahu)},
+    };
+    for (const TOdmitnuti& o : odmitnuti) {
+        EXPECT_TRUE(test::Sql(Admin, o.Sql.toUtf8().constData())) << o.Sql.toStdString();
+        EXPECT_TRUE(Admin->ServerMessage.contains(o.Zprava)) << Admin->ServerMessage.toStdString();
+        EXPECT_EQ(Pocet("TPEDOB", "ID_DOKLA_PEDOB", id), 3);
+        EXPECT_EQ(Pocet("TPEDOB", "ID_DOKLA_PEDOB", jiny), 0);
+        EXPECT_EQ(Pocet("TPODOB", "ID_DOKLA_PODOB", id), 3);
+    }
 }
 
 // The checks of a post, each with the server's standard text of its code;
