@@ -241,10 +241,13 @@ $$;
 -- else from the basic selling price list (setting ID_ZAKL_PROD_CENIK).
 -- Prices are kept in the own currency; Mena is answered as that currency.
 -- Quantity and choice mode select among equal lists only by priority.
+-- Generic plans of its own setting: the offer's panel calls it for each
+-- product it shows through the list reader, which plans its statements for
+-- their values, and the lists' query was planned again at every call.
 CREATE PROCEDURE Cen_Dej_Prod_Cenu_Ext(IdProduktu bigint, DtUskutecneni timestamp, INOUT Mena text,
     ZpVolby integer, Mnozstvi numeric, IdZakaznika bigint, IdPrefCeniku bigint,
     INOUT CenikCena numeric, INOUT Cena numeric)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     cenik bigint;
 BEGIN
