@@ -241,21 +241,23 @@ $$;
 -- else from the basic selling price list (setting ID_ZAKL_PROD_CENIK).
 -- Prices are kept in the own currency; Mena is answered as that currency.
 -- Quantity and choice mode select among equal lists only by priority.
+-- One query with the lists' prices written in, on generic plans of its own
+-- setting: the offer's panel calls it for each product it shows through
+-- the list reader, which plans its statements for their values, and the
+-- SQL functions it called were planned again at every call.
 CREATE PROCEDURE Cen_Dej_Prod_Cenu_Ext(IdProduktu bigint, DtUskutecneni timestamp, INOUT Mena text,
     ZpVolby integer, Mnozstvi numeric, IdZakaznika bigint, IdPrefCeniku bigint,
     INOUT CenikCena numeric, INOUT Cena numeric)
-LANGUAGE plpgsql AS $$
-DECLARE
-    cenik bigint;
+LANGUAGE plpgsql SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
-    FOR cenik IN
-        SELECT c FROM (VALUES (1, IdPrefCeniku), (2, Dej_id_cenik_excl_odber(IdZakaznika)),
-                              (3, Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK')))) AS v(poradi, c)
-        WHERE c IS NOT NULL ORDER BY poradi
-    LOOP
-        CenikCena := Cen_Dej_Cenu_V_Ceniku(IdProduktu, cenik, coalesce(DtUskutecneni, localtimestamp));
-        EXIT WHEN CenikCena IS NOT NULL;
-    END LOOP;
+    SELECT c.CENA_OPER_BEZ_CNPOC INTO CenikCena
+    FROM (VALUES (1, IdPrefCeniku),
+                 (2, (SELECT min(ID_CNPRO) FROM TCNPRO WHERE ID_ODBER_CNPRO = IdZakaznika)),
+                 (3, Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK')))) AS v(poradi, cenik)
+    JOIN TCNPOB o ON o.ID_CNPRO_CNPOB = v.cenik AND o.ID_PRODU_CNPOB = IdProduktu
+    JOIN TCNPOC c ON c.ID_CNPOB_CNPOC = o.ID_CNPOB AND c.DT_START_CNPOC <= coalesce(DtUskutecneni, localtimestamp)
+    ORDER BY v.poradi, c.DT_START_CNPOC DESC
+    LIMIT 1;
     CenikCena := coalesce(CenikCena, 0);
     Cena := CenikCena;
     Mena := Vlastni_Mena();

@@ -294,4 +294,47 @@ TEST_F(TKWQueryProduktTest, PurchasePriceComesFromTheSuppliersPriceList)
               Currency());
 }
 
+// The selling price comes from the first list valid at the moment that holds
+// the product: the preferred list, then the customer's exclusive one, then
+// the basic list; 0 when none has a price yet. Always in the own currency.
+TEST_F(TKWQueryProduktTest, SellingPriceComesFromTheFirstListWithAValidPrice)
+{
+    const QString id = NovyProdukt(QStringLiteral("Prodávaný"));
+    const QString zakaznik = Hodnota("SELECT nextval('seq_id_objct')");
+    const QString preferovany = Hodnota("SELECT nextval('seq_id_objct')");
+    const QString vyhradni = Hodnota("SELECT nextval('seq_id_objct')");
+    Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (%1, 'OBDMSMCP', 'Preferovaný'), "
+                      "(%2, 'OBDMSMCP', 'Výhradní');"
+                      "INSERT INTO TCNPRO (ID_CNPRO, ID_ODBER_CNPRO) VALUES (%1, NULL), (%2, %3);"
+                      "INSERT INTO TCNPOB (ID_CNPRO_CNPOB, ID_PRODU_CNPOB) VALUES (%1, %4), (%2, %4), (%5, %4);"
+                      "INSERT INTO TCNPOC (ID_CNPOB_CNPOC, DT_START_CNPOC, CENA_OPER_BEZ_CNPOC) "
+                      "SELECT ID_CNPOB, d, c FROM TCNPOB JOIN (VALUES (%1, timestamp '2026-05-01', 60), "
+                      "(%1, timestamp '2026-08-01', 65), (%2, timestamp '2026-03-01', 80), "
+                      "(%5, timestamp '2026-01-01', 100)) AS x(l, d, c) ON ID_CNPRO_CNPOB = l WHERE ID_PRODU_CNPOB = %4")
+           .arg(preferovany, vyhradni, zakaznik, id, zakladniCenik));
+    struct Pripad {
+        bool Zakaznik;
+        bool Preferovany;
+        int Mesic;
+        int Cena;
+    };
+    const Pripad pripady[] = {
+        {false, false, 6, 100}, {true, false, 6, 80},  {true, false, 2, 100}, {true, true, 6, 60},
+        {true, true, 9, 65},    {true, true, 4, 80},   {false, true, 4, 100}, {false, false, -7, 0},
+    };
+    auto query = Dotaz(id);
+    const QString vlastni = Hodnota("SELECT Vlastni_Mena()");
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(testing::Message() << p.Zakaznik << p.Preferovany << ' ' << p.Mesic);
+        const TDateTime datum = p.Mesic > 0 ? EncodeDate(2026, p.Mesic, 15) : EncodeDate(2025, -p.Mesic, 15);
+        Currency cenik;
+        QString mena;
+        EXPECT_EQ(query->DejProdCenu(p.Zakaznik ? zakaznik : QString(), p.Preferovany ? preferovany : QString(),
+                                     Currency(1), 'D', datum, cenik, mena),
+                  Currency(p.Cena));
+        EXPECT_EQ(cenik, Currency(p.Cena));
+        EXPECT_EQ(mena, vlastni);
+    }
+}
+
 } // namespace
