@@ -1,7 +1,10 @@
 -- Předpokládané příjmy a výdeje produktu (Dej_Predpoklad_PV v obou
 -- podobách) procedurou s obecným plánem drženým po celé sezení: seznamy
 -- a filtr produktů se na ně ptají u každého řádku a tělo funkce v SQL se
--- při každém volání znovu rozebíralo a plánovalo. Tytéž odpovědi.
+-- při každém volání znovu rozebíralo a plánovalo. Štítky prohlížeče
+-- zásilky (Dej_Stitky_Zasilky) rovněž s obecnými plány: sezení prohlížeče
+-- plánuje své příkazy pro jejich hodnoty a dotazy procedury se plánovaly
+-- při každém načtení. Tytéž odpovědi.
 
 CREATE OR REPLACE FUNCTION Dej_Predpoklad_PV(IdProdu bigint, Druh text, TsEnd timestamp, RozsahStavu text) RETURNS numeric
 LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
@@ -38,3 +41,6 @@ BEGIN
                             AND coalesce(d.TS_DODAT_DO_DOKOV, d.TS_DODAT_OD_DOKOV, localtimestamp)
                                 < p.zacatek + p.krok * (Posun + 1) END);
 END $$;
+
+ALTER PROCEDURE Dej_Stitky_Zasilky(bigint, bigint, boolean, boolean, bigint, timestamp, text, text, boolean, boolean,
+    integer, boolean, boolean, timestamp, text, boolean) SET plan_cache_mode = force_generic_plan;
