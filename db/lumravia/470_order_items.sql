@@ -179,16 +179,22 @@ $$;
 -- The quantity of a product that open orders expect to move: "P" what
 -- supplier and production orders bring, "V" what customer orders take;
 -- their items in the state range, due before TsEnd when it is given.
+-- Procedural with a generic plan kept for the session: lists and the
+-- product filter ask it for every row (twice a row through
+-- Dej_Mnoz_produ_do_limitu), and an SQL function's body, never inlined
+-- with its FROM, was parsed and planned at each call (the plan was
+-- generic then too, so it is the same plan).
 CREATE FUNCTION Dej_Predpoklad_PV(IdProdu bigint, Druh text, TsEnd timestamp, RozsahStavu text) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce(sum(d.MNOZ_DL_DOKOV), 0)
-    FROM TDOKOV d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_OBJED_DOKOV
-    WHERE d.ID_PRODU_DOKOV = IdProdu AND d.ID_DOLIS_DOKOV IS NULL
-      AND CASE upper(Druh) WHEN 'P' THEN o.TRIDA_OBJCT IN ('OBDMSMBD', 'OBDMSMBV')
-                           WHEN 'V' THEN o.TRIDA_OBJCT = 'OBDMSMBZ' ELSE false END
-      AND Stav_V_Rozsahu(d.STAV_OBJED_DOKOV, RozsahStavu)
-      AND (TsEnd IS NULL OR d.TS_DODAT_OD_DOKOV IS NULL OR d.TS_DODAT_OD_DOKOV <= TsEnd)
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT coalesce(sum(d.MNOZ_DL_DOKOV), 0)
+            FROM TDOKOV d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_OBJED_DOKOV
+            WHERE d.ID_PRODU_DOKOV = IdProdu AND d.ID_DOLIS_DOKOV IS NULL
+              AND CASE upper(Druh) WHEN 'P' THEN o.TRIDA_OBJCT IN ('OBDMSMBD', 'OBDMSMBV')
+                                   WHEN 'V' THEN o.TRIDA_OBJCT = 'OBDMSMBZ' ELSE false END
+              AND Stav_V_Rozsahu(d.STAV_OBJED_DOKOV, RozsahStavu)
+              AND (TsEnd IS NULL OR d.TS_DODAT_OD_DOKOV IS NULL OR d.TS_DODAT_OD_DOKOV <= TsEnd));
+END $$;
 
 -- How much of a product to order to reach its stock limit: the limit less
 -- the stock, less what open supplier and production orders bring and plus

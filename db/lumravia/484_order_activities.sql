@@ -236,29 +236,32 @@ END $$;
 -- counted from the period of Den (today when null): Posun 0 is that
 -- period, 1 the next and so on, -1 everything before it. A row is due on
 -- its requested completion date, else its earliest one; a row with neither
--- is due now. TsEnd, when given, bounds the rows as in the other shape.
+-- is due now. TsEnd, when given, bounds the rows as in the other shape,
+-- and like it this one keeps its generic plan (a list's columns ask it for
+-- every row).
 CREATE FUNCTION Dej_Predpoklad_PV(IdProdu bigint, Druh text, TsEnd timestamp, RozsahStavu text, Jednotka text,
     Den date, Posun integer) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-    WITH obdobi AS (
-        SELECT u.krok, date_trunc(u.jednotka, coalesce(Den, current_date)::timestamp) AS zacatek
-        FROM (SELECT CASE upper(Jednotka) WHEN 'T' THEN 'week' WHEN 'M' THEN 'month' ELSE 'day' END AS jednotka,
-                     CASE upper(Jednotka) WHEN 'T' THEN interval '1 week' WHEN 'M' THEN interval '1 month'
-                          ELSE interval '1 day' END AS krok) u)
-    SELECT coalesce(sum(d.MNOZ_DL_DOKOV), 0)
-    FROM TDOKOV d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_OBJED_DOKOV, obdobi p
-    WHERE d.ID_PRODU_DOKOV = IdProdu AND d.ID_DOLIS_DOKOV IS NULL
-      AND CASE upper(Druh) WHEN 'P' THEN o.TRIDA_OBJCT IN ('OBDMSMBD', 'OBDMSMBV')
-                           WHEN 'V' THEN o.TRIDA_OBJCT = 'OBDMSMBZ' ELSE false END
-      AND Stav_V_Rozsahu(d.STAV_OBJED_DOKOV, RozsahStavu)
-      AND (TsEnd IS NULL OR d.TS_DODAT_OD_DOKOV IS NULL OR d.TS_DODAT_OD_DOKOV <= TsEnd)
-      AND CASE WHEN coalesce(Posun, 0) < 0
-               THEN coalesce(d.TS_DODAT_DO_DOKOV, d.TS_DODAT_OD_DOKOV, localtimestamp) < p.zacatek
-               ELSE coalesce(d.TS_DODAT_DO_DOKOV, d.TS_DODAT_OD_DOKOV, localtimestamp)
-                        >= p.zacatek + p.krok * Posun
-                    AND coalesce(d.TS_DODAT_DO_DOKOV, d.TS_DODAT_OD_DOKOV, localtimestamp)
-                        < p.zacatek + p.krok * (Posun + 1) END
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (WITH obdobi AS (
+                SELECT u.krok, date_trunc(u.jednotka, coalesce(Den, current_date)::timestamp) AS zacatek
+                FROM (SELECT CASE upper(Jednotka) WHEN 'T' THEN 'week' WHEN 'M' THEN 'month' ELSE 'day' END AS jednotka,
+                             CASE upper(Jednotka) WHEN 'T' THEN interval '1 week' WHEN 'M' THEN interval '1 month'
+                                  ELSE interval '1 day' END AS krok) u)
+            SELECT coalesce(sum(d.MNOZ_DL_DOKOV), 0)
+            FROM TDOKOV d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_OBJED_DOKOV, obdobi p
+            WHERE d.ID_PRODU_DOKOV = IdProdu AND d.ID_DOLIS_DOKOV IS NULL
+              AND CASE upper(Druh) WHEN 'P' THEN o.TRIDA_OBJCT IN ('OBDMSMBD', 'OBDMSMBV')
+                                   WHEN 'V' THEN o.TRIDA_OBJCT = 'OBDMSMBZ' ELSE false END
+              AND Stav_V_Rozsahu(d.STAV_OBJED_DOKOV, RozsahStavu)
+              AND (TsEnd IS NULL OR d.TS_DODAT_OD_DOKOV IS NULL OR d.TS_DODAT_OD_DOKOV <= TsEnd)
+              AND CASE WHEN coalesce(Posun, 0) < 0
+                       THEN coalesce(d.TS_DODAT_DO_DOKOV, d.TS_DODAT_OD_DOKOV, localtimestamp) < p.zacatek
+                       ELSE coalesce(d.TS_DODAT_DO_DOKOV, d.TS_DODAT_OD_DOKOV, localtimestamp)
+                                >= p.zacatek + p.krok * Posun
+                            AND coalesce(d.TS_DODAT_DO_DOKOV, d.TS_DODAT_OD_DOKOV, localtimestamp)
+                                < p.zacatek + p.krok * (Posun + 1) END);
+END $$;
 
 -- The name of the product form a beginning of product codes stands for
 -- (the planned production's groups by the first five characters): the

@@ -129,14 +129,16 @@ END $$;
 -- senders; else the latest sent or received relation to a contact (none:
 -- MaExpiraci false) and whether valid Inbox notices still hold it. Each
 -- side of a relation is read along its own index, so the plans kept for
--- the session read only the mail's relations, however many the firm has.
+-- the session read only the mail's relations, however many the firm has;
+-- kept by a setting of its own, as the viewer's session plans its
+-- statements for their values, which planned these at every load.
 CREATE PROCEDURE Dej_Stitky_Zasilky(IdEmail bigint, IdVazby bigint, INOUT Ukoly boolean DEFAULT NULL,
     INOUT Kalendar boolean DEFAULT NULL, INOUT VazbaPlatnosti bigint DEFAULT NULL,
     INOUT Platnost timestamp DEFAULT NULL, INOUT TypVazby text DEFAULT NULL, INOUT Kontakt text DEFAULT NULL,
     INOUT PrijemceNeurcen boolean DEFAULT NULL, INOUT Potvrzeni boolean DEFAULT NULL,
     INOUT Odpovedi integer DEFAULT NULL, INOUT Fixovano boolean DEFAULT NULL, INOUT MaExpiraci boolean DEFAULT NULL,
     INOUT Expirace timestamp DEFAULT NULL, INOUT Drzitel text DEFAULT NULL, INOUT JenAviza boolean DEFAULT NULL)
-LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
+LANGUAGE plpgsql SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     Ukoly := EXISTS (SELECT 1 FROM TVAZBY WHERE ID_ROLES_VAZBY = 172 AND ID_B_VAZBY = IdEmail);
     Kalendar := EXISTS (SELECT 1 FROM TVAZBY WHERE ID_ROLES_VAZBY = 182 AND ID_B_VAZBY = IdEmail);
