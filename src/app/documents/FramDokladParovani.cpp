@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -46,6 +47,24 @@ QString TextCastky(Currency castka)
 TKSQLConnection& SessionParovani()
 {
     return *DejKSQLConnection();
+}
+
+// The page's contents scroll inside the frame: a viewer's page lower than
+// their least height would otherwise squeeze the summary's rows over each
+// other. The layout of the scrolled contents.
+QVBoxLayout* PosuvnyRozvrh(QFrame* ramec)
+{
+    auto* vnejsi = new QVBoxLayout(ramec);
+    vnejsi->setContentsMargins(0, 0, 0, 0);
+    auto* posuv = new QScrollArea(ramec);
+    posuv->setObjectName(QStringLiteral("ScrollParovani"));
+    posuv->setFrameShape(QFrame::NoFrame);
+    posuv->setWidgetResizable(true);
+    auto* obsah = new QWidget(posuv);
+    auto* rozvrh = new QVBoxLayout(obsah);
+    posuv->setWidget(obsah);
+    vnejsi->addWidget(posuv);
+    return rozvrh;
 }
 
 } // namespace
@@ -76,7 +95,7 @@ TFrameDokladParovani::TFrameDokladParovani(QWidget* parent)
     FQue->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) { text = TitulekTisku(); };
     FDs->SetDataSet(FQue.get());
 
-    auto* rozvrh = new QVBoxLayout(this);
+    QVBoxLayout* rozvrh = PosuvnyRozvrh(this);
     FHlava = new QLabel(this);
     FHlava->setObjectName(QStringLiteral("LbParDokl"));
     FHlava->setAutoFillBackground(true);

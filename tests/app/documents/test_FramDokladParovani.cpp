@@ -1,7 +1,8 @@
 // The pairing and recapitulation pages of a document: a receivable's
 // summary by side with issued and planned payments, a date limit leaving a
-// later payment out of the list and the sums, a document without a pairing
-// side marked, the home currency's document without the national view, and
+// later payment out of the list and the sums, the summary's rows readable
+// on a page lower than the frame needs, a document without a pairing side
+// marked, the home currency's document without the national view, and
 // a row's base and VAT on one account pair summed into its turnovers.
 #include "app/documents/FramDokladObratyUctu.h"
 #include "app/documents/FramDokladParovani.h"
@@ -12,6 +13,7 @@
 #include "platform/FormatUtils.h"
 #include "platform/data/TField.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -115,6 +117,29 @@ TEST_F(FramDokladParovaniTest, AReceivableShowsItsActualAndExpectedBalanceOnTheD
     EXPECT_EQ(p.QueParPo()->RecordCount(), 1);
     EXPECT_EQ(Text(4, 0), QStringLiteral("600,00"));
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'|').toStdString();
+}
+
+// A viewer's page (lower than the frame's least height) and a wide one:
+// each label of the summary is as high as its font and none lies over
+// another.
+TEST_F(FramDokladParovaniTest, TheSummarysRowsDoNotOverlapOnALowPage)
+{
+    TFrameDokladParovani& p = Parovani(Faktura());
+    for (const QSize velikost : {QSize(580, 330), QSize(1100, 420)}) {
+        p.resize(velikost);
+        p.show();
+        QApplication::processEvents();
+        const QList<QLabel*> popisky = p.Sumarizace()->findChildren<QLabel*>();
+        ASSERT_EQ(popisky.size(), 17);
+        for (qsizetype i = 0; i < popisky.size(); ++i) {
+            const QRect rect = popisky[i]->geometry();
+            const std::string jmeno = popisky[i]->objectName().toStdString() + " " + popisky[i]->text().toStdString();
+            EXPECT_GE(rect.height(), popisky[i]->fontMetrics().height()) << velikost.height() << " " << jmeno;
+            for (qsizetype j = i + 1; j < popisky.size(); ++j)
+                EXPECT_FALSE(rect.intersects(popisky[j]->geometry()))
+                    << velikost.height() << " " << jmeno << " / " << popisky[j]->text().toStdString();
+        }
+    }
 }
 
 TEST_F(FramDokladParovaniTest, ADocumentWithoutAPairingSideIsMarkedAndTheHomeCurrencyHasNoNationalView)
