@@ -299,7 +299,8 @@ TEST_F(FramObsahDokovTest, ItemsOfTheRowEditorAreNumberedAfterTheLastAndMove)
         if (prvni.isEmpty())
             prvni = radek.IdRadku();
     }
-    const QString serverovy = Hodnota("SELECT Novy_Radek_Proti_Obj($1::bigint, $2::bigint, 100, 'CZK', 'PR', NULL)", {prvni, id});
+    const QString serverovy =
+        Hodnota("SELECT Novy_Radek_Proti_Obj($1::bigint, $2::bigint, 100, 'CZK', 'PR', NULL)", {prvni, id});
     Pg(QStringLiteral("UPDATE TDOKOV SET NAZEV_DOKOV = 'Server' WHERE ID_DOKOV = %1").arg(serverovy));
     EXPECT_EQ(PoradiNaServeru(id), QStringLiteral("Editor 1=1,Editor 2=2,Server=3"));
     f.QueObsDokov()->Close();
