@@ -24,6 +24,27 @@ ALTER TABLE TDOKOV
     -- stock card.
     ADD COLUMN IF NOT EXISTS PORADI_DOKOV integer NOT NULL DEFAULT 0;
 
+-- An item written without its order number (the row editor's, or any
+-- insert that leaves the default) comes after the last item of its head,
+-- as the routines that number their own items do: the list orders by the
+-- number and moving an item swaps two numbers. The head is the delivery
+-- note, else the order, else the job; inserts of items run under the
+-- head's lock (Lock_Doklad_Obsah_Ins_Del), so two never take one number.
+CREATE OR REPLACE FUNCTION Trg_Dokov_Poradi() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    NEW.PORADI_DOKOV := 1 + coalesce(CASE
+        WHEN NEW.ID_DOLIS_DOKOV IS NOT NULL THEN
+            (SELECT max(PORADI_DOKOV) FROM TDOKOV WHERE ID_DOLIS_DOKOV = NEW.ID_DOLIS_DOKOV)
+        WHEN NEW.ID_OBJED_DOKOV IS NOT NULL THEN
+            (SELECT max(PORADI_DOKOV) FROM TDOKOV WHERE ID_OBJED_DOKOV = NEW.ID_OBJED_DOKOV)
+        ELSE (SELECT max(PORADI_DOKOV) FROM TDOKOV WHERE ID_ZAKAZ_DOKOV = NEW.ID_ZAKAZ_DOKOV) END, 0);
+    RETURN NEW;
+END $$;
+CREATE OR REPLACE TRIGGER TRG_DOKOV_PORADI BEFORE INSERT ON TDOKOV FOR EACH ROW
+    WHEN (NEW.PORADI_DOKOV = 0 AND num_nonnulls(NEW.ID_DOLIS_DOKOV, NEW.ID_OBJED_DOKOV, NEW.ID_ZAKAZ_DOKOV) > 0)
+    EXECUTE FUNCTION Trg_Dokov_Poradi();
+
 -- The product's stock card kind (code list DRUH_SKL_PRO), the first key
 -- of every item and row order. The document content list reads it too,
 -- so it is declared once.

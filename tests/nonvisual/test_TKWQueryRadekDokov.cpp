@@ -47,6 +47,41 @@ TEST_F(TKWQueryRadekDokovTest, ItemOfEachHeaderKindIsWrittenUnderItsHeaderColumn
     }
 }
 
+// An item written without its number comes after the last item of its head
+// (the delivery note before the order, then the job), one after another
+// within one statement too; a number given stays.
+TEST_F(TKWQueryRadekDokovTest, ItemWithoutANumberComesAfterTheLastItemOfItsHead)
+{
+    const auto novy = [this](const char* kod) {
+        return Hodnota(QStringLiteral("SELECT CREATE_OBJCT('%1', 'Hlavička')").arg(QLatin1String(kod)));
+    };
+    const QString objednavka = novy("OBDMSMBZ");
+    const QString dodaciList = novy("OBDODLVY");
+    const QString zakazka = novy("OBPCZA");
+    const auto cislo = [this](const QString& id) {
+        return Hodnota(QStringLiteral("SELECT PORADI_DOKOV FROM TDOKOV WHERE ID_DOKOV = $1"), {id});
+    };
+    EXPECT_EQ(cislo(Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka)), QStringLiteral("1"));
+    EXPECT_EQ(cislo(Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka)), QStringLiteral("2"));
+    EXPECT_EQ(Hodnota(QStringLiteral("INSERT INTO TDOKOV (ID_OBJED_DOKOV, NAZEV_DOKOV, UCEL_DODAVKY_DOKOV, PORADI_DOKOV) "
+                                     "VALUES ($1::bigint, 'Daná', 'PR', 7) RETURNING PORADI_DOKOV"),
+                      {objednavka}),
+              QStringLiteral("7"));
+    EXPECT_EQ(cislo(Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka)), QStringLiteral("8"));
+    EXPECT_EQ(Hodnota(QStringLiteral("INSERT INTO TDOKOV (ID_DOLIS_DOKOV, ID_OBJED_DOKOV, NAZEV_DOKOV, "
+                                     "UCEL_DODAVKY_DOKOV) VALUES ($1::bigint, $2::bigint, 'Dodaná', 'PR') "
+                                     "RETURNING PORADI_DOKOV"),
+                      {dodaciList, objednavka}),
+              QStringLiteral("1"));
+    EXPECT_EQ(cislo(Polozka(QStringLiteral("ID_ZAKAZ_DOKOV"), zakazka)), QStringLiteral("1"));
+    EXPECT_EQ(Hodnota(QStringLiteral("WITH n AS (INSERT INTO TDOKOV (ID_ZAKAZ_DOKOV, NAZEV_DOKOV, UCEL_DODAVKY_DOKOV) "
+                                     "SELECT $1::bigint, 'Položka ' || i, 'PR' FROM generate_series(1, 2) i "
+                                     "RETURNING PORADI_DOKOV) SELECT string_agg(PORADI_DOKOV::text, ',' ORDER BY "
+                                     "PORADI_DOKOV) FROM n"),
+                      {zakazka}),
+              QStringLiteral("2,3"));
+}
+
 TEST_F(TKWQueryRadekDokovTest, RowDoesNotOpenWithoutAUsableHeader)
 {
     const QString nepripustny = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Faktura')");

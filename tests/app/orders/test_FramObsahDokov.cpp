@@ -34,9 +34,11 @@
 #include "nonvisual/model/TKSetFilterParams.h"
 #include "nonvisual/model/TKZadostOVyhledavac.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
+#include "nonvisual/queries/TKWQueryRadekDokov.h"
 #include "nonvisual/queries/TKWQueryTridaDodavka.h"
 #include "platform/Exception.h"
 #include "platform/data/DataSetModel.h"
+#include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 #include "report/KWQueryTisk.h"
@@ -273,6 +275,41 @@ TEST_F(FramObsahDokovTest, MovingARowSwapsItsNumberWithinItsKindAndRefusesTheRes
     EXPECT_EQ(Hodnota(cislo, {id, druhyRadek}), cisloPrvniho);
     EXPECT_EQ(nazev(), prvni) << "the list stays on the moved row";
     Pg(QStringLiteral("DELETE FROM TPRSKA WHERE DRUH_PRSKA = 'Z'"));
+}
+
+// The row editor writes an item without its number: the server numbers it
+// after the last, as its own routines do, so the list keeps the order the
+// items were written in and moving one swaps two real numbers.
+TEST_F(FramObsahDokovTest, ItemsOfTheRowEditorAreNumberedAfterTheLastAndMove)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBDMSMBZ"), QStringLiteral("Objednávka testu"));
+    TFrameObsahDokov& f = Otevri(id);
+    TDataSource zdroj;
+    zdroj.SetDataSet(master.get());
+    QString prvni;
+    for (const QString& nazev : {QStringLiteral("Editor 1"), QStringLiteral("Editor 2")}) {
+        TKWQueryRadekDokov radek;
+        radek.SetConnection(&Session());
+        radek.SetDsMasterObj(&zdroj);
+        radek.Open();
+        radek.Insert();
+        radek.FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(nazev);
+        radek.FieldByName(QStringLiteral("UCEL_DODAVKY_DOKOV"))->SetAsString(QStringLiteral("PR"));
+        radek.PostWithoutAsking();
+        if (prvni.isEmpty())
+            prvni = radek.IdRadku();
+    }
+    const QString serverovy =
+        Hodnota("SELECT Novy_Radek_Proti_Obj($1::bigint, $2::bigint, 100, 'CZK', 'PR', NULL)", {prvni, id});
+    Pg(QStringLiteral("UPDATE TDOKOV SET NAZEV_DOKOV = 'Server' WHERE ID_DOKOV = %1").arg(serverovy));
+    EXPECT_EQ(PoradiNaServeru(id), QStringLiteral("Editor 1=1,Editor 2=2,Server=3"));
+    f.QueObsDokov()->Close();
+    f.QueObsDokov()->Open();
+    EXPECT_EQ(Nazvy(), (QStringList{QStringLiteral("Editor 1"), QStringLiteral("Editor 2"), QStringLiteral("Server")}));
+    NaRadek(3);
+    f.PosunRadek(-1);
+    EXPECT_EQ(PoradiNaServeru(id), QStringLiteral("Editor 1=1,Server=2,Editor 2=3"));
+    EXPECT_EQ(Nazvy(), (QStringList{QStringLiteral("Editor 1"), QStringLiteral("Server"), QStringLiteral("Editor 2")}));
 }
 
 TEST_F(FramObsahDokovTest, AnOrderTheUserMayNotWriteIsNeitherMovedNorReordered)
