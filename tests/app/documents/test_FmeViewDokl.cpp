@@ -991,6 +991,39 @@ TEST_F(FmeViewDoklTest, ADocumentMadeByTheServerAloneIsSavedInItsViewer)
               QStringLiteral("Přeúčtování nájmu0"));
 }
 
+// A pairing document made by the server alone has no pairing row either: its
+// viewer gives it one and saves it, a pairing field changed or not (the save
+// updated the missing row, or inserted it after the record's write and could
+// not read the record again).
+TEST_F(FmeViewDoklTest, APairingDocumentMadeByTheServerAloneIsSavedInItsViewer)
+{
+    for (const char* vars : {"", "7305"}) {
+        const QString id = Hodnota("SELECT CREATE_OBJCT('OBDOIN', 'Doklad skriptu')");
+        Pg(QStringLiteral("UPDATE TDOKLA SET STRANA_PAROV_DOKLA = 'M' WHERE ID_DOKLA = %1").arg(id));
+        GlobAkce().OtevriProhlizecId(id, nullptr, false);
+        auto* prohlizec = qobject_cast<TFmViewDokl*>(Prohlizec(id));
+        ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+        TKWQueryTridaDokla* dotaz = prohlizec->QueDoklad();
+        VymazZpravy();
+        dotaz->Edit();
+        dotaz->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(QStringLiteral("Přeúčtování nájmu"));
+        if (*vars)
+            dotaz->FieldByName(QStringLiteral("VARS_PARDO"))->SetAsString(QLatin1String(vars));
+        try {
+            dotaz->Post();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << vars << ": " << e.what();
+        }
+        EXPECT_TRUE(Zpravy().isEmpty()) << vars << ": " << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(dotaz->State(), TDataSetState::dsBrowse) << vars;
+        EXPECT_EQ(dotaz->FieldByName(QStringLiteral("ID_PARDO"))->AsString(), id) << vars;
+        EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT || '/' || coalesce(p.VARS_PARDO, '') FROM TOBJCT "
+                          "JOIN TPARDO p ON p.ID_PARDO = ID_OBJCT WHERE ID_OBJCT = $1",
+                          {id}),
+                  QStringLiteral("Přeúčtování nájmu/") + QLatin1String(vars));
+    }
+}
+
 TEST_F(FmeViewDoklTest, APointOfSaleDocumentIsNotEditedByANotTopAdmin)
 {
     ASSERT_FALSE(TDbZakl::Current().UserLumra().GetTopAdmin());
