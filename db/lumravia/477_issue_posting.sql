@@ -611,7 +611,8 @@ $$;
 -- running balance, the counter-account and both centres. A centre or a
 -- division narrows the entries by the account side's centre. On an
 -- inventory account an entry whose document is no pairable document is a
--- pairing problem (OK_PAROV_POHYB false).
+-- pairing problem (OK_PAROV_POHYB false, never NULL: a pairable document
+-- without a number, or an entry without one, pairs nothing).
 CREATE OR REPLACE PROCEDURE UKV_DELEJ_POHYBY_TMP(Ucet text, DucobOd bigint, DucobDo bigint, Stred text DEFAULT NULL,
                                       Vse boolean DEFAULT true, Tabulka text DEFAULT 'POHYBY',
                                       Usek text DEFAULT NULL, Cistit boolean DEFAULT true)
@@ -646,8 +647,8 @@ BEGIN
         INSERT INTO pg_temp.%s
         SELECT z.ucet, row_number() OVER w, z.datum, z.stred, z.cislo, z.md, z.dal,
                $4 + sum(z.md - z.dal) OVER w, z.protiucet, z.protistred, z.text,
-               NOT (z.ucet = ANY ($7)) OR z.cislo IN (
-                   SELECT o.CISLO_OBJCT FROM TOBJCT o JOIN TPARDO p ON p.ID_PARDO = o.ID_OBJCT)
+               NOT (z.ucet = ANY ($7)) OR EXISTS (
+                   SELECT 1 FROM TOBJCT o JOIN TPARDO p ON p.ID_PARDO = o.ID_OBJCT WHERE o.CISLO_OBJCT = z.cislo)
         FROM (SELECT e.ID_UDENI, e.UCET_MD_UDENI AS ucet, e.DATUM_UCTO_UDENI AS datum, e.STRED_MD_UDENI AS stred,
                      e.CISLO_OBJCT_UDENI AS cislo, e.CASTKA_UDENI AS md, 0::numeric AS dal,
                      e.UCET_DAL_UDENI AS protiucet, e.STRED_DAL_UDENI AS protistred, e.TEXT_UDENI AS text,

@@ -178,6 +178,7 @@ protected:
     void DoAfterCancel() override;
     void DoAfterScroll() override;
     void DoplnVlozeni(QStringList& prikazy) override;
+    void DoBeforeEdit() override;
     void DoPostDependent() override;
 
 private:
@@ -212,6 +213,7 @@ private:
     bool ZkontrolujMenuUctu(const QString& forma);
     bool ZkontrolujVarSymbolPredUlozenim();
     QString ParovaciRadek(bool provest);
+    void DoplnParovaciRadek();
     bool BezParovacihoRadku() const;
     void VynechParovaciPole();
 

@@ -125,11 +125,34 @@ void TKWQueryTridaDokla::DoplnVlozeni(QStringList& prikazy)
         prikazy << text;
 }
 
+// A document that becomes pairable in the edit gets its row after the save.
 void TKWQueryTridaDokla::DoPostDependent()
 {
     TKWQueryTrida::DoPostDependent();
     if (BezParovacihoRadku())
         ParovaciRadek(true);
+}
+
+void TKWQueryTridaDokla::DoBeforeEdit()
+{
+    TKWQueryTrida::DoBeforeEdit();
+    DoplnParovaciRadek();
+}
+
+// A pairing document made without the client (CREATE_OBJCT) has no pairing
+// row: it gets one before it is edited and the record is read again with it,
+// so that the save writes the pairing fields into a row that is there and
+// reads the record back by the keys it has (inserted after the record's
+// write, the row made the record no row of its query: "Záznam byl zrušen").
+void TKWQueryTridaDokla::DoplnParovaciRadek()
+{
+    const TField* pardo = FindField(QStringLiteral("ID_PARDO"));
+    const QString id = IdText();
+    if (!pardo || !pardo->IsNull() || id.isEmpty() || GetStranaParov() == u'X')
+        return;
+    Session()->ProvedSQL(QStringLiteral("insert into TPARDO (ID_PARDO) values (:<Id)"),
+                         {SQLArgId(QStringLiteral("Id"), id)});
+    RefreshLocate(QStringLiteral("ID_OBJCT=") + id);
 }
 
 // A document made without the client (CREATE_OBJCT) has no pairing row yet.

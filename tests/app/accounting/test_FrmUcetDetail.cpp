@@ -354,6 +354,28 @@ TEST_F(FrmUcetDetailTest, AnInventoryAccountsDocumentsAreCheckedAgainstItsBalanc
     EXPECT_TRUE(okno->ChBoxDzpr()->isVisibleTo(okno.get()));
 }
 
+// A pairable document without a number does not leave the other entries'
+// pairing flag empty (it was NULL for every entry of no pairable document).
+TEST_F(FrmUcetDetailTest, APairableDocumentWithoutANumberLeavesThePairingFlagDecided)
+{
+    const QString ucet = QStringLiteral("311-905");
+    Ucet(ucet, true);
+    const QString t = test::UniqueName("PAR");
+    const QString parovany = Hodnota("SELECT CREATE_OBJCT('OBDOIN', 'Párovaný doklad')");
+    const QString bezCisla = Hodnota("SELECT CREATE_OBJCT('OBDOIN', 'Párovaný doklad bez čísla')");
+    Pg(QStringLiteral("UPDATE TOBJCT SET CISLO_OBJCT = CASE ID_OBJCT WHEN %1 THEN '%3' END WHERE ID_OBJCT IN (%1, %2);"
+                      "INSERT INTO TPARDO (ID_PARDO) VALUES (%1), (%2)")
+           .arg(parovany, bezCisla, t + QStringLiteral("-p")));
+    Zaznam(t + QStringLiteral("-p"), 10, QStringLiteral("2026-03-02"), ucet, QStringLiteral("602-001"), 202603);
+    Zaznam(t + QStringLiteral("-n"), 4, QStringLiteral("2026-03-03"), ucet, QStringLiteral("602-001"), 202603);
+    TFormUcetDetail& d = Okno(ucet, 202603, 202603);
+    Zobraz("TabShPohyby");
+    EXPECT_EQ(Radky(*d.QuePohyby(), {QStringLiteral("PORADI_POHYB"), QStringLiteral("OK_PAROV_POHYB")}),
+              (QStringList{QStringLiteral("0 True"), QStringLiteral("1 True"), QStringLiteral("2 False")}));
+    okno.reset();
+    Pg(QStringLiteral("DELETE FROM TPARDO WHERE ID_PARDO IN (%1, %2)").arg(parovany, bezCisla));
+}
+
 TEST_F(FrmUcetDetailTest, TheOccurrencesListWhatNamesTheAccount)
 {
     const QString ucet = QStringLiteral("311-904");

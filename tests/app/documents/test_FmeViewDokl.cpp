@@ -66,6 +66,35 @@ namespace {
 
 class FmeViewDoklTest : public ProhlizeceTest {
 protected:
+    // A document made by the server's routine alone, as a script makes it, with
+    // no pairing row, renamed (and given the variable symbol) and saved in its
+    // viewer; its id.
+    QString UlozDokladSkriptu(const QString& strana, const QString& vars)
+    {
+        const QString id = Hodnota("SELECT CREATE_OBJCT('OBDOIN', 'Doklad skriptu')");
+        Pg(QStringLiteral("UPDATE TDOKLA SET STRANA_PAROV_DOKLA = '%2' WHERE ID_DOKLA = %1").arg(id, strana));
+        EXPECT_EQ(Hodnota("SELECT count(*) FROM TPARDO WHERE ID_PARDO = $1", {id}), QStringLiteral("0"));
+        GlobAkce().OtevriProhlizecId(id, nullptr, false);
+        auto* prohlizec = qobject_cast<TFmViewDokl*>(Prohlizec(id));
+        if (!prohlizec) {
+            ADD_FAILURE() << Zpravy().join(u'\n').toStdString();
+            return id;
+        }
+        TKWQueryTridaDokla* dotaz = prohlizec->QueDoklad();
+        VymazZpravy();
+        dotaz->Edit();
+        dotaz->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(QStringLiteral("Přeúčtování nájmu"));
+        if (!vars.isEmpty())
+            dotaz->FieldByName(QStringLiteral("VARS_PARDO"))->SetAsString(vars);
+        try {
+            dotaz->Post();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(dotaz->State(), TDataSetState::dsBrowse);
+        return id;
+    }
     void SetUp() override
     {
         ProhlizeceTest::SetUp();
@@ -960,35 +989,26 @@ TEST_F(FmeViewDoklTest, TheRateIsTypedOnlyWhenChosenByHand)
     EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
 }
 
-// An internal document made by the server's routine alone, as a script
-// makes it, pairs nothing and has no pairing row: its viewer saves it (the
-// save updated the missing row and failed, "Záznam byl zrušen") and gives
-// it none.
+// An internal document that pairs nothing is saved without the pairing row
+// (the save updated the missing row and failed, "Záznam byl zrušen") and
+// gets none; a pairing one gets it, a pairing field changed or not (the
+// save updated the missing row, or inserted it after the record's write and
+// could not read the record again).
 TEST_F(FmeViewDoklTest, ADocumentMadeByTheServerAloneIsSavedInItsViewer)
 {
-    const QString id = Hodnota("SELECT CREATE_OBJCT('OBDOIN', 'Doklad skriptu')");
-    ASSERT_EQ(Hodnota("SELECT STRANA_PAROV_DOKLA || (SELECT count(*) FROM TPARDO WHERE ID_PARDO = $1) FROM TDOKLA "
-                      "WHERE ID_DOKLA = $1",
-                      {id}),
-              QStringLiteral("X0"));
-    GlobAkce().OtevriProhlizecId(id, nullptr, false);
-    auto* prohlizec = qobject_cast<TFmViewDokl*>(Prohlizec(id));
-    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
-    TKWQueryTridaDokla* dotaz = prohlizec->QueDoklad();
-    VymazZpravy();
-    dotaz->Edit();
-    dotaz->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(QStringLiteral("Přeúčtování nájmu"));
-    try {
-        dotaz->Post();
-    } catch (const std::exception& e) {
-        ADD_FAILURE() << e.what();
+    const struct {
+        const char* strana;
+        const char* vars;
+        const char* ulozeno;
+    } pripady[] = {{"X", "", "Přeúčtování nájmu"}, {"M", "", "Přeúčtování nájmu/"}, {"M", "7305", "Přeúčtování nájmu/7305"}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.strana) + " " + p.vars);
+        const QString id = UlozDokladSkriptu(QLatin1String(p.strana), QLatin1String(p.vars));
+        EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT || CASE WHEN p.ID_PARDO IS NULL THEN '' ELSE '/' || coalesce(p.VARS_PARDO, '') END "
+                          "FROM TOBJCT LEFT JOIN TPARDO p ON p.ID_PARDO = ID_OBJCT WHERE ID_OBJCT = $1",
+                          {id}),
+                  QString::fromUtf8(p.ulozeno));
     }
-    EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
-    EXPECT_EQ(dotaz->State(), TDataSetState::dsBrowse);
-    EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT || (SELECT count(*) FROM TPARDO WHERE ID_PARDO = $1) FROM TOBJCT "
-                      "WHERE ID_OBJCT = $1",
-                      {id}),
-              QStringLiteral("Přeúčtování nájmu0"));
 }
 
 TEST_F(FmeViewDoklTest, APointOfSaleDocumentIsNotEditedByANotTopAdmin)
