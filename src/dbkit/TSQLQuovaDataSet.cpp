@@ -2018,8 +2018,13 @@ void TSQLQuovaDataSet::InternalPost()
         }
         PostDependent();
         CommitOwnTransaction();
-        if (joined)
-            recNo = ReopenAtJoinedInsert(condition);
+        if (joined) {
+            recNo = ReopenAtPostedRecord(condition);
+        } else if (!FReopenAfterPost.isEmpty()) {
+            CloseKernelCursor();
+            recNo = ReopenAtPostedRecord(FReopenAfterPost);
+        }
+        FReopenAfterPost.clear();
         record->Changed.reset();
         if (inserting) {
             record->RecNo = recNo;
@@ -2032,17 +2037,19 @@ void TSQLQuovaDataSet::InternalPost()
             UnlockCurrentRecord();
         }
     } catch (...) {
+        FReopenAfterPost.clear();
         RollbackOwnTransaction();
         throw;
     }
     FOldData.clear();
 }
 
-// The new cursor is opened after the post's own commit, so it is read like
-// any reopened query rather than analysed again inside the transaction. A
-// query keyed by the posted row holds that row alone: one record is it, and
-// no subcursor is needed to find it.
-int TSQLQuovaDataSet::ReopenAtJoinedInsert(const QString& condition)
+// The new cursor (after a joined insert, or for ReopenAfterPost) is opened
+// after the post's own commit, so it is read like any reopened query rather
+// than analysed again inside the transaction. A query keyed by the posted
+// row holds that row alone: one record is it, and no subcursor is needed to
+// find it.
+int TSQLQuovaDataSet::ReopenAtPostedRecord(const QString& condition)
 {
     OpenCursor(BuildSelect());
     if (KeyedByPostedRow() && KernelRecordCount() == 1)

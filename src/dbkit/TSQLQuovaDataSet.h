@@ -263,6 +263,11 @@ protected:
     virtual void DoPreciseCommand(QString& text);
     virtual void DoPostDependent();
     virtual void PostDependent();
+    // For a dependent write (DoPostDependent) that gives the record a row
+    // of a joined table: after the post the cursor is opened again and
+    // placed on the record satisfying condition, which its old keys (the
+    // row missing) would no longer find.
+    void ReopenAfterPost(const QString& condition) { FReopenAfterPost = condition; }
     virtual bool UnlockRecord(int recordNumber, bool readLock);
     // Stores an inserted record that the cursor refused into the base tables:
     // through OnJoinedInsert, else by splitting the joined query itself.
@@ -388,7 +393,7 @@ private:
     void WriteLobs(TRecordBuffer buffer, int recordNumber);
     void UpdateChangeBit(TRecordBuffer buffer, int column);
     void RollbackOwnTransaction();
-    int ReopenAtJoinedInsert(const QString& condition);
+    int ReopenAtPostedRecord(const QString& condition);
     void StartOwnTransaction();
     void CommitOwnTransaction();
     void ReleaseAllLocks();
@@ -446,6 +451,7 @@ private:
     bool FNamesUnresolved = false;
     bool FRefreshLost = false;
     bool FJoinedInsert = false;
+    QString FReopenAfterPost;
     std::unique_ptr<TSQLQuovaJoinedInsert> FJoinTree;
     QByteArray FOldData;
     std::vector<THeldLock> FLocks;

@@ -51,6 +51,9 @@ private:
 // while the program builds its windows: one at a time for the process. The
 // login that asks with exactly the same settings (server, user, password,
 // TLS) takes it; any other login closes it, and so does the program's end.
+// Closed while it still connects, the attempt is given up at once rather
+// than waited for (up to its connect_timeout with a server that does not
+// answer); given up at its timeout, the login connects itself.
 void StartLoginAhead(TConnectSettings settings);
 // The connection made ahead with these settings, waited for (null when none
 // was, or it was made with other settings); the caller checks PQstatus.

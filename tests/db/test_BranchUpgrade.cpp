@@ -390,8 +390,48 @@ TEST_F(BranchUpgrade, TheStepsBringWhatAnOlderBranchLacks)
     EXPECT_EQ(Rozdil(CerstveRadky, Radky(admin)), QString());
 }
 
+// Items the row editor wrote with order number 0 before the trigger that
+// numbers them: the step numbers them after the last item of their head
+// (the delivery note, else the order, else the job) in the order they were
+// written, leaves numbered items and items of no head alone, and finds
+// nothing to do a second time.
+TEST_F(BranchUpgrade, ItemsLeftWithoutANumberAreNumberedAfterTheLastOfTheirHead)
+{
+    test::TTestDatabase db;
+    test::TLumraBranch vetev(db);
+    cdp_t admin = vetev.Admin();
+    const QString doklad = test::SqlValue(admin, "SELECT CREATE_OBJCT('OBDOIN', 'Doklad položek')");
+    ASSERT_FALSE(doklad.isEmpty()) << admin->ServerMessage.toStdString();
+    // Order 901, its delivery note 902, job 903; the trigger numbers each
+    // as it is written, then the old ones are set back to 0.
+    ASSERT_FALSE(test::Sql(admin,
+        "INSERT INTO TDOKOV (ID_DOKLA_DOKOV, NAZEV_DOKOV, ID_OBJED_DOKOV, ID_DOLIS_DOKOV, ID_ZAKAZ_DOKOV) "
+        "SELECT $1, nazev, objed, dolis, zakaz FROM (VALUES (1, 'O1', 901, NULL, NULL), (2, 'O2', 901, NULL, NULL), "
+        "(3, 'Z1', 901, NULL, NULL), (4, 'L1', 901, 902, NULL), (5, 'Z2', 901, NULL, NULL), "
+        "(6, 'LZ', 901, 902, NULL), (7, 'JZ', NULL, NULL, 903), (8, 'D0', NULL, NULL, NULL)) "
+        "AS r(i, nazev, objed, dolis, zakaz) ORDER BY i",
+        {doklad.toLongLong()}))
+        << admin->ServerMessage.toStdString();
+    ASSERT_FALSE(test::Sql(admin, "UPDATE TDOKOV SET PORADI_DOKOV = CASE NAZEV_DOKOV WHEN 'O2' THEN 5 ELSE 0 END "
+                                  "WHERE ID_DOKLA_DOKOV = $1 AND NAZEV_DOKOV IN ('O2', 'Z1', 'Z2', 'LZ', 'JZ')",
+                           {doklad.toLongLong()}));
+    const auto poradi = [&] {
+        return test::SqlValue(admin, "SELECT string_agg(NAZEV_DOKOV || '=' || PORADI_DOKOV, ',' ORDER BY ID_DOKOV) "
+                                     "FROM TDOKOV WHERE ID_DOKLA_DOKOV = $1",
+                              {doklad.toLongLong()});
+    };
+    ASSERT_EQ(poradi(), "O1=1,O2=5,Z1=0,L1=1,Z2=0,LZ=0,JZ=0,D0=0");
+    for (int beh = 0; beh < 2; ++beh) {
+        EXPECT_EQ(test::SqlValue(admin, "SELECT Upgra_exec_one(19190)"), "t")
+            << test::SqlValue(admin, "SELECT _lumra_sys.session_variable('excpt_message')").toStdString();
+        EXPECT_EQ(poradi(), "O1=1,O2=5,Z1=6,L1=1,Z2=7,LZ=2,JZ=1,D0=0") << beh;
+    }
+}
+
 // The demo firm's work by table: the rows and the sum of each numeric
-// column the first call found (a step may make a column a number). The
+// column the first call found (a step may make a column a number), the
+// items' order numbers aside (step 19190 numbers those left at 0; the
+// test below checks them). The
 // firm's objects and relations (the system model's aside, which the steps
 // change), documents, their rows, partners and payments.
 QString PraceFirmy(cdp_t cdp, QMap<QString, QString>& sloupceTabulek)
@@ -408,7 +448,7 @@ QString PraceFirmy(cdp_t cdp, QMap<QString, QString>& sloupceTabulek)
             sloupceTabulek[jmeno] = test::SqlValue(cdp,
                 "SELECT string_agg(format('sum(%I)', column_name), ', ' ORDER BY column_name) FROM "
                 "information_schema.columns WHERE table_schema = current_schema() AND table_name = $1 AND data_type IN "
-                "('numeric', 'integer', 'smallint', 'double precision') ",
+                "('numeric', 'integer', 'smallint', 'double precision') AND column_name <> 'poradi_dokov'",
                 {tabulka});
         const QString sloupce = sloupceTabulek[jmeno];
         const QString sql = QStringLiteral("SELECT concat_ws(' ', count(*)%1) FROM %2 WHERE %3")
@@ -429,9 +469,21 @@ TEST_F(BranchUpgrade, TheDemoFirmKeepsItsWorkThroughEveryStep)
     cdp_t admin = vetev.Admin();
     QMap<QString, QString> sloupce;
     const QString pred = PraceFirmy(admin, sloupce);
+    // The items' numbers: those of a head left at 0 get one, the others
+    // keep theirs.
+    constexpr const char* BezCisla = "PORADI_DOKOV = 0 AND num_nonnulls(ID_DOLIS_DOKOV, ID_OBJED_DOKOV, ID_ZAKAZ_DOKOV) > 0";
+    const QString bezCisla = test::SqlValue(admin, QStringLiteral("SELECT coalesce(string_agg(ID_DOKOV::text, ','), '') "
+                                                                  "FROM TDOKOV WHERE %1").arg(QLatin1String(BezCisla)).toUtf8().constData());
+    const char* ostatni = "SELECT string_agg(ID_DOKOV || '=' || PORADI_DOKOV, ',' ORDER BY ID_DOKOV) FROM TDOKOV "
+                          "WHERE ID_DOKOV <> ALL (string_to_array($1, ',')::bigint[])";
+    const QString cislaPred = test::SqlValue(admin, ostatni, {bezCisla});
     EXPECT_EQ(test::SqlValue(admin, "SELECT count(*) FROM TDOKLA"), "428") << "the firm's documents";
     ASSERT_TRUE(ProvedKroky(Zdroj(), admin));
     EXPECT_EQ(PraceFirmy(admin, sloupce), pred);
+    EXPECT_EQ(test::SqlValue(admin, ostatni, {bezCisla}), cislaPred);
+    EXPECT_EQ(test::SqlValue(admin, QStringLiteral("SELECT count(*) FROM TDOKOV WHERE %1").arg(QLatin1String(BezCisla))
+                                        .toUtf8().constData()),
+              "0");
     // The firm's own views and reports are its own.
     EXPECT_EQ(Rozdil(CerstvyKatalog, Katalog(admin), true), QString());
     // The firm's own series go on where they were.

@@ -2,10 +2,15 @@
 #include "common/TestServer.h"
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
+#include "kernel/TConnectAhead.h"
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -224,6 +229,47 @@ TEST_F(KernelConnectAhead, ALoginTakesTheConnectionMadeAheadWithItsOwnCredential
         ASSERT_FALSE(cd_Logout(cdp));
         EXPECT_EQ(Backends(0), 0);
     }
+}
+
+// A login's connection made ahead to a server that takes the connection but
+// never answers, and never taken (the start failed before its login): the
+// program's end, or another login, gives the attempt up instead of waiting
+// for its connect_timeout; one that is taken still waits for its answer.
+TEST(KernelLoginAhead, AnAttemptNobodyTakesIsGivenUpAtOnce)
+{
+    const int mlcici = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(mlcici, 0);
+    sockaddr_in adresa{};
+    adresa.sin_family = AF_INET;
+    adresa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t delka = sizeof adresa;
+    ASSERT_EQ(bind(mlcici, reinterpret_cast<sockaddr*>(&adresa), sizeof adresa), 0);
+    ASSERT_EQ(listen(mlcici, 4), 0);
+    ASSERT_EQ(getsockname(mlcici, reinterpret_cast<sockaddr*>(&adresa), &delka), 0);
+    const kernel::TConnectSettings nastaveni = {{"host", "127.0.0.1"},
+                                                {"port", std::to_string(ntohs(adresa.sin_port))},
+                                                {"dbname", "lumra"},
+                                                {"user", "nikdo"},
+                                                {"sslmode", "disable"},
+                                                {"connect_timeout", "3"}};
+    QElapsedTimer cas;
+    // Taken: the login waits for the server until the timeout and gets no
+    // connection.
+    kernel::StartLoginAhead(nastaveni);
+    cas.start();
+    PGconn* prevzate = kernel::TakeLoginAhead(nastaveni);
+    EXPECT_GE(cas.elapsed(), 2500);
+    EXPECT_TRUE(!prevzate || PQstatus(prevzate) != CONNECTION_OK);
+    PQfinish(prevzate);
+    // Not taken: another login's settings close it at once.
+    kernel::StartLoginAhead(nastaveni);
+    QThread::msleep(200);
+    cas.restart();
+    kernel::TConnectSettings jine = nastaveni;
+    jine.back().second = "4";
+    EXPECT_EQ(kernel::TakeLoginAhead(jine), nullptr);
+    EXPECT_LT(cas.elapsed(), 1000);
+    close(mlcici);
 }
 
 TEST_F(KernelConnectAhead, WantsALogin)

@@ -266,7 +266,7 @@ TEST_F(TKWQuerySezDOTest, AdvicesOfTheUserAreThoseWhereTheUserIsSideB)
     ASSERT_TRUE(seznam->Stabilizovano) << Chyby().toStdString();
     EXPECT_TRUE(seznam->MaMastera);
     EXPECT_EQ(seznam->PrimaryKey(), QStringLiteral("ID_VAZBY"));
-    EXPECT_EQ(seznam->Order(), QStringLiteral("DT_CREATE_VAZBY desc"));
+    EXPECT_EQ(seznam->Order(), QStringLiteral("DT_CREATE_VAZBY desc, ID_VAZBY desc"));
 
     TKSezDOVazby v;
     v.KodTridy = QStringLiteral("OBSUOR");
@@ -282,6 +282,25 @@ TEST_F(TKWQuerySezDOTest, AdvicesOfTheUserAreThoseWhereTheUserIsSideB)
     EXPECT_EQ(seznam->FieldByName(QStringLiteral("PRIORITA_VAAVI"))->AsInteger(), 2);
     EXPECT_EQ(seznam->DejIdVazby(), avizo);
     EXPECT_EQ(seznam->DejVazbu()->IdTypu(), 171);
+}
+
+// Notices made in the same second are listed the newer first, the same in
+// every build of the list (the time alone left their order to the plan).
+TEST_F(TKWQuerySezDOTest, NoticesOfOneSecondAreListedTheNewerFirst)
+{
+    const QString ja = prihlaseni->Uzivatel->IdUzivatele();
+    for (const QString& objekt : {alfa, beta, gama}) {
+        const QString avizo = Vazba(objekt, ja, 171);
+        ASSERT_FALSE(test::Sql(admin, "INSERT INTO TVAAVI (ID_VAAVI) VALUES ($1)", {avizo.toLongLong()}));
+        ASSERT_FALSE(test::Sql(admin, "UPDATE TVAZBY SET DT_CREATE_VAZBY = TIMESTAMP '2026-12-02 08:00' WHERE ID_VAZBY = $1",
+                               {avizo.toLongLong()}));
+    }
+    auto seznam = Seznam(QStringLiteral("OBSUOR"));
+    seznam->SetMasterTypVazby(171);
+    seznam->SetMasterIdObjct(ja);
+    EXPECT_EQ(Nazvy(*seznam), (QStringList{QStringLiteral("Gama Zelená"), QStringLiteral("Beta Modrá"),
+                                            QStringLiteral("Alfa Modrá")}))
+        << Chyby().toStdString();
 }
 
 TEST_F(TKWQuerySezDOTest, AnotherOrdinaryMasterOnlyRebindsTheParameter)

@@ -644,7 +644,8 @@ void TKWQuerySezDO::NastavRazeni(const QString& idMastera)
                || Zacina(FKodTridy, "OBDMSM")) {
         razeni = QStringLiteral("DAT_VZNIK_OBJCT desc");
     } else {
-        razeni = MaMastera && FMasterTypVazby == TypAvizo ? QStringLiteral("DT_CREATE_VAZBY desc")
+        // Notices made in the same second keep one order: the newer relation first.
+        razeni = MaMastera && FMasterTypVazby == TypAvizo ? QStringLiteral("DT_CREATE_VAZBY desc, ID_VAZBY desc")
                                                            : QStringLiteral("NAZEV_OBJCT");
     }
     // Read for this build only; a later one reads it anew.

@@ -125,12 +125,17 @@ void TKWQueryTridaDokla::DoplnVlozeni(QStringList& prikazy)
         prikazy << text;
 }
 
-// A document that becomes pairable in the edit gets its row after the save.
+// A document that becomes pairable in the edit gets its row, with the
+// pairing fields the record's write left out, after that write; the cursor
+// is opened again at the record, which its old keys (no pairing row) would
+// no longer find.
 void TKWQueryTridaDokla::DoPostDependent()
 {
     TKWQueryTrida::DoPostDependent();
-    if (BezParovacihoRadku())
-        ParovaciRadek(true);
+    if (!BezParovacihoRadku() || GetStranaParov() == u'X')
+        return;
+    ParovaciRadek(true);
+    ReopenAfterPost(QStringLiteral("ID_OBJCT=") + IdText());
 }
 
 void TKWQueryTridaDokla::DoBeforeEdit()
@@ -161,12 +166,13 @@ bool TKWQueryTridaDokla::BezParovacihoRadku() const
     return State() == TDataSetState::dsEdit && GetOldFieldValue(FieldByName(QStringLiteral("ID_PARDO"))).isNull();
 }
 
-// A document that pairs nothing keeps no pairing row, as a new one gets
-// none (ParovaciRadek): the record's write leaves the pairing fields out
-// rather than update a row that is not there ("Záznam byl zrušen").
+// A document without its pairing row: the record's write leaves the
+// pairing fields out rather than update a row that is not there ("Záznam
+// byl zrušen"). One that pairs nothing keeps no row, as a new one gets none;
+// one made pairable in the edit gets the row with them (DoPostDependent).
 void TKWQueryTridaDokla::VynechParovaciPole()
 {
-    if (!BezParovacihoRadku() || GetStranaParov() != u'X')
+    if (!BezParovacihoRadku())
         return;
     for (TField* pole : Fields())
         if (pole->FieldName().endsWith(QLatin1String("_PARDO")))

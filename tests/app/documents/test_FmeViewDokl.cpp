@@ -69,7 +69,9 @@ protected:
     // A document made by the server's routine alone, as a script makes it, with
     // no pairing row, renamed (and given the variable symbol) and saved in its
     // viewer; its id.
-    QString UlozDokladSkriptu(const QString& strana, const QString& vars)
+    // A document made by CREATE_OBJCT alone with the pairing side given,
+    // saved in its viewer; novaStrana, when given, is set in the edit.
+    QString UlozDokladSkriptu(const QString& strana, const QString& vars, const QString& novaStrana = {})
     {
         const QString id = Hodnota("SELECT CREATE_OBJCT('OBDOIN', 'Doklad skriptu')");
         Pg(QStringLiteral("UPDATE TDOKLA SET STRANA_PAROV_DOKLA = '%2' WHERE ID_DOKLA = %1").arg(id, strana));
@@ -84,6 +86,8 @@ protected:
         VymazZpravy();
         dotaz->Edit();
         dotaz->FieldByName(QStringLiteral("NAZEV_OBJCT"))->SetAsString(QStringLiteral("Přeúčtování nájmu"));
+        if (!novaStrana.isEmpty())
+            dotaz->SetStranaParov(novaStrana.at(0));
         if (!vars.isEmpty())
             dotaz->FieldByName(QStringLiteral("VARS_PARDO"))->SetAsString(vars);
         try {
@@ -93,6 +97,10 @@ protected:
         }
         EXPECT_TRUE(Zpravy().isEmpty()) << Zpravy().join(u'\n').toStdString();
         EXPECT_EQ(dotaz->State(), TDataSetState::dsBrowse);
+        // The record shown is the saved one, with its pairing row if any.
+        const QString ulozena = novaStrana.isEmpty() ? strana : novaStrana;
+        EXPECT_EQ(dotaz->FieldByName(QStringLiteral("ID_PARDO"))->AsString(), ulozena == QLatin1String("X") ? QString() : id);
+        EXPECT_EQ(dotaz->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(), QStringLiteral("Přeúčtování nájmu"));
         return id;
     }
     void SetUp() override
@@ -993,17 +1001,23 @@ TEST_F(FmeViewDoklTest, TheRateIsTypedOnlyWhenChosenByHand)
 // (the save updated the missing row and failed, "Záznam byl zrušen") and
 // gets none; a pairing one gets it, a pairing field changed or not (the
 // save updated the missing row, or inserted it after the record's write and
-// could not read the record again).
+// could not read the record again), also one made pairing in the edit.
 TEST_F(FmeViewDoklTest, ADocumentMadeByTheServerAloneIsSavedInItsViewer)
 {
     const struct {
         const char* strana;
+        const char* novaStrana;
         const char* vars;
         const char* ulozeno;
-    } pripady[] = {{"X", "", "Přeúčtování nájmu"}, {"M", "", "Přeúčtování nájmu/"}, {"M", "7305", "Přeúčtování nájmu/7305"}};
+    } pripady[] = {{"X", "", "", "Přeúčtování nájmu"},
+                   {"M", "", "", "Přeúčtování nájmu/"},
+                   {"M", "", "7305", "Přeúčtování nájmu/7305"},
+                   {"X", "M", "", "Přeúčtování nájmu/"},
+                   {"X", "D", "7306", "Přeúčtování nájmu/7306"}};
     for (const auto& p : pripady) {
-        SCOPED_TRACE(std::string(p.strana) + " " + p.vars);
-        const QString id = UlozDokladSkriptu(QLatin1String(p.strana), QLatin1String(p.vars));
+        SCOPED_TRACE(std::string(p.strana) + ">" + p.novaStrana + " " + p.vars);
+        const QString id =
+            UlozDokladSkriptu(QLatin1String(p.strana), QLatin1String(p.vars), QLatin1String(p.novaStrana));
         EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT || CASE WHEN p.ID_PARDO IS NULL THEN '' ELSE '/' || coalesce(p.VARS_PARDO, '') END "
                           "FROM TOBJCT LEFT JOIN TPARDO p ON p.ID_PARDO = ID_OBJCT WHERE ID_OBJCT = $1",
                           {id}),
