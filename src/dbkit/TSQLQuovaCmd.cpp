@@ -407,7 +407,7 @@ void TSQLQuovaCmd::CopyValuesIn()
         if (var.Type == KT_BINARY)
             var.Length = static_cast<int32_t>(std::min<qsizetype>(value.toByteArray().size(), var.Size));
     }
-    if (FDataSet && results)
+    if (FDataSet && results && !FOptions.testFlag(TSQLQuovaSSOption::ssoIntoRecord))
         FDataSet->Edit();
 }
 
@@ -466,7 +466,7 @@ void TSQLQuovaCmd::CopyValuesOut()
     }
     for (int i = 0; i < FParams->Count(); ++i)
         (*FParams)[i]->SetBound(false);
-    if (FDataSet && wroteField)
+    if (FDataSet && wroteField && !FOptions.testFlag(TSQLQuovaSSOption::ssoIntoRecord))
         FDataSet->CheckBrowseMode();
 }
 

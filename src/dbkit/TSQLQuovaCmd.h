@@ -16,7 +16,10 @@ class TParams;
 enum class TFieldType;
 enum class TParamType;
 
-enum class TSQLQuovaSSOption { ssoAutoParams = 0x01 };
+// ssoIntoRecord: the command runs within the post of its dataset's record;
+// its outputs go into the record's fields, and it neither starts an edit
+// of the record nor ends it (the post goes on).
+enum class TSQLQuovaSSOption { ssoAutoParams = 0x01, ssoIntoRecord = 0x02 };
 Q_DECLARE_FLAGS(TSQLQuovaSSOptions, TSQLQuovaSSOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TSQLQuovaSSOptions)
 

@@ -998,10 +998,10 @@ TEST_F(TKWQueryRadekObsahuTest, OrdinaryRowWithoutProductIsRefusedWhenTheFirmDem
     EXPECT_EQ(radkuDokladu(), QStringLiteral("1"));
 }
 
-// A new row and its item take their two IDs in one statement; the posted
-// row is the cursor's record at once, readable, editable and kept by a
-// refresh.
-TEST_F(TKWQueryRadekObsahuTest, NewRowTakesBothIdsAtOnceAndIsTheCursorsRecord)
+// A new row and its item take their two IDs in the row's insert block,
+// and the record holds the IDs the server wrote; the posted row is the
+// cursor's record at once, readable, editable and kept by a refresh.
+TEST_F(TKWQueryRadekObsahuTest, NewRowTakesBothIdsInItsInsertBlockAndIsTheCursorsRecord)
 {
     // The first row also makes the document's VAT pre-contation, with an ID of its own.
     NovyRadek();
@@ -1012,11 +1012,13 @@ TEST_F(TKWQueryRadekObsahuTest, NewRowTakesBothIdsAtOnceAndIsTheCursorsRecord)
     };
     const QString id = NovyRadek(QStringLiteral("Blok"));
     session->OnTraceSQL = nullptr;
-    EXPECT_EQ(prikazy, QStringList{QStringLiteral(
-                           "SELECT SEQ_ID_RADEK.NextVal, SEQ_ID_RADEK.NextVal INTO :Radek, :Polozka;")});
+    // No statement of the session's own asks for them: the block's statement does.
+    EXPECT_EQ(prikazy, QStringList());
     // The row took the first, its item the second.
     EXPECT_EQ(Hodnota("SELECT ID_DOKOV_DOKOB - ID_DOKOB FROM TDOKOB WHERE ID_DOKOB = $1", {id}),
               QStringLiteral("1"));
+    EXPECT_EQ(Hodnota("SELECT ID_DOKOV FROM TDOKOV JOIN TDOKOB ON ID_DOKOV = ID_DOKOV_DOKOB WHERE ID_DOKOB = $1", {id}),
+              radek->FieldByName(QStringLiteral("ID_DOKOV"))->AsString());
 
     EXPECT_EQ(radek->RecNo(), 1);
     EXPECT_EQ(radek->FieldByName(QStringLiteral("ID_DOKOB"))->AsString(), id);
@@ -1058,8 +1060,31 @@ TEST_F(TKWQueryRadekObsahuTest, RefusedInsertLeavesNothing)
         EXPECT_EQ(radek->State(), TDataSetState::dsInsert);
         EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOB"), radku);
         EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOV"), polozek);
+        // The refused block gave no IDs back into the record.
+        EXPECT_TRUE(radek->FieldByName(QStringLiteral("ID_DOKOB"))->IsNull());
+        EXPECT_TRUE(radek->FieldByName(QStringLiteral("ID_DOKOV"))->IsNull());
         radek->Cancel();
     }
+}
+
+// A refused new row, corrected, is posted with the IDs its block took then:
+// the record holds the row and item the server wrote.
+TEST_F(TKWQueryRadekObsahuTest, RefusedNewRowCorrectedIsPostedWithTheIdsOfItsBlock)
+{
+    radek->Insert();
+    radek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(QStringLiteral("Opravený"));
+    radek->NastavDruhDph(1);
+    radek->FieldByName(QStringLiteral("ID_DOKPU_Z_DOKOB"))->SetValue(qint64(999999999));
+    EXPECT_ANY_THROW(radek->PostWithoutAsking());
+    radek->FieldByName(QStringLiteral("ID_DOKPU_Z_DOKOB"))->Clear();
+    radek->PostWithoutAsking();
+    const QString id = radek->FieldByName(QStringLiteral("ID_DOKOB"))->AsString();
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(radek->IdRadku(), id);
+    EXPECT_EQ(Hodnota("SELECT concat_ws('|', v.ID_DOKOV, v.NAZEV_DOKOV) FROM TDOKOB b JOIN TDOKOV v ON "
+                      "v.ID_DOKOV = b.ID_DOKOV_DOKOB WHERE b.ID_DOKOB = $1",
+                      {id}),
+              radek->FieldByName(QStringLiteral("ID_DOKOV"))->AsString() + QStringLiteral("|Opravený"));
 }
 
 } // namespace

@@ -157,6 +157,30 @@ TEST_F(TKWQueryTridaDoklaTest, NovyDokladDleDruhu)
     }
 }
 
+// The class's way of choosing the rate is read once while the query stays
+// open; opened again, the query takes the class's current one.
+TEST_F(TKWQueryTridaDoklaTest, ZpusobVolbyKursuTridyJednouZaOtevreni)
+{
+    auto q = NovyDoklad(QStringLiteral("OBDODDPR"));
+    EXPECT_EQ(q->GetZpusobVolbyKursu(), u'D');
+    q->Cancel();
+    Pg("UPDATE TSMTRI SET ZP_VOLBY_KURSU_SMTRI = 'R' WHERE KOD_TRIDY_SMTRI = 'OBDODDPR'");
+    int dotazu = 0;
+    session->OnTraceSQL = [&dotazu](const QString& text) {
+        dotazu += text.contains(QLatin1String("ZP_VOLBY_KURSU_SMTRI")) ? 1 : 0;
+    };
+    q->Insert();
+    EXPECT_EQ(dotazu, 0);
+    q->Cancel();
+    q->Close();
+    q->Open();
+    q->Insert();
+    session->OnTraceSQL = nullptr;
+    EXPECT_EQ(dotazu, 1);
+    EXPECT_EQ(q->GetZpusobVolbyKursu(), u'R');
+    q->Cancel();
+}
+
 TEST_F(TKWQueryTridaDoklaTest, AgendaDphVypnutaNaInternimDokladu)
 {
     auto q = NovyDoklad(QStringLiteral("OBDOIN"));

@@ -759,13 +759,14 @@ void TKWQuery::NastavReadOnly(quint8 stav)
     DataEvent(TDataEvent::deLayoutChange, 0);
 }
 
-void TKWQuery::DejInsertSQL(const QString& tabulka, bool provest, QString& text)
+void TKWQuery::DejInsertSQL(const QString& tabulka, bool provest, QString& text, const QStringList& vzdy)
 {
     const QString pripona = tabulka.mid(1, 5).toUpper();
     QStringList sloupce;
     for (TField* field : Fields()) {
         const TWbField* wb = DejWbField(field);
-        if (field->FieldName().endsWith(pripona) && !field->IsNull() && !(wb && wb->JeVirtualni()))
+        if (field->FieldName().endsWith(pripona) && (!field->IsNull() || vzdy.contains(field->FieldName()))
+            && !(wb && wb->JeVirtualni()))
             sloupce << field->FieldName();
     }
     QStringList hodnoty;

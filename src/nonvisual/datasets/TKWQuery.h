@@ -61,9 +61,10 @@ public:
     void UlozNeboZrus();
     bool ZkusBeforePost();
     void NastavReadOnly(quint8 stav);
-    // INSERT INTO tabulka of the non-null fields of the table; with provest
-    // it runs with the fields' values as host variables instead.
-    void DejInsertSQL(const QString& tabulka, bool provest, QString& text);
+    // INSERT INTO tabulka of the non-null fields of the table and of the
+    // columns vzdy (a block sets them before its insert); with provest it
+    // runs with the fields' values as host variables instead.
+    void DejInsertSQL(const QString& tabulka, bool provest, QString& text, const QStringList& vzdy = {});
     // A compound block whose host variables are the record's fields, in its
     // own statement (made here on first use), which keeps it prepared while
     // its text stays the same; the caller sets the other values and runs it.

@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
-#include <utility>
 #include <vector>
 
 class TKBaseGlobInfo;
@@ -218,9 +217,6 @@ public:
     QString DejCisIdStr();
     qint64 DejIdRadku();
     QString DejIdRadkuStr();
-    // A content row's ID and its item's, in one round trip and in the
-    // order the sequence gave them.
-    std::pair<qint64, qint64> DejIdRadkuAPolozky();
     void UvolniCisId(qint64 id);
 
     // Rights (IDs as decimal text; an empty user ID means the logged-in user).

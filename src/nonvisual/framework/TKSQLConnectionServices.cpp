@@ -57,17 +57,6 @@ QString TKSQLConnection::DejIdRadkuStr()
     return QString::number(DejIdRadku());
 }
 
-std::pair<qint64, qint64> TKSQLConnection::DejIdRadkuAPolozky()
-{
-    TKHostVars vars(TKSQLArgs{});
-    vars.AddOutput(QStringLiteral("Radek"), KT_INT64);
-    vars.AddOutput(QStringLiteral("Polozka"), KT_INT64);
-    const bool provedeno =
-        ProvedSHostVars(QStringLiteral("SELECT SEQ_ID_RADEK.NextVal, SEQ_ID_RADEK.NextVal INTO :Radek, :Polozka;"), vars);
-    return {OverNoveId(provedeno ? vars.Value(0).toLongLong() : 0),
-            OverNoveId(provedeno ? vars.Value(1).toLongLong() : 0)};
-}
-
 void TKSQLConnection::UvolniCisId(qint64 id)
 {
     try {

@@ -11,6 +11,7 @@
 #include "platform/AppContext.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
+#include "platform/data/TParams.h"
 
 #include <utility>
 
@@ -24,6 +25,10 @@ const QString SqlRadku = QStringLiteral(
     "  (SELECT DEC_CENA_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV) as DEC_CENA_PRODU\r\n"
     "from TDOKOB, TDOKOV\r\n"
     "where ID_DOKOB = :PAR_ID and ID_DOKOV_DOKOB = ID_DOKOV");
+
+// The IDs a new row and its new item take in the insert block.
+const QStringList IdNovehoRadku = {QStringLiteral("ID_DOKOB"), QStringLiteral("ID_DOKOV"),
+                                   QStringLiteral("ID_DOKOV_DOKOB")};
 
 QChar PrvniPismeno(const TField* pole, QChar def)
 {
@@ -516,17 +521,11 @@ void TKWQueryRadekObsahu::DoBeforePost()
         Abort();
     }
     FVkladaNovy = FldIdDokob->IsNull();
-    if (FVkladaNovy) {
-        TKSQLConnection* session = KConnection(this);
-        if (!IdPolozkyPredvolene.isEmpty()) {
-            FldIdDokob->SetAsString(session->DejIdRadkuStr());
-            FldIdDokov->SetAsString(IdPolozkyPredvolene);
-            FldNazevDokov->SetAsString(QStringLiteral("***"));
-        } else {
-            const auto [radek, polozka] = session->DejIdRadkuAPolozky();
-            FldIdDokob->SetAsString(QString::number(radek));
-            FldIdDokov->SetAsString(QString::number(polozka));
-        }
+    // A new row with an item of its own takes both IDs in its insert block.
+    if (FVkladaNovy && !IdPolozkyPredvolene.isEmpty()) {
+        FldIdDokob->SetAsString(KConnection(this)->DejIdRadkuStr());
+        FldIdDokov->SetAsString(IdPolozkyPredvolene);
+        FldNazevDokov->SetAsString(QStringLiteral("***"));
         FieldByName(QStringLiteral("ID_DOKOV_DOKOB"))->SetValue(FldIdDokov->Value());
     }
     if (GetTypPolozky() != QLatin1Char('P') && !FldIdPardo->IsNull())
@@ -549,17 +548,28 @@ void TKWQueryRadekObsahu::DoBeforePost()
     }
 }
 
-// The document lock, the item, the row and, for a pairing row, the check
-// of its currencies go to the server as one block: one round trip instead
-// of one per statement.
+// A new row without IDs, with an item of its own, takes them in the block.
+bool TKWQueryRadekObsahu::IdZBloku() const
+{
+    return FldIdDokob->IsNull() && IdPolozkyPredvolene.isEmpty();
+}
+
+// The document lock, the new row's IDs, the item, the row and, for a
+// pairing row, the check of its currencies go to the server as one block:
+// one round trip instead of one per statement.
 QString TKWQueryRadekObsahu::DejVlozeniRadku()
 {
+    const QStringList zBloku = IdZBloku() ? IdNovehoRadku : QStringList();
     QString polozka;
     if (IdPolozkyPredvolene.isEmpty())
-        DejInsertSQL(QStringLiteral("TDOKOV"), false, polozka);
+        DejInsertSQL(QStringLiteral("TDOKOV"), false, polozka, zBloku);
     QString radek;
-    DejInsertSQL(QStringLiteral("TDOKOB"), false, radek);
+    DejInsertSQL(QStringLiteral("TDOKOB"), false, radek, zBloku);
     QString blok = QStringLiteral("BEGIN\r\n  Call Lock_Doklad_Obsah_Ins_Del(:<ID_DOKLA_DOKOB);\r\n");
+    // The row takes the first ID, its item the second.
+    if (!zBloku.isEmpty())
+        blok += QStringLiteral("  SET :ID_DOKOB = SEQ_ID_RADEK.NextVal;\r\n  SET :ID_DOKOV = SEQ_ID_RADEK.NextVal;\r\n"
+                               "  SET :ID_DOKOV_DOKOB = :ID_DOKOV;\r\n");
     if (!polozka.isEmpty())
         blok += QStringLiteral("  ") + polozka + QStringLiteral(";\r\n");
     blok += QStringLiteral("  ") + radek + QStringLiteral(";\r\n");
@@ -568,12 +578,19 @@ QString TKWQueryRadekObsahu::DejVlozeniRadku()
     return blok + QStringLiteral("END;");
 }
 
-// The block's host variables are the record's fields. Its own statement
-// keeps the block prepared with its parameters while the text stays the
-// same, as it does for rows of the same columns.
+// The block's host variables are the record's fields; the IDs it takes
+// come back into the record being posted. Its own statement keeps the block
+// prepared with its parameters while the text stays the same, as it does
+// for rows of the same columns.
 void TKWQueryRadekObsahu::VlozRadek()
 {
-    PripravBlok(FPrikazVlozeni, DejVlozeniRadku())->Execute();
+    const bool zBloku = IdZBloku();
+    TSQLQuovaStatement* prikaz = PripravBlok(FPrikazVlozeni, DejVlozeniRadku());
+    prikaz->SetOptions(prikaz->Options() | TSQLQuovaSSOption::ssoIntoRecord);
+    for (const QString& jmeno : IdNovehoRadku)
+        if (TParam* param = prikaz->Params()->FindParam(jmeno))
+            param->SetParamType(zBloku ? TParamType::ptInputOutput : TParamType::ptInput);
+    prikaz->Execute();
 }
 
 void TKWQueryRadekObsahu::DoJoinedInsert(QString& condition)

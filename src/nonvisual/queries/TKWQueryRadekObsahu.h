@@ -216,6 +216,7 @@ private:
     void OdemkniHlavicku();
     void ZkontrolujPokladni(const char* operace);
     QString DejDfltUcelDodavky();
+    bool IdZBloku() const;
     QString DejVlozeniRadku();
     void VlozRadek();
     int DejDesetinnaMista(const TField* pole, const QString& sloupec, int vychozi);

@@ -138,10 +138,9 @@ void TKWQueryRadekObsahuPenDokl::DoOnNewRecord()
         FldMenaPedob->SetAsString(hlavicka->GetMena());
 }
 
-void TKWQueryRadekObsahuPenDokl::DoBeforePost()
+void TKWQueryRadekObsahuPenDokl::ZapisIdRadku(const QString& pole)
 {
-    TKWQueryRadekObsahu::DoBeforePost();
-    TField* id = FieldByName(QStringLiteral("ID_PEDOB"));
+    TField* id = FieldByName(pole);
     const TField* radek = FieldByName(QStringLiteral("ID_DOKOB"));
     if (id->IsNull() || id->AsString() != radek->AsString())
         id->SetValue(radek->Value());
@@ -150,6 +149,7 @@ void TKWQueryRadekObsahuPenDokl::DoBeforePost()
 void TKWQueryRadekObsahuPenDokl::DoJoinedInsert(QString& condition)
 {
     TKWQueryRadekObsahu::DoJoinedInsert(condition);
+    ZapisIdRadku(QStringLiteral("ID_PEDOB"));
     QString text;
     DejInsertSQL(QStringLiteral("TPEDOB"), true, text);
 }

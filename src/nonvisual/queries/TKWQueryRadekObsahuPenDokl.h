@@ -43,8 +43,10 @@ protected:
     virtual QString SqlRadku() const;
     void DoBeforeOpen() override;
     void DoOnNewRecord() override;
-    void DoBeforePost() override;
     void DoJoinedInsert(QString& condition) override;
+    // The ID of a joined part's row (pole): the content row's, which a new
+    // row takes in its insert block.
+    void ZapisIdRadku(const QString& pole);
     // The payment row follows the content row's block.
     bool PostsInOneStatement() const override { return false; }
 

@@ -177,6 +177,7 @@ protected:
     void DoAfterPost() override;
     void DoAfterCancel() override;
     void DoAfterScroll() override;
+    void DoAfterClose() override;
     void DoplnVlozeni(QStringList& prikazy) override;
     void DoBeforeEdit() override;
     void DoPostDependent() override;
@@ -244,6 +245,10 @@ private:
     // rows until the record is saved. Forgotten once the query is in
     // another state.
     std::optional<std::pair<QString, bool>> FBezObsahuVkladaneho;
+    // The class's way of choosing the rate (ZP_VOLBY_KURSU_SMTRI) that a
+    // new record takes, by class: read once while the query stays open.
+    std::optional<std::pair<QString, QString>> FZpusobVolbyKursu;
+    QString DejZpusobVolbyKursuTridy();
     // The working day while a new record's date is set from the working
     // time: the date's check against the working day asks for it no more.
     std::optional<TDateTime> FProvozniDenNoveho;

@@ -42,9 +42,7 @@ void TKWQueryTridaDokla::DoOnNewRecord()
         Nuluj(QLatin1String(jmeno));
     if (IdSablony.isEmpty())
         try {
-            const QString zpusob = Session()->DejSQLStr(
-                QStringLiteral("SELECT ZP_VOLBY_KURSU_SMTRI into :Result from TSMTRI where KOD_TRIDY_SMTRI = :<KodTridy"),
-                QString(), {SQLArgText(QStringLiteral("KodTridy"), DejKod())});
+            const QString zpusob = DejZpusobVolbyKursuTridy();
             Zapis(QStringLiteral("ZP_VOLBY_KURSU_DOKLA"), zpusob.isEmpty() ? QVariant() : QVariant(zpusob));
         } catch (std::exception& e) {
             ZpracujVyjimku(e, this, QStringLiteral("InsertExecute"));
@@ -57,6 +55,23 @@ void TKWQueryTridaDokla::DoOnNewRecord()
         SetUcelDodavky(QStringLiteral("PR"));
     else if (kod == QLatin1String("OBDOSKPR") || kod == QLatin1String("OBDODLPR"))
         Zapis(QStringLiteral("UCEL_DODAV_DOKLA"), QStringLiteral("PZ"));
+}
+
+QString TKWQueryTridaDokla::DejZpusobVolbyKursuTridy()
+{
+    const QString kod = DejKod();
+    if (!FZpusobVolbyKursu || FZpusobVolbyKursu->first != kod)
+        FZpusobVolbyKursu.emplace(
+            kod, Session()->DejSQLStr(QStringLiteral("SELECT ZP_VOLBY_KURSU_SMTRI into :Result from TSMTRI where "
+                                                     "KOD_TRIDY_SMTRI = :<KodTridy"),
+                                      QString(), {SQLArgText(QStringLiteral("KodTridy"), kod)}));
+    return FZpusobVolbyKursu->second;
+}
+
+void TKWQueryTridaDokla::DoAfterClose()
+{
+    TKWQueryTrida::DoAfterClose();
+    FZpusobVolbyKursu.reset();
 }
 
 void TKWQueryTridaDokla::NastavDatVznikNoveho(const QString& idSablony)

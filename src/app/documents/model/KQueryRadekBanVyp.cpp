@@ -1,7 +1,5 @@
 #include "app/documents/model/KQueryRadekBanVyp.h"
 
-#include "platform/data/TField.h"
-
 TKWQueryRadekBanVyp::TKWQueryRadekBanVyp(TComponent* owner) : TKWQueryRadekObsahuPenDokl(owner) { }
 
 TKWQueryRadekBanVyp::~TKWQueryRadekBanVyp()
@@ -19,18 +17,10 @@ QString TKWQueryRadekBanVyp::SqlRadku() const
                           "where ID_DOKOB = :PAR_ID and ID_PEDOB = ID_DOKOB and ID_BANOB = ID_DOKOB");
 }
 
-void TKWQueryRadekBanVyp::DoBeforePost()
-{
-    TKWQueryRadekObsahuPenDokl::DoBeforePost();
-    TField* id = FieldByName(QStringLiteral("ID_BANOB"));
-    const TField* radek = FieldByName(QStringLiteral("ID_DOKOB"));
-    if (id->IsNull() || id->AsString() != radek->AsString())
-        id->SetValue(radek->Value());
-}
-
 void TKWQueryRadekBanVyp::DoJoinedInsert(QString& condition)
 {
     TKWQueryRadekObsahuPenDokl::DoJoinedInsert(condition);
+    ZapisIdRadku(QStringLiteral("ID_BANOB"));
     QString text;
     DejInsertSQL(QStringLiteral("TBANOB"), true, text);
 }

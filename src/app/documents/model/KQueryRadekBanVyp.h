@@ -12,6 +12,5 @@ public:
 
 protected:
     QString SqlRadku() const override;
-    void DoBeforePost() override;
     void DoJoinedInsert(QString& condition) override;
 };
