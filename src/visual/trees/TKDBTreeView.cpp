@@ -162,6 +162,7 @@ void TKDBTreeView::OverNazvy()
     // table on the server.
     FNazvyOvereny = false;
     const TNastaveni& n = FDef.Nastaveni;
+    FTypyDefinic = n.NazevTyp.compare(QLatin1String("TYP_DEFPR"), Qt::CaseInsensitive) == 0;
     if (FSession && !FDef.TableName.isEmpty()) {
         const bool dvojice = !FDef.TableName2.isEmpty();
         QList<std::pair<QString, QString>> sloupce{
@@ -200,7 +201,7 @@ TKSqlStromu TKDBTreeView::Sql() const
 int TKDBTreeView::Typ(int hodnota) const
 {
     // Report definitions store their kind, which shows as these images.
-    if (FDef.Nastaveni.NazevTyp.compare(QLatin1String("TYP_DEFPR"), Qt::CaseInsensitive) != 0)
+    if (!FTypyDefinic)
         return hodnota;
     static const int obrazky[] = {84, 100, 49, 62, 63, 62};
     return hodnota >= 0 && hodnota < 6 ? obrazky[hodnota] : -1;

@@ -130,6 +130,8 @@ protected:
     void UpustNaBod(TKDragObject& tazeni, const QPoint& bod) override;
 
 private:
+    template <typename>
+    friend class QTypeInfo;
     // A node as a level's row gives it.
     struct TRadekUzlu {
         QString Id;
@@ -181,9 +183,16 @@ private:
     bool FBeginSelected = false;
     bool FReadOnly = false;
     bool FNazvyOvereny = false;
+    // Whether the type column holds report definitions' kinds (see Typ),
+    // decided once when the names are set rather than at every node.
+    bool FTypyDefinic = false;
     bool FPrestavuje = false;
     QString FSqlStruktury;
     // What the structure's statement read.
     std::optional<TStruktura> FStruktura;
     std::unique_ptr<TKDragObject> FDrag;
 };
+
+// A row is its strings and numbers, moved as bytes: the lists of a
+// structure's rows grow by reallocation rather than a row at a time.
+Q_DECLARE_TYPEINFO(TKDBTreeView::TRadekUzlu, Q_RELOCATABLE_TYPE);
