@@ -132,7 +132,8 @@ protected:
 private:
     template <typename>
     friend class QTypeInfo;
-    // A node as a level's row gives it.
+    // A node as a level's row gives it. The texts of a structure read whole
+    // view its text (thousands of rows copy nothing); a node copies them.
     struct TRadekUzlu {
         QString Id;
         QString Nadpis;
@@ -148,8 +149,8 @@ private:
     void NaplnUzel(TKTreeNode* uzel);
     TRadekUzlu RadekUzlu(TDataSet& data) const;
     // The structure read whole: its text and the unescaped copies of its
-    // strings, into which the parent ids point, and the rows of each parent
-    // id, ordered.
+    // strings, into which the parent ids and the rows' texts point, and the
+    // rows of each parent id, ordered.
     struct TStruktura {
         QString Text;
         std::deque<QString> Kopie;
