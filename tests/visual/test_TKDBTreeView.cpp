@@ -216,6 +216,14 @@ TEST_F(TKDBTreeViewTest, LeavesOfAStructureReadWholeOpenOnlyOnceGivenAChild)
     a2->setExpanded(true);
     EXPECT_TRUE(a2->isExpanded());
     EXPECT_EQ(Nadpisy(a2), QStringList{QStringLiteral("Nový")});
+    // The write dropped what the rebuild read: the nodes made from it keep
+    // captions and ids of their own.
+    EXPECT_EQ(Nadpisy(a), (QStringList{"A1", "A2", "A3", "A4", "A5", "A0"}));
+    QStringList idy;
+    for (int i = 0; i < a->Count(); ++i)
+        idy << static_cast<TKTreeNode*>(a->Item(i))->IdObjektu();
+    EXPECT_EQ(idy, (QStringList{"11", "12", "13", "14", "15", "16"}));
+    EXPECT_EQ(static_cast<TKTreeNode*>(a->Item(0)->Item(0))->IdObjektu(), QStringLiteral("111"));
 }
 
 // The structure's columns must be enough and of one length: otherwise the

@@ -35,6 +35,18 @@ QString Text(TDataSet& data, int i)
     return data.Fields()[i]->IsNull() ? QString() : data.Fields()[i]->AsString().trimmed();
 }
 
+// A text over the view, not copied: it lives no longer than what it views.
+QString Pohled(QStringView s)
+{
+    return QString::fromRawData(s.data(), s.size());
+}
+
+// A copy of the text of its own, which may outlive what the text views.
+QString Kopie(const QString& s)
+{
+    return QStringView(s).toString();
+}
+
 // The label editor writes through the tree's rename.
 class TKEditorNadpisu : public QStyledItemDelegate {
 public:
@@ -162,6 +174,7 @@ void TKDBTreeView::OverNazvy()
     // table on the server.
     FNazvyOvereny = false;
     const TNastaveni& n = FDef.Nastaveni;
+    FTypyDefinic = n.NazevTyp.compare(QLatin1String("TYP_DEFPR"), Qt::CaseInsensitive) == 0;
     if (FSession && !FDef.TableName.isEmpty()) {
         const bool dvojice = !FDef.TableName2.isEmpty();
         QList<std::pair<QString, QString>> sloupce{
@@ -200,7 +213,7 @@ TKSqlStromu TKDBTreeView::Sql() const
 int TKDBTreeView::Typ(int hodnota) const
 {
     // Report definitions store their kind, which shows as these images.
-    if (FDef.Nastaveni.NazevTyp.compare(QLatin1String("TYP_DEFPR"), Qt::CaseInsensitive) != 0)
+    if (!FTypyDefinic)
         return hodnota;
     static const int obrazky[] = {84, 100, 49, 62, 63, 62};
     return hodnota >= 0 && hodnota < 6 ? obrazky[hodnota] : -1;
@@ -288,14 +301,14 @@ bool TKDBTreeView::RozdelDoUrovni(const std::vector<std::vector<QStringView>>& s
 TKDBTreeView::TRadekUzlu TKDBTreeView::RadekUzlu(const std::vector<std::vector<QStringView>>& sloupce, size_t i) const
 {
     TRadekUzlu uzel;
-    uzel.Id = sloupce[1][i].trimmed().toString();
-    uzel.Nadpis = sloupce[2][i].trimmed().toString();
+    uzel.Id = Pohled(sloupce[1][i].trimmed());
+    uzel.Nadpis = Pohled(sloupce[2][i].trimmed());
     uzel.Typ = sloupce[3][i].toInt();
     uzel.JeSlozka = sloupce[4][i] == u"true";
     if (sloupce.size() > 5 && !sloupce[5][i].isNull())
         uzel.Poradi = sloupce[5][i].toInt();
     if (!FDef.KodTridy.isEmpty() && sloupce.size() > 6)
-        uzel.KodTridy = sloupce[6][i].trimmed().toString();
+        uzel.KodTridy = Pohled(sloupce[6][i].trimmed());
     return uzel;
 }
 
@@ -314,12 +327,12 @@ TKDBTreeView::TRadekUzlu TKDBTreeView::RadekUzlu(TDataSet& data) const
 TKTreeNode* TKDBTreeView::NovyUzel(const TRadekUzlu& radek) const
 {
     auto* syn = new TKTreeNode(FSession);
-    syn->SetText(radek.Nadpis);
-    syn->SetIdObjektu(radek.Id);
+    syn->SetText(Kopie(radek.Nadpis));
+    syn->SetIdObjektu(Kopie(radek.Id));
     syn->SetImage(Typ(radek.Typ));
     syn->SetJeSlozka(radek.JeSlozka);
     if (!FDef.KodTridy.isEmpty())
-        syn->SetKodTridy(radek.KodTridy);
+        syn->SetKodTridy(Kopie(radek.KodTridy));
     return syn;
 }
 

@@ -130,7 +130,10 @@ protected:
     void UpustNaBod(TKDragObject& tazeni, const QPoint& bod) override;
 
 private:
-    // A node as a level's row gives it.
+    template <typename>
+    friend class QTypeInfo;
+    // A node as a level's row gives it. The texts of a structure read whole
+    // view its text (thousands of rows copy nothing); a node copies them.
     struct TRadekUzlu {
         QString Id;
         QString Nadpis;
@@ -146,8 +149,8 @@ private:
     void NaplnUzel(TKTreeNode* uzel);
     TRadekUzlu RadekUzlu(TDataSet& data) const;
     // The structure read whole: its text and the unescaped copies of its
-    // strings, into which the parent ids point, and the rows of each parent
-    // id, ordered.
+    // strings, into which the parent ids and the rows' texts point, and the
+    // rows of each parent id, ordered.
     struct TStruktura {
         QString Text;
         std::deque<QString> Kopie;
@@ -181,9 +184,16 @@ private:
     bool FBeginSelected = false;
     bool FReadOnly = false;
     bool FNazvyOvereny = false;
+    // Whether the type column holds report definitions' kinds (see Typ),
+    // decided once when the names are set rather than at every node.
+    bool FTypyDefinic = false;
     bool FPrestavuje = false;
     QString FSqlStruktury;
     // What the structure's statement read.
     std::optional<TStruktura> FStruktura;
     std::unique_ptr<TKDragObject> FDrag;
 };
+
+// A row is its strings and numbers, moved as bytes: the lists of a
+// structure's rows grow by reallocation rather than a row at a time.
+Q_DECLARE_TYPEINFO(TKDBTreeView::TRadekUzlu, Q_RELOCATABLE_TYPE);

@@ -77,6 +77,9 @@ TKWTreeView::TKWTreeView(QWidget* parent) : QTreeWidget(parent), FTazeni(new TKT
 {
     setColumnCount(1);
     header()->hide();
+    // The one column's least width, which the hidden header would otherwise
+    // measure from its font at every layout of the rows.
+    header()->setMinimumSectionSize(header()->minimumSectionSize());
     // Nodes placed while the tree shows check boxes get theirs.
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first, int last) {
         if (!FChecked)
