@@ -586,6 +586,55 @@ TEST_F(KernelSql, QueryWithHostVariablesReadWholeIsPlannedForItsValues)
               1u);
 }
 
+// A query opened to read one row by its key (cd_Plan_cursors_by_key) is read
+// whole by its generic plan, made once, and only that read: the reader plans
+// its other reads for their values again, also after a read by a key failed.
+TEST_F(KernelSql, QueryReadByItsKeyKeepsItsGenericPlan)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE ucto.tzbozi (id integer PRIMARY KEY, nazev varchar(20), "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO ucto.tzbozi (id, nazev) SELECT n, 'Z' || n FROM generate_series(0, 40) n"));
+    // The rows of the query with its key, -1 when the open or a read fails.
+    const auto rows = [&](const char* select, int id, bool byKey) {
+        THostVars vars;
+        vars.Add("Id", HV_INPUT, KT_INT32);
+        vars.Set("Id", QByteArray::number(id).constData());
+        uint32_t results[SQL_RESULT_COUNT];
+        EXPECT_FALSE(cd_Plan_cursors_by_key(Cdp, byKey));
+        const bool failed = cd_SQL_host_execute(Cdp, QString::fromUtf8(select), results, vars.Data(), vars.Count());
+        EXPECT_FALSE(cd_Plan_cursors_by_key(Cdp, false));
+        if (failed)
+            return -1;
+        const tcursnum cursor = tcursnum(int32_t(results[0]));
+        trecnum count = 0;
+        bool unread = cd_Rec_cnt(Cdp, cursor, count);
+        if (!unread && count > 0)
+            test::ReadInd(Cdp, cursor, 0, 1, 4, unread);
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+        return unread ? -1 : int(count);
+    };
+    const auto statements = [&](const char* condition) {
+        return test::SqlValue(Cdp, QByteArray("SELECT count(*) FROM pg_prepared_statements WHERE name LIKE 'lumra_w%' AND ")
+                                       + condition)
+            .toInt();
+    };
+    // Custom while the reader plans for the values: none of the whole reads by the key.
+    const char* custom = "SELECT id FROM TZBOZI WHERE id = :<Id AND current_setting('plan_cache_mode') = 'force_custom_plan'";
+    EXPECT_EQ(rows(custom, 1, true), 1) << "the first open is declared";
+    for (int open = 0; open < 12; ++open)
+        EXPECT_EQ(rows(custom, 1 + open % 3, true), 0) << open;
+    EXPECT_EQ(statements("generic_plans = 12 AND custom_plans = 0"), 1);
+    // A read by the key that fails leaves the reader planning for the values.
+    const char* dividing = "SELECT id, 100 / id FROM TZBOZI WHERE id = :<Id";
+    EXPECT_EQ(rows(dividing, 4, true), 1);
+    EXPECT_EQ(rows(dividing, 5, true), 1);
+    EXPECT_EQ(rows(dividing, 0, true), -1);
+    for (int open = 0; open < 3; ++open)
+        EXPECT_EQ(rows(custom, 1, false), 1) << open;
+    // The same statement, read not by the key, plans for its values.
+    EXPECT_EQ(statements("generic_plans = 12 AND custom_plans = 3"), 1);
+}
+
 // A block function made inside a transaction goes with its rollback; the
 // kernel must make it again.
 TEST_F(KernelSql, BlockAfterRolledBackTransaction)
