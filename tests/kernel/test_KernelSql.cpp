@@ -613,25 +613,36 @@ TEST_F(KernelSql, QueryReadByItsKeyKeepsItsGenericPlan)
         EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
         return unread ? -1 : int(count);
     };
+    // The reader's statements of whole reads that satisfy the condition,
+    // counted by a cursor: the reader holds them.
     const auto statements = [&](const char* condition) {
-        return test::SqlValue(Cdp, QByteArray("SELECT count(*) FROM pg_prepared_statements WHERE name LIKE 'lumra_w%' AND ")
-                                       + condition)
-            .toInt();
+        const QString sql = QStringLiteral("SELECT name FROM pg_prepared_statements WHERE name LIKE 'lumra_w%' AND ")
+                            + QString::fromUtf8(condition);
+        tcursnum cursor = NOOBJECT;
+        trecnum count = 0;
+        EXPECT_FALSE(cd_Open_cursor_direct(Cdp, sql, cursor)) << ServerMessage().toStdString();
+        EXPECT_FALSE(cd_Rec_cnt(Cdp, cursor, count));
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+        return int(count);
     };
-    // Custom while the reader plans for the values: none of the whole reads by the key.
-    const char* custom = "SELECT id FROM TZBOZI WHERE id = :<Id AND current_setting('plan_cache_mode') = 'force_custom_plan'";
-    EXPECT_EQ(rows(custom, 1, true), 1) << "the first open is declared";
+    const char* keyed = "SELECT id, nazev FROM TZBOZI WHERE id = :<Id";
+    EXPECT_EQ(rows(keyed, 1, true), 1) << "the first open is declared";
     for (int open = 0; open < 12; ++open)
-        EXPECT_EQ(rows(custom, 1 + open % 3, true), 0) << open;
+        EXPECT_EQ(rows(keyed, 1 + open % 3, true), 1) << open;
     EXPECT_EQ(statements("generic_plans = 12 AND custom_plans = 0"), 1);
-    // A read by the key that fails leaves the reader planning for the values.
+    // A read by the key that fails, then a query read not by a key: planned
+    // for its values, so the failure left the reader's setting as it was.
     const char* dividing = "SELECT id, 100 / id FROM TZBOZI WHERE id = :<Id";
     EXPECT_EQ(rows(dividing, 4, true), 1);
     EXPECT_EQ(rows(dividing, 5, true), 1);
     EXPECT_EQ(rows(dividing, 0, true), -1);
+    const char* from = "SELECT id FROM TZBOZI WHERE id >= :<Id ORDER BY id";
+    for (int open = 0; open < 4; ++open)
+        EXPECT_EQ(rows(from, 38, false), 3) << open;
+    EXPECT_EQ(statements("custom_plans = 3 AND generic_plans = 0"), 1);
+    // The statement read by the key plans for the values when read otherwise.
     for (int open = 0; open < 3; ++open)
-        EXPECT_EQ(rows(custom, 1, false), 1) << open;
-    // The same statement, read not by the key, plans for its values.
+        EXPECT_EQ(rows(keyed, 7, false), 1) << open;
     EXPECT_EQ(statements("generic_plans = 12 AND custom_plans = 3"), 1);
 }
 
