@@ -133,13 +133,15 @@ BEGIN
 END $$;
 
 -- The integrity check of a new object: it exists, is of the class and has
--- one row in every level table of the class under its own ID.
+-- one row in every level table of the class under its own ID. One statement
+-- asks all the levels from the root down and names the first that lacks the
+-- row: it is parsed and planned once a check, not once a level.
 CREATE PROCEDURE ICOBJ(IdObjct bigint, KodTridy text)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 DECLARE
     trida text;
-    tabulka text;
-    ma boolean;
+    urovne text;
+    chybi text;
 BEGIN
     SELECT TRIDA_OBJCT INTO trida FROM TOBJCT WHERE ID_OBJCT = IdObjct;
     IF NOT FOUND OR NOT Pravo_Objct_Uziv(IdObjct, 'R') THEN
@@ -148,13 +150,16 @@ BEGIN
     IF trida IS DISTINCT FROM KodTridy THEN
         PERFORM Odmitni(format('Objekt %s je třídy "%s", ne "%s".', IdObjct, trida, KodTridy));
     END IF;
-    FOR tabulka IN SELECT d.Tabulka FROM Dej_Tabulky_Tridy(KodTridy) d ORDER BY d.Uroven LOOP
-        EXECUTE format('SELECT EXISTS (SELECT 1 FROM %I WHERE %I = $1)', tabulka, 'id_' || substr(tabulka, 2, 5))
-            INTO ma USING IdObjct;
-        IF NOT ma THEN
-            PERFORM Odmitni(format('Objektu %s chybí řádek v tabulce %s.', IdObjct, upper(tabulka)));
-        END IF;
-    END LOOP;
+    SELECT string_agg(format(' WHEN NOT EXISTS (SELECT 1 FROM %I WHERE %I = $1) THEN %L', d.Tabulka,
+                             'id_' || substr(d.Tabulka, 2, 5), d.Tabulka), '' ORDER BY d.Uroven)
+        INTO urovne FROM Dej_Tabulky_Tridy(KodTridy) d;
+    IF urovne IS NULL THEN
+        RETURN;
+    END IF;
+    EXECUTE 'SELECT CASE' || urovne || ' END' INTO chybi USING IdObjct;
+    IF chybi IS NOT NULL THEN
+        PERFORM Odmitni(format('Objektu %s chybí řádek v tabulce %s.', IdObjct, upper(chybi)));
+    END IF;
 END $$;
 
 -- The rights of a new object: its owners and the class's default rights of

@@ -127,8 +127,8 @@ QByteArray EncodeBookmark(int recNo, int generation, const QString& key)
 }
 
 // While it lives, the handle's kernel plans the cursors it opens as the
-// setting says (cd_Plan_cursors_for_all_rows, cd_Plan_cursors_for_count;
-// no handle given: as it would).
+// setting says (cd_Plan_cursors_for_all_rows, cd_Plan_cursors_for_count,
+// cd_Plan_cursors_by_key; no handle given: as it would).
 class TCursorPlan {
 public:
     using TSetting = bool (*)(cdp_t, bool);
@@ -596,6 +596,7 @@ tcursnum TSQLQuovaDataSet::OpenNewCursor(const QString& text, std::unique_ptr<TS
 {
     FLastCommand = text;
     const TCursorPlan plan(FAllRows ? Handle() : nullptr, cd_Plan_cursors_for_all_rows);
+    const TCursorPlan byKey(KeyedByPostedRow() ? Handle() : nullptr, cd_Plan_cursors_by_key);
     if (FCommandType == TSQLQuovaCmdType::dsctQuery && HasParams())
         return StatementCursor(text, statement);
     tcursnum cursor = -1;

@@ -285,9 +285,10 @@ protected:
     virtual bool HasJoinedInsert() const { return bool(OnJoinedInsert); }
     virtual bool HasJoinedDelete() const { return bool(OnJoinedDelete); }
     virtual bool HasRecordIdent() const { return false; }
-    // Whether the query, after a joined insert, selects the posted row by
-    // its key (its parameters set to the row's ID), so its only record is
-    // that row.
+    // Whether the query selects one row by its key (its parameters set to
+    // the row's ID): after a joined insert its only record is the posted
+    // row, and its opens read by the key's generic plan
+    // (cd_Plan_cursors_by_key).
     virtual bool KeyedByPostedRow() const { return false; }
     // Whether the post of the current record writes in one statement, which
     // is atomic by itself: the post then runs without a transaction of the

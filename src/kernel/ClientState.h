@@ -72,6 +72,7 @@ struct cd_t {
     int OpenCursors = 0;
     bool CursorsForAllRows = false; // cursors opened now are read to their end (cd_Plan_cursors_for_all_rows)
     bool CursorsForCount = false;   // cursors opened now are counted first (cd_Plan_cursors_for_count)
+    bool CursorsByKey = false;      // cursors opened now read one row by its key (cd_Plan_cursors_by_key)
     std::shared_ptr<kernel::TCursorTable> Cursors; // see KernelCursorState.h
     // Changes of the schema the login ran (cd_Schema_changes).
     uint64_t SchemaChanges = 0;

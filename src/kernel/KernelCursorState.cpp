@@ -130,11 +130,11 @@ constexpr const char* ReaderTables = "lumra_tables";
 // The reader plans every statement with parameters for their values (a
 // generic plan is made for no value in particular: a folder's list planned
 // so walked every object in name order to find the one object of a small
-// folder); only its description of tables goes by its generic plan, the
-// setting switched around it in its round trip. Standing so, the reader's
-// other reads send no switch.
+// folder); only its description of tables and the whole reads of one row by
+// its key go by their generic plans, the setting switched around each in its
+// round trip. Standing so, the reader's other reads send no switch.
 constexpr const char* ReaderPlans = "SET plan_cache_mode = force_custom_plan";
-constexpr const char* TablesPlan = "SET plan_cache_mode = force_generic_plan";
+constexpr const char* GenericPlan = "SET plan_cache_mode = force_generic_plan";
 
 // A cursor read to its end is planned for all its rows, not for the first
 // ones the database's cursor_tuple_fraction suits a list to. The setting is
@@ -1225,7 +1225,7 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
     // the round trip's transaction or savepoint when the round trip fails.
     const bool tablesOnReader = onReader && !cursor.TablesUnchecked.empty();
     if (tablesOnReader)
-        statements.push_back({TablesPlan});
+        statements.push_back({GenericPlan});
     const size_t tables = statements.size();
     if (!cursor.TablesUnchecked.empty())
         statements.push_back(onReader ? TPipelined{QByteArray("EXECUTE ") + ReaderTables + "('" + *oids.Values[0] + "')"}
@@ -1373,7 +1373,10 @@ struct TWholeRound {
 // (unless declared without a select around it: the rows describe it), the
 // statement made where the reader has none or its plan is old, the rows, and
 // the statement evicted to make room. The rows of a query with parameters
-// are planned for their values, as the reader plans all of them.
+// are planned for their values, as the reader plans all of them, except a
+// read of one row by its key: the key's generic plan is the plan for any
+// value, so it is kept, the switch to it and back in the same round trip
+// (a failure undoes the switch with the round trip's transaction).
 void ComposeWhole(cdp_t cdp, const TCursorTable& table, const TCursor& cursor, const QByteArray& whole,
                   const TReaderStatement& statement, const TReaderStatement* evicted, TWholeRound& round)
 {
@@ -1394,8 +1397,13 @@ void ComposeWhole(cdp_t cdp, const TCursorTable& table, const TCursor& cursor, c
     round.Made = statements.size();
     if (!statement.Made || round.Again)
         statements.push_back({whole, &cursor.Params, TPipelined::Prepare, statement.Name});
+    const bool keyPlan = cursor.ByKey && !cursor.Params.Types.empty();
+    if (keyPlan)
+        statements.push_back({GenericPlan});
     round.Read = statements.size();
     statements.push_back({QByteArray(), &cursor.Params, TPipelined::Execute, statement.Name});
+    if (keyPlan)
+        statements.push_back({ReaderPlans});
     if (round.InTransaction)
         statements.push_back({"RELEASE SAVEPOINT lumra_open"});
     round.Evicted = statements.size();
@@ -1810,6 +1818,7 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
     cursor->Params = params;
     cursor->AllRows = cdp->CursorsForAllRows || cdp->CursorsForCount;
     cursor->ForCount = cdp->CursorsForCount;
+    cursor->ByKey = cdp->CursorsByKey;
     cursor->Portal = "lumra_c" + QByteArray::number(-handle);
     const PGTransactionStatusType status = PQtransactionStatus(cdp->Conn);
     if (status == PQTRANS_INERROR)

@@ -117,6 +117,7 @@ struct TCursor : TCursorShape {
     bool Redeclared = false;   // its server cursor is declared already, to be closed and declared again
     bool AllRows = false;      // to be read to its end: planned for all its rows (cd_Plan_cursors_for_all_rows)
     bool ForCount = false;     // to be counted: planned for all its rows, declared without a window (cd_Plan_cursors_for_count)
+    bool ByKey = false;        // reads one row by its key: read whole by a generic plan (cd_Plan_cursors_by_key)
     // Declared in the handle's read-only transaction: its rows are served as
     // that transaction computed them (its commit keeps them on the server),
     // never read again from its tables, which would run its query outside it.

@@ -217,6 +217,12 @@ bool cd_Plan_cursors_for_count(cdp_t cdp, bool forCount)
     return Ok(cdp);
 }
 
+bool cd_Plan_cursors_by_key(cdp_t cdp, bool byKey)
+{
+    cdp->CursorsByKey = byKey;
+    return Ok(cdp);
+}
+
 bool cd_Close_cursor(cdp_t cdp, tcursnum cursor)
 {
     if (RequireCursorLogin(cdp))

@@ -47,6 +47,11 @@ bool cd_Plan_cursors_for_all_rows(cdp_t cdp, bool allRows);
 // (cd_Rec_cnt_ahead) makes the whole pass, in the background. Rows read
 // from it later come as from any cursor.
 bool cd_Plan_cursors_for_count(cdp_t cdp, bool forCount);
+// Whether the cursors the handle opens from now on read one row by its key
+// (their parameters the key's value): a small one read whole then runs the
+// reader's kept statement by its generic plan, where the reader otherwise
+// plans every read for its values. No round trip of its own.
+bool cd_Plan_cursors_by_key(cdp_t cdp, bool byKey);
 bool cd_Close_cursor(cdp_t cdp, tcursnum cursor);
 // Records of a cursor (deleted ones included until freed) or of a table.
 bool cd_Rec_cnt(cdp_t cdp, tcursnum number, trecnum& count);

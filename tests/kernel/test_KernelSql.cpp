@@ -586,6 +586,66 @@ TEST_F(KernelSql, QueryWithHostVariablesReadWholeIsPlannedForItsValues)
               1u);
 }
 
+// A query opened to read one row by its key (cd_Plan_cursors_by_key) is read
+// whole by its generic plan, made once, and only that read: the reader plans
+// its other reads for their values again, also after a read by a key failed.
+TEST_F(KernelSql, QueryReadByItsKeyKeepsItsGenericPlan)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE ucto.tzbozi (id integer PRIMARY KEY, nazev varchar(20), "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO ucto.tzbozi (id, nazev) SELECT n, 'Z' || n FROM generate_series(0, 40) n"));
+    // The rows of the query with its key, -1 when the open or a read fails.
+    const auto rows = [&](const char* select, int id, bool byKey) {
+        THostVars vars;
+        vars.Add("Id", HV_INPUT, KT_INT32);
+        vars.Set("Id", QByteArray::number(id).constData());
+        uint32_t results[SQL_RESULT_COUNT];
+        EXPECT_FALSE(cd_Plan_cursors_by_key(Cdp, byKey));
+        const bool failed = cd_SQL_host_execute(Cdp, QString::fromUtf8(select), results, vars.Data(), vars.Count());
+        EXPECT_FALSE(cd_Plan_cursors_by_key(Cdp, false));
+        if (failed)
+            return -1;
+        const tcursnum cursor = tcursnum(int32_t(results[0]));
+        trecnum count = 0;
+        bool unread = cd_Rec_cnt(Cdp, cursor, count);
+        if (!unread && count > 0)
+            test::ReadInd(Cdp, cursor, 0, 1, 4, unread);
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+        return unread ? -1 : int(count);
+    };
+    // The reader's statements of whole reads that satisfy the condition,
+    // counted by a cursor: the reader holds them.
+    const auto statements = [&](const char* condition) {
+        const QString sql = QStringLiteral("SELECT name FROM pg_prepared_statements WHERE name LIKE 'lumra_w%' AND ")
+                            + QString::fromUtf8(condition);
+        tcursnum cursor = NOOBJECT;
+        trecnum count = 0;
+        EXPECT_FALSE(cd_Open_cursor_direct(Cdp, sql, cursor)) << ServerMessage().toStdString();
+        EXPECT_FALSE(cd_Rec_cnt(Cdp, cursor, count));
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+        return int(count);
+    };
+    const char* keyed = "SELECT id, nazev FROM TZBOZI WHERE id = :<Id";
+    EXPECT_EQ(rows(keyed, 1, true), 1) << "the first open is declared";
+    for (int open = 0; open < 12; ++open)
+        EXPECT_EQ(rows(keyed, 1 + open % 3, true), 1) << open;
+    EXPECT_EQ(statements("generic_plans = 12 AND custom_plans = 0"), 1);
+    // A read by the key that fails, then a query read not by a key: planned
+    // for its values, so the failure left the reader's setting as it was.
+    const char* dividing = "SELECT id, 100 / id FROM TZBOZI WHERE id = :<Id";
+    EXPECT_EQ(rows(dividing, 4, true), 1);
+    EXPECT_EQ(rows(dividing, 5, true), 1);
+    EXPECT_EQ(rows(dividing, 0, true), -1);
+    const char* from = "SELECT id FROM TZBOZI WHERE id >= :<Id ORDER BY id";
+    for (int open = 0; open < 4; ++open)
+        EXPECT_EQ(rows(from, 38, false), 3) << open;
+    EXPECT_EQ(statements("custom_plans = 3 AND generic_plans = 0"), 1);
+    // The statement read by the key plans for the values when read otherwise.
+    for (int open = 0; open < 3; ++open)
+        EXPECT_EQ(rows(keyed, 7, false), 1) << open;
+    EXPECT_EQ(statements("generic_plans = 12 AND custom_plans = 3"), 1);
+}
+
 // A block function made inside a transaction goes with its rollback; the
 // kernel must make it again.
 TEST_F(KernelSql, BlockAfterRolledBackTransaction)

@@ -150,6 +150,29 @@ TEST_F(TKWQueryTridaTest, CancelGivesTheIdBackOnce)
               QStringLiteral("0"));
 }
 
+// An ID the caller took ahead is the next new object's at every level, and
+// only its: the record after it asks for its own.
+TEST_F(TKWQueryTridaTest, AnIdTakenAheadIsTheNextNewObjectsOnly)
+{
+    const qint64 dane = Hodnota("SELECT DEJ_CIS_ID()").toLongLong();
+    auto query = Dotaz(QStringLiteral("OBSUOR"));
+    query->SetIdObjektu(QStringLiteral("0"));
+    query->Open();
+    query->SetIdNoveho(dane);
+    query->Insert();
+    ASSERT_EQ(query->FldIdObjct->AsLargeInt(), dane);
+    EXPECT_EQ(query->FieldByName(QStringLiteral("ID_ORGAN"))->AsLargeInt(), dane);
+    query->FldNazevObjct->SetAsString(QStringLiteral("Předem číslovaná"));
+    query->PostWithoutAsking();
+    EXPECT_EQ(Hodnota("SELECT concat_ws(',', o.NAZEV_OBJCT, r.ID_ORGAN) FROM TOBJCT o "
+                      "JOIN TORGAN r ON r.ID_ORGAN = o.ID_OBJCT WHERE o.ID_OBJCT = $1",
+                      {dane}),
+              QStringLiteral("Předem číslovaná,") + QString::number(dane));
+    query->Insert();
+    EXPECT_GT(query->FldIdObjct->AsLargeInt(), dane);
+    query->Cancel();
+}
+
 TEST_F(TKWQueryTridaTest, OpensOneObjectOfItsClass)
 {
     const QString id = NovaOrganizace(QStringLiteral("Otevíraná"));

@@ -65,8 +65,9 @@ constexpr qint64 SekundDne = 86400;
 } // namespace
 
 const QString TKPrijemMailu::SqlDuplicity = QStringLiteral(
-    "SET :Result = (SELECT min(e.ID_EMAIL) FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL "
-    "WHERE e.RFC_ID_MSG_EMAIL = :<RfcId AND e.ADR_ODES_EMAIL = :<AdrOdesEmail AND o.DAT_VZNIK_OBJCT = :<DatOdesEmail)");
+    "SET :Result = coalesce((SELECT min(e.ID_EMAIL) FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL "
+    "WHERE e.RFC_ID_MSG_EMAIL = :<RfcId AND e.ADR_ODES_EMAIL = :<AdrOdesEmail AND o.DAT_VZNIK_OBJCT = :<DatOdesEmail), "
+    "-DEJ_CIS_ID())");
 
 TKPrijemMailu::TKPrijemMailu(TKUserMailReceiver& prijimac)
     : FPrijimac(prijimac)
@@ -221,8 +222,8 @@ bool TKPrijemMailu::Zpracuj(const TKPolozkaPrijmu& polozka)
     GDateTime* datum = g_mime_message_get_date(zprava);
     FDatum = datum ? QDateTime::fromSecsSinceEpoch(g_date_time_to_unix(datum)) : ted;
     const QString idKontroly = IdProKontrolu(id, FDatum, ted, !FOdesilatel.isEmpty());
+    qint64 nalezeny = 0;
     if (!idKontroly.isEmpty()) {
-        qint64 nalezeny = 0;
         try {
             nalezeny = FSession->DejSQLInt64(SqlDuplicity, 0,
                 {SQLArgText(QStringLiteral("RfcId"), idKontroly), SQLArgText(QStringLiteral("AdrOdesEmail"), FOdesilatel),
@@ -236,7 +237,7 @@ bool TKPrijemMailu::Zpracuj(const TKPolozkaPrijmu& polozka)
             return true;
         }
     }
-    const QString idMailu = UlozNovy(idKontroly);
+    const QString idMailu = UlozNovy(idKontroly, -nalezeny);
     if (polozka.IdSlozky > 0 && !idMailu.isEmpty())
         PropojDoSlozky(idMailu, polozka.IdSlozky);
     return true;
@@ -352,7 +353,7 @@ void TKPrijemMailu::ZapisTelo(TKWQueryMail& mail)
     }
 }
 
-QString TKPrijemMailu::UlozNovy(const QString& id)
+QString TKPrijemMailu::UlozNovy(const QString& id, qint64 noveId)
 {
     const QDateTime ted = QDateTime::currentDateTime();
     if (qAbs(FDatum.secsTo(ted)) > NejvetsiOdchylkaDnu * SekundDne) {
@@ -369,6 +370,7 @@ QString TKPrijemMailu::UlozNovy(const QString& id)
     mail.SetIdObjektu(QStringLiteral("0"));
     mail.Open();
     try {
+        mail.SetIdNoveho(noveId);
         mail.Insert();
         mail.SetZdroj(u'I');
         Zapis(mail.FindField(QStringLiteral("DAT_VZNIK_OBJCT")),

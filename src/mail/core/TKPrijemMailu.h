@@ -77,7 +77,9 @@ public:
     // 102, any other none (0).
     static int RoleSlozky(const QString& kodTridy);
 
-    // The statement of the duplicate check (bound: the ID, sender and date).
+    // The statement of the duplicate check (bound: the ID, sender and date):
+    // the stored mail's ID, or without one the new mail's ID taken in the
+    // same round trip, negated.
     static const QString SqlDuplicity;
 
 private:
@@ -86,7 +88,8 @@ private:
     bool Zpracuj(const TKPolozkaPrijmu& polozka);
     void Duplicita(const QString& idMailu, const QString& id);
     void SestavAdresaty(TSeznamAdresatu& seznam);
-    QString UlozNovy(const QString& id);
+    // noveId: the new mail's ID taken ahead, 0 when none was.
+    QString UlozNovy(const QString& id, qint64 noveId);
     void PropojDoSlozky(const QString& idMailu, qint64 idSlozky);
     void ZapisTelo(TKWQueryMail& mail);
     QString Predmet();

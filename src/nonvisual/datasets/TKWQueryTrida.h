@@ -115,6 +115,9 @@ public:
     // the new object's ID asked in the same round trip (0 when the run kept
     // the template and nothing was asked).
     QString DejDfltSablonu(qint64& noveId);
+    // The next new record's ID, taken ahead by the caller in a round trip of
+    // its own (0: the record asks for one).
+    void SetIdNoveho(qint64 id) { FIdNoveho = id; }
     QString DejCisloObjct();
     // The user's command: the row shows the next number of its series, and
     // the save draws the number inside its transaction, so a cancelled or
@@ -340,6 +343,7 @@ private:
     // The creation's block, kept prepared while its text stays the same.
     TSQLQuovaStatement* FPrikazZalozeni = nullptr;
     bool FZalozenNaServeru = false; // the new object's check and rights went with its rows
+    qint64 FIdNoveho = 0; // the next new record's ID taken ahead by the caller
 };
 
 // Routines of the class query.

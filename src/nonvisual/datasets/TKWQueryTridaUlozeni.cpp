@@ -25,6 +25,7 @@
 
 #include <QtMath>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -134,11 +135,14 @@ void TKWQueryTrida::DoOnNewRecord()
         FldTypObjct->SetAsInteger(Trida->IkonaObjektu());
     if (TField* datObl = DatovaOblast())
         datObl->SetAsInteger(1);
-    // One ID for the object row and for every level table of the class,
-    // asked together with the default template when none is given.
+    // One ID for the object row and for every level table of the class:
+    // the caller's taken ahead, else asked together with the default
+    // template when none is given.
     qint64 noveId = 0;
     if (IdSablony.isEmpty())
         IdSablony = DejDfltSablonu(noveId);
+    if (const qint64 dane = std::exchange(FIdNoveho, 0); dane != 0)
+        noveId = dane;
     const QString id = QString::number(noveId != 0 ? noveId : Session()->DejCisId());
     FieldByName(QStringLiteral("ID_OBJCT"))->SetAsString(id);
     const QStringList sloupce = Trida->IdSloupce();
