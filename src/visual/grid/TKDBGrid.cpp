@@ -551,7 +551,7 @@ int TKDBGrid::SirkaZObsahu(const QString& fieldName) const
     constexpr int OkrajBunky = 12;
     int sirka = FTitulky.Sirka(*horizontalHeader(), PopisSloupce(column).trimmed()) + OkrajTitulku;
     for (int row = 0; row < FModel->rowCount() && sirka < MaxSirkaZObsahu; ++row)
-        sirka = std::max(sirka, FBunky.Sirka(*this, FModel->index(row, column).data().toString()) + OkrajBunky);
+        sirka = std::max(sirka, FBunky.Sirka(*this, FModel->DisplayText(row, column)) + OkrajBunky);
     return std::min(sirka, MaxSirkaZObsahu);
 }
 
