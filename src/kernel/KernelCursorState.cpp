@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <poll.h>
 #include <string>
 #include <string_view>
@@ -664,19 +665,68 @@ void ReadAhead(TCursorTable& table, TCursor& cursor)
     cursor.AheadSize = size;
 }
 
-// The reader's answer to a close sent without waiting for it. A failure
-// there is taken as after any statement of the reader: a lost connection
-// takes its cursors, a failed transaction is rolled back.
-void SettleClose(TCursorTable& table)
+// Sends the close of a reader's cursor (and the commit after it) as a
+// pipeline of its own, without waiting for its answer. False when it did
+// not go out.
+bool SendClose(PGconn* reader, const QByteArrayList& statements)
 {
-    if (!std::exchange(table.ClosePending, false))
-        return;
-    while (PGresult* result = PQgetResult(table.Reader))
+    if (PQenterPipelineMode(reader) != 1)
+        return false;
+    for (const QByteArray& sql : statements)
+        if (PQsendQueryParams(reader, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 1)
+            return false;
+    return PQpipelineSync(reader) == 1;
+}
+
+// Takes the answers of a close sent ahead, up to its pipeline's end (or a
+// lost connection's last answer). Whether one of them failed.
+bool TakeClose(PGconn* reader)
+{
+    bool failed = false;
+    for (int empty = 0; empty < 2;) {
+        PGresult* result = PQgetResult(reader);
+        if (!result) {
+            ++empty;
+            continue;
+        }
+        empty = 0;
+        const ExecStatusType status = PQresultStatus(result);
         PQclear(result);
+        if (status == PGRES_PIPELINE_SYNC)
+            break;
+        failed = failed || status != PGRES_COMMAND_OK;
+    }
+    return failed;
+}
+
+// A failure of a close, taken as after any statement of the reader: a lost
+// connection takes its cursors, a failed transaction is rolled back.
+void AfterClose(TCursorTable& table)
+{
     if (PQstatus(table.Reader) == CONNECTION_BAD)
         MarkDead(table, table.Reader);
     else if (PQtransactionStatus(table.Reader) == PQTRANS_INERROR)
         RollBackReader(table);
+}
+
+// The reader's answer to a close sent without waiting for it; the reader
+// leaves pipeline mode.
+void SettleClose(TCursorTable& table)
+{
+    if (!std::exchange(table.ClosePending, false))
+        return;
+    TakeClose(table.Reader);
+    PQexitPipelineMode(table.Reader);
+    AfterClose(table);
+}
+
+// Whether a declaration on the reader can go after the close still due
+// there, in its round trip: the close ends the reader's transaction, and
+// nothing else of the reader's waits for its answer.
+bool FollowsClose(const TCursorTable& table)
+{
+    return table.Reader && table.ClosePending && table.CloseCommits && !table.AheadOf && !table.CountOf
+        && PQstatus(table.Reader) == CONNECTION_OK;
 }
 
 // Whether the reader has sent the whole answer of the count on its way:
@@ -1181,14 +1231,17 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
     // A first window of a plan for all rows may take the whole pass: a
     // cursor to be counted leaves that pass to its count.
     window = window && !cursor.ForCount;
-    if (onReader && ReaderReady(cdp, table))
+    // After the close of the reader's last cursor the declaration goes in
+    // the close's round trip, beginning the next transaction.
+    const bool afterClose = onReader && FollowsClose(table);
+    if (onReader && !afterClose && ReaderReady(cdp, table))
         return true;
     PGconn* conn = onReader ? table.Reader : cdp->Conn;
     std::vector<TPipelined> statements;
     TCursorParams path;
     const bool newPath = onReader && FollowPath(cdp, table, path, statements);
     // A failed declaration must not take the cursors of an open transaction.
-    const bool begin = PQtransactionStatus(conn) == PQTRANS_IDLE;
+    const bool begin = afterClose || PQtransactionStatus(conn) == PQTRANS_IDLE;
     statements.push_back({begin ? "BEGIN" : "SAVEPOINT lumra_open"});
     const bool redeclared = std::exchange(cursor.Redeclared, false);
     if (redeclared)
@@ -1235,9 +1288,22 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
     if (!begin)
         statements.push_back({"RELEASE SAVEPOINT lumra_open"});
     std::vector<TPgResult> results;
-    const bool failed = Pipeline(cdp, conn, statements, results);
+    bool closeFailed = false;
+    const std::function<void()> takeClose = [&] { closeFailed = TakeClose(conn) || PQstatus(conn) == CONNECTION_BAD; };
+    const bool failed = Pipeline(cdp, conn, statements, results, nullptr, afterClose ? takeClose : nullptr);
     if (onReader)
         NotePath(table, path, newPath, failed);
+    if (afterClose) {
+        table.ClosePending = false;
+        if (closeFailed) {
+            // A failure of the close (or a reader lost meanwhile) is taken as
+            // before any statement of the reader, and the cursor declared
+            // again (a lost reader connects again).
+            AfterClose(table);
+            cursor.Redeclared = redeclared;
+            return Declare(cdp, table, cursor, onReader, redo, window);
+        }
+    }
     if (failed) {
         if (PQtransactionStatus(conn) == PQTRANS_INERROR)
             PQclear(PQexec(conn, begin ? "ROLLBACK" : "ROLLBACK TO SAVEPOINT lumra_open; RELEASE SAVEPOINT lumra_open"));
@@ -1957,11 +2023,13 @@ bool CloseCursor(cdp_t cdp, int handle)
             sql << "COMMIT";
         if (sql.isEmpty())
             return Ok(cdp);
-        // Sent without waiting: the server closes (and commits) at once, and
-        // the reader's next statement reads the answer first (SettleAhead).
-        if (!PQsendQuery(conn, sql.join("; ").constData()))
-            return Fail(cdp, KSE_CONNECTION_LOST);
+        // Sent without waiting: the server closes (and commits) at once; the
+        // reader's next declaration goes in the same round trip (Declare),
+        // any other statement reads the answer first (SettleAhead).
         table.ClosePending = true;
+        table.CloseCommits = sql.last() == "COMMIT";
+        if (!SendClose(conn, sql))
+            return Fail(cdp, KSE_CONNECTION_LOST);
         return Ok(cdp);
     }
     if (!dead && conn == cdp->Conn && !CursorExec(cdp, "CLOSE " + portal))

@@ -185,7 +185,8 @@ struct TCursorTable {
     int64_t CountFrom = 0; // rows before its server cursor's position when the count was sent
     bool CountInSavepoint = false; // the count runs under a savepoint of the reader's transaction
     std::vector<TPgResult> CountAnswers; // the answers of its statements taken so far
-    bool ClosePending = false; // a close sent to the reader whose answer is not read yet
+    bool ClosePending = false; // a close sent to the reader (a pipeline of its own) whose answer is not read yet
+    bool CloseCommits = false; // that close commits the reader's transaction
     uint64_t HandleStatements = 0; // counts the statements of the handle's connection (BeforeStatement)
     ~TCursorTable();
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 namespace kernel {
 
@@ -101,13 +102,14 @@ bool SendTogether(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statem
     return false;
 }
 
-// Sends the statements in libpq's pipeline mode; the results as
-// SendTogether's.
+// Sends the statements in libpq's pipeline mode, after those of a pipeline
+// still due on the connection, whose answers earlier takes first; the
+// results as SendTogether's.
 bool SendPipelined(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements, std::vector<TPgResult>& results,
-                   TPgResult& failure)
+                   TPgResult& failure, const std::function<void()>& earlier)
 {
     cdp->Busy = true;
-    const bool entered = PQenterPipelineMode(conn) == 1;
+    const bool entered = (earlier && PQpipelineStatus(conn) == PQ_PIPELINE_ON) || PQenterPipelineMode(conn) == 1;
     size_t sent = 0;
     while (entered && sent < statements.size() && Send(conn, statements[sent]))
         ++sent;
@@ -118,6 +120,8 @@ bool SendPipelined(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& state
     // Whatever went out is read to its end, so that the connection leaves
     // pipeline mode with nothing pending; what cannot be undone is not run.
     const bool synced = undone && sent > 0 && PQpipelineSync(conn) == 1;
+    if (earlier)
+        earlier();
     if (synced) {
         TakeResults(conn, sent, results, failure);
         AwaitSync(conn);
@@ -135,13 +139,13 @@ bool SendPipelined(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& state
 } // namespace
 
 bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements, std::vector<TPgResult>& results,
-              TPgResult* failed)
+              TPgResult* failed, const std::function<void()>& earlier)
 {
     results.clear();
     results.resize(statements.size());
     TPgResult failure;
-    if (Plain(statements) ? SendTogether(cdp, conn, statements, results, failure)
-                          : SendPipelined(cdp, conn, statements, results, failure))
+    if (Plain(statements) && !earlier ? SendTogether(cdp, conn, statements, results, failure)
+                                      : SendPipelined(cdp, conn, statements, results, failure, earlier))
         return true;
     // Recorded once the connection takes the error context's look-ups again.
     if (failure) {

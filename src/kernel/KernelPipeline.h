@@ -6,6 +6,7 @@
 #include "kernel/ClientState.h"
 
 #include <QByteArray>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,8 +36,10 @@ struct TPipelined {
 // protocol, the others in pipeline mode); the first
 // failure is recorded on the handle (and kept in failed when given) and
 // leaves the rest without a result. True after a failure, as the kernel's
-// calls answer.
+// calls answer. With earlier the statements follow a pipeline still due on
+// the connection (its Sync sent): they go out in pipeline mode at once, and
+// earlier, called once they are sent, takes that pipeline's answers.
 bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements, std::vector<TPgResult>& results,
-              TPgResult* failed = nullptr);
+              TPgResult* failed = nullptr, const std::function<void()>& earlier = {});
 
 } // namespace kernel

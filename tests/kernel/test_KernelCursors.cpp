@@ -1325,6 +1325,53 @@ TEST_F(KernelCursors, LostCursorConnectionIsReplaced)
     EXPECT_FALSE(cd_Close_cursor(Cdp, again));
 }
 
+// After the close of the reader's last cursor the next open goes in the
+// close's round trip (its statements out before the close's answer comes
+// in) and begins a transaction of its own, which sees what another login
+// committed meanwhile; a reader lost before the close connects again for it.
+TEST_F(KernelCursors, AnOpenAfterTheLastCloseGoesInTheClosesRoundTrip)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO zbozi (kod, mnozstvi) SELECT 'X' || g, g FROM generate_series(1, 500) g"));
+    cdp_t other = Db.LoginSuperuser();
+    const struct {
+        const char* Name;
+        bool LoseReader;
+        trecnum Rows;
+    } cases[] = {{"reader kept", false, 505}, {"reader lost", true, 506}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const tcursnum first = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY mnozstvi");
+        EXPECT_EQ(Read(first, 0).Mnozstvi, 1);
+        if (c.LoseReader) {
+            ASSERT_EQ(test::SqlValue(Cdp, "SELECT pg_terminate_backend($1::int, 5000)",
+                                     {PQbackendPID(kernel::CursorTable(Cdp).Reader)}),
+                      QStringLiteral("t"));
+        }
+        EXPECT_FALSE(cd_Close_cursor(Cdp, first));
+        ASSERT_FALSE(test::Sql(other, "INSERT INTO zbozi (kod, mnozstvi) VALUES ('N', 1000)"));
+        PGconn* reader = kernel::CursorTable(Cdp).Reader;
+        char* text = nullptr;
+        size_t size = 0;
+        FILE* trace = open_memstream(&text, &size);
+        PQtrace(reader, trace);
+        PQsetTraceFlags(reader, PQTRACE_SUPPRESS_TIMESTAMPS);
+        const tcursnum second = Open("SELECT kod, mnozstvi FROM zbozi ORDER BY mnozstvi DESC");
+        if (kernel::CursorTable(Cdp).Reader == reader)
+            PQuntrace(reader);
+        std::fclose(trace);
+        const QByteArray traced(text, qsizetype(size));
+        std::free(text);
+        if (!c.LoseReader) {
+            const qsizetype closed = traced.indexOf("CommandComplete\t \"CLOSE CURSOR\"");
+            EXPECT_GE(closed, 0) << traced.constData();
+            EXPECT_LT(traced.indexOf("F\t"), closed) << traced.constData();
+        }
+        EXPECT_EQ(Count(second), c.Rows);
+        EXPECT_EQ(Read(second, 0).Mnozstvi, 1000);
+        EXPECT_FALSE(cd_Close_cursor(Cdp, second));
+    }
+}
+
 // A query whose rows depend on the session reads them in the handle's own.
 TEST_F(KernelCursors, SessionQueriesReadTheHandlesSession)
 {

@@ -221,6 +221,35 @@ TEST_F(TKDBGridTest, APlainDatasetsGridSavesAndLoadsItsLayout)
     prosty.SetDataSource(nullptr);
 }
 
+// A field's column is the one that shows it in the list as it is now: a
+// list opened again with other columns, or in another order, finds its
+// columns anew, and a field it no longer shows has none.
+TEST_F(TKDBGridTest, AFieldsColumnFollowsTheListsColumns)
+{
+    TObjekty objekty(Session());
+    TKDBGrid mrizka;
+    UkazDlouhy(mrizka, objekty.Zdroj);
+    const struct {
+        const char* Select;
+        int Id;
+        int Nazev;
+        int Trida;
+    } pripady[] = {{"SELECT ID_OBJCT, NAZEV_OBJCT FROM TOBJCT", 0, 1, -1},
+                   {"SELECT TRIDA_OBJCT, NAZEV_OBJCT, ID_OBJCT FROM TOBJCT", 2, 1, 0},
+                   {"SELECT NAZEV_OBJCT FROM TOBJCT", -1, 0, -1},
+                   {"SELECT ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT FROM TOBJCT", 0, 2, 1}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Select);
+        objekty.Data.Close();
+        objekty.Data.SetCommandText(QString::fromLatin1(p.Select));
+        objekty.Data.Open();
+        EXPECT_EQ(mrizka.ColumnByFieldName(QStringLiteral("ID_OBJCT")), p.Id);
+        EXPECT_EQ(mrizka.ColumnByFieldName(QStringLiteral("NAZEV_OBJCT")), p.Nazev);
+        EXPECT_EQ(mrizka.ColumnByFieldName(QStringLiteral("TRIDA_OBJCT")), p.Trida);
+    }
+    mrizka.SetDataSource(nullptr);
+}
+
 // The same list for a user who is no administrator.
 class TKDBGridUzivatelTest : public TKDBGridTest {
 protected:

@@ -517,6 +517,15 @@ int TDataSetModel::columnCount(const QModelIndex& parent) const
 }
 
 // A yes-or-no column shows a check box, not the field's "True".
+QString TDataSetModel::DisplayText(int row, int column) const
+{
+    if (row < 0 || row >= FRowCount || column < 0 || column >= static_cast<int>(FColumns.size())
+        || FColumns[column]->DataType() == TFieldType::ftBoolean)
+        return {};
+    const Row* kept = RowAt(row);
+    return kept ? kept->texts[column] : QString();
+}
+
 QVariant TDataSetModel::data(const QModelIndex& index, int role) const
 {
     if (!ValidIndex(index))

@@ -36,6 +36,9 @@ public:
     TDataSource* DataSource() const;
     void SetDataSource(TDataSource* source);
     TField* FieldOfColumn(int column) const;
+    // The text a cell displays (its DisplayRole) without a QVariant around
+    // it: empty for a yes/no column, or outside the rows and columns.
+    QString DisplayText(int row, int column) const;
     bool EditInPlace() const { return FEditInPlace; }
     void SetEditInPlace(bool value) { FEditInPlace = value; }
     // The row of the dataset's current record, -1 when none.

@@ -280,6 +280,7 @@ TKDBGrid::TKDBGrid(QWidget* parent)
     connect(FModel, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         if (currentIndex().isValid())
             FSloupecPredCtenim = currentIndex().column();
+        FSloupcePoli.clear();
     });
     connect(FModel, &QAbstractItemModel::modelReset, this, [this] {
         FSirkySkrytych.clear();
@@ -444,10 +445,24 @@ void TKDBGrid::PrekresliRadek(int row)
 
 int TKDBGrid::ColumnByFieldName(const QString& fieldName) const
 {
-    for (int column = 0; column < FModel->columnCount(); ++column)
-        if (NazevPole(FModel->FieldOfColumn(column)) == fieldName)
-            return column;
-    return -1;
+    // A column remembered is taken while it still shows the field; otherwise
+    // the columns are looked through, and remembered when none is (after a
+    // reset, or a remembered one that no longer shows its field).
+    if (const auto znamy = FSloupcePoli.constFind(fieldName); znamy != FSloupcePoli.cend()) {
+        if (NazevPole(FModel->FieldOfColumn(*znamy)) == fieldName)
+            return *znamy;
+        FSloupcePoli.clear();
+    }
+    const bool zapamatovat = FSloupcePoli.isEmpty();
+    int nalezeny = -1;
+    for (int column = FModel->columnCount() - 1; column >= 0; --column) {
+        const QString nazev = NazevPole(FModel->FieldOfColumn(column));
+        if (zapamatovat)
+            FSloupcePoli.insert(nazev, column);
+        if (nazev == fieldName)
+            nalezeny = column;
+    }
+    return nalezeny;
 }
 
 void TKDBGrid::SetColumnVisible(const QString& fieldName, bool visible)
@@ -536,7 +551,7 @@ int TKDBGrid::SirkaZObsahu(const QString& fieldName) const
     constexpr int OkrajBunky = 12;
     int sirka = FTitulky.Sirka(*horizontalHeader(), PopisSloupce(column).trimmed()) + OkrajTitulku;
     for (int row = 0; row < FModel->rowCount() && sirka < MaxSirkaZObsahu; ++row)
-        sirka = std::max(sirka, FBunky.Sirka(*this, FModel->index(row, column).data().toString()) + OkrajBunky);
+        sirka = std::max(sirka, FBunky.Sirka(*this, FModel->DisplayText(row, column)) + OkrajBunky);
     return std::min(sirka, MaxSirkaZObsahu);
 }
 

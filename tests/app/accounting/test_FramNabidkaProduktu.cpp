@@ -202,6 +202,29 @@ TEST_F(FramNabidkaProduktuTest, ACodeSearchListsAllFoldersButNoMeansOfPayment)
     EXPECT_EQ(Zpravy(), QStringList());
 }
 
+// The list opened again and the panel on its row show the product as
+// another login changed it meanwhile, each time, never a value kept from
+// before.
+TEST_F(FramNabidkaProduktuTest, TheListOpenedAgainShowsTheProductAsChangedMeanwhile)
+{
+    const QString id = Produkt(QStringLiteral("ZMENA-1"));
+    TFrameNabidkaProduktu& f = Nabidka();
+    f.KEditVzorek()->setText(QStringLiteral("*ZMENA-"));
+    f.HledejVzorek(Qt::NoModifier);
+    ASSERT_EQ(Kody(f), QStringList{QStringLiteral("ZMENA-1")});
+    EXPECT_EQ(f.Hodnota(QStringLiteral("Název:"))->text(), QStringLiteral("Produkt ZMENA-1"));
+    for (const char* pripona : {" nový", " novější", " nejnovější"}) {
+        const QString nazev = QStringLiteral("Produkt ZMENA-1") + QString::fromUtf8(pripona);
+        SCOPED_TRACE(nazev.toStdString());
+        Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = '%1' WHERE ID_OBJCT = %2").arg(nazev, id));
+        f.QueProdukty()->Close();
+        f.QueProdukty()->Open();
+        EXPECT_EQ(f.QueProdukty()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(), nazev);
+        EXPECT_EQ(f.Hodnota(QStringLiteral("Název:"))->text(), nazev);
+    }
+    EXPECT_EQ(Zpravy(), QStringList());
+}
+
 // With the quantity asked, an empty text chooses nothing and a text that is
 // no number is told and asked again.
 TEST_F(FramNabidkaProduktuTest, TheQuantityBoxRepeatsAfterABadNumberAndAnEmptyTextChoosesNothing)
