@@ -13,6 +13,7 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/model/TKSezUzivAdres.h"
 #include "nonvisual/support/BranchSessionFixture.h"
 
@@ -776,6 +777,27 @@ TEST_F(TKUserLumraDemoTest, StartujVsechnoReadsThePropertiesOnce)
                                        QStringLiteral("ano")));
     EXPECT_EQ(session.GetPropertyValueEx(QStringLiteral("@LUMRAVIA"), QStringLiteral("PoStartu"), 0),
               QStringLiteral("ano"));
+}
+
+// A period chosen at the login is the session's from the start's one call
+// of the login's settings: the session variables and the global settings
+// both name it, not the current one.
+TEST_F(TKUserLumraDemoTest, StartujVsechnoTakesTheChosenPeriodInOneCall)
+{
+    const QString zvolene = test::SqlValue(demo->Admin(),
+        "SELECT CAST(IDI_UCOBD AS text) FROM TUCOBD WHERE IDI_UCOBD <> Dej_IDI_Akt_UcObd(Curr_Lumra_Date()) "
+        "ORDER BY IDI_UCOBD LIMIT 1");
+    ASSERT_FALSE(zvolene.isEmpty()) << "the demo firm has a period besides the current one";
+    TStart start;
+    TKSQLConnection& session = start.session;
+    ASSERT_NO_FATAL_FAILURE(Prihlas(session, test::DemoLogins().first()));
+    bool ok = false;
+    const QByteArray sent = test::Traced(session.Handle(), [&] { ok = start.user->StartujVsechno(zvolene.toInt()); });
+    ASSERT_TRUE(ok) << okno.Vyjimky.join('|').toStdString();
+    EXPECT_EQ(sent.toLower().count("call after_login_lumra"), 1) << sent.constData();
+    EXPECT_EQ(test::SqlValue(session.Handle(), "SELECT _lumra_sys.session_variable('idakucobd')"), zvolene);
+    ASSERT_NE(start.gi.UcetniObdobi, nullptr);
+    EXPECT_EQ(start.gi.UcetniObdobi->Idi, zvolene.toInt());
 }
 
 // The content query of a delivery class follows the class's own

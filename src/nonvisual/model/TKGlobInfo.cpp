@@ -478,7 +478,7 @@ bool TKGlobInfo::InitZaklad(int obdobi, bool reload, bool poPrihlaseni)
     if (FInicializovano && !reload)
         return true;
     try {
-        if (!poPrihlaseni || obdobi != 0)
+        if (!poPrihlaseni)
             FDatabase->ProvedSQL(QStringLiteral("CALL After_login_lumra(:<Obdobi, False, True)"),
                                  {SQLArgInt(QStringLiteral("Obdobi"), obdobi)});
         NactiNastaveni();

@@ -535,9 +535,10 @@ bool TKUserLumra::StartujModely(int obdobi)
     if (!KlientSmiPracovat(QString()))
         return false;
     FConnection->ProvedSQL(QStringLiteral("SET @@SQLOPTIONS = 85679;"));
-    // The whole settings of the current period, which the global settings
-    // below take as they are instead of calling it a second time.
-    FConnection->ProvedSQL(QStringLiteral("CALL After_login_lumra(0, False, True)"));
+    // The whole settings of the chosen period (0: the current one), which the
+    // global settings below take as they are instead of calling it again.
+    FConnection->ProvedSQL(QStringLiteral("CALL After_login_lumra(:<Obdobi, False, True)"),
+                           {SQLArgInt(QStringLiteral("Obdobi"), obdobi)});
     ZapisDoLogu(QStringLiteral("CALL After_login_lumra - OK"), false, 0);
     HlasPokrok();
     TKGlobInfo* gi = GetGlobInfo();
