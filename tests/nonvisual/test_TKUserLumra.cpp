@@ -206,6 +206,17 @@ TEST_F(TKUserLumraTest, InitialisationFindsTheUserWhateverTheCase)
     Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Žofie Dvořáková' WHERE ID_OBJCT = %1").arg(id));
     Pg(QStringLiteral("UPDATE TGLINF SET HODNOTA_GLINF = '2048' WHERE SEKCE_GLINF = 'OBKOEM' AND "
                       "PROMENNA_GLINF = 'LIMIT_EMAIL_RCV_KB'"));
+    // His home group, and his role in the branch's default group.
+    const QString skupina = test::SqlValue(branch->Admin(), "SELECT CAST(min(ID_OBJCT) AS text) FROM TOBJCT");
+    Pg(QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'LUMRAVIA' AND PROMENNA_GLINF = 'ID_DFLT_GROUP'"));
+    Pg(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES "
+                      "('LUMRAVIA', 'ID_DFLT_GROUP', '%1')")
+           .arg(skupina));
+    Pg(QStringLiteral("UPDATE TUZIVA SET HOME_GRP_UZIVA = %1 WHERE ID_UZIVA = %2").arg(skupina).arg(id));
+    Pg(QStringLiteral("INSERT INTO TUROGR (ID_UROGR, ID_UZIVA_UROGR, ID_GROUP_UROGR, ID_SMROU_UROGR) VALUES "
+                      "(987654321, %1, %2, 749211)")
+           .arg(id)
+           .arg(skupina));
     ASSERT_TRUE(p.GlobInfo->InitZaklad(0, false));
     p.Session->SetUserName(login.toLower());
     ASSERT_TRUE(p.User->Inicializace(p.Session.get())) << okno.Vyjimky.join('|').toStdString();
@@ -219,6 +230,8 @@ TEST_F(TKUserLumraTest, InitialisationFindsTheUserWhateverTheCase)
     EXPECT_EQ(p.User->Podpis(), QStringLiteral("S pozdravem"));
     EXPECT_EQ(p.User->DejPodpis(), QStringLiteral("S pozdravem"));
     EXPECT_EQ(p.User->SeznamSkladovychSloupcu(), QStringLiteral("  "));
+    EXPECT_EQ(p.User->IdDomovskeSkupiny(), skupina);
+    EXPECT_TRUE(p.User->GetRoleDfltSkupiny());
     // The program's language goes to the user's row.
     EXPECT_EQ(test::SqlValue(branch->Admin(), "SELECT CLIENT_LANG_UZIVA FROM TUZIVA WHERE ID_UZIVA = $1", {id}),
         QStringLiteral("CSY"));
@@ -228,9 +241,14 @@ TEST_F(TKUserLumraTest, InitialisationFindsTheUserWhateverTheCase)
     EXPECT_EQ(p.User->FormatCasu(), QStringLiteral("dd.mm.yy hh:nn"));
     EXPECT_TRUE(okno.Vyjimky.isEmpty()) << okno.Vyjimky.join('|').toStdString();
 
-    Pg(QStringLiteral("UPDATE TUZIVA SET LIMIT_POVOL_PLAT_UZIVA = NULL WHERE ID_UZIVA = %1").arg(id));
+    Pg(QStringLiteral("UPDATE TUZIVA SET LIMIT_POVOL_PLAT_UZIVA = NULL, HOME_GRP_UZIVA = NULL WHERE ID_UZIVA = %1").arg(id));
+    Pg(QStringLiteral("DELETE FROM TUROGR WHERE ID_UROGR = 987654321"));
+    Pg(QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBKOEM' AND PROMENNA_GLINF = 'LIMIT_EMAIL_RCV_KB'"));
     ASSERT_TRUE(p.User->Inicializace(p.Session.get()));
     EXPECT_EQ(p.User->LimitPovolPlat(), Currency(-1));
+    EXPECT_EQ(p.User->IdDomovskeSkupiny(), QString());
+    EXPECT_FALSE(p.User->GetRoleDfltSkupiny());
+    EXPECT_EQ(p.User->LimitEmailRcvKb(), 0);
 }
 
 TEST_F(TKUserLumraTest, LoginThatIsNoUserIsRefused)

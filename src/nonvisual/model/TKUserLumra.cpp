@@ -238,28 +238,36 @@ bool TKUserLumra::Inicializace(TKSQLConnection* session)
     }
 }
 
+// The user's own row, his name, the mail size limit and his role in the
+// default group come in one statement: each asked alone was a round trip of
+// the start.
 void TKUserLumra::NactiPodpisALimity()
 {
-    const QString id = CisloId(IdUzivatele());
-    SetCeleJmeno(QStringLiteral("???"));
-    SetCeleJmeno(FConnection->DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = %1)").arg(id), QStringLiteral("???")));
     TKSQLQuovaStatement* stm = FConnection->StmPomocny();
     stm->ClearParams();
     stm->SetStatement(QStringLiteral("SELECT PODPIS_ZAS_TXT_UZIVA, LIMIT_EMAIL_SEND_UZIVA, LIMIT_POVOL_PLAT_UZIVA, "
-                                     "MAIL_PRIVATE_UZIVA INTO :Podpis, :LimitEmailSend, :LimitPovolPlat, :EmailPriv "
-                                     "FROM TUZIVA WHERE ID_UZIVA = %1")
-                          .arg(id));
+                                     "MAIL_PRIVATE_UZIVA, HOME_GRP_UZIVA, "
+                                     "(SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = ID_UZIVA), "
+                                     "(SELECT Str2Int(HODNOTA_GLINF) FROM TGLINF WHERE SEKCE_GLINF = \"OBKOEM\" AND "
+                                     "PROMENNA_GLINF = \"LIMIT_EMAIL_RCV_KB\"), "
+                                     "EXISTS(SELECT * FROM TUROGR WHERE ID_UZIVA_UROGR = ID_UZIVA AND ID_GROUP_UROGR = "
+                                     "IdDfltGroup AND ID_SMROU_UROGR = 749211) "
+                                     "INTO :Podpis, :LimitEmailSend, :LimitPovolPlat, :EmailPriv, :Domovska, :Jmeno, "
+                                     ":LimitEmailRcv, :RoleDflt FROM TUZIVA WHERE ID_UZIVA = %1")
+                          .arg(CisloId(IdUzivatele())));
     stm->Execute();
-    const QString podpis = stm->ParamByName(QStringLiteral("Podpis"))->AsString();
-    FLimitEmailSend = stm->ParamByName(QStringLiteral("LimitEmailSend"))->AsInteger();
-    FSoukromaPosta = stm->ParamByName(QStringLiteral("EmailPriv"))->AsBoolean();
-    const TParam* limit = stm->ParamByName(QStringLiteral("LimitPovolPlat"));
+    const auto hodnota = [stm](const char* jmeno) { return stm->ParamByName(QString::fromLatin1(jmeno)); };
+    const QString jmeno = hodnota("Jmeno")->AsString();
+    SetCeleJmeno(jmeno.isEmpty() ? QStringLiteral("???") : jmeno);
+    const QString podpis = hodnota("Podpis")->AsString();
+    FLimitEmailSend = hodnota("LimitEmailSend")->AsInteger();
+    FSoukromaPosta = hodnota("EmailPriv")->AsBoolean();
+    const TParam* limit = hodnota("LimitPovolPlat");
     FLimitPovolPlat = limit->IsNull() || limit->AsString().isEmpty() ? Currency(-1) : limit->AsCurrency();
-    FLimitEmailRcvKb = FConnection->DejSQLInt(
-        QStringLiteral("SET :Result = (SELECT Str2Int(HODNOTA_GLINF) FROM TGLINF WHERE SEKCE_GLINF = \"OBKOEM\" "
-                       "AND PROMENNA_GLINF = \"LIMIT_EMAIL_RCV_KB\")"),
-        0);
+    FLimitEmailRcvKb = hodnota("LimitEmailRcv")->IsNull() ? 0 : hodnota("LimitEmailRcv")->AsInteger();
+    const qint64 domovska = hodnota("Domovska")->IsNull() ? 0 : hodnota("Domovska")->AsLargeInt();
+    FIdDomovskeSkupiny = domovska > 0 ? QString::number(domovska) : QString();
+    FRoleDfltSkupiny = !hodnota("RoleDflt")->IsNull() && hodnota("RoleDflt")->AsBoolean();
     FAdresyCekaji = true;
     FPodpis = podpis;
     NactiPristupKUcetnictvi();
@@ -267,14 +275,6 @@ void TKUserLumra::NactiPodpisALimity()
     if (!FClassPref)
         NactiClassPref();
     NactiSkladoveSloupce();
-    const qint64 domovska = FConnection->DejSQLInt64(
-        QStringLiteral("SET :Result = (SELECT HOME_GRP_UZIVA FROM TUZIVA WHERE ID_UZIVA = %1)").arg(id), 0);
-    FIdDomovskeSkupiny = domovska > 0 ? QString::number(domovska) : QString();
-    FRoleDfltSkupiny = FConnection->DejSQLBool(
-        QStringLiteral("SET :Result = EXISTS(SELECT * FROM TUROGR WHERE ID_UZIVA_UROGR = %1 AND ID_GROUP_UROGR = "
-                       "IdDfltGroup AND ID_SMROU_UROGR = 749211)")
-            .arg(id),
-        false);
 }
 
 // Not asked by the initialisation: the start would pay the rights
