@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -398,6 +399,8 @@ void TKGlobInfo::NactiNastaveniZbozi()
     CenikCenyVcetneDph = DejPromennouBool(obpd, QStringLiteral("CENIK_CENY_VCETNE_DPH"), false);
 }
 
+// The session's objects, the mail program's user and the number of own
+// organisations in one round trip.
 void TKGlobInfo::NactiIdObjektu()
 {
     const std::pair<QString*, const char*> idy[] = {
@@ -407,9 +410,14 @@ void TKGlobInfo::NactiIdObjektu()
     QStringList vyrazy;
     for (const auto& idPromenne : idy)
         vyrazy << QStringLiteral("BigInt2Str(%1)").arg(QString::fromLatin1(idPromenne.second));
+    vyrazy << QStringLiteral("BigInt2Str((SELECT ID_UZIVA from TUZIVA where WBLOGNM_UZIVA = \"LUMRAMAILER\"))")
+           << QStringLiteral("BigInt2Str((SELECT Count(*) from TVLORG))");
     const QStringList hodnoty = DejHodnoty(*FDatabase, vyrazy);
-    for (qsizetype i = 0; i < hodnoty.size(); ++i)
+    const qsizetype pocet = std::size(idy);
+    for (qsizetype i = 0; i < pocet; ++i)
         *idy[i].first = hodnoty[i];
+    IdUserLumraMailer = hodnoty[pocet].toLongLong();
+    ViceOrganizaci = hodnoty[pocet + 1].toLongLong() > 1;
 }
 
 QString TKGlobInfo::DejSQLStrId(const QString& prikaz, const QString& id)
@@ -422,21 +430,22 @@ QString TKGlobInfo::DejSQLStrId(const QString& prikaz, const QString& id)
 
 void TKGlobInfo::NactiVlastniObjekty()
 {
-    SetMzdObdPracovni(FDatabase->DejSQLInt(QStringLiteral("SET :RESULT = NrmMzObdOtevrene"), 0));
     IdSablPlatebUpom = DejPromennouStr(QStringLiteral("OBSU"), QStringLiteral("ID_SABL_PLATEB_UPOM"));
     if (!IdSablPlatebUpom.isEmpty())
         IdSablPlatebUpom = DejSQLStrId(
             QStringLiteral("SET :RESULT = (SELECT BigInt2Str(ID_SABLO) from TSABLO where ID_SABLO = :<Id )"),
             IdSablPlatebUpom.trimmed());
-    // The own organisation's defaults, the no-name objects and the own
-    // country, currency and language in one round trip.
+    // The own organisation's defaults, the no-name objects, the own
+    // country, currency and language and the open payroll period in one
+    // round trip.
     const QStringList hodnoty = DejHodnoty(*FDatabase,
         {QStringLiteral("(SELECT BigInt2Str(ID_DFLT_STOCK_VLORG) from TVLORG where ID_ORGAN_VLORG=IdUserOrgan)"),
          QStringLiteral("(SELECT BigInt2Str(ID_DFLT_CASH_VLORG) from TVLORG where ID_ORGAN_VLORG=IdUserOrgan)"),
          QStringLiteral("(SELECT BigInt2Str(ID_DFLT_BANK_ACC_VLORG) from TVLORG where ID_ORGAN_VLORG=IdUserOrgan)"),
          QStringLiteral("(SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT=IdNoNameOsoba)"),
          QStringLiteral("(SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT=IdNoNameOrgan)"), QStringLiteral("OwnCountry"),
-         QStringLiteral("OwnCurrency"), QStringLiteral("SystemLang")});
+         QStringLiteral("OwnCurrency"), QStringLiteral("SystemLang"), QStringLiteral("Int2Str(NrmMzObdOtevrene)")});
+    SetMzdObdPracovni(hodnoty[8].toInt());
     IdDfltStock = hodnoty[0];
     IdDfltCash = hodnoty[1];
     IdDfltBankAcc = hodnoty[2];
@@ -493,9 +502,6 @@ bool TKGlobInfo::InitZaklad(int obdobi, bool reload, bool poPrihlaseni)
         UcetniObdobi = FSeznamObdobi->DejUcetniObdobiIdi(obdobi);
         DphObdobiAktualni = FSeznamObdobi->DejDphObdobiKDatu(
             FDatabase->DejSQLDateTime(QStringLiteral("SET :Result = Curr_Lumra_Date;"), Now()));
-        IdUserLumraMailer = FDatabase->DejSQLInt64(
-            QStringLiteral("SET :Result = (SELECT ID_UZIVA from TUZIVA where WBLOGNM_UZIVA = \"LUMRAMAILER\")"), 0);
-        ViceOrganizaci = FDatabase->DejSQLBool(QStringLiteral("SET :Result = (SELECT Count(*) from TVLORG) > 1"), false);
         NastavIdOffset();
         NactiIdObjektu();
         NactiVlastniObjekty();
