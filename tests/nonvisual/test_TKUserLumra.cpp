@@ -200,8 +200,8 @@ TEST_F(TKUserLumraTest, InitialisationFindsTheUserWhateverTheCase)
     QString login;
     TPrihlaseni p = PrihlasUzivatele(&login, &id);
     Pg(QStringLiteral("UPDATE TUZIVA SET LIMIT_EMAIL_SEND_UZIVA = 25, LIMIT_POVOL_PLAT_UZIVA = 2500, "
-                      "MAIL_PRIVATE_UZIVA = true, PODPIS_ZAS_TXT_UZIVA = 'S pozdravem', CLIENT_LANG_UZIVA = 'ENU' "
-                      "WHERE ID_UZIVA = %1")
+                      "MAIL_PRIVATE_UZIVA = true, PODPIS_ZAS_TXT_UZIVA = 'S pozdravem', CLIENT_LANG_UZIVA = 'ENU', "
+                      "LZE_MENIT_NAZ_DOKOV_UZIVA = true WHERE ID_UZIVA = %1")
            .arg(id));
     Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Žofie Dvořáková' WHERE ID_OBJCT = %1").arg(id));
     Pg(QStringLiteral("UPDATE TGLINF SET HODNOTA_GLINF = '2048' WHERE SEKCE_GLINF = 'OBKOEM' AND "
@@ -218,6 +218,7 @@ TEST_F(TKUserLumraTest, InitialisationFindsTheUserWhateverTheCase)
            .arg(id)
            .arg(skupina));
     ASSERT_TRUE(p.GlobInfo->InitZaklad(0, false));
+    EXPECT_TRUE(p.GlobInfo->LzeMenitNazDokov);
     p.Session->SetUserName(login.toLower());
     ASSERT_TRUE(p.User->Inicializace(p.Session.get())) << okno.Vyjimky.join('|').toStdString();
     EXPECT_EQ(p.User->IdUzivatele(), QString::number(id));

@@ -324,9 +324,7 @@ void TKGlobInfo::NactiNastaveni()
     PrefLangPreklNazev = DejPromennouStr(obpd, QStringLiteral("PREF_LANG_PREKL_NAZEV"));
     ZpUrcDatVystav = Znak(Lumravia, QStringLiteral("ZP_URC_DAT_VYSTAV"), QLatin1Char('U'));
     PeriodaOverDz = std::max(DejPromennouInt(obkoem, QStringLiteral("PERIODA_OVER_DZ")), 60) / 1440.0;
-    LzeMenitNazDokov = FDatabase->DejSQLBool(
-        QStringLiteral("SET :Result = (SELECT LZE_MENIT_NAZ_DOKOV_UZIVA from TUZIVA where ID_UZIVA = IdUserLumra)"),
-        false);
+    NactiOrganizaci();
     PovolCastecneVystaveni = DejPromennouBool(obpd, QStringLiteral("POVOL_CASTECNE_VYSTAVENI"), false);
     DlVystavitProPrenos = DejPromennouBool(obpd, QStringLiteral("DL_VYSTAVIT_PRO_PRENOS"), false);
     ZpravaPoPrenosuRadku = DejPromennouBool(obdo, QStringLiteral("ZPRAVA_PRENOS_RADKU"), true);
@@ -350,10 +348,6 @@ void TKGlobInfo::NactiNastaveni()
     } catch (const std::exception&) {
         // The step may fail on an older server; its values keep their defaults.
     }
-    DomenaOrganizace = FDatabase->DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT DOMENA_SUBJC from TSUBJC where ID_SUBJC = IdUserOrgan )"));
-    NazevOrganizace = FDatabase->DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT  from TOBJCT where ID_OBJCT = IdUserOrgan )"));
     IpSmtpServer = DejPromennouStr(Lumravia, QStringLiteral("IP_SMTP"));
     PrvniAnal = DejPromennouStr(Lumravia, QStringLiteral("PRVNI_ANAL"));
     IdStageStart = DejPromennouStr(Lumravia, QStringLiteral("PROCMGMT_STARTSTAGE"));
@@ -385,6 +379,19 @@ void TKGlobInfo::NactiNastaveni()
     const QString marze = DejPromennouStr(QStringLiteral("OBPD"), QStringLiteral("MIN_MARZE_OBJEDNAVKY")).trimmed();
     MinMarzeObjednavky = marze.isEmpty() ? Currency(-100) : Currency::FromString(marze);
     MinMarzeNastavena = MinMarzeObjednavky != Currency(-100);
+}
+
+// The own organisation's domain and name and the user's right to rename
+// documents in one round trip.
+void TKGlobInfo::NactiOrganizaci()
+{
+    const QStringList hodnoty = DejHodnoty(*FDatabase,
+        {QStringLiteral("(SELECT DOMENA_SUBJC from TSUBJC where ID_SUBJC = IdUserOrgan)"),
+         QStringLiteral("(SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = IdUserOrgan)"),
+         QStringLiteral("(SELECT CASE WHEN LZE_MENIT_NAZ_DOKOV_UZIVA THEN \"A\" END from TUZIVA where ID_UZIVA = IdUserLumra)")});
+    DomenaOrganizace = hodnoty[0];
+    NazevOrganizace = hodnoty[1];
+    LzeMenitNazDokov = hodnoty[2] == QLatin1String("A");
 }
 
 void TKGlobInfo::NactiNastaveniZbozi()
@@ -436,16 +443,18 @@ void TKGlobInfo::NactiVlastniObjekty()
             QStringLiteral("SET :RESULT = (SELECT BigInt2Str(ID_SABLO) from TSABLO where ID_SABLO = :<Id )"),
             IdSablPlatebUpom.trimmed());
     // The own organisation's defaults, the no-name objects, the own
-    // country, currency and language and the open payroll period in one
-    // round trip.
+    // country, currency and language and the open payroll period with its
+    // phase in one round trip. After_login_lumra has made the open period
+    // the session's working one already.
     const QStringList hodnoty = DejHodnoty(*FDatabase,
         {QStringLiteral("(SELECT BigInt2Str(ID_DFLT_STOCK_VLORG) from TVLORG where ID_ORGAN_VLORG=IdUserOrgan)"),
          QStringLiteral("(SELECT BigInt2Str(ID_DFLT_CASH_VLORG) from TVLORG where ID_ORGAN_VLORG=IdUserOrgan)"),
          QStringLiteral("(SELECT BigInt2Str(ID_DFLT_BANK_ACC_VLORG) from TVLORG where ID_ORGAN_VLORG=IdUserOrgan)"),
          QStringLiteral("(SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT=IdNoNameOsoba)"),
          QStringLiteral("(SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT=IdNoNameOrgan)"), QStringLiteral("OwnCountry"),
-         QStringLiteral("OwnCurrency"), QStringLiteral("SystemLang"), QStringLiteral("Int2Str(NrmMzObdOtevrene)")});
-    SetMzdObdPracovni(hodnoty[8].toInt());
+         QStringLiteral("OwnCurrency"), QStringLiteral("SystemLang"), QStringLiteral("Int2Str(NrmMzObdOtevrene)"),
+         QStringLiteral("(SELECT FAZE_MZOBD from TMZOBD where NRM_MZOBD = NrmMzObdOtevrene)")});
+    PrevezmiMzdObdPracovni(hodnoty[8].toInt(), hodnoty[9]);
     IdDfltStock = hodnoty[0];
     IdDfltCash = hodnoty[1];
     IdDfltBankAcc = hodnoty[2];
@@ -709,15 +718,20 @@ int TKGlobInfo::DejMzdObdOtevrene()
 
 void TKGlobInfo::SetMzdObdPracovni(int obdobi)
 {
-    FMzdObdPracovni = obdobi;
     const QString faze = FDatabase->DejSQLStr(
         QStringLiteral("SET :Result = (SELECT FAZE_MZOBD from TMZOBD where NRM_MZOBD = :<Obdobi);"), QString(),
         {SQLArgInt(QStringLiteral("Obdobi"), obdobi)});
-    const qsizetype pozice = QStringLiteral("PZOU").indexOf(faze.isEmpty() ? QLatin1Char(' ') : faze.at(0));
-    FFazeMzdObdPrac = quint8(pozice + 1);
     FDatabase->ProvedSQL(QStringLiteral("SET NrmMzObdPracovni = :<Obdobi;\r\nSET PrnMzdObStart = NrmMzObdPracovni;\r\n"
                                         "SET PrnMzdObEnd   = NrmMzObdPracovni;"),
                          {SQLArgInt(QStringLiteral("Obdobi"), obdobi)});
+    PrevezmiMzdObdPracovni(obdobi, faze);
+}
+
+void TKGlobInfo::PrevezmiMzdObdPracovni(int obdobi, const QString& faze)
+{
+    FMzdObdPracovni = obdobi;
+    const qsizetype pozice = QStringLiteral("PZOU").indexOf(faze.isEmpty() ? QLatin1Char(' ') : faze.at(0));
+    FFazeMzdObdPrac = quint8(pozice + 1);
     if (OnMzdObdPracChange)
         OnMzdObdPracChange(this);
 }

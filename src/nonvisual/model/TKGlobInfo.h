@@ -269,6 +269,9 @@ private:
     void NactiNastaveni();
     void NactiNastaveniZbozi();
     void NactiIdObjektu();
+    void NactiOrganizaci();
+    // The working payroll period the session has, with its phase's letter.
+    void PrevezmiMzdObdPracovni(int obdobi, const QString& faze);
     void NactiVlastniObjekty();
     void NactiStredisko();
     void NactiVlastniDic();
