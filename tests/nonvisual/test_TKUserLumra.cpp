@@ -252,6 +252,42 @@ TEST_F(TKUserLumraTest, InitialisationFindsTheUserWhateverTheCase)
     EXPECT_EQ(p.User->LimitEmailRcvKb(), 0);
 }
 
+// An ordinary user's roles open the accounting (any of its three roles), its
+// sheets and the second role each by itself; without them none is open.
+TEST_F(TKUserLumraTest, AccountingRolesOfAnOrdinaryUser)
+{
+    qint64 id = 0;
+    TPrihlaseni p = Inicializovany(nullptr, &id);
+    const QString senior = test::SqlValue(branch->Admin(),
+        "WITH o AS (INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, PRAVA_OTH_OBJCT) VALUES (DEJ_CIS_ID(), "
+        "'OBSMKO', 'Senior účetní', 'R') RETURNING ID_OBJCT) INSERT INTO TSMKOM (ID_SMKOM, NAZEV_TECH_SMKOM) "
+        "SELECT ID_OBJCT, 'SENIOR_UCETNI' FROM o RETURNING CAST(ID_SMKOM AS text)");
+    ASSERT_FALSE(senior.isEmpty());
+    const struct {
+        QString Role;
+        bool Ucetnictvi;
+        bool Zalozky;
+        bool DruhaRole;
+    } cases[] = {
+        {QString(), false, false, false},
+        {senior, true, false, false},
+        {QStringLiteral("253932"), false, true, false},
+        {QStringLiteral("88703"), false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Role.toStdString());
+        Pg(QStringLiteral("DELETE FROM TUROGR WHERE ID_UZIVA_UROGR = %1").arg(id));
+        if (!c.Role.isEmpty())
+            Pg(QStringLiteral("INSERT INTO TUROGR (ID_UROGR, ID_UZIVA_UROGR, ID_SMROU_UROGR) VALUES (987654322, %1, %2)")
+                   .arg(id)
+                   .arg(c.Role));
+        ASSERT_TRUE(p.User->Inicializace(p.Session.get())) << okno.Vyjimky.join('|').toStdString();
+        EXPECT_EQ(p.User->PristupKUcetnictvi(), c.Ucetnictvi);
+        EXPECT_EQ(p.User->UcetniZalozkyViditelne(), c.Zalozky);
+        EXPECT_EQ(p.User->DruhaRole(), c.DruhaRole);
+    }
+}
+
 TEST_F(TKUserLumraTest, LoginThatIsNoUserIsRefused)
 {
     TPrihlaseni p = Prihlas(QString::fromLatin1(TLocalServer::SuperUser), test::RunServer().Password(),

@@ -288,20 +288,23 @@ bool TKUserLumra::SmiMenitZaklCenik() const
     return FSmiMenitZaklCenik.value_or(false);
 }
 
+// An ordinary user's roles that open the accounting, its sheets and the
+// second role, in one round trip.
 void TKUserLumra::NactiPristupKUcetnictvi()
 {
     const bool spravce = GetAccountAdmin() || GetTopManager();
-    FPristupKUcetnictvi = spravce || FConnection->UzivatelHrajeRoli(QStringLiteral("JUNIOR_UCETNI_DOKL"))
-                          || FConnection->UzivatelHrajeRoli(QStringLiteral("SENIOR_UCETNI_DOKL"))
-                          || FConnection->UzivatelHrajeRoli(QStringLiteral("SENIOR_UCETNI"));
-    auto maRoli = [this](int role) {
-        return FConnection->DejSQLBool(QStringLiteral("SET :RESULT = EXISTS(SELECT * FROM TUROGR WHERE "
-                                                      "ID_UZIVA_UROGR = IdUserLumra AND ID_SMROU_UROGR = %1)")
-                                           .arg(role),
-            false);
-    };
-    FUcetniZalozky = spravce || maRoli(253932);
-    FDruhaRole = spravce || maRoli(88703);
+    FPristupKUcetnictvi = FUcetniZalozky = FDruhaRole = spravce;
+    if (spravce)
+        return;
+    const QString role = QStringLiteral(
+        "CASE WHEN EXISTS(SELECT * FROM TUROGR WHERE ID_UZIVA_UROGR = IdUserLumra AND ID_SMROU_UROGR %1) THEN \"A\" END");
+    const QStringList hodnoty = DejHodnoty(*FConnection,
+        {role.arg(QStringLiteral("IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM IN (\"JUNIOR_UCETNI_DOKL\", "
+                                 "\"SENIOR_UCETNI_DOKL\", \"SENIOR_UCETNI\"))")),
+         role.arg(QStringLiteral("= 253932")), role.arg(QStringLiteral("= 88703"))});
+    FPristupKUcetnictvi = hodnoty[0] == QLatin1String("A");
+    FUcetniZalozky = hodnoty[1] == QLatin1String("A");
+    FDruhaRole = hodnoty[2] == QLatin1String("A");
 }
 
 void TKUserLumra::NactiClassPref()
