@@ -32,6 +32,14 @@ constexpr int LastHandle = -16385;
 constexpr int FirstWindow = 64;
 constexpr int Window = 2000;
 
+// A cursor read to its end (not one to be counted, which a list shows) has
+// its rows asked for in the largest windows from the first on: a dictionary
+// of 2,000 rows comes in two round trips, not six.
+int FirstWindowOf(const TCursor& cursor)
+{
+    return cursor.AllRows && !cursor.ForCount ? Window : FirstWindow;
+}
+
 // The answer of OpenCursor to a failure: no handle.
 int NoCursor(cdp_t cdp, int error)
 {
@@ -626,11 +634,12 @@ void TakeWindow(TCursor& cursor, int64_t start, int size, TPgResult result)
 
 int WindowSize(const TCursor& cursor, int64_t physical)
 {
+    const int first = FirstWindowOf(cursor);
     if (!cursor.Window)
-        return FirstWindow;
+        return first;
     const int64_t rows = int64_t(cursor.Served.size());
     const bool onwards = physical == cursor.WindowStart + rows || physical == cursor.WindowStart - 1;
-    return onwards ? int(std::clamp<int64_t>(2 * rows, FirstWindow, Window)) : FirstWindow;
+    return onwards ? int(std::clamp<int64_t>(2 * rows, first, Window)) : first;
 }
 
 // Where the window of a record starts: ending at it when reading goes
@@ -1265,7 +1274,7 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
     statements.push_back({Declaration(cursor), &cursor.Params});
     const size_t fetched = statements.size();
     if (window)
-        statements.push_back({"FETCH FORWARD " + QByteArray::number(FirstWindow) + " FROM " + cursor.Portal});
+        statements.push_back({"FETCH FORWARD " + QByteArray::number(FirstWindowOf(cursor)) + " FROM " + cursor.Portal});
     if (byWindow)
         described = fetched;
     if (cursor.AllRows)
@@ -1353,11 +1362,11 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
         // Its first window's record numbers wait as a window read ahead:
         // their rows are read when first needed, and a list that jumps to
         // its end at once never computes them.
-        NoteFetched(cursor, 0, FirstWindow, PQntuples(results[fetched].get()));
+        NoteFetched(cursor, 0, FirstWindowOf(cursor), PQntuples(results[fetched].get()));
         cursor.Ahead = Shared(std::move(results[fetched]));
         cursor.AheadStart = 0;
     } else if (window) {
-        TakeWindow(cursor, 0, FirstWindow, std::move(results[fetched]));
+        TakeWindow(cursor, 0, FirstWindowOf(cursor), std::move(results[fetched]));
     }
     return false;
 }
@@ -1943,8 +1952,9 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
         TCursorShape& kept = table.Shapes[key];
         if (!cached)
             kept = *cursor;
-        // Its next open reads it whole when all its rows came in the first window.
-        NoteLength(table, key, kept, params, cursor->ServerRows >= 0);
+        // Its next open reads it whole when all its rows came in a list's first
+        // window (a cursor read to its end asks for more in its first).
+        NoteLength(table, key, kept, params, cursor->ServerRows >= 0 && cursor->ServerRows <= FirstWindow);
         return Keep(cdp, table, std::move(cursor));
     }
     // Another login changed the tables since (analysed afresh now, from the

@@ -1464,6 +1464,44 @@ TEST_F(KernelCursors, CursorsReadToTheirEndArePlannedForAllRows)
     EXPECT_EQ(test::SqlValue(Cdp, "SHOW cursor_tuple_fraction"), QStringLiteral("0.02"));
 }
 
+// A cursor read to its end asks for its rows in the largest windows from the
+// first on (a dictionary of 2,100 rows in two fetches), a list's cursor
+// still in a small first window that grows as it is read on; both give
+// every row in its place. On the handle's connection (its transaction) the
+// fetches are seen.
+TEST_F(KernelCursors, CursorsReadToTheirEndTakeLargeWindowsFromTheFirst)
+{
+    ASSERT_FALSE(CreateTable("slovnik", "kod varchar(10), g integer",
+                             "(kod, g) SELECT 'X', generate_series(1, 2100)"));
+    const struct {
+        bool AllRows;
+        QList<QByteArray> Fetches;
+    } cases[] = {
+        {true, {"FETCH FORWARD 2000 ", "FETCH FORWARD 2000 "}},
+        {false, {"FETCH FORWARD 64 ", "FETCH FORWARD 128 ", "FETCH FORWARD 256 ", "FETCH FORWARD 512 ",
+                 "FETCH FORWARD 1024 ", "FETCH FORWARD 2000 "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.AllRows ? "read to its end" : "a list");
+        ASSERT_FALSE(cd_Start_transaction(Cdp));
+        tcursnum cursor = 0;
+        const QByteArray traced = test::Traced(Cdp, [&] {
+            EXPECT_FALSE(cd_Plan_cursors_for_all_rows(Cdp, c.AllRows));
+            cursor = Open("SELECT kod, g FROM slovnik ORDER BY g");
+            EXPECT_FALSE(cd_Plan_cursors_for_all_rows(Cdp, false));
+            for (trecnum record = 0; record < 2100; ++record)
+                ASSERT_EQ(Read(cursor, record).Mnozstvi, int32_t(record + 1)) << record;
+            EXPECT_EQ(Read(cursor, 2100).Error, KSE_NO_RECORD) << "past the end";
+        });
+        QList<QByteArray> fetches;
+        for (qsizetype at = traced.indexOf("FETCH FORWARD "); at >= 0; at = traced.indexOf("FETCH FORWARD ", at + 1))
+            fetches << traced.mid(at, traced.indexOf(' ', at + 14) + 1 - at);
+        EXPECT_EQ(fetches, c.Fetches);
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+        ASSERT_FALSE(cd_Commit(Cdp));
+    }
+}
+
 TEST_F(KernelCursors, TablesByObjectNumber)
 {
     tobjnum zbozi = NOOBJECT;

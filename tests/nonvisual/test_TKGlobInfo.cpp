@@ -308,6 +308,10 @@ TEST_F(TKGlobInfoFirmaTest, BasicStartUpReadsTheOwnOrganisationAndThePayrollPeri
     EXPECT_EQ(gi.GetMzdObdPracFazeAsString(), QStringLiteral("Zadávání"));
     EXPECT_EQ(gi.DejMzdObdOtevreneText(), QStringLiteral("03 / 2024"));
     EXPECT_EQ(zmeny, 1);
+    // The session's working period is the open one, as the client keeps it.
+    for (const char* promenna : {"NrmMzObdPracovni", "PrnMzdObStart", "PrnMzdObEnd"})
+        EXPECT_EQ(session->DejSQLInt(QStringLiteral("SET :Result = %1").arg(QLatin1String(promenna))), 202403)
+            << promenna;
     struct Case {
         int Obdobi;
         int Faze;

@@ -438,6 +438,23 @@ TEST_F(ClientTable, ClientsAreRegisteredAndCounted)
               QStringLiteral("1"));
 }
 
+// A server without the system application keeps no clients: the login and
+// a change of its program send nothing to a table that is not there (each
+// failed there before, and a change of program threw).
+TEST_F(TKSQLConnectionTest, WithoutTheSystemApplicationTheProgramIsNotedNowhere)
+{
+    session->SetApplication(QString());
+    session->SetConnected(true);
+    ASSERT_TRUE(session->Connected());
+    const QByteArray sent = test::Traced(session->Handle(), [&] {
+        EXPECT_NO_THROW(session->SetKlientskyProgram(QStringLiteral("LUMRAVIA")));
+        session->SetApplication(Branch);
+        EXPECT_NO_THROW(session->SetKlientskyProgram(QStringLiteral("LUMRAKASA")));
+    });
+    EXPECT_EQ(session->Application(), Branch);
+    EXPECT_FALSE(sent.toLower().contains("tclnts")) << sent.constData();
+}
+
 TEST_F(TKSQLConnectionTest, ExpiredServicePasswordStopsTheLogin)
 {
     // The service login's name is fixed; the role is shared by the test databases.

@@ -13,6 +13,7 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/model/TKSezUzivAdres.h"
 #include "nonvisual/support/BranchSessionFixture.h"
 
@@ -199,13 +200,25 @@ TEST_F(TKUserLumraTest, InitialisationFindsTheUserWhateverTheCase)
     QString login;
     TPrihlaseni p = PrihlasUzivatele(&login, &id);
     Pg(QStringLiteral("UPDATE TUZIVA SET LIMIT_EMAIL_SEND_UZIVA = 25, LIMIT_POVOL_PLAT_UZIVA = 2500, "
-                      "MAIL_PRIVATE_UZIVA = true, PODPIS_ZAS_TXT_UZIVA = 'S pozdravem', CLIENT_LANG_UZIVA = 'ENU' "
-                      "WHERE ID_UZIVA = %1")
+                      "MAIL_PRIVATE_UZIVA = true, PODPIS_ZAS_TXT_UZIVA = 'S pozdravem', CLIENT_LANG_UZIVA = 'ENU', "
+                      "LZE_MENIT_NAZ_DOKOV_UZIVA = true WHERE ID_UZIVA = %1")
            .arg(id));
     Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Žofie Dvořáková' WHERE ID_OBJCT = %1").arg(id));
     Pg(QStringLiteral("UPDATE TGLINF SET HODNOTA_GLINF = '2048' WHERE SEKCE_GLINF = 'OBKOEM' AND "
                       "PROMENNA_GLINF = 'LIMIT_EMAIL_RCV_KB'"));
+    // His home group, and his role in the branch's default group.
+    const QString skupina = test::SqlValue(branch->Admin(), "SELECT CAST(min(ID_OBJCT) AS text) FROM TOBJCT");
+    Pg(QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'LUMRAVIA' AND PROMENNA_GLINF = 'ID_DFLT_GROUP'"));
+    Pg(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES "
+                      "('LUMRAVIA', 'ID_DFLT_GROUP', '%1')")
+           .arg(skupina));
+    Pg(QStringLiteral("UPDATE TUZIVA SET HOME_GRP_UZIVA = %1 WHERE ID_UZIVA = %2").arg(skupina).arg(id));
+    Pg(QStringLiteral("INSERT INTO TUROGR (ID_UROGR, ID_UZIVA_UROGR, ID_GROUP_UROGR, ID_SMROU_UROGR) VALUES "
+                      "(987654321, %1, %2, 749211)")
+           .arg(id)
+           .arg(skupina));
     ASSERT_TRUE(p.GlobInfo->InitZaklad(0, false));
+    EXPECT_TRUE(p.GlobInfo->LzeMenitNazDokov);
     p.Session->SetUserName(login.toLower());
     ASSERT_TRUE(p.User->Inicializace(p.Session.get())) << okno.Vyjimky.join('|').toStdString();
     EXPECT_EQ(p.User->IdUzivatele(), QString::number(id));
@@ -218,6 +231,8 @@ TEST_F(TKUserLumraTest, InitialisationFindsTheUserWhateverTheCase)
     EXPECT_EQ(p.User->Podpis(), QStringLiteral("S pozdravem"));
     EXPECT_EQ(p.User->DejPodpis(), QStringLiteral("S pozdravem"));
     EXPECT_EQ(p.User->SeznamSkladovychSloupcu(), QStringLiteral("  "));
+    EXPECT_EQ(p.User->IdDomovskeSkupiny(), skupina);
+    EXPECT_TRUE(p.User->GetRoleDfltSkupiny());
     // The program's language goes to the user's row.
     EXPECT_EQ(test::SqlValue(branch->Admin(), "SELECT CLIENT_LANG_UZIVA FROM TUZIVA WHERE ID_UZIVA = $1", {id}),
         QStringLiteral("CSY"));
@@ -227,9 +242,50 @@ TEST_F(TKUserLumraTest, InitialisationFindsTheUserWhateverTheCase)
     EXPECT_EQ(p.User->FormatCasu(), QStringLiteral("dd.mm.yy hh:nn"));
     EXPECT_TRUE(okno.Vyjimky.isEmpty()) << okno.Vyjimky.join('|').toStdString();
 
-    Pg(QStringLiteral("UPDATE TUZIVA SET LIMIT_POVOL_PLAT_UZIVA = NULL WHERE ID_UZIVA = %1").arg(id));
+    Pg(QStringLiteral("UPDATE TUZIVA SET LIMIT_POVOL_PLAT_UZIVA = NULL, HOME_GRP_UZIVA = NULL WHERE ID_UZIVA = %1").arg(id));
+    Pg(QStringLiteral("DELETE FROM TUROGR WHERE ID_UROGR = 987654321"));
+    Pg(QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBKOEM' AND PROMENNA_GLINF = 'LIMIT_EMAIL_RCV_KB'"));
     ASSERT_TRUE(p.User->Inicializace(p.Session.get()));
     EXPECT_EQ(p.User->LimitPovolPlat(), Currency(-1));
+    EXPECT_EQ(p.User->IdDomovskeSkupiny(), QString());
+    EXPECT_FALSE(p.User->GetRoleDfltSkupiny());
+    EXPECT_EQ(p.User->LimitEmailRcvKb(), 0);
+}
+
+// An ordinary user's roles open the accounting (any of its three roles), its
+// sheets and the second role each by itself; without them none is open.
+TEST_F(TKUserLumraTest, AccountingRolesOfAnOrdinaryUser)
+{
+    qint64 id = 0;
+    TPrihlaseni p = Inicializovany(nullptr, &id);
+    const QString senior = test::SqlValue(branch->Admin(),
+        "WITH o AS (INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT, PRAVA_OTH_OBJCT) VALUES (DEJ_CIS_ID(), "
+        "'OBSMKO', 'Senior účetní', 'R') RETURNING ID_OBJCT) INSERT INTO TSMKOM (ID_SMKOM, NAZEV_TECH_SMKOM) "
+        "SELECT ID_OBJCT, 'SENIOR_UCETNI' FROM o RETURNING CAST(ID_SMKOM AS text)");
+    ASSERT_FALSE(senior.isEmpty());
+    const struct {
+        QString Role;
+        bool Ucetnictvi;
+        bool Zalozky;
+        bool DruhaRole;
+    } cases[] = {
+        {QString(), false, false, false},
+        {senior, true, false, false},
+        {QStringLiteral("253932"), false, true, false},
+        {QStringLiteral("88703"), false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Role.toStdString());
+        Pg(QStringLiteral("DELETE FROM TUROGR WHERE ID_UZIVA_UROGR = %1").arg(id));
+        if (!c.Role.isEmpty())
+            Pg(QStringLiteral("INSERT INTO TUROGR (ID_UROGR, ID_UZIVA_UROGR, ID_SMROU_UROGR) VALUES (987654322, %1, %2)")
+                   .arg(id)
+                   .arg(c.Role));
+        ASSERT_TRUE(p.User->Inicializace(p.Session.get())) << okno.Vyjimky.join('|').toStdString();
+        EXPECT_EQ(p.User->PristupKUcetnictvi(), c.Ucetnictvi);
+        EXPECT_EQ(p.User->UcetniZalozkyViditelne(), c.Zalozky);
+        EXPECT_EQ(p.User->DruhaRole(), c.DruhaRole);
+    }
 }
 
 TEST_F(TKUserLumraTest, LoginThatIsNoUserIsRefused)
@@ -776,6 +832,27 @@ TEST_F(TKUserLumraDemoTest, StartujVsechnoReadsThePropertiesOnce)
                                        QStringLiteral("ano")));
     EXPECT_EQ(session.GetPropertyValueEx(QStringLiteral("@LUMRAVIA"), QStringLiteral("PoStartu"), 0),
               QStringLiteral("ano"));
+}
+
+// A period chosen at the login is the session's from the start's one call
+// of the login's settings: the session variables and the global settings
+// both name it, not the current one.
+TEST_F(TKUserLumraDemoTest, StartujVsechnoTakesTheChosenPeriodInOneCall)
+{
+    const QString zvolene = test::SqlValue(demo->Admin(),
+        "SELECT CAST(IDI_UCOBD AS text) FROM TUCOBD WHERE IDI_UCOBD <> Dej_IDI_Akt_UcObd(Curr_Lumra_Date()) "
+        "ORDER BY IDI_UCOBD LIMIT 1");
+    ASSERT_FALSE(zvolene.isEmpty()) << "the demo firm has a period besides the current one";
+    TStart start;
+    TKSQLConnection& session = start.session;
+    ASSERT_NO_FATAL_FAILURE(Prihlas(session, test::DemoLogins().first()));
+    bool ok = false;
+    const QByteArray sent = test::Traced(session.Handle(), [&] { ok = start.user->StartujVsechno(zvolene.toInt()); });
+    ASSERT_TRUE(ok) << okno.Vyjimky.join('|').toStdString();
+    EXPECT_EQ(sent.toLower().count("call after_login_lumra"), 1) << sent.constData();
+    EXPECT_EQ(test::SqlValue(session.Handle(), "SELECT _lumra_sys.session_variable('idakucobd')"), zvolene);
+    ASSERT_NE(start.gi.UcetniObdobi, nullptr);
+    EXPECT_EQ(start.gi.UcetniObdobi->Idi, zvolene.toInt());
 }
 
 // The content query of a delivery class follows the class's own

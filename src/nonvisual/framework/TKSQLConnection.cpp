@@ -101,6 +101,7 @@ QString TKSQLConnection::LoginFullName() const
 
 void TKSQLConnection::DoAfterConnect()
 {
+    FTabulkaKlientu = false;
     if (!PrihlaseniPovoleno())
         return;
     ZajistiTabulkuKlientu();
@@ -242,7 +243,7 @@ void TKSQLConnection::OznamOdhlaseni()
     try {
         if (!Application().isEmpty())
             ProvedSQL(QStringLiteral("Call Before_LogOut_Lumra"));
-        if (!FKlientskyProgram.isEmpty())
+        if (!FKlientskyProgram.isEmpty() && FTabulkaKlientu)
             ProvedSQL(QStringLiteral("UPDATE _SysExt.TCLNTS SET CLIENT_PROGRAM_CLNTS = null "
                                      "where CLIENT_NUMBER_CLNTS = Client_number"));
     } catch (const std::exception&) {
@@ -421,20 +422,26 @@ void TKSQLConnection::ZajistiTabulkuKlientu()
     // Both questions go to the server's catalogue, not to the catalogue
     // views: a new server process pays their plan and their
     // case-insensitive collation's first use, 10 to 25 ms a login. Without
-    // the system application's schema a server has nowhere to keep clients.
-    if (FindObject(QStringLiteral("_SysExt.TCLNTS"), CATEG_TABLE, false) != NOOBJECT
-        || FindObject(QStringLiteral("_SysExt"), CATEG_APPL, false) == NOOBJECT)
+    // the system application's schema a server has nowhere to keep clients:
+    // the login then notes its program nowhere (each note would fail, and
+    // its error's text cost three round trips more).
+    if (FindObject(QStringLiteral("_SysExt.TCLNTS"), CATEG_TABLE, false) != NOOBJECT) {
+        FTabulkaKlientu = true;
+        return;
+    }
+    if (FindObject(QStringLiteral("_SysExt"), CATEG_APPL, false) == NOOBJECT)
         return;
     ProvedSQL(QStringLiteral("CREATE TABLE _SysExt.TCLNTS(CLIENT_NUMBER_CLNTS INTEGER ,\r\n"
                              "USER_LOGNAME_CLNTS CHAR(31) ,\r\n"
                              "CLIENT_PROGRAM_CLNTS CHAR(31) ,\r\n"
                              "CONSTRAINT IDX_CLIENT_NUMBER_CLNTS PRIMARY KEY (CLIENT_NUMBER_CLNTS) NULL );"));
     ProvedSQL(QStringLiteral("GRANT DELETE, INSERT, SELECT, UPDATE ON _SysExt.TCLNTS TO Everybody"));
+    FTabulkaKlientu = true;
 }
 
 void TKSQLConnection::RegistrujKlienta()
 {
-    if (FPripravaServeru || !Connected())
+    if (FPripravaServeru || !Connected() || !FTabulkaKlientu)
         return;
     try {
         ProvedSQL(QStringLiteral("IF EXISTS (SELECT * FROM _SysExt.TCLNTS WHERE CLIENT_NUMBER_CLNTS = Client_number) "
@@ -454,7 +461,7 @@ void TKSQLConnection::SetKlientskyProgram(const QString& name)
     if (name == FKlientskyProgram)
         return;
     FKlientskyProgram = name;
-    if (Connected() && !Application().isEmpty())
+    if (Connected() && !Application().isEmpty() && FTabulkaKlientu)
         ProvedSQL(QStringLiteral("UPDATE _SysExt.TCLNTS SET CLIENT_PROGRAM_CLNTS = :<Program "
                                  "WHERE CLIENT_NUMBER_CLNTS = Client_number"),
                   {SQLArgText(QStringLiteral("Program"), name)});

@@ -346,6 +346,7 @@ private:
     QString FKlientskyProgram;
     bool FQueBufferedRead = false;
     bool FPripravaServeru = false;
+    bool FTabulkaKlientu = false; // the server keeps its clients in _SysExt.TCLNTS
     QString FKodTridyZdroje;
     int FLimitPomalehoPrikazu = 0;
 

@@ -26,12 +26,14 @@ bool JeSlozkovaTrida(const QString& kod)
     return kod.startsWith(QStringLiteral("OBSL")) && kod.size() == 6;
 }
 
-// A dataset of its own on the session, opened on the text.
+// A dataset of its own on the session, opened on the text. The class tree
+// is read to its end: planned for all its rows, which come in one window.
 std::unique_ptr<TSQLQuovaDataSet> Otevri(TKSQLConnection* session, const QString& text)
 {
     auto ds = std::make_unique<TSQLQuovaDataSet>();
     ds->SetConnection(session);
     ds->SetCommandText(text);
+    ds->SetAllRows(true);
     ds->Open();
     return ds;
 }

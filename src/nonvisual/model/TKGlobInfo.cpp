@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -323,9 +324,7 @@ void TKGlobInfo::NactiNastaveni()
     PrefLangPreklNazev = DejPromennouStr(obpd, QStringLiteral("PREF_LANG_PREKL_NAZEV"));
     ZpUrcDatVystav = Znak(Lumravia, QStringLiteral("ZP_URC_DAT_VYSTAV"), QLatin1Char('U'));
     PeriodaOverDz = std::max(DejPromennouInt(obkoem, QStringLiteral("PERIODA_OVER_DZ")), 60) / 1440.0;
-    LzeMenitNazDokov = FDatabase->DejSQLBool(
-        QStringLiteral("SET :Result = (SELECT LZE_MENIT_NAZ_DOKOV_UZIVA from TUZIVA where ID_UZIVA = IdUserLumra)"),
-        false);
+    NactiOrganizaci();
     PovolCastecneVystaveni = DejPromennouBool(obpd, QStringLiteral("POVOL_CASTECNE_VYSTAVENI"), false);
     DlVystavitProPrenos = DejPromennouBool(obpd, QStringLiteral("DL_VYSTAVIT_PRO_PRENOS"), false);
     ZpravaPoPrenosuRadku = DejPromennouBool(obdo, QStringLiteral("ZPRAVA_PRENOS_RADKU"), true);
@@ -349,10 +348,6 @@ void TKGlobInfo::NactiNastaveni()
     } catch (const std::exception&) {
         // The step may fail on an older server; its values keep their defaults.
     }
-    DomenaOrganizace = FDatabase->DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT DOMENA_SUBJC from TSUBJC where ID_SUBJC = IdUserOrgan )"));
-    NazevOrganizace = FDatabase->DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT  from TOBJCT where ID_OBJCT = IdUserOrgan )"));
     IpSmtpServer = DejPromennouStr(Lumravia, QStringLiteral("IP_SMTP"));
     PrvniAnal = DejPromennouStr(Lumravia, QStringLiteral("PRVNI_ANAL"));
     IdStageStart = DejPromennouStr(Lumravia, QStringLiteral("PROCMGMT_STARTSTAGE"));
@@ -386,6 +381,19 @@ void TKGlobInfo::NactiNastaveni()
     MinMarzeNastavena = MinMarzeObjednavky != Currency(-100);
 }
 
+// The own organisation's domain and name and the user's right to rename
+// documents in one round trip.
+void TKGlobInfo::NactiOrganizaci()
+{
+    const QStringList hodnoty = DejHodnoty(*FDatabase,
+        {QStringLiteral("(SELECT DOMENA_SUBJC from TSUBJC where ID_SUBJC = IdUserOrgan)"),
+         QStringLiteral("(SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT = IdUserOrgan)"),
+         QStringLiteral("(SELECT CASE WHEN LZE_MENIT_NAZ_DOKOV_UZIVA THEN \"A\" END from TUZIVA where ID_UZIVA = IdUserLumra)")});
+    DomenaOrganizace = hodnoty[0];
+    NazevOrganizace = hodnoty[1];
+    LzeMenitNazDokov = hodnoty[2] == QLatin1String("A");
+}
+
 void TKGlobInfo::NactiNastaveniZbozi()
 {
     const QString obpd = QStringLiteral("OBPD");
@@ -398,6 +406,8 @@ void TKGlobInfo::NactiNastaveniZbozi()
     CenikCenyVcetneDph = DejPromennouBool(obpd, QStringLiteral("CENIK_CENY_VCETNE_DPH"), false);
 }
 
+// The session's objects, the mail program's user and the number of own
+// organisations in one round trip.
 void TKGlobInfo::NactiIdObjektu()
 {
     const std::pair<QString*, const char*> idy[] = {
@@ -407,9 +417,14 @@ void TKGlobInfo::NactiIdObjektu()
     QStringList vyrazy;
     for (const auto& idPromenne : idy)
         vyrazy << QStringLiteral("BigInt2Str(%1)").arg(QString::fromLatin1(idPromenne.second));
+    vyrazy << QStringLiteral("BigInt2Str((SELECT ID_UZIVA from TUZIVA where WBLOGNM_UZIVA = \"LUMRAMAILER\"))")
+           << QStringLiteral("BigInt2Str((SELECT Count(*) from TVLORG))");
     const QStringList hodnoty = DejHodnoty(*FDatabase, vyrazy);
-    for (qsizetype i = 0; i < hodnoty.size(); ++i)
+    const qsizetype pocet = std::size(idy);
+    for (qsizetype i = 0; i < pocet; ++i)
         *idy[i].first = hodnoty[i];
+    IdUserLumraMailer = hodnoty[pocet].toLongLong();
+    ViceOrganizaci = hodnoty[pocet + 1].toLongLong() > 1;
 }
 
 QString TKGlobInfo::DejSQLStrId(const QString& prikaz, const QString& id)
@@ -422,21 +437,24 @@ QString TKGlobInfo::DejSQLStrId(const QString& prikaz, const QString& id)
 
 void TKGlobInfo::NactiVlastniObjekty()
 {
-    SetMzdObdPracovni(FDatabase->DejSQLInt(QStringLiteral("SET :RESULT = NrmMzObdOtevrene"), 0));
     IdSablPlatebUpom = DejPromennouStr(QStringLiteral("OBSU"), QStringLiteral("ID_SABL_PLATEB_UPOM"));
     if (!IdSablPlatebUpom.isEmpty())
         IdSablPlatebUpom = DejSQLStrId(
             QStringLiteral("SET :RESULT = (SELECT BigInt2Str(ID_SABLO) from TSABLO where ID_SABLO = :<Id )"),
             IdSablPlatebUpom.trimmed());
-    // The own organisation's defaults, the no-name objects and the own
-    // country, currency and language in one round trip.
+    // The own organisation's defaults, the no-name objects, the own
+    // country, currency and language and the open payroll period with its
+    // phase in one round trip. After_login_lumra has made the open period
+    // the session's working one already.
     const QStringList hodnoty = DejHodnoty(*FDatabase,
         {QStringLiteral("(SELECT BigInt2Str(ID_DFLT_STOCK_VLORG) from TVLORG where ID_ORGAN_VLORG=IdUserOrgan)"),
          QStringLiteral("(SELECT BigInt2Str(ID_DFLT_CASH_VLORG) from TVLORG where ID_ORGAN_VLORG=IdUserOrgan)"),
          QStringLiteral("(SELECT BigInt2Str(ID_DFLT_BANK_ACC_VLORG) from TVLORG where ID_ORGAN_VLORG=IdUserOrgan)"),
          QStringLiteral("(SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT=IdNoNameOsoba)"),
          QStringLiteral("(SELECT NAZEV_OBJCT from TOBJCT where ID_OBJCT=IdNoNameOrgan)"), QStringLiteral("OwnCountry"),
-         QStringLiteral("OwnCurrency"), QStringLiteral("SystemLang")});
+         QStringLiteral("OwnCurrency"), QStringLiteral("SystemLang"), QStringLiteral("Int2Str(NrmMzObdOtevrene)"),
+         QStringLiteral("(SELECT FAZE_MZOBD from TMZOBD where NRM_MZOBD = NrmMzObdOtevrene)")});
+    PrevezmiMzdObdPracovni(hodnoty[8].toInt(), hodnoty[9]);
     IdDfltStock = hodnoty[0];
     IdDfltCash = hodnoty[1];
     IdDfltBankAcc = hodnoty[2];
@@ -478,7 +496,7 @@ bool TKGlobInfo::InitZaklad(int obdobi, bool reload, bool poPrihlaseni)
     if (FInicializovano && !reload)
         return true;
     try {
-        if (!poPrihlaseni || obdobi != 0)
+        if (!poPrihlaseni)
             FDatabase->ProvedSQL(QStringLiteral("CALL After_login_lumra(:<Obdobi, False, True)"),
                                  {SQLArgInt(QStringLiteral("Obdobi"), obdobi)});
         NactiNastaveni();
@@ -493,9 +511,6 @@ bool TKGlobInfo::InitZaklad(int obdobi, bool reload, bool poPrihlaseni)
         UcetniObdobi = FSeznamObdobi->DejUcetniObdobiIdi(obdobi);
         DphObdobiAktualni = FSeznamObdobi->DejDphObdobiKDatu(
             FDatabase->DejSQLDateTime(QStringLiteral("SET :Result = Curr_Lumra_Date;"), Now()));
-        IdUserLumraMailer = FDatabase->DejSQLInt64(
-            QStringLiteral("SET :Result = (SELECT ID_UZIVA from TUZIVA where WBLOGNM_UZIVA = \"LUMRAMAILER\")"), 0);
-        ViceOrganizaci = FDatabase->DejSQLBool(QStringLiteral("SET :Result = (SELECT Count(*) from TVLORG) > 1"), false);
         NastavIdOffset();
         NactiIdObjektu();
         NactiVlastniObjekty();
@@ -703,15 +718,20 @@ int TKGlobInfo::DejMzdObdOtevrene()
 
 void TKGlobInfo::SetMzdObdPracovni(int obdobi)
 {
-    FMzdObdPracovni = obdobi;
     const QString faze = FDatabase->DejSQLStr(
         QStringLiteral("SET :Result = (SELECT FAZE_MZOBD from TMZOBD where NRM_MZOBD = :<Obdobi);"), QString(),
         {SQLArgInt(QStringLiteral("Obdobi"), obdobi)});
-    const qsizetype pozice = QStringLiteral("PZOU").indexOf(faze.isEmpty() ? QLatin1Char(' ') : faze.at(0));
-    FFazeMzdObdPrac = quint8(pozice + 1);
     FDatabase->ProvedSQL(QStringLiteral("SET NrmMzObdPracovni = :<Obdobi;\r\nSET PrnMzdObStart = NrmMzObdPracovni;\r\n"
                                         "SET PrnMzdObEnd   = NrmMzObdPracovni;"),
                          {SQLArgInt(QStringLiteral("Obdobi"), obdobi)});
+    PrevezmiMzdObdPracovni(obdobi, faze);
+}
+
+void TKGlobInfo::PrevezmiMzdObdPracovni(int obdobi, const QString& faze)
+{
+    FMzdObdPracovni = obdobi;
+    const qsizetype pozice = QStringLiteral("PZOU").indexOf(faze.isEmpty() ? QLatin1Char(' ') : faze.at(0));
+    FFazeMzdObdPrac = quint8(pozice + 1);
     if (OnMzdObdPracChange)
         OnMzdObdPracChange(this);
 }

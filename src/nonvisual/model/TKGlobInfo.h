@@ -102,8 +102,8 @@ public:
     int VersionTest(bool tichy);
     // The basic settings after login; false when they could not be read.
     // Period 0 means the session's current accounting period. poPrihlaseni:
-    // the caller has just run After_login_lumra for the current period, so
-    // the session variables are not set again.
+    // the caller has just run After_login_lumra with this period, so the
+    // session variables are not set again.
     bool InitZaklad(int obdobi, bool reload, bool poPrihlaseni = false);
     // The data dictionary, code lists, VAT numbers and machine-local
     // settings; runs once (after the logged-in user is initialised, whose
@@ -269,6 +269,9 @@ private:
     void NactiNastaveni();
     void NactiNastaveniZbozi();
     void NactiIdObjektu();
+    void NactiOrganizaci();
+    // The working payroll period the session has, with its phase's letter.
+    void PrevezmiMzdObdPracovni(int obdobi, const QString& faze);
     void NactiVlastniObjekty();
     void NactiStredisko();
     void NactiVlastniDic();

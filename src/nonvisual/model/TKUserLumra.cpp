@@ -238,28 +238,36 @@ bool TKUserLumra::Inicializace(TKSQLConnection* session)
     }
 }
 
+// The user's own row, his name, the mail size limit and his role in the
+// default group come in one statement: each asked alone was a round trip of
+// the start.
 void TKUserLumra::NactiPodpisALimity()
 {
-    const QString id = CisloId(IdUzivatele());
-    SetCeleJmeno(QStringLiteral("???"));
-    SetCeleJmeno(FConnection->DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = %1)").arg(id), QStringLiteral("???")));
     TKSQLQuovaStatement* stm = FConnection->StmPomocny();
     stm->ClearParams();
     stm->SetStatement(QStringLiteral("SELECT PODPIS_ZAS_TXT_UZIVA, LIMIT_EMAIL_SEND_UZIVA, LIMIT_POVOL_PLAT_UZIVA, "
-                                     "MAIL_PRIVATE_UZIVA INTO :Podpis, :LimitEmailSend, :LimitPovolPlat, :EmailPriv "
-                                     "FROM TUZIVA WHERE ID_UZIVA = %1")
-                          .arg(id));
+                                     "MAIL_PRIVATE_UZIVA, HOME_GRP_UZIVA, "
+                                     "(SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = ID_UZIVA), "
+                                     "(SELECT Str2Int(HODNOTA_GLINF) FROM TGLINF WHERE SEKCE_GLINF = \"OBKOEM\" AND "
+                                     "PROMENNA_GLINF = \"LIMIT_EMAIL_RCV_KB\"), "
+                                     "EXISTS(SELECT * FROM TUROGR WHERE ID_UZIVA_UROGR = ID_UZIVA AND ID_GROUP_UROGR = "
+                                     "IdDfltGroup AND ID_SMROU_UROGR = 749211) "
+                                     "INTO :Podpis, :LimitEmailSend, :LimitPovolPlat, :EmailPriv, :Domovska, :Jmeno, "
+                                     ":LimitEmailRcv, :RoleDflt FROM TUZIVA WHERE ID_UZIVA = %1")
+                          .arg(CisloId(IdUzivatele())));
     stm->Execute();
-    const QString podpis = stm->ParamByName(QStringLiteral("Podpis"))->AsString();
-    FLimitEmailSend = stm->ParamByName(QStringLiteral("LimitEmailSend"))->AsInteger();
-    FSoukromaPosta = stm->ParamByName(QStringLiteral("EmailPriv"))->AsBoolean();
-    const TParam* limit = stm->ParamByName(QStringLiteral("LimitPovolPlat"));
+    const auto hodnota = [stm](const char* jmeno) { return stm->ParamByName(QString::fromLatin1(jmeno)); };
+    const QString jmeno = hodnota("Jmeno")->AsString();
+    SetCeleJmeno(jmeno.isEmpty() ? QStringLiteral("???") : jmeno);
+    const QString podpis = hodnota("Podpis")->AsString();
+    FLimitEmailSend = hodnota("LimitEmailSend")->AsInteger();
+    FSoukromaPosta = hodnota("EmailPriv")->AsBoolean();
+    const TParam* limit = hodnota("LimitPovolPlat");
     FLimitPovolPlat = limit->IsNull() || limit->AsString().isEmpty() ? Currency(-1) : limit->AsCurrency();
-    FLimitEmailRcvKb = FConnection->DejSQLInt(
-        QStringLiteral("SET :Result = (SELECT Str2Int(HODNOTA_GLINF) FROM TGLINF WHERE SEKCE_GLINF = \"OBKOEM\" "
-                       "AND PROMENNA_GLINF = \"LIMIT_EMAIL_RCV_KB\")"),
-        0);
+    FLimitEmailRcvKb = hodnota("LimitEmailRcv")->IsNull() ? 0 : hodnota("LimitEmailRcv")->AsInteger();
+    const qint64 domovska = hodnota("Domovska")->IsNull() ? 0 : hodnota("Domovska")->AsLargeInt();
+    FIdDomovskeSkupiny = domovska > 0 ? QString::number(domovska) : QString();
+    FRoleDfltSkupiny = !hodnota("RoleDflt")->IsNull() && hodnota("RoleDflt")->AsBoolean();
     FAdresyCekaji = true;
     FPodpis = podpis;
     NactiPristupKUcetnictvi();
@@ -267,14 +275,6 @@ void TKUserLumra::NactiPodpisALimity()
     if (!FClassPref)
         NactiClassPref();
     NactiSkladoveSloupce();
-    const qint64 domovska = FConnection->DejSQLInt64(
-        QStringLiteral("SET :Result = (SELECT HOME_GRP_UZIVA FROM TUZIVA WHERE ID_UZIVA = %1)").arg(id), 0);
-    FIdDomovskeSkupiny = domovska > 0 ? QString::number(domovska) : QString();
-    FRoleDfltSkupiny = FConnection->DejSQLBool(
-        QStringLiteral("SET :Result = EXISTS(SELECT * FROM TUROGR WHERE ID_UZIVA_UROGR = %1 AND ID_GROUP_UROGR = "
-                       "IdDfltGroup AND ID_SMROU_UROGR = 749211)")
-            .arg(id),
-        false);
 }
 
 // Not asked by the initialisation: the start would pay the rights
@@ -288,20 +288,23 @@ bool TKUserLumra::SmiMenitZaklCenik() const
     return FSmiMenitZaklCenik.value_or(false);
 }
 
+// An ordinary user's roles that open the accounting, its sheets and the
+// second role, in one round trip.
 void TKUserLumra::NactiPristupKUcetnictvi()
 {
     const bool spravce = GetAccountAdmin() || GetTopManager();
-    FPristupKUcetnictvi = spravce || FConnection->UzivatelHrajeRoli(QStringLiteral("JUNIOR_UCETNI_DOKL"))
-                          || FConnection->UzivatelHrajeRoli(QStringLiteral("SENIOR_UCETNI_DOKL"))
-                          || FConnection->UzivatelHrajeRoli(QStringLiteral("SENIOR_UCETNI"));
-    auto maRoli = [this](int role) {
-        return FConnection->DejSQLBool(QStringLiteral("SET :RESULT = EXISTS(SELECT * FROM TUROGR WHERE "
-                                                      "ID_UZIVA_UROGR = IdUserLumra AND ID_SMROU_UROGR = %1)")
-                                           .arg(role),
-            false);
-    };
-    FUcetniZalozky = spravce || maRoli(253932);
-    FDruhaRole = spravce || maRoli(88703);
+    FPristupKUcetnictvi = FUcetniZalozky = FDruhaRole = spravce;
+    if (spravce)
+        return;
+    const QString role = QStringLiteral(
+        "CASE WHEN EXISTS(SELECT * FROM TUROGR WHERE ID_UZIVA_UROGR = IdUserLumra AND ID_SMROU_UROGR %1) THEN \"A\" END");
+    const QStringList hodnoty = DejHodnoty(*FConnection,
+        {role.arg(QStringLiteral("IN (SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM IN (\"JUNIOR_UCETNI_DOKL\", "
+                                 "\"SENIOR_UCETNI_DOKL\", \"SENIOR_UCETNI\"))")),
+         role.arg(QStringLiteral("= 253932")), role.arg(QStringLiteral("= 88703"))});
+    FPristupKUcetnictvi = hodnoty[0] == QLatin1String("A");
+    FUcetniZalozky = hodnoty[1] == QLatin1String("A");
+    FDruhaRole = hodnoty[2] == QLatin1String("A");
 }
 
 void TKUserLumra::NactiClassPref()
@@ -535,9 +538,10 @@ bool TKUserLumra::StartujModely(int obdobi)
     if (!KlientSmiPracovat(QString()))
         return false;
     FConnection->ProvedSQL(QStringLiteral("SET @@SQLOPTIONS = 85679;"));
-    // The whole settings of the current period, which the global settings
-    // below take as they are instead of calling it a second time.
-    FConnection->ProvedSQL(QStringLiteral("CALL After_login_lumra(0, False, True)"));
+    // The whole settings of the chosen period (0: the current one), which the
+    // global settings below take as they are instead of calling it again.
+    FConnection->ProvedSQL(QStringLiteral("CALL After_login_lumra(:<Obdobi, False, True)"),
+                           {SQLArgInt(QStringLiteral("Obdobi"), obdobi)});
     ZapisDoLogu(QStringLiteral("CALL After_login_lumra - OK"), false, 0);
     HlasPokrok();
     TKGlobInfo* gi = GetGlobInfo();
