@@ -37,13 +37,22 @@ TEST_F(TKWQueryRadekDokovTest, ItemOfEachHeaderKindIsWrittenUnderItsHeaderColumn
         EXPECT_EQ(radek->GetMnozDL(), 1.0);
         radek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(QStringLiteral("Položka"));
         radek->FieldByName(QStringLiteral("UCEL_DODAVKY_DOKOV"))->SetAsString(QStringLiteral("PR"));
+        QStringList prikazy;
+        session->OnTraceSQL = [&prikazy](const QString& text) { prikazy << text; };
         radek->PostWithoutAsking();
+        session->OnTraceSQL = nullptr;
         EXPECT_EQ(Hodnota(QStringLiteral("SELECT concat_ws('|', %1, NAZEV_DOKOV, MNOZ_DL_DOKOV) FROM TDOKOV "
                                          "WHERE ID_DOKOV = $1")
                               .arg(QLatin1String(p.Sloupec)),
                           {radek->IdRadku()}),
                   idHlavicky + QStringLiteral("|Položka|1.0000"));
         EXPECT_FALSE(radek->HlavickaZamcena());
+        // The server's lock of the header goes with the item, before it.
+        const QStringList sVlozenim = prikazy.filter(QStringLiteral("INSERT INTO TDOKOV"));
+        ASSERT_EQ(sVlozenim.size(), 1) << prikazy.join(u'\n').toStdString();
+        EXPECT_LT(sVlozenim.front().indexOf(QStringLiteral("Lock_Doklad_Obsah_Ins_Del")),
+                  sVlozenim.front().indexOf(QStringLiteral("INSERT INTO TDOKOV")));
+        EXPECT_GE(sVlozenim.front().indexOf(QStringLiteral("Lock_Doklad_Obsah_Ins_Del")), 0);
     }
 }
 

@@ -199,6 +199,7 @@ protected:
     TUnsavedChange DoUnsavedChange(TUnsavedChange defaultAnswer) override;
 
 private:
+    void VlozPolozku();
     bool Edituje() const;
     QString Text(const QString& jmeno) const;
     QString IdHlavicky() const;
@@ -222,6 +223,7 @@ private:
     TKDruhHlavickyDokov FDruh = kdhNepripustny;
     QString FIdRadku;
     TKZamekHlavicky FZamek;
+    TSQLQuovaStatement* FPrikazVlozeni = nullptr;
     bool FMazaniSelhalo = false;
     QString FIdRealizator;
     QString FIdProdejce;
