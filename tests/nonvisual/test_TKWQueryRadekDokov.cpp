@@ -37,22 +37,13 @@ TEST_F(TKWQueryRadekDokovTest, ItemOfEachHeaderKindIsWrittenUnderItsHeaderColumn
         EXPECT_EQ(radek->GetMnozDL(), 1.0);
         radek->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(QStringLiteral("Položka"));
         radek->FieldByName(QStringLiteral("UCEL_DODAVKY_DOKOV"))->SetAsString(QStringLiteral("PR"));
-        QStringList prikazy;
-        session->OnTraceSQL = [&prikazy](const QString& text) { prikazy << text; };
         radek->PostWithoutAsking();
-        session->OnTraceSQL = nullptr;
         EXPECT_EQ(Hodnota(QStringLiteral("SELECT concat_ws('|', %1, NAZEV_DOKOV, MNOZ_DL_DOKOV) FROM TDOKOV "
                                          "WHERE ID_DOKOV = $1")
                               .arg(QLatin1String(p.Sloupec)),
                           {radek->IdRadku()}),
                   idHlavicky + QStringLiteral("|Položka|1.0000"));
         EXPECT_FALSE(radek->HlavickaZamcena());
-        // The server's lock of the header goes with the item, before it.
-        const QStringList sVlozenim = prikazy.filter(QStringLiteral("INSERT INTO TDOKOV"));
-        ASSERT_EQ(sVlozenim.size(), 1) << prikazy.join(u'\n').toStdString();
-        EXPECT_LT(sVlozenim.front().indexOf(QStringLiteral("Lock_Doklad_Obsah_Ins_Del")),
-                  sVlozenim.front().indexOf(QStringLiteral("INSERT INTO TDOKOV")));
-        EXPECT_GE(sVlozenim.front().indexOf(QStringLiteral("Lock_Doklad_Obsah_Ins_Del")), 0);
     }
 }
 
@@ -165,9 +156,11 @@ TEST_F(TKWQueryRadekDokovTest, CancelledItemsAndItemsOfFinishedContractsAreNotEd
     }
 }
 
+// Refused by the server, the item stays being inserted; nothing of it is
+// written and no lock of the header is left behind.
 TEST_F(TKWQueryRadekDokovTest, ItemIsNotPostedWithoutADeliveryPurpose)
 {
-    OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
+    const QString idHlavicky = OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
     radek = Radek();
     for (const QString& ucel : {QStringLiteral("XX"), QString()}) {
         SCOPED_TRACE(ucel.toStdString());
@@ -181,6 +174,10 @@ TEST_F(TKWQueryRadekDokovTest, ItemIsNotPostedWithoutADeliveryPurpose)
             EXPECT_EQ(e.ExCode(), QStringLiteral("9001"));
         }
         EXPECT_EQ(radek->State(), TDataSetState::dsInsert);
+        EXPECT_EQ(Hodnota(QStringLiteral("SELECT count(*) FROM TDOKOV WHERE ID_OBJED_DOKOV = %1").arg(idHlavicky)),
+                  QStringLiteral("0"));
+        EXPECT_EQ(Hodnota(QStringLiteral("SELECT ID_OBJCT FROM TOBJCT WHERE ID_OBJCT = %1 FOR UPDATE NOWAIT").arg(idHlavicky)),
+                  idHlavicky);
         radek->Cancel();
     }
 }

@@ -563,13 +563,27 @@ void TKWQueryRadekDokov::NactiZaznamZTDOKOW(const QString& idRadku)
     FCastkaProd = castkaProd;
 }
 
+// Whether the item has anything for its extension row.
+bool TKWQueryRadekDokov::MaRozsireni() const
+{
+    return !FIdProdejce.isEmpty() || !FIdRealizator.isEmpty() || DatDodatecne != 0 || !ExtKoment.isEmpty();
+}
+
+// A new item without an extension row and without dependent writes is its
+// block alone (VlozPolozku): atomic without a transaction around it, so its
+// post waits for no BEGIN and COMMIT of their own.
+bool TKWQueryRadekDokov::PostsInOneStatement() const
+{
+    return State() == TDataSetState::dsInsert && !MaRozsireni() && !OnPostDependent;
+}
+
 void TKWQueryRadekDokov::UlozZaznamDoTDOKOW()
 {
     const QString idRadku = Text(QStringLiteral("ID_DOKOV"));
     if (idRadku.isEmpty())
         return;
     TKSQLConnection* session = KConnection(this);
-    if (FIdProdejce.isEmpty() && FIdRealizator.isEmpty() && DatDodatecne == 0 && ExtKoment.isEmpty()) {
+    if (!MaRozsireni()) {
         if (State() != TDataSetState::dsInsert)
             session->ProvedSQL(QStringLiteral("DELETE FROM TDOKOW WHERE ID_DOKOW = :<IdRadku"),
                                {SQLArgId(QStringLiteral("IdRadku"), idRadku)});

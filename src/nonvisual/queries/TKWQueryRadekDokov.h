@@ -190,6 +190,7 @@ protected:
     bool HasJoinedInsert() const override { return true; }
     // The item's text selects it by its ID (ParID), which the joined insert sets.
     bool KeyedByPostedRow() const override { return true; }
+    bool PostsInOneStatement() const override;
     void DoBeforeDelete() override;
     void DoJoinedDelete() override;
     void DoRollback() override;
@@ -200,6 +201,7 @@ protected:
 
 private:
     void VlozPolozku();
+    bool MaRozsireni() const;
     bool Edituje() const;
     QString Text(const QString& jmeno) const;
     QString IdHlavicky() const;
