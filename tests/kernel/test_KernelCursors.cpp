@@ -908,6 +908,12 @@ TEST_F(KernelCursors, ACursorOpenedToFindARecordFindsItAsItIsDeclared)
             EXPECT_EQ(goods.Mnozstvi, c.Mnozstvi);
             if (c.Kod)
                 EXPECT_EQ(goods.Kod, QString::fromUtf8(c.Kod));
+            // The rest of the cursor reads on from there, and counts whole
+            // (a window of the record found that ends the cursor tells its end).
+            EXPECT_EQ(Read(cursor, record - 1).Mnozstvi, c.Mnozstvi - (record % 3 == 0 ? 1 : 0));
+            EXPECT_EQ(Read(cursor, 299).Mnozstvi, 99);
+            EXPECT_EQ(Read(cursor, 300).Error, KSE_NO_RECORD);
+            EXPECT_EQ(Count(cursor), 300);
         }
         EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
     }
