@@ -1120,9 +1120,12 @@ TSharedResult SoughtWindow(const TCursor& cursor, const PGresult* first, const Q
 void NoteSought(TCursor& cursor, const PGresult* first)
 {
     TCursorSought& sought = cursor.Sought;
-    sought.Found = true;
     const int column = cursor.Keys();
-    if (PQntuples(first) == 0 || PQnfields(first) <= column + 1 || PQgetisnull(first, 0, column))
+    // Rows without the answer leave the search to the server.
+    if (PQnfields(first) <= column + 1)
+        return;
+    sought.Found = true;
+    if (PQntuples(first) == 0 || PQgetisnull(first, 0, column))
         return;
     const QByteArrayList values = ArrayElements(PQgetvalue(first, 0, column)).front();
     sought.Position = values.front().toLongLong();
