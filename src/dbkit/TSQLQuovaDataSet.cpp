@@ -150,6 +150,19 @@ private:
     TSetting FSetting;
 };
 
+// While it lives, the next cursor the handle opens finds the first record
+// satisfying the condition as it is declared (cd_Find_in_next_cursor).
+class TCursorFinding {
+public:
+    TCursorFinding(cdp_t handle, const QString& condition) : FHandle(handle) { cd_Find_in_next_cursor(FHandle, condition); }
+    ~TCursorFinding() { cd_Find_in_next_cursor(FHandle, QString()); }
+    TCursorFinding(const TCursorFinding&) = delete;
+    TCursorFinding& operator=(const TCursorFinding&) = delete;
+
+private:
+    cdp_t FHandle;
+};
+
 } // namespace
 
 TSQLQuovaDataSet::TSQLQuovaDataSet(TComponent* owner) : TDataSet(owner) {}
@@ -1657,7 +1670,11 @@ void TSQLQuovaDataSet::RefreshLocate(const QString& condition, bool inOldCursor)
     const int active = ActiveRecordNumber();
     const bool stays = inOldCursor && active >= 0 && IsFirstFound(active, condition);
     CloseKernelCursor();
-    OpenCursor(BuildSelect());
+    {
+        // The new cursor finds the record as it is declared.
+        const TCursorFinding finding(Handle(), condition);
+        OpenCursor(BuildSelect());
+    }
     const int found = FindRecNo(condition);
     GotoRecordNumber(found);
     if (!stays || found < 0)

@@ -1120,10 +1120,86 @@ QByteArray Signature(const PGresult* description)
     return signature;
 }
 
+// Whether the declaration of a cursor seeks its row (SeekingKeysQuery): it
+// goes by its record numbers, and its columns are known (a guessed shape's
+// are not until its first window describes them).
+bool Seeks(const TCursor& cursor)
+{
+    return cursor.ByKeys && !cursor.Sought.Sql.isEmpty() && !cursor.Guessed;
+}
+
 QByteArray Declaration(const TCursor& cursor)
 {
+    const QByteArray keys = Seeks(cursor) ? SeekingKeysQuery(cursor) : KeysQuery(cursor);
     return "DECLARE " + cursor.Portal + " SCROLL CURSOR WITH HOLD FOR "
-        + (cursor.ByKeys ? KeysQuery(cursor) : cursor.Plain ? cursor.Keyed : RowQuery(cursor));
+        + (cursor.ByKeys ? keys : cursor.Plain ? cursor.Keyed : RowQuery(cursor));
+}
+
+// The elements of an array's text of numbers ({1,2} or {{1,2},{3,4}}, one
+// list for each inner array).
+std::vector<QByteArrayList> ArrayElements(const QByteArray& array)
+{
+    std::vector<QByteArrayList> lists;
+    for (const QByteArray& inner : array.mid(1, array.size() - 2).split('}'))
+        if (const QByteArray list = QByteArray(inner).replace('{', "").replace(',', ' ').simplified(); !list.isEmpty())
+            lists.push_back(list.split(' '));
+    return lists;
+}
+
+// The record numbers of the window of the row sought (SeekingKeysQuery),
+// as a window of the server cursor has them; null when it cannot be made.
+TSharedResult SoughtWindow(const TCursor& cursor, const PGresult* first, const QByteArray& array)
+{
+    std::vector<PGresAttDesc> attrs(size_t(cursor.Keys()));
+    std::vector<QByteArray> names;
+    for (int i = 0; i < cursor.Keys(); ++i)
+        names.push_back("_k" + QByteArray::number(i));
+    for (size_t i = 0; i < attrs.size(); ++i)
+        attrs[i] = {names[i].data(), 0, 0, 0, PQftype(first, int(i)), -1, -1};
+    TSharedResult window = Shared(TPgResult(PQmakeEmptyPGresult(nullptr, PGRES_TUPLES_OK)));
+    if (!window || !PQsetResultAttrs(window.get(), int(attrs.size()), attrs.data()))
+        return nullptr;
+    const std::vector<QByteArrayList> rows = ArrayElements(array);
+    for (size_t row = 0; row < rows.size(); ++row)
+        for (int key = 0; key < cursor.Keys() && key < rows[row].size(); ++key) {
+            const QByteArray& value = rows[row][key];
+            const bool null = value == "NULL";
+            if (!PQsetvalue(window.get(), int(row), key, null ? nullptr : const_cast<char*>(value.constData()),
+                            null ? -1 : int(value.size())))
+                return nullptr;
+        }
+    return window;
+}
+
+// Takes the row sought from the first window of record numbers of a
+// seeking declaration, whose first row carries it after the record
+// numbers, and the record numbers of the window a jump to it reads
+// (WindowStart: from it on), which wait as the window read ahead instead
+// of the first one, unless the first one has it.
+void NoteSought(TCursor& cursor, const PGresult* first)
+{
+    TCursorSought& sought = cursor.Sought;
+    const int column = cursor.Keys();
+    // Rows without the answer leave the search to the server.
+    if (PQnfields(first) <= column + 1)
+        return;
+    sought.Found = true;
+    if (PQntuples(first) == 0 || PQgetisnull(first, 0, column))
+        return;
+    const QByteArrayList values = ArrayElements(PQgetvalue(first, 0, column)).front();
+    sought.Position = values.front().toLongLong();
+    for (qsizetype i = 1; i < values.size(); ++i)
+        sought.Keys.push_back(values[i].toLongLong());
+    if (sought.Position < PQntuples(first) || PQgetisnull(first, 0, column + 1))
+        return;
+    TSharedResult window = SoughtWindow(cursor, first, PQgetvalue(first, 0, column + 1));
+    if (!window)
+        return;
+    // The same snapshot: a window shorter than asked for ends the cursor.
+    if (PQntuples(window.get()) < FirstWindow)
+        cursor.ServerRows = sought.Position + PQntuples(window.get());
+    cursor.Ahead = std::move(window);
+    cursor.AheadStart = sought.Position;
 }
 
 // Whether a cursor goes by its record numbers: one with records whose
@@ -1262,6 +1338,7 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
     // cache must still be the query's. A cursor declared over Keyed itself
     // is described by its first window, so the server analyses it once.
     cursor.ByKeys = GoesByKeys(cdp, cursor, onReader);
+    const bool seeking = Seeks(cursor);
     const bool plain = cursor.Plain;
     // A cursor that goes by its record numbers has them alone in its rows:
     // its query is described apart.
@@ -1358,6 +1435,8 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
     cursor.TablesUnchecked.clear();
     cursor.Conn = conn;
     cursor.Transaction = onReader ? table.ReaderTransaction : 0;
+    // Declared again later (a lost reader), it seeks nothing.
+    cursor.Sought.Sql.clear();
     if (window && cursor.ByKeys) {
         // Its first window's record numbers wait as a window read ahead:
         // their rows are read when first needed, and a list that jumps to
@@ -1365,6 +1444,8 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
         NoteFetched(cursor, 0, FirstWindowOf(cursor), PQntuples(results[fetched].get()));
         cursor.Ahead = Shared(std::move(results[fetched]));
         cursor.AheadStart = 0;
+        if (seeking)
+            NoteSought(cursor, cursor.Ahead.get());
     } else if (window) {
         TakeWindow(cursor, 0, FirstWindowOf(cursor), std::move(results[fetched]));
     }
@@ -1375,7 +1456,15 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
 // other than the query's as they stand.
 bool DeclareOn(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRedo& redo)
 {
-    return Declare(cdp, table, cursor, onReader, redo) && (redo != TRedo::Declare || Declare(cdp, table, cursor, onReader, redo));
+    const bool failed =
+        Declare(cdp, table, cursor, onReader, redo) && (redo != TRedo::Declare || Declare(cdp, table, cursor, onReader, redo));
+    // A condition the rows do not take (written for another query) seeks
+    // nothing: the cursor is declared without it.
+    if (failed && redo == TRedo::No && Seeks(cursor)) {
+        cursor.Sought.Sql.clear();
+        return DeclareOn(cdp, table, cursor, onReader, redo);
+    }
+    return failed;
 }
 
 QByteArray ShapeKey(const QByteArray& query, const TCursorParams& params)
@@ -1790,7 +1879,36 @@ QByteArray NamedRows(const TCursor& cursor)
     return "(" + RowQuery(cursor, true) + ") r(" + names.join(QStringLiteral(", ")).toUtf8() + ")";
 }
 
+// ", _k0, _k1..." of the cursor's record numbers.
+QByteArray NamedKeys(const TCursor& cursor)
+{
+    QByteArray keys;
+    for (int i = 0; i < cursor.Keys(); ++i)
+        keys += ", _k" + QByteArray::number(i);
+    return keys;
+}
+
+// The cursor's rows numbered from 0 (_super_pos) as q, each with its record
+// numbers and whether it satisfies the condition (_super_hit) alone: the
+// window then copies no row of the cursor's width.
+QByteArray NumberedHits(const TCursor& cursor, const QByteArray& condition)
+{
+    return "(SELECT row_number() OVER () - 1 AS _super_pos" + NamedKeys(cursor) + ", (" + condition
+        + ") AS _super_hit FROM " + NamedRows(cursor) + ") q";
+}
+
 } // namespace
+
+QByteArray SeekingKeysQuery(const TCursor& cursor)
+{
+    const QByteArray keys = NamedKeys(cursor);
+    const QByteArray window = QByteArray::number(FirstWindow);
+    return "SELECT " + keys.mid(2) + ", CASE WHEN _super_pos = 0 THEN _super_first END AS _super_first, "
+        "CASE WHEN _super_pos = 0 THEN array_agg(ARRAY[" + keys.mid(2) + "]) FILTER (WHERE _super_pos >= _super_first[1] "
+        "AND _super_pos < _super_first[1] + " + window + ") OVER () END AS _super_window "
+        "FROM (SELECT q.*, min(ARRAY[_super_pos" + keys + "]) FILTER (WHERE _super_hit) OVER () AS _super_first FROM "
+        + NumberedHits(cursor, cursor.Sought.Sql) + ") h";
+}
 
 QByteArray PositionedRows(const TCursor& cursor)
 {
@@ -1799,13 +1917,8 @@ QByteArray PositionedRows(const TCursor& cursor)
 
 QByteArray PositionQuery(const TCursor& cursor, const QByteArray& condition)
 {
-    QByteArray keys;
-    for (int i = 0; i < cursor.Keys(); ++i)
-        keys += ", _k" + QByteArray::number(i);
-    // The numbered rows carry only their keys and whether they satisfy the
-    // condition: the window then copies no row of the cursor's width.
-    return "SELECT _super_pos" + keys + " FROM (SELECT row_number() OVER () - 1 AS _super_pos" + keys + ", ("
-        + condition + ") AS _super_hit FROM " + NamedRows(cursor) + ") q WHERE _super_hit ORDER BY _super_pos LIMIT 1";
+    return "SELECT _super_pos" + NamedKeys(cursor) + " FROM " + NumberedHits(cursor, condition)
+        + " WHERE _super_hit ORDER BY _super_pos LIMIT 1";
 }
 
 QByteArray QuoteName(const QString& name)
@@ -1878,8 +1991,10 @@ bool EndCursorReading(cdp_t cdp)
     return true;
 }
 
-int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& sources, bool grouped, int parent,
-               const TCursorParams& params)
+namespace {
+
+int OpenSeeking(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& sources, bool grouped, int parent,
+                const TCursorParams& params, const TCursorSought& sought)
 {
     TCursorTable& table = CursorTable(cdp);
     int handle = FirstHandle;
@@ -1891,6 +2006,7 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
     cursor->Handle = handle;
     cursor->Parent = parent;
     cursor->Params = params;
+    cursor->Sought = sought;
     cursor->AllRows = cdp->CursorsForAllRows || cdp->CursorsForCount;
     cursor->ForCount = cdp->CursorsForCount;
     cursor->ByKey = cdp->CursorsByKey;
@@ -1915,7 +2031,7 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
             return Keep(cdp, table, std::move(cursor));
         case TWhole::Afresh:
             table.Shapes.erase(known);
-            return OpenCursor(cdp, query, sources, grouped, parent, params);
+            return OpenSeeking(cdp, query, sources, grouped, parent, params, sought);
         case TWhole::Large:
             table.LongQueries.try_emplace(key);
             NoteLength(table, key, known->second, params, false);
@@ -1953,8 +2069,9 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
         if (!cached)
             kept = *cursor;
         // Its next open reads it whole when all its rows came in a list's first
-        // window (a cursor read to its end asks for more in its first).
-        NoteLength(table, key, kept, params, cursor->ServerRows >= 0 && cursor->ServerRows <= FirstWindow);
+        // window (a cursor read to its end asks for more in its first; the
+        // window of a row sought may end it further on).
+        NoteLength(table, key, kept, params, cursor->ServerRows >= 0 && cursor->ServerRows < FirstWindow);
         return Keep(cdp, table, std::move(cursor));
     }
     // Another login changed the tables since (analysed afresh now, from the
@@ -1962,8 +2079,17 @@ int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>
     // declares (analysed afresh at the next open).
     table.Shapes.erase(key);
     if (redo == TRedo::Stale)
-        return OpenCursor(cdp, query, sources, grouped, parent, params);
+        return OpenSeeking(cdp, query, sources, grouped, parent, params, sought);
     return 0;
+}
+
+} // namespace
+
+int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& sources, bool grouped, int parent,
+               const TCursorParams& params)
+{
+    const TCursorSought sought = parent ? TCursorSought() : std::exchange(CursorTable(cdp).NextSought, {});
+    return OpenSeeking(cdp, query, sources, grouped, parent, params, sought);
 }
 
 namespace {

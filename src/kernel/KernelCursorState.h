@@ -104,6 +104,17 @@ struct TLargeAhead {
     QByteArray Value;
 };
 
+// A row looked for by a cursor's declaration (cd_Open_cursor_finding): the
+// position of the first row satisfying a condition comes with the first
+// window of record numbers, so that the rows are ordered once for both.
+struct TCursorSought {
+    QString Condition;      // as the caller wrote it
+    QByteArray Sql;         // in PostgreSQL, until the cursor is declared
+    bool Found = false;     // the declaration answered, until cd_Find_record takes it
+    int64_t Position = -1;  // from 0, -1 for no such row
+    std::vector<qlonglong> Keys;
+};
+
 struct TCursor : TCursorShape {
     int Handle = 0;
     bool IsTable = false;      // a table addressed by its record numbers
@@ -126,6 +137,7 @@ struct TCursor : TCursorShape {
     // and counting compute none of the columns, and each window's rows are
     // read by their record numbers when the window is taken.
     bool ByKeys = false;
+    TCursorSought Sought;
 
     // Rows of the server cursor: -1 while the end has not been reached.
     int64_t ServerRows = -1;
@@ -187,6 +199,7 @@ struct TCursorTable {
     std::vector<TPgResult> CountAnswers; // the answers of its statements taken so far
     bool ClosePending = false; // a close sent to the reader (a pipeline of its own) whose answer is not read yet
     bool CloseCommits = false; // that close commits the reader's transaction
+    TCursorSought NextSought; // the row the next cursor opened seeks (cd_Find_in_next_cursor)
     uint64_t HandleStatements = 0; // counts the statements of the handle's connection (BeforeStatement)
     ~TCursorTable();
 };
@@ -213,6 +226,10 @@ std::unique_ptr<TCursor> DescribeTable(cdp_t cdp, unsigned oid, bool views = fal
 // the names the query gives its tables. Without them only a query of one
 // table has records. A grouped query (see TSqlStatementText) has none: its
 // cursor is read-only.
+// The first such cursor opened (not a subcursor) takes the row the handle
+// seeks (cd_Find_in_next_cursor): one that goes by its record numbers
+// (KeysQuery) looks for it in its declaration, any other leaves it to
+// cd_Find_record.
 int OpenCursor(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& sources, bool grouped,
                int parent = 0, const TCursorParams& params = {});
 bool CloseCursor(cdp_t cdp, int handle);
@@ -288,6 +305,12 @@ bool ComputesColumns(const QByteArray& query);
 // them: the record numbers alone, in the query's order. The planner leaves
 // out every column but those the order needs.
 QByteArray KeysQuery(const TCursor& cursor);
+// The same for a cursor that seeks a row (TCursorSought): after the record
+// numbers its first row has the position and record numbers of the first
+// row satisfying the condition as an array ({position,keys...}), and the
+// record numbers of a first window's rows from it on ({{keys...},...}),
+// both null for none (and on every other row).
+QByteArray SeekingKeysQuery(const TCursor& cursor);
 // The query of the rows of the records whose numbers of a base are in an
 // array parameter, for each of bases in turn from $parameter on (any of
 // them; the rows in no particular order).

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 using namespace kernel;
 
@@ -190,6 +191,24 @@ bool FirstRow(cdp_t cdp, tcursnum cursor, const QString& condition, TFirstRow& f
     return false;
 }
 
+// The first row its declaration found for the condition (a cursor opened
+// by cd_Open_cursor_finding), taken once: it is the cursor's own row, as the
+// rows were when it was declared. Whether there was one to take.
+bool TakeSought(cdp_t cdp, tcursnum number, const QString& condition, TFirstRow& first)
+{
+    TCursorTable& table = CursorTable(cdp);
+    const auto found = table.Cursors.find(number);
+    if (found == table.Cursors.end())
+        return false;
+    TCursorSought& sought = found->second->Sought;
+    if (!std::exchange(sought.Found, false) || sought.Condition != condition)
+        return false;
+    first.Cursor = found->second.get();
+    first.Position = sought.Position;
+    first.Keys = std::move(sought.Keys);
+    return true;
+}
+
 } // namespace
 
 bool cd_Open_cursor_direct(cdp_t cdp, const QString& select, tcursnum& cursor)
@@ -203,6 +222,21 @@ bool cd_Open_cursor_direct(cdp_t cdp, const QString& select, tcursnum& cursor)
         return true;
     cursor = handle;
     return false;
+}
+
+bool cd_Find_in_next_cursor(cdp_t cdp, const QString& condition)
+{
+    TCursorSought sought{condition};
+    TCursorParams params;
+    TSqlStatementText translated;
+    // A condition that does not translate (or has host variables) is left
+    // to cd_Find_record, which tells why.
+    if (!condition.trimmed().isEmpty() && !ConditionQuery(cdp, condition, nullptr, 0, params, translated))
+        sought.Sql = translated.sql.toUtf8();
+    if (sought.Sql.isEmpty())
+        sought = {};
+    CursorTable(cdp).NextSought = std::move(sought);
+    return Ok(cdp);
 }
 
 bool cd_Plan_cursors_for_all_rows(cdp_t cdp, bool allRows)
@@ -349,7 +383,7 @@ bool cd_Find_record(cdp_t cdp, tcursnum cursor, const QString& condition, trecnu
 {
     record = NORECNUM;
     TFirstRow first;
-    if (FirstRow(cdp, cursor, condition, first))
+    if (!TakeSought(cdp, cursor, condition, first) && FirstRow(cdp, cursor, condition, first))
         return true;
     if (first.Position < 0)
         return Fail(cdp, KSE_NO_RECORD);

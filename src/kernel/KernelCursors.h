@@ -33,6 +33,15 @@ using tcursnum = int;
 // takes no inserts (135); a cursor whose rows are not records of tables
 // (aggregates, DISTINCT, set operations) is read-only.
 bool cd_Open_cursor_direct(cdp_t cdp, const QString& select, tcursnum& cursor);
+// The next cursor the handle opens (directly or by a statement; empty
+// condition: none) is to be followed by cd_Find_record of condition (as for
+// a subcursor). A cursor whose columns are computed (one that goes by its
+// record numbers) finds that record in its declaration, as its rows stand
+// there: the rows are ordered once for both and the search costs no round
+// trip of its own. Its first cd_Find_record of the same condition takes the
+// record; any other cursor, and any later search, asks the server then. No
+// round trip of its own.
+bool cd_Find_in_next_cursor(cdp_t cdp, const QString& condition);
 // Whether the cursors the handle opens from now on (directly or by a
 // statement) will be read to their end, as a reader of a statement's rows
 // reads them: each is planned for all its rows. Otherwise a cursor is planned

@@ -15,7 +15,8 @@ namespace {
 
 class SQLQuovaDataSetLocate : public SQLQuovaDataSet {
 protected:
-    int Id() { return Data->FieldByName(QStringLiteral("id"))->AsInteger(); }
+    int Id() { return Id(Data.get()); }
+    static int Id(TSQLQuovaDataSet* data) { return data->FieldByName(QStringLiteral("id"))->AsInteger(); }
 };
 
 // Walking the records leaves the dataset at its end; Locate must still land
@@ -225,3 +226,48 @@ TEST_F(SQLQuovaDataSetLocate, ReadOnlyQueriesFindTheirRows)
 }
 
 } // namespace
+
+// A refresh that goes to a record (RefreshLocate, as a row editor's save
+// does) lands on it at its place in the new cursor, with the rows another
+// session changed since, whether the cursor goes by its record numbers
+// (computed columns, also with a parameter) or reads its rows as they are;
+// the record after it follows.
+TEST_F(SQLQuovaDataSetLocate, RefreshLocateLandsOnTheRecordAtItsPlaceInTheNewCursor)
+{
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO zbozi (id, nazev, mnozstvi, cena) "
+                                  "SELECT n, 'Z' || n, n % 7, 1 FROM generate_series(11, 300) n"));
+    const struct {
+        const char* Select;
+        bool Param;
+    } cases[] = {
+        {"SELECT id, nazev, mnozstvi FROM zbozi ORDER BY mnozstvi, id", false},
+        {"SELECT id, nazev, mnozstvi, upper(nazev) AS velky FROM zbozi ORDER BY mnozstvi, id", false},
+        {"SELECT id, nazev, mnozstvi, upper(nazev) AS velky FROM zbozi WHERE id > :<Od ORDER BY mnozstvi, id", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Select);
+        auto data = MakeDataSet(QString::fromUtf8(c.Select));
+        if (c.Param)
+            data->Params()->CreateParam(TFieldType::ftInteger, QStringLiteral("Od"), TParamType::ptInput)->SetAsInteger(0);
+        data->Open();
+        data->Last();
+        for (const int id : {1000, 1001}) {
+            const QString insert = QStringLiteral("INSERT INTO zbozi (id, nazev, mnozstvi, cena) VALUES (%1, 'N', 3, 1)").arg(id);
+            ASSERT_FALSE(test::Sql(Admin, insert.toUtf8().constData()));
+            // Another session's change since the cursor was declared.
+            ASSERT_FALSE(test::Sql(Admin, "UPDATE zbozi SET mnozstvi = 3 WHERE id = 20"));
+            data->RefreshLocate(QStringLiteral("id = %1").arg(id), false);
+            EXPECT_EQ(Id(data.get()), id);
+            const QString before = QStringLiteral("SELECT count(*) + 1 FROM zbozi WHERE (mnozstvi, id) < (3, %1)").arg(id);
+            EXPECT_EQ(QString::number(data->RecNo()), ServerValue(before.toUtf8().constData()));
+            const QString after = QStringLiteral("SELECT id FROM zbozi WHERE (mnozstvi, id) > (3, %1) ORDER BY mnozstvi, id LIMIT 1").arg(id);
+            data->Next();
+            EXPECT_EQ(QString::number(Id(data.get())), ServerValue(after.toUtf8().constData()));
+            EXPECT_EQ(data->RecordCount(), 300 + id - 999);
+        }
+        data->First();
+        EXPECT_EQ(Id(data.get()), 14); // mnozstvi 0, the first id
+        ASSERT_FALSE(test::Sql(Admin, "DELETE FROM zbozi WHERE id >= 1000"));
+        ASSERT_FALSE(test::Sql(Admin, "UPDATE zbozi SET mnozstvi = 6 WHERE id = 20"));
+    }
+}

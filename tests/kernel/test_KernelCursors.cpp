@@ -858,6 +858,101 @@ TEST_F(KernelCursors, FindRecordCountsThePositionWithoutTheOtherColumns)
     EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
 }
 
+// A cursor opened to find a record (cd_Find_in_next_cursor) that goes by
+// its record numbers finds it in its declaration, among the rows as they
+// were declared and in their order (ties too): the first search of that
+// condition takes it, a row another session adds meanwhile is not in the
+// cursor. Any other search asks the server; the setting serves the next
+// cursor alone. A condition the query does not take leaves the cursor as
+// it would be, and the search tells why; a cursor of plain columns asks
+// the server.
+TEST_F(KernelCursors, ACursorOpenedToFindARecordFindsItAsItIsDeclared)
+{
+    ASSERT_FALSE(CreateTable("polozky", "kod varchar(10), mnozstvi integer",
+                             "(kod, mnozstvi) SELECT 'P' || lpad(g::text, 3, '0'), g % 100 FROM generate_series(0, 299) g"));
+    const char* const computed = "SELECT kod, mnozstvi, upper(kod) AS velky FROM polozky ORDER BY mnozstvi";
+    constexpr trecnum Any = -2; // among ties, in the order the server gives them
+    const struct {
+        const char* Select;
+        const char* Condition;
+        bool Sought;     // found by the declaration
+        trecnum Record;  // Any, or NORECNUM: none (131)
+        int32_t Mnozstvi;
+        const char* Kod; // null: any
+    } cases[] = {
+        {computed, "kod = 'P250'", true, Any, 50, "P250"},
+        {computed, "mnozstvi = 99", true, 297, 99, nullptr},
+        {computed, "velky = 'P007'", true, Any, 7, "P007"},
+        {computed, "mnozstvi > 98 AND kod > 'P250'", true, Any, 99, "P299"},
+        {computed, "kod = 'Q1'", true, NORECNUM, 0, nullptr},
+        {"SELECT kod, mnozstvi FROM polozky ORDER BY mnozstvi", "kod = 'P250'", false, Any, 50, "P250"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Select) + " / " + c.Condition);
+        const QString condition = QString::fromUtf8(c.Condition);
+        ASSERT_FALSE(cd_Find_in_next_cursor(Cdp, condition));
+        const tcursnum cursor = Open(c.Select);
+        const kernel::TCursor* open = kernel::FindCursor(Cdp, cursor);
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(open->Sought.Found, c.Sought);
+        trecnum record = -7;
+        const bool failed = cd_Find_record(Cdp, cursor, condition, record);
+        EXPECT_FALSE(open->Sought.Found) << "taken once";
+        EXPECT_EQ(failed, c.Record == NORECNUM);
+        if (failed) {
+            EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_RECORD);
+        } else {
+            if (c.Record != Any)
+                EXPECT_EQ(record, c.Record);
+            const TGoods goods = Read(cursor, record);
+            EXPECT_EQ(goods.Mnozstvi, c.Mnozstvi);
+            if (c.Kod)
+                EXPECT_EQ(goods.Kod, QString::fromUtf8(c.Kod));
+            // The rest of the cursor reads on from there, and counts whole
+            // (a window of the record found that ends the cursor tells its end).
+            EXPECT_EQ(Read(cursor, record - 1).Mnozstvi, c.Mnozstvi - (record % 3 == 0 ? 1 : 0));
+            EXPECT_EQ(Read(cursor, 299).Mnozstvi, 99);
+            EXPECT_EQ(Read(cursor, 300).Error, KSE_NO_RECORD);
+            EXPECT_EQ(Count(cursor), 300);
+        }
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+
+    // The record is the cursor's own: a row another session puts first
+    // after the declaration is not in it, nor found.
+    cdp_t other = Db.LoginSuperuser();
+    ASSERT_FALSE(cd_Find_in_next_cursor(Cdp, QStringLiteral("kod = 'P250'")));
+    const tcursnum cursor = Open(computed);
+    ASSERT_FALSE(test::Sql(other, "INSERT INTO polozky (kod, mnozstvi) VALUES ('P250', -1)"));
+    trecnum record = NORECNUM;
+    ASSERT_FALSE(cd_Find_record(Cdp, cursor, QStringLiteral("kod = 'P250'"), record)) << cd_Sz_error(Cdp);
+    EXPECT_EQ(Read(cursor, record).Mnozstvi, 50);
+    // Another condition is asked of the server.
+    ASSERT_FALSE(cd_Find_record(Cdp, cursor, QStringLiteral("kod = 'P251'"), record)) << cd_Sz_error(Cdp);
+    EXPECT_EQ(Read(cursor, record).Kod, QStringLiteral("P251"));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+
+    // The next cursor alone seeks.
+    const tcursnum next = Open(computed);
+    EXPECT_FALSE(kernel::FindCursor(Cdp, next)->Sought.Found);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, next));
+
+    // A name the query does not have: the cursor opens, the search fails
+    // as it does without seeking.
+    for (const bool seeking : {false, true}) {
+        if (seeking)
+            ASSERT_FALSE(cd_Find_in_next_cursor(Cdp, QStringLiteral("neni = 1")));
+        const tcursnum wrong = Open(computed);
+        EXPECT_FALSE(kernel::FindCursor(Cdp, wrong)->Sought.Found);
+        EXPECT_TRUE(cd_Find_record(Cdp, wrong, QStringLiteral("neni = 1"), record));
+        const int error = cd_Sz_error(Cdp);
+        EXPECT_NE(error, 0);
+        EXPECT_NE(error, KSE_NO_RECORD);
+        EXPECT_EQ(Read(wrong, 0).Error, 0);
+        EXPECT_FALSE(cd_Close_cursor(Cdp, wrong));
+    }
+}
+
 // A cursor whose columns compute values goes by its record numbers: its
 // server cursor has them alone, so that moving through it and counting it
 // compute no column, and each window's rows are read by them. A function

@@ -156,9 +156,11 @@ TEST_F(TKWQueryRadekDokovTest, CancelledItemsAndItemsOfFinishedContractsAreNotEd
     }
 }
 
+// Refused by the server, the item stays being inserted; nothing of it is
+// written and no lock of the header is left behind.
 TEST_F(TKWQueryRadekDokovTest, ItemIsNotPostedWithoutADeliveryPurpose)
 {
-    OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
+    const QString idHlavicky = OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
     radek = Radek();
     for (const QString& ucel : {QStringLiteral("XX"), QString()}) {
         SCOPED_TRACE(ucel.toStdString());
@@ -172,6 +174,10 @@ TEST_F(TKWQueryRadekDokovTest, ItemIsNotPostedWithoutADeliveryPurpose)
             EXPECT_EQ(e.ExCode(), QStringLiteral("9001"));
         }
         EXPECT_EQ(radek->State(), TDataSetState::dsInsert);
+        EXPECT_EQ(Hodnota(QStringLiteral("SELECT count(*) FROM TDOKOV WHERE ID_OBJED_DOKOV = %1").arg(idHlavicky)),
+                  QStringLiteral("0"));
+        EXPECT_EQ(Hodnota(QStringLiteral("SELECT ID_OBJCT FROM TOBJCT WHERE ID_OBJCT = %1 FOR UPDATE NOWAIT").arg(idHlavicky)),
+                  idHlavicky);
         radek->Cancel();
     }
 }

@@ -411,9 +411,25 @@ void TKWQueryRadekDokov::DoOnNewRecord()
 
 // ---- Insert and delete ------------------------------------------------------------------
 
+// The header's lock and the item go to the server as one block: one round
+// trip instead of two. Its own statement keeps the block prepared while the
+// text stays the same, as it does for items of the same columns.
+void TKWQueryRadekDokov::VlozPolozku()
+{
+    const qint64 hlava = IdNaCislo(IdHlavicky());
+    QString polozka;
+    DejInsertSQL(QStringLiteral("TDOKOV"), false, polozka);
+    TSQLQuovaStatement* prikaz = PripravBlok(
+        FPrikazVlozeni,
+        QStringLiteral("BEGIN\r\n  Call Lock_Doklad_Obsah_Ins_Del(:<IdHlava);\r\n  ") + polozka + QStringLiteral(";\r\nEND;"));
+    TParam* parametr = prikaz->ParamByName(QStringLiteral("IdHlava"));
+    parametr->SetDataType(TFieldType::ftLargeint);
+    parametr->SetValue(hlava);
+    prikaz->Execute();
+}
+
 void TKWQueryRadekDokov::DoJoinedInsert(QString& condition)
 {
-    TKSQLConnection* session = KConnection(this);
     const TCursor kurzor = NastavKurzorCekani();
     // The computed columns would be taken for the item's own.
     std::vector<std::pair<TField*, QVariant>> vypoctene;
@@ -423,10 +439,7 @@ void TKWQueryRadekDokov::DoJoinedInsert(QString& condition)
             ZapisVypocteny(pole, QVariant());
         }
     try {
-        session->ProvedSQL(QStringLiteral("Call Lock_Doklad_Obsah_Ins_Del(:<IdHlava)"),
-                           {SQLArgId(QStringLiteral("IdHlava"), IdHlavicky())});
-        QString text;
-        DejInsertSQL(QStringLiteral("TDOKOV"), true, text);
+        VlozPolozku();
     } catch (...) {
         for (const auto& [pole, hodnota] : vypoctene)
             ZapisVypocteny(pole, hodnota);
@@ -550,13 +563,27 @@ void TKWQueryRadekDokov::NactiZaznamZTDOKOW(const QString& idRadku)
     FCastkaProd = castkaProd;
 }
 
+// Whether the item has anything for its extension row.
+bool TKWQueryRadekDokov::MaRozsireni() const
+{
+    return !FIdProdejce.isEmpty() || !FIdRealizator.isEmpty() || DatDodatecne != 0 || !ExtKoment.isEmpty();
+}
+
+// A new item without an extension row and without dependent writes is its
+// block alone (VlozPolozku): atomic without a transaction around it, so its
+// post waits for no BEGIN and COMMIT of their own.
+bool TKWQueryRadekDokov::PostsInOneStatement() const
+{
+    return State() == TDataSetState::dsInsert && !MaRozsireni() && !OnPostDependent;
+}
+
 void TKWQueryRadekDokov::UlozZaznamDoTDOKOW()
 {
     const QString idRadku = Text(QStringLiteral("ID_DOKOV"));
     if (idRadku.isEmpty())
         return;
     TKSQLConnection* session = KConnection(this);
-    if (FIdProdejce.isEmpty() && FIdRealizator.isEmpty() && DatDodatecne == 0 && ExtKoment.isEmpty()) {
+    if (!MaRozsireni()) {
         if (State() != TDataSetState::dsInsert)
             session->ProvedSQL(QStringLiteral("DELETE FROM TDOKOW WHERE ID_DOKOW = :<IdRadku"),
                                {SQLArgId(QStringLiteral("IdRadku"), idRadku)});

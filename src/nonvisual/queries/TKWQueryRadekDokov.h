@@ -190,6 +190,7 @@ protected:
     bool HasJoinedInsert() const override { return true; }
     // The item's text selects it by its ID (ParID), which the joined insert sets.
     bool KeyedByPostedRow() const override { return true; }
+    bool PostsInOneStatement() const override;
     void DoBeforeDelete() override;
     void DoJoinedDelete() override;
     void DoRollback() override;
@@ -199,6 +200,8 @@ protected:
     TUnsavedChange DoUnsavedChange(TUnsavedChange defaultAnswer) override;
 
 private:
+    void VlozPolozku();
+    bool MaRozsireni() const;
     bool Edituje() const;
     QString Text(const QString& jmeno) const;
     QString IdHlavicky() const;
@@ -222,6 +225,7 @@ private:
     TKDruhHlavickyDokov FDruh = kdhNepripustny;
     QString FIdRadku;
     TKZamekHlavicky FZamek;
+    TSQLQuovaStatement* FPrikazVlozeni = nullptr;
     bool FMazaniSelhalo = false;
     QString FIdRealizator;
     QString FIdProdejce;
