@@ -79,15 +79,29 @@ void ZeptejSeNaPrava(std::vector<TOtazkaPrava> otazky)
     TKSQLConnection* session = DejKSQLConnection();
     if (otazky.empty() || !session)
         return;
+    // One column per object and code: activities asking alike share it.
     std::vector<TOtazkaCinnosti> dotaz;
-    for (const TOtazkaPrava& o : otazky)
-        dotaz.push_back({o.IdObjektu, o.KodCinnosti});
+    std::map<std::pair<QString, QString>, size_t> sloupce;
+    std::vector<size_t> sloupecOtazky;
+    for (const TOtazkaPrava& o : otazky) {
+        const auto [it, nova] = sloupce.try_emplace({o.IdObjektu, o.KodCinnosti}, dotaz.size());
+        if (nova)
+            dotaz.push_back({o.IdObjektu, o.KodCinnosti});
+        sloupecOtazky.push_back(it->second);
+    }
     // A refused question leaves the activities disabled, as their own would.
     const std::optional<std::vector<bool>> odpovedi = PravaUzivCinnosti(*session, dotaz);
     if (!odpovedi)
         return;
-    for (size_t i = 0; i < otazky.size(); ++i)
-        otazky[i].Cinnost->PrevezmiPravo(otazky[i].IdObjektu, (*odpovedi)[i]);
+    // The read rights are shared answers while the activities take them.
+    const TKPravoCteniJednou sdilene;
+    for (size_t i = 0; i < otazky.size(); ++i) {
+        const bool smi = (*odpovedi)[sloupecOtazky[i]];
+        if (otazky[i].KodCinnosti.isEmpty())
+            otazky[i].Cinnost->PrevezmiPravoCteni(otazky[i].IdObjektu, smi);
+        else
+            otazky[i].Cinnost->PrevezmiPravo(otazky[i].IdObjektu, smi);
+    }
 }
 
 bool Nestabilni(const TComponent& akce)
@@ -219,7 +233,9 @@ bool TKActCinnost::GetEnabledPrava()
 
 // Without the activity rights the object's read right decides, not cached
 // by the activity: it changes with the object's rights. Within a save the
-// activities share one answer per object.
+// activities share one answer per object; where the answers are shared and
+// the activities' rights are collected, the read right waits for their
+// statement too.
 bool TKActCinnost::PravaBezCinnosti()
 {
     const QString id = FAktObjekt->GetIdObjektu();
@@ -228,6 +244,8 @@ bool TKActCinnost::PravaBezCinnosti()
     TPravaCteni& prava = PravaCteni();
     if (const auto it = prava.Odpovedi.find(id); it != prava.Odpovedi.end())
         return it->second;
+    if (TKPravoCteniJednou::Sdili() && OdlozOtazku(this, id, QString()))
+        return false;
     TKSQLConnection* session = DejKSQLConnection();
     const bool smi = session && session->PravoObjctUziv(id, PristupCteni, QString());
     if (session)
@@ -289,6 +307,13 @@ void TKActCinnost::PrevezmiPravo(const QString& idObjektu, bool smi)
     FPravaVysledek = smi;
     FPravaPlatne = true;
     PrepocitejEnabled();
+}
+
+void TKActCinnost::PrevezmiPravoCteni(const QString& idObjektu, bool smi)
+{
+    TKPravoCteniJednou::Pamatuj(idObjektu, smi);
+    if (!Nestabilni(*this) && FAktObjekt->GetIdObjektu() == idObjektu)
+        PrepocitejEnabled();
 }
 
 // ---- TKPravaCinnostiNaJednou ------------------------------------------------------------

@@ -84,6 +84,11 @@ public:
     // (TKPravaCinnostiNaJednou); dropped when the activity has moved to
     // another object meanwhile.
     void PrevezmiPravo(const QString& idObjektu, bool smi);
+    // The object's read right asked along with them (for an activity
+    // without rights of its own): the answer shared for the object while a
+    // TKPravoCteniJednou lives, and the enabled state recomputed unless the
+    // activity has moved to another object.
+    void PrevezmiPravoCteni(const QString& idObjektu, bool smi);
 
     // Checks the object, the enabled state and the question, then runs
     // ExecuteCinnost; always handled.

@@ -444,10 +444,7 @@ void TKDBGrid::PrekresliRadek(int row)
 
 int TKDBGrid::ColumnByFieldName(const QString& fieldName) const
 {
-    for (int column = 0; column < FModel->columnCount(); ++column)
-        if (NazevPole(FModel->FieldOfColumn(column)) == fieldName)
-            return column;
-    return -1;
+    return FModel->ColumnOfField(fieldName);
 }
 
 void TKDBGrid::SetColumnVisible(const QString& fieldName, bool visible)
@@ -536,7 +533,7 @@ int TKDBGrid::SirkaZObsahu(const QString& fieldName) const
     constexpr int OkrajBunky = 12;
     int sirka = FTitulky.Sirka(*horizontalHeader(), PopisSloupce(column).trimmed()) + OkrajTitulku;
     for (int row = 0; row < FModel->rowCount() && sirka < MaxSirkaZObsahu; ++row)
-        sirka = std::max(sirka, FBunky.Sirka(*this, FModel->index(row, column).data().toString()) + OkrajBunky);
+        sirka = std::max(sirka, FBunky.Sirka(*this, FModel->CellText(row, column)) + OkrajBunky);
     return std::min(sirka, MaxSirkaZObsahu);
 }
 
