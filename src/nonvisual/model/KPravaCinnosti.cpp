@@ -3,11 +3,25 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/TKDatObjekt.h"
 
 namespace {
 
 // The read right's kind, as TKSQLConnection::PravoObjctUziv asks it.
 const QString PravoCteni = QStringLiteral("R");
+
+QString Sloupec(TDruhPrava druh, const QString& n)
+{
+    switch (druh) {
+    case TDruhPrava::Cteni:
+        return QStringLiteral("Pravo_Objct_Uziv( :<Id%1, :<Kod%1, NULL, NULL )").arg(n);
+    case TDruhPrava::Zmena:
+        return TKDatObjekt::SqlLzeMenit(QStringLiteral("Id") + n);
+    case TDruhPrava::Cinnost:
+        break;
+    }
+    return QStringLiteral("Pravo_Uziv_Cinnost( :<Id%1, \"\", :<Kod%1, NULL )").arg(n);
+}
 
 QString SqlPravCinnosti(const std::vector<TOtazkaCinnosti>& otazky)
 {
@@ -19,9 +33,7 @@ QString SqlPravCinnosti(const std::vector<TOtazkaCinnosti>& otazky)
             sloupce += QStringLiteral(", ");
             cile += QStringLiteral(", ");
         }
-        sloupce += (otazky[i].KodCinnosti.isEmpty() ? QStringLiteral("Pravo_Objct_Uziv( :<Id%1, :<Kod%1, NULL, NULL )")
-                                                    : QStringLiteral("Pravo_Uziv_Cinnost( :<Id%1, \"\", :<Kod%1, NULL )"))
-                       .arg(n);
+        sloupce += Sloupec(otazky[i].Druh, n);
         cile += QStringLiteral(":>Smi") + n;
     }
     return QStringLiteral("SELECT ") + sloupce + QStringLiteral(" INTO ") + cile;
@@ -38,8 +50,9 @@ std::optional<std::vector<bool>> PravaUzivCinnosti(TKSQLConnection& session,
     for (size_t i = 0; i < otazky.size(); ++i) {
         const QString n = QString::number(i);
         vstupy.push_back(SQLArgId(QStringLiteral("Id") + n, otazky[i].IdObjektu));
-        const QString& kod = otazky[i].KodCinnosti;
-        vstupy.push_back(SQLArgText(QStringLiteral("Kod") + n, kod.isEmpty() ? PravoCteni : kod));
+        if (otazky[i].Druh != TDruhPrava::Zmena)
+            vstupy.push_back(SQLArgText(QStringLiteral("Kod") + n,
+                                        otazky[i].Druh == TDruhPrava::Cteni ? PravoCteni : otazky[i].KodCinnosti));
     }
     TKHostVars vars(vstupy);
     for (size_t i = 0; i < otazky.size(); ++i)

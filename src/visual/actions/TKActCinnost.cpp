@@ -15,7 +15,9 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <tuple>
 #include <optional>
 #include <vector>
 
@@ -40,11 +42,13 @@ TPravaCteni& PravaCteni()
     return prava;
 }
 
-// The right questions waiting while a TKPravaCinnostiNaJednou lives.
+// The right questions waiting while a TKPravaCinnostiNaJednou lives, each
+// with whoever waits for it (an activity, a command) and what takes the
+// answer.
 struct TOtazkaPrava {
-    QPointer<TKActCinnost> Cinnost;
-    QString IdObjektu;
-    QString KodCinnosti;
+    QPointer<QObject> Kdo;
+    TOtazkaCinnosti Otazka;
+    std::function<void(bool)> Odpoved;
 };
 
 struct TPravaCinnosti {
@@ -58,35 +62,37 @@ TPravaCinnosti& PravaCinnosti()
     return prava;
 }
 
-// False when no scope collects: the activity asks on its own.
-bool OdlozOtazku(TKActCinnost* cinnost, const QString& id, const QString& kod)
+// False when no scope collects: the activity asks on its own. One question
+// waits for each activity: its newer question replaces the older.
+bool OdlozOtazku(QObject* kdo, const TOtazkaCinnosti& otazka, std::function<void(bool)> odpoved)
 {
     TPravaCinnosti& prava = PravaCinnosti();
     if (prava.Rozsahu == 0)
         return false;
     const auto it = std::find_if(prava.Otazky.begin(), prava.Otazky.end(),
-                                 [&](const TOtazkaPrava& o) { return o.Cinnost == cinnost; });
+                                 [&](const TOtazkaPrava& o) { return o.Kdo == kdo; });
     if (it != prava.Otazky.end())
-        *it = {cinnost, id, kod};
+        *it = {kdo, otazka, std::move(odpoved)};
     else
-        prava.Otazky.push_back({cinnost, id, kod});
+        prava.Otazky.push_back({kdo, otazka, std::move(odpoved)});
     return true;
 }
 
 void ZeptejSeNaPrava(std::vector<TOtazkaPrava> otazky)
 {
-    std::erase_if(otazky, [](const TOtazkaPrava& o) { return o.Cinnost.isNull(); });
+    std::erase_if(otazky, [](const TOtazkaPrava& o) { return o.Kdo.isNull(); });
     TKSQLConnection* session = DejKSQLConnection();
     if (otazky.empty() || !session)
         return;
-    // One column per object and code: activities asking alike share it.
+    // One column per object, code and kind: questions asked alike share it.
     std::vector<TOtazkaCinnosti> dotaz;
-    std::map<std::pair<QString, QString>, size_t> sloupce;
+    std::map<std::tuple<QString, QString, TDruhPrava>, size_t> sloupce;
     std::vector<size_t> sloupecOtazky;
     for (const TOtazkaPrava& o : otazky) {
-        const auto [it, nova] = sloupce.try_emplace({o.IdObjektu, o.KodCinnosti}, dotaz.size());
+        const TOtazkaCinnosti& q = o.Otazka;
+        const auto [it, nova] = sloupce.try_emplace({q.IdObjektu, q.KodCinnosti, q.Druh}, dotaz.size());
         if (nova)
-            dotaz.push_back({o.IdObjektu, o.KodCinnosti});
+            dotaz.push_back(q);
         sloupecOtazky.push_back(it->second);
     }
     // A refused question leaves the activities disabled, as their own would.
@@ -95,13 +101,9 @@ void ZeptejSeNaPrava(std::vector<TOtazkaPrava> otazky)
         return;
     // The read rights are shared answers while the activities take them.
     const TKPravoCteniJednou sdilene;
-    for (size_t i = 0; i < otazky.size(); ++i) {
-        const bool smi = (*odpovedi)[sloupecOtazky[i]];
-        if (otazky[i].KodCinnosti.isEmpty())
-            otazky[i].Cinnost->PrevezmiPravoCteni(otazky[i].IdObjektu, smi);
-        else
-            otazky[i].Cinnost->PrevezmiPravo(otazky[i].IdObjektu, smi);
-    }
+    for (size_t i = 0; i < otazky.size(); ++i)
+        if (!otazky[i].Kdo.isNull())
+            otazky[i].Odpoved((*odpovedi)[sloupecOtazky[i]]);
 }
 
 bool Nestabilni(const TComponent& akce)
@@ -244,7 +246,9 @@ bool TKActCinnost::PravaBezCinnosti()
     TPravaCteni& prava = PravaCteni();
     if (const auto it = prava.Odpovedi.find(id); it != prava.Odpovedi.end())
         return it->second;
-    if (TKPravoCteniJednou::Sdili() && OdlozOtazku(this, id, QString()))
+    if (TKPravoCteniJednou::Sdili()
+        && OdlozOtazku(this, {id, QString(), TDruhPrava::Cteni},
+                       [this, id](bool smi) { PrevezmiPravoCteni(id, smi); }))
         return false;
     TKSQLConnection* session = DejKSQLConnection();
     const bool smi = session && session->PravoObjctUziv(id, PristupCteni, QString());
@@ -291,7 +295,7 @@ bool TKActCinnost::PravaNaServeru()
     const QString id = FAktObjekt->GetIdObjektu();
     // Issuing a document that is issued already means cancelling the issue.
     const QString kod = FKodCinnosti == KodVystaveni && FAktObjekt->GetJeVystaven() ? KodOdvystaveni : FKodCinnosti;
-    if (OdlozOtazku(this, id, kod))
+    if (OdlozOtazku(this, {id, kod}, [this, id](bool smi) { PrevezmiPravo(id, smi); }))
         return false;
     const std::optional<bool> odpoved = ZeptejSe(this, [&] { return session->PravoUzivCinnost(id, kod, QString()); });
     if (!odpoved)
@@ -333,6 +337,11 @@ TKPravaCinnostiNaJednou::~TKPravaCinnostiNaJednou()
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("GetEnabledPrava"));
     }
+}
+
+bool TKPravaCinnostiNaJednou::Odloz(QObject* kdo, const TOtazkaCinnosti& otazka, std::function<void(bool)> odpoved)
+{
+    return OdlozOtazku(kdo, otazka, std::move(odpoved));
 }
 
 void TKActCinnost::SetAktObjekt(const TKDatObjekt* objekt)

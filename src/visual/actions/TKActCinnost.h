@@ -5,12 +5,14 @@
 #include "visual/actions/TTBItemDisplayMode.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class TDataSet;
 class TKDatObjekt;
 class TKVazba;
+struct TOtazkaCinnosti;
 
 // The menu group in which an activity is listed.
 enum TMenuSkupProhl { mpcCinnosti, mpcObjekt, mpcSoubor, mpcUpravy, mpcZobrazeni, mpcNastroje };
@@ -162,6 +164,10 @@ class TKPravaCinnostiNaJednou {
 public:
     TKPravaCinnostiNaJednou();
     ~TKPravaCinnostiNaJednou();
+    // Another question waits for the same statement (a command's right on
+    // the object); its answer goes to odpoved unless kdo is gone. False
+    // when none lives: the caller asks on its own.
+    static bool Odloz(QObject* kdo, const TOtazkaCinnosti& otazka, std::function<void(bool)> odpoved);
     TKPravaCinnostiNaJednou(const TKPravaCinnostiNaJednou&) = delete;
     TKPravaCinnostiNaJednou& operator=(const TKPravaCinnostiNaJednou&) = delete;
 };
