@@ -17,8 +17,8 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <tuple>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
