@@ -70,8 +70,10 @@ TEST(DataSetModelAnoNe, ABooleanColumnShowsACheckBox)
     EXPECT_EQ(bunka(0, Qt::CheckStateRole), QVariant(Qt::Checked));
     EXPECT_EQ(bunka(1, Qt::CheckStateRole), QVariant(Qt::Unchecked));
     EXPECT_FALSE(bunka(2, Qt::CheckStateRole).isValid());
-    for (int row = 0; row < 3; ++row)
+    for (int row = 0; row < 3; ++row) {
         EXPECT_TRUE(bunka(row, Qt::DisplayRole).toString().isEmpty()) << row;
+        EXPECT_TRUE(model.CellText(row, 0).isEmpty()) << row;
+    }
     EXPECT_EQ(bunka(0, Qt::EditRole), QVariant(true));
 }
 
@@ -113,6 +115,32 @@ TEST_F(DataSetModelTest, FollowsTheDataSet)
     EXPECT_EQ(model.columnCount(), 0);
     ds.Open();
     EXPECT_EQ(model.rowCount(), 3);
+}
+
+// Grids find a column by its field's name at every cell they paint: the
+// name's column follows the visible fields through reloads, and a cell's
+// text is the text the view shows.
+TEST_F(DataSetModelTest, FindsTheColumnOfAFieldName)
+{
+    EXPECT_EQ(model.ColumnOfField(QStringLiteral("ID")), 0);
+    EXPECT_EQ(model.ColumnOfField(QStringLiteral("NAME")), 1);
+    EXPECT_EQ(model.ColumnOfField(QStringLiteral("name")), -1) << "names are matched exactly";
+    EXPECT_EQ(model.ColumnOfField(QStringLiteral("NONE")), -1);
+    EXPECT_EQ(model.CellText(2, 1), Cell(2, 1));
+    EXPECT_EQ(model.CellText(3, 1), QString()) << "past the rows";
+    EXPECT_EQ(model.CellText(0, 2), QString()) << "past the columns";
+    ds.FieldByName(QStringLiteral("ID"))->SetVisible(false);
+    EXPECT_EQ(model.ColumnOfField(QStringLiteral("ID")), -1);
+    EXPECT_EQ(model.ColumnOfField(QStringLiteral("NAME")), 0);
+    EXPECT_EQ(model.CellText(1, 0), "B");
+    ds.Close();
+    EXPECT_EQ(model.ColumnOfField(QStringLiteral("NAME")), -1);
+    EXPECT_EQ(model.CellText(0, 0), QString());
+    ds.Open();
+    const int name = model.ColumnOfField(QStringLiteral("NAME"));
+    ASSERT_GE(name, 0);
+    EXPECT_EQ(model.headerData(name, Qt::Horizontal).toString(), "NAME");
+    EXPECT_EQ(model.CellText(0, name), "A");
 }
 
 // A long list: the model reads only the pages asked for, learns the end

@@ -289,6 +289,16 @@ protected:
         return objekt;
     }
 
+    // The object owned by the administrator, the rights given to the group
+    // of all users and none to the others.
+    void PravaSkupiny(const QString& id, const QString& skupiny)
+    {
+        Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = %1, PRAVA_OTH_OBJCT = '', PRAVA_GRP_OBJCT = '%2', "
+                          "ID_OWNGRP_OBJCT = (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUGR' "
+                          "AND NAZEV_OBJCT = 'Všichni uživatelé') WHERE ID_OBJCT = %3")
+               .arg(IdUzivatele(QStringLiteral("DEMOSPRAVCE")), skupiny, id));
+    }
+
     QString Priznak(const char* sloupec, const QString& id)
     {
         return Hodnota(QStringLiteral("SELECT %1 FROM TDOKLA WHERE ID_DOKLA = $1").arg(QLatin1String(sloupec))
@@ -334,17 +344,12 @@ TEST_F(TKActCinnostServer, WithoutActivityRightsTheReadRightDecides)
     akce.SetKodCinnosti(QStringLiteral("ODESLAT_DOKLA"));
     akce.SetAkceptovatPrava(false);
     const QString id = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Faktura k právům')");
-    const auto prava = [&](const char* skupiny) {
-        Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = %1, PRAVA_OTH_OBJCT = '', PRAVA_GRP_OBJCT = '%2', "
-                          "ID_OWNGRP_OBJCT = (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUGR' "
-                          "AND NAZEV_OBJCT = 'Všichni uživatelé') WHERE ID_OBJCT = %3")
-               .arg(IdUzivatele(QStringLiteral("DEMOSPRAVCE")), QLatin1String(skupiny), id));
-    };
-    prava("R");
+    const auto prava = [&](const QString& skupiny) { PravaSkupiny(id, skupiny); };
+    prava(QStringLiteral("R"));
     auto doklad = Doklad(id);
     akce.SetAktObjekt(doklad.get());
     EXPECT_TRUE(akce.GetEnabledPrava());
-    prava("");
+    prava(QString());
     EXPECT_FALSE(akce.GetEnabledPrava());
 }
 
@@ -355,13 +360,8 @@ TEST_F(TKActCinnostServer, WithinASaveTheActivitiesAskTheReadRightOncePerObject)
 {
     Prihlas(QStringLiteral("DEMOOBCHODNIK"));
     const QString id = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Faktura ukládaná')");
-    const auto prava = [&](const char* skupiny) {
-        Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNUSR_OBJCT = %1, PRAVA_OTH_OBJCT = '', PRAVA_GRP_OBJCT = '%2', "
-                          "ID_OWNGRP_OBJCT = (SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUGR' "
-                          "AND NAZEV_OBJCT = 'Všichni uživatelé') WHERE ID_OBJCT = %3")
-               .arg(IdUzivatele(QStringLiteral("DEMOSPRAVCE")), QLatin1String(skupiny), id));
-    };
-    prava("R");
+    const auto prava = [&](const QString& skupiny) { PravaSkupiny(id, skupiny); };
+    prava(QStringLiteral("R"));
     auto doklad = Doklad(id);
     std::vector<std::unique_ptr<TKActCinnost>> akce;
     for (const char* kod : {"ODESLAT_DOKLA", "TISK_DOKLA", "KOPIE_DOKLA"}) {
@@ -383,15 +383,64 @@ TEST_F(TKActCinnostServer, WithinASaveTheActivitiesAskTheReadRightOncePerObject)
         EXPECT_TRUE(vsechny());
         EXPECT_TRUE(vsechny());
         EXPECT_EQ(odeslane.size(), 1) << odeslane.join(u'\n').toStdString();
-        prava("");
+        prava(QString());
         EXPECT_TRUE(vsechny()) << "the answer holds within the save";
         TKPravoCteniJednou::Zapomen();
         EXPECT_FALSE(vsechny()) << "the rights changed";
         EXPECT_EQ(odeslane.size(), 2);
     }
-    prava("R");
+    prava(QStringLiteral("R"));
     EXPECT_TRUE(vsechny());
     EXPECT_EQ(odeslane.size(), 5) << "outside a save each activity asks";
+}
+
+// Where the activities' rights are collected (the folder view's row) the
+// read right of the activities without rights of their own comes in their
+// statement (sent past the statement trace), and each activity ends as
+// enabled as when it asks alone.
+TEST_F(TKActCinnostServer, CollectedTheReadRightComesWithTheActivitiesRights)
+{
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    const QString id = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Faktura v seznamu')");
+    const auto prava = [&](const QString& skupiny) { PravaSkupiny(id, skupiny); };
+    prava(QStringLiteral("R"));
+    auto doklad = Doklad(id);
+    Sleduj();
+    struct TPripad {
+        QString Skupiny;
+        bool Povoleno;
+        bool Cte;
+        bool Odeslat;
+    };
+    for (const TPripad& p : {TPripad{QStringLiteral("R"), true, true, true}, TPripad{QStringLiteral("R"), false, true, false},
+                             TPripad{QString(), true, false, false}}) {
+        SCOPED_TRACE((p.Skupiny + (p.Povoleno ? QStringLiteral(" povoleno") : QString())).toStdString());
+        prava(p.Skupiny);
+        Pg(QStringLiteral("DELETE FROM TPRCIN"));
+        if (p.Povoleno)
+            Povol(QStringLiteral("ODESLAT_DOKLA"), QStringLiteral("DEMOOBCHODNIK"));
+        std::vector<std::unique_ptr<TKActCinnost>> akce;
+        for (const auto& [kod, sPravy] : {std::pair{"TISK_DOKLA", false}, {"ODESLAT_DOKLA", true}, {"KOPIE_DOKLA", false}}) {
+            auto& a = akce.emplace_back(std::make_unique<TKActCinnost>());
+            a->SetKodTridy(QStringLiteral("OBDO"));
+            a->SetKodCinnosti(QLatin1String(kod));
+            a->SetAkceptovatPrava(sPravy);
+        }
+        odeslane.clear();
+        {
+            const TKPravoCteniJednou cteni;
+            const TKPravaCinnostiNaJednou cinnosti;
+            for (const auto& a : akce)
+                a->SetAktObjekt(doklad.get());
+        }
+        EXPECT_TRUE(odeslane.isEmpty()) << odeslane.join(u'\n').toStdString();
+        EXPECT_EQ(akce[0]->Enabled(), p.Cte);
+        EXPECT_EQ(akce[1]->Enabled(), p.Odeslat);
+        EXPECT_EQ(akce[2]->Enabled(), p.Cte);
+        EXPECT_FALSE(TKPravoCteniJednou::Sdili());
+        EXPECT_EQ(akce[0]->GetEnabledPrava(), p.Cte) << "its own question says the same";
+        EXPECT_EQ(odeslane.size(), 1);
+    }
 }
 
 // An answer that came with another question (a viewer's own) serves the

@@ -120,6 +120,40 @@ TEST_F(TKFolderNamePanelTest, AFolderIsReadOnlyWhenTheListChanged)
               Hodnota("SELECT Dej_celou_cestu($1, true)", {dalsi.toLongLong()}) + nazev);
 }
 
+// A folder's name comes with its layout, read when the list takes the
+// folder: the strip asks nothing of its own for the list's first showing,
+// and a folder renamed meanwhile shows its new name when taken again.
+TEST_F(TKFolderNamePanelTest, TheFoldersNameComesWithItsLayout)
+{
+    const QString slozka = Hodnota("SELECT min(ID_SLOZK) FROM TSLOZK");
+    const QString dalsi = Hodnota("SELECT max(ID_SLOZK) FROM TSLOZK");
+    ASSERT_NE(dalsi, slozka);
+    const auto nazev = [&](const QString& id) {
+        return Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()});
+    };
+    QStringList nazvy;
+    Session()->OnTraceSQL = [&](const QString& prikaz) {
+        if (prikaz.contains(QStringLiteral("NAZEV_OBJCT"), Qt::CaseInsensitive))
+            nazvy << prikaz;
+    };
+    seznam->SetMasterIdObjct(slozka);
+    seznam->Open();
+    panel.SetDataSource(&zdroj);
+    EXPECT_EQ(panel.FolderText(), nazev(slozka));
+    EXPECT_TRUE(nazvy.isEmpty()) << nazvy.join(u'\n').toStdString();
+    const QString novy = nazev(slozka) + QStringLiteral(" přejmenovaná");
+    Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = '%1' WHERE ID_OBJCT = %2").arg(novy, slozka));
+    for (const QString& id : {dalsi, slozka}) {
+        seznam->SetMasterIdObjct(id);
+        seznam->Refresh();
+        panel.Obnov();
+        EXPECT_EQ(panel.FolderText(), nazev(id));
+    }
+    EXPECT_EQ(panel.FolderText(), novy);
+    EXPECT_TRUE(nazvy.isEmpty()) << nazvy.join(u'\n').toStdString();
+    Session()->OnTraceSQL = nullptr;
+}
+
 // The user's InBox is captioned as in the folder tree, by his own look.
 TEST_F(TKFolderNamePanelTest, TheInBoxTakesTheCaptionOfTheOwnLook)
 {

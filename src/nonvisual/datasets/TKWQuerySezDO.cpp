@@ -336,6 +336,7 @@ void TKWQuerySezDO::PoZmeneMastera(const QString& value)
     RazeniSlozky.clear();
     PoradiSloupcu.reset();
     TypObsahuSlozky.reset();
+    NazevSlozky.reset();
     NactiRazeniSlozky();
     const QString id = MasterObjekt->GetId();
     if (!MaMastera || value.isEmpty() || JeVyhlSlozka() || !FilterVyhlSlozky->Vyraz().isEmpty()) {
@@ -359,21 +360,25 @@ void TKWQuerySezDO::PoZmeneMastera(const QString& value)
 void TKWQuerySezDO::NactiRazeniSlozky()
 {
     const TKDatovaTrida* trida = MasterObjekt->DatovaTrida();
-    if (MasterObjekt->GetId().isEmpty() || !trida || trida->SkupinaTridy() != 8)
+    TKSQLConnection* session = ::KConnection(this);
+    if (MasterObjekt->GetId().isEmpty() || !trida || trida->SkupinaTridy() != 8 || !session)
         return;
     try {
         // The content's order type comes in the same statement, for the
-        // list's order (NastavRazeni) that follows. The layout is read
-        // whole: it holds every user's section.
+        // list's order (NastavRazeni) that follows, and the folder's name
+        // in the user's language, for the folder name strip. The layout is
+        // read whole: it holds every user's section.
         TKHostVars vars({SQLArgId(QStringLiteral("Id"), MasterObjekt->GetId())});
-        vars.AddOutputs({{"Poradi", KT_TEXT}, {"Typ", KT_TEXT}});
-        if (!ProvedHostSQL(::KConnection(this),
-                           QStringLiteral("SELECT PORADI_SLOUPCU_SLOZK, ORD_TYP_CONT_SLOZK INTO :Poradi, :Typ "
-                                          "FROM TSLOZK WHERE ID_SLOZK = :<Id"),
+        vars.AddOutputs({{"Poradi", KT_TEXT}, {"Typ", KT_TEXT}, {"Nazev", KT_TEXT}});
+        if (!ProvedHostSQL(session,
+                           QStringLiteral("SELECT PORADI_SLOUPCU_SLOZK, ORD_TYP_CONT_SLOZK, %1 "
+                                          "INTO :Poradi, :Typ, :Nazev FROM TSLOZK WHERE ID_SLOZK = :<Id")
+                               .arg(session->VyrazNazvuObjektu(QStringLiteral("ID_SLOZK"))),
                            vars))
             return;
         const QString text = vars.Value("Poradi").toString();
         TypObsahuSlozky = {MasterObjekt->GetId(), vars.Value("Typ").toString()};
+        NazevSlozky = {MasterObjekt->GetId(), vars.Value("Nazev").toString()};
         PoradiSloupcu = text;
         if (text.isEmpty())
             return;

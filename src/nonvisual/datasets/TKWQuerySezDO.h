@@ -162,6 +162,9 @@ public:
     std::optional<QString> PoradiSloupcu;
     // The folder (id) and its content order type read with the layout.
     std::optional<std::pair<QString, QString>> TypObsahuSlozky;
+    // The folder (id) and its name read with the layout, until the folder
+    // name strip takes it for the list's first showing.
+    std::optional<std::pair<QString, QString>> NazevSlozky;
     bool OdlozenyRefresh = false;
     std::vector<IKNavazanyProhlizec*> NavazaneProhlizece;
     TField* FldDtlEndStgObjct = nullptr;

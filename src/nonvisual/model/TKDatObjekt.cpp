@@ -217,9 +217,10 @@ bool TKDatObjekt::LzeMenitDotazem(const TKSQLConnection* session) const
     return !GetId().isEmpty() && s == session && glob && glob->PravaNaostro;
 }
 
-QString TKDatObjekt::SqlLzeMenit()
+QString TKDatObjekt::SqlLzeMenit(const QString& promenna)
 {
-    return QStringLiteral("(SELECT Has_update_privil(RF_ACCESSIBLE_OBJCT,2) from TOBJCT where ID_OBJCT = :<IdObjct )");
+    return QStringLiteral("(SELECT Has_update_privil(RF_ACCESSIBLE_OBJCT,2) from TOBJCT where ID_OBJCT = :<%1 )")
+        .arg(promenna);
 }
 
 quint8 TKDatObjekt::DejVztahVlastnictvi() const

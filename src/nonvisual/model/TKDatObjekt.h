@@ -54,8 +54,8 @@ public:
     // Whether LzeMenit is one question on the session (strict rights, an
     // ID): a caller may then ask SqlLzeMenit beside its own columns.
     bool LzeMenitDotazem(const TKSQLConnection* session) const;
-    // The column that answers LzeMenit, the ID bound as IdObjct.
-    static QString SqlLzeMenit();
+    // The column that answers LzeMenit, the ID bound as the host variable.
+    static QString SqlLzeMenit(const QString& promenna = QStringLiteral("IdObjct"));
     // 3 another user owns it, 2 shared or owned by a group, 1 own.
     quint8 DejVztahVlastnictvi() const override;
     // Empties everything, unbinds the class, switches automatic binding on.

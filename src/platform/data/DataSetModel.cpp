@@ -96,6 +96,29 @@ TField* TDataSetModel::FieldOfColumn(int column) const
     return column >= 0 && column < static_cast<int>(FColumns.size()) ? FColumns[column] : nullptr;
 }
 
+// Of two visible fields of one name the first is the name's column.
+void TDataSetModel::AddColumn(TField* field)
+{
+    const QString name = field->FieldName();
+    if (!FColumnOfName.contains(name))
+        FColumnOfName.insert(name, static_cast<int>(FColumns.size()));
+    FColumns.push_back(field);
+}
+
+int TDataSetModel::ColumnOfField(const QString& name) const
+{
+    return FColumnOfName.value(name, -1);
+}
+
+QString TDataSetModel::CellText(int row, int column) const
+{
+    if (row < 0 || row >= FRowCount || column < 0 || column >= static_cast<int>(FColumns.size())
+        || FColumns[column]->DataType() == TFieldType::ftBoolean)
+        return {};
+    const Row* kept = RowAt(row);
+    return kept ? kept->texts[column] : QString();
+}
+
 TDataSetModel::Row TDataSetModel::ReadRow() const
 {
     Row row;
@@ -129,6 +152,7 @@ void TDataSetModel::Reload()
     FReloadPending = false;
     beginResetModel();
     FColumns.clear();
+    FColumnOfName.clear();
     FDoplnkova.clear();
     Forget();
     FRowCount = 0;
@@ -139,7 +163,7 @@ void TDataSetModel::Reload()
     if (FLink->Active()) {
         for (TField* field : dataSet->Fields())
             if (field->Visible())
-                FColumns.push_back(field);
+                AddColumn(field);
         for (const QString& name : std::as_const(FDoplnkovaNazvy))
             FDoplnkova.push_back(dataSet->FindField(name));
         try {
@@ -514,16 +538,6 @@ int TDataSetModel::rowCount(const QModelIndex& parent) const
 int TDataSetModel::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(FColumns.size());
-}
-
-// A yes-or-no column shows a check box, not the field's "True".
-QString TDataSetModel::DisplayText(int row, int column) const
-{
-    if (row < 0 || row >= FRowCount || column < 0 || column >= static_cast<int>(FColumns.size())
-        || FColumns[column]->DataType() == TFieldType::ftBoolean)
-        return {};
-    const Row* kept = RowAt(row);
-    return kept ? kept->texts[column] : QString();
 }
 
 QVariant TDataSetModel::data(const QModelIndex& index, int role) const

@@ -3,6 +3,7 @@
 #include "platform/data/DB.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QStringList>
 #include <exception>
 #include <functional>
@@ -36,9 +37,12 @@ public:
     TDataSource* DataSource() const;
     void SetDataSource(TDataSource* source);
     TField* FieldOfColumn(int column) const;
-    // The text a cell displays (its DisplayRole) without a QVariant around
-    // it: empty for a yes/no column, or outside the rows and columns.
-    QString DisplayText(int row, int column) const;
+    // The column of the visible field of the name, -1 when none; looked up
+    // in the columns' index made at each reload (grids ask it per cell).
+    int ColumnOfField(const QString& name) const;
+    // The cell's text as the view shows it, without a QVariant: empty for a
+    // yes-or-no column (its check box) and for a row that cannot be read.
+    QString CellText(int row, int column) const;
     bool EditInPlace() const { return FEditInPlace; }
     void SetEditInPlace(bool value) { FEditInPlace = value; }
     // The row of the dataset's current record, -1 when none.
@@ -113,6 +117,7 @@ private:
     void Refresh();
     bool ValidIndex(const QModelIndex& index) const;
     Row ReadRow() const;
+    void AddColumn(TField* field);
     void CurrentRecordChanged();
     // The row, its page read when it is not kept; null when it cannot be read now.
     const Row* RowAt(int row) const;
@@ -127,6 +132,7 @@ private:
 
     std::unique_ptr<Link> FLink;
     std::vector<TField*> FColumns;
+    QHash<QString, int> FColumnOfName;
     QStringList FDoplnkovaNazvy;
     std::vector<TField*> FDoplnkova;
     int FRowCount = 0;

@@ -15,8 +15,10 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -40,11 +42,13 @@ TPravaCteni& PravaCteni()
     return prava;
 }
 
-// The right questions waiting while a TKPravaCinnostiNaJednou lives.
+// The right questions waiting while a TKPravaCinnostiNaJednou lives, each
+// with whoever waits for it (an activity, a command) and what takes the
+// answer.
 struct TOtazkaPrava {
-    QPointer<TKActCinnost> Cinnost;
-    QString IdObjektu;
-    QString KodCinnosti;
+    QPointer<QObject> Kdo;
+    TOtazkaCinnosti Otazka;
+    std::function<void(bool)> Odpoved;
 };
 
 struct TPravaCinnosti {
@@ -58,36 +62,48 @@ TPravaCinnosti& PravaCinnosti()
     return prava;
 }
 
-// False when no scope collects: the activity asks on its own.
-bool OdlozOtazku(TKActCinnost* cinnost, const QString& id, const QString& kod)
+// False when no scope collects: the activity asks on its own. One question
+// waits for each activity: its newer question replaces the older.
+bool OdlozOtazku(QObject* kdo, const TOtazkaCinnosti& otazka, std::function<void(bool)> odpoved)
 {
     TPravaCinnosti& prava = PravaCinnosti();
     if (prava.Rozsahu == 0)
         return false;
     const auto it = std::find_if(prava.Otazky.begin(), prava.Otazky.end(),
-                                 [&](const TOtazkaPrava& o) { return o.Cinnost == cinnost; });
+                                 [&](const TOtazkaPrava& o) { return o.Kdo == kdo; });
     if (it != prava.Otazky.end())
-        *it = {cinnost, id, kod};
+        *it = {kdo, otazka, std::move(odpoved)};
     else
-        prava.Otazky.push_back({cinnost, id, kod});
+        prava.Otazky.push_back({kdo, otazka, std::move(odpoved)});
     return true;
 }
 
 void ZeptejSeNaPrava(std::vector<TOtazkaPrava> otazky)
 {
-    std::erase_if(otazky, [](const TOtazkaPrava& o) { return o.Cinnost.isNull(); });
+    std::erase_if(otazky, [](const TOtazkaPrava& o) { return o.Kdo.isNull(); });
     TKSQLConnection* session = DejKSQLConnection();
     if (otazky.empty() || !session)
         return;
+    // One column per object, code and kind: questions asked alike share it.
     std::vector<TOtazkaCinnosti> dotaz;
-    for (const TOtazkaPrava& o : otazky)
-        dotaz.push_back({o.IdObjektu, o.KodCinnosti});
+    std::map<std::tuple<QString, QString, TDruhPrava>, size_t> sloupce;
+    std::vector<size_t> sloupecOtazky;
+    for (const TOtazkaPrava& o : otazky) {
+        const TOtazkaCinnosti& q = o.Otazka;
+        const auto [it, nova] = sloupce.try_emplace({q.IdObjektu, q.KodCinnosti, q.Druh}, dotaz.size());
+        if (nova)
+            dotaz.push_back(q);
+        sloupecOtazky.push_back(it->second);
+    }
     // A refused question leaves the activities disabled, as their own would.
     const std::optional<std::vector<bool>> odpovedi = PravaUzivCinnosti(*session, dotaz);
     if (!odpovedi)
         return;
+    // The read rights are shared answers while the activities take them.
+    const TKPravoCteniJednou sdilene;
     for (size_t i = 0; i < otazky.size(); ++i)
-        otazky[i].Cinnost->PrevezmiPravo(otazky[i].IdObjektu, (*odpovedi)[i]);
+        if (!otazky[i].Kdo.isNull())
+            otazky[i].Odpoved((*odpovedi)[sloupecOtazky[i]]);
 }
 
 bool Nestabilni(const TComponent& akce)
@@ -219,7 +235,9 @@ bool TKActCinnost::GetEnabledPrava()
 
 // Without the activity rights the object's read right decides, not cached
 // by the activity: it changes with the object's rights. Within a save the
-// activities share one answer per object.
+// activities share one answer per object; where the answers are shared and
+// the activities' rights are collected, the read right waits for their
+// statement too.
 bool TKActCinnost::PravaBezCinnosti()
 {
     const QString id = FAktObjekt->GetIdObjektu();
@@ -228,6 +246,10 @@ bool TKActCinnost::PravaBezCinnosti()
     TPravaCteni& prava = PravaCteni();
     if (const auto it = prava.Odpovedi.find(id); it != prava.Odpovedi.end())
         return it->second;
+    if (TKPravoCteniJednou::Sdili()
+        && OdlozOtazku(this, {id, QString(), TDruhPrava::Cteni},
+                       [this, id](bool smi) { PrevezmiPravoCteni(id, smi); }))
+        return false;
     TKSQLConnection* session = DejKSQLConnection();
     const bool smi = session && session->PravoObjctUziv(id, PristupCteni, QString());
     if (session)
@@ -273,7 +295,7 @@ bool TKActCinnost::PravaNaServeru()
     const QString id = FAktObjekt->GetIdObjektu();
     // Issuing a document that is issued already means cancelling the issue.
     const QString kod = FKodCinnosti == KodVystaveni && FAktObjekt->GetJeVystaven() ? KodOdvystaveni : FKodCinnosti;
-    if (OdlozOtazku(this, id, kod))
+    if (OdlozOtazku(this, {id, kod}, [this, id](bool smi) { PrevezmiPravo(id, smi); }))
         return false;
     const std::optional<bool> odpoved = ZeptejSe(this, [&] { return session->PravoUzivCinnost(id, kod, QString()); });
     if (!odpoved)
@@ -289,6 +311,13 @@ void TKActCinnost::PrevezmiPravo(const QString& idObjektu, bool smi)
     FPravaVysledek = smi;
     FPravaPlatne = true;
     PrepocitejEnabled();
+}
+
+void TKActCinnost::PrevezmiPravoCteni(const QString& idObjektu, bool smi)
+{
+    TKPravoCteniJednou::Pamatuj(idObjektu, smi);
+    if (!Nestabilni(*this) && FAktObjekt->GetIdObjektu() == idObjektu)
+        PrepocitejEnabled();
 }
 
 // ---- TKPravaCinnostiNaJednou ------------------------------------------------------------
@@ -308,6 +337,11 @@ TKPravaCinnostiNaJednou::~TKPravaCinnostiNaJednou()
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("GetEnabledPrava"));
     }
+}
+
+bool TKPravaCinnostiNaJednou::Odloz(QObject* kdo, const TOtazkaCinnosti& otazka, std::function<void(bool)> odpoved)
+{
+    return OdlozOtazku(kdo, otazka, std::move(odpoved));
 }
 
 void TKActCinnost::SetAktObjekt(const TKDatObjekt* objekt)

@@ -5,12 +5,14 @@
 #include "visual/actions/TTBItemDisplayMode.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class TDataSet;
 class TKDatObjekt;
 class TKVazba;
+struct TOtazkaCinnosti;
 
 // The menu group in which an activity is listed.
 enum TMenuSkupProhl { mpcCinnosti, mpcObjekt, mpcSoubor, mpcUpravy, mpcZobrazeni, mpcNastroje };
@@ -84,6 +86,11 @@ public:
     // (TKPravaCinnostiNaJednou); dropped when the activity has moved to
     // another object meanwhile.
     void PrevezmiPravo(const QString& idObjektu, bool smi);
+    // The object's read right asked along with them (for an activity
+    // without rights of its own): the answer shared for the object while a
+    // TKPravoCteniJednou lives, and the enabled state recomputed unless the
+    // activity has moved to another object.
+    void PrevezmiPravoCteni(const QString& idObjektu, bool smi);
 
     // Checks the object, the enabled state and the question, then runs
     // ExecuteCinnost; always handled.
@@ -157,6 +164,10 @@ class TKPravaCinnostiNaJednou {
 public:
     TKPravaCinnostiNaJednou();
     ~TKPravaCinnostiNaJednou();
+    // Another question waits for the same statement (a command's right on
+    // the object); its answer goes to odpoved unless kdo is gone. False
+    // when none lives: the caller asks on its own.
+    static bool Odloz(QObject* kdo, const TOtazkaCinnosti& otazka, std::function<void(bool)> odpoved);
     TKPravaCinnostiNaJednou(const TKPravaCinnostiNaJednou&) = delete;
     TKPravaCinnostiNaJednou& operator=(const TKPravaCinnostiNaJednou&) = delete;
 };

@@ -280,7 +280,6 @@ TKDBGrid::TKDBGrid(QWidget* parent)
     connect(FModel, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
         if (currentIndex().isValid())
             FSloupecPredCtenim = currentIndex().column();
-        FSloupcePoli.clear();
     });
     connect(FModel, &QAbstractItemModel::modelReset, this, [this] {
         FSirkySkrytych.clear();
@@ -445,24 +444,7 @@ void TKDBGrid::PrekresliRadek(int row)
 
 int TKDBGrid::ColumnByFieldName(const QString& fieldName) const
 {
-    // A column remembered is taken while it still shows the field; otherwise
-    // the columns are looked through, and remembered when none is (after a
-    // reset, or a remembered one that no longer shows its field).
-    if (const auto znamy = FSloupcePoli.constFind(fieldName); znamy != FSloupcePoli.cend()) {
-        if (NazevPole(FModel->FieldOfColumn(*znamy)) == fieldName)
-            return *znamy;
-        FSloupcePoli.clear();
-    }
-    const bool zapamatovat = FSloupcePoli.isEmpty();
-    int nalezeny = -1;
-    for (int column = FModel->columnCount() - 1; column >= 0; --column) {
-        const QString nazev = NazevPole(FModel->FieldOfColumn(column));
-        if (zapamatovat)
-            FSloupcePoli.insert(nazev, column);
-        if (nazev == fieldName)
-            nalezeny = column;
-    }
-    return nalezeny;
+    return FModel->ColumnOfField(fieldName);
 }
 
 void TKDBGrid::SetColumnVisible(const QString& fieldName, bool visible)
@@ -551,7 +533,7 @@ int TKDBGrid::SirkaZObsahu(const QString& fieldName) const
     constexpr int OkrajBunky = 12;
     int sirka = FTitulky.Sirka(*horizontalHeader(), PopisSloupce(column).trimmed()) + OkrajTitulku;
     for (int row = 0; row < FModel->rowCount() && sirka < MaxSirkaZObsahu; ++row)
-        sirka = std::max(sirka, FBunky.Sirka(*this, FModel->DisplayText(row, column)) + OkrajBunky);
+        sirka = std::max(sirka, FBunky.Sirka(*this, FModel->CellText(row, column)) + OkrajBunky);
     return std::min(sirka, MaxSirkaZObsahu);
 }
 

@@ -240,9 +240,6 @@ private:
     std::unique_ptr<TKHledejCisloDialog> FHledejCislo;
     // Widths of the hidden columns by logical index.
     QHash<int, int> FSirkySkrytych;
-    // The columns of the fields as last looked up: a reset of a wide list
-    // asks for each column several times.
-    mutable QHash<QString, int> FSloupcePoli;
     // The widths of texts measured in a widget's font at its resolution,
     // kept while both stay (a list read again, the next folder of the same
     // class): shaping a text is most of a column's width.

@@ -184,12 +184,16 @@ void TKFolderNamePanel::SetFilterText(const QString& text)
     Rozvrhni();
 }
 
+// The name read with the folder's layout serves the list's first showing;
+// later showings read it anew (a folder renamed meanwhile).
 void TKFolderNamePanel::SetFolderId(const QString& id)
 {
-    TKSQLConnection* session = KConnection(Query());
+    TKWQuerySezDO* query = Query();
+    TKSQLConnection* session = KConnection(query);
     if (!session)
         return;
-    const QString nazev = session->DejNazevObjektu(id);
+    const std::optional<std::pair<QString, QString>> precteny = std::exchange(query->NazevSlozky, std::nullopt);
+    const QString nazev = precteny && precteny->first == id ? precteny->second : session->DejNazevObjektu(id);
     if (nazev == FFolderText)
         return;
     SetFolderText(nazev);

@@ -376,10 +376,14 @@ QStringList TKCustomCxGrid::ObrazkovaPole() const
     return FObrazkova.contains(PoleObrazku) ? FObrazkova : FObrazkova + QStringList{PoleObrazku};
 }
 
+// Asked for every cell painted: no list of the image fields is made.
 bool TKCustomCxGrid::JeObrazkovySloupec(int column) const
 {
     const TField* field = Model()->FieldOfColumn(column);
-    return field && ObrazkovaPole().contains(field->FieldName());
+    if (!field)
+        return false;
+    const QString jmeno = field->FieldName();
+    return jmeno == PoleObrazku || FObrazkova.contains(jmeno);
 }
 
 QList<TKVrstvaObrazku> TKCustomCxGrid::VrstvyObrazku(int row, const QRect& bunka) const

@@ -17,6 +17,7 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KPravaCinnosti.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
@@ -186,7 +187,8 @@ QAction* TFmFolderView::AkceObjektu(const QString& jmeno) const
 // notice it makes concerns this row of this folder.
 // The activities ask their rights on the row's object together: the
 // commands without activity rights share one read right, and the others'
-// rights come in one statement, not a round trip each at every move.
+// rights come in one statement, not a round trip each at every move; the
+// viewer command's update right comes in it too.
 void TFmFolderView::PredejObjektCinnostem(TKDatObjekt* objekt, TKVazba* vazba)
 {
     const TKPravoCteniJednou pravoCteni;
@@ -199,6 +201,26 @@ void TFmFolderView::PredejObjektCinnostem(TKDatObjekt* objekt, TKVazba* vazba)
             cinnost->SetAktVazba(vazba);
         }
     }
+    PovolProhlizec(objekt);
+}
+
+// The viewer opens an object the user may reach (LzeMenit); where the
+// server answers that (strict rights) the answer waits for the activities'
+// statement, the command disabled meanwhile.
+void TFmFolderView::PovolProhlizec(const TKDatObjekt* objekt)
+{
+    if (!objekt || !objekt->Nacten()) {
+        FActProhlizec->setEnabled(false);
+        return;
+    }
+    // The answer comes only while the command lives (its guard).
+    const auto povol = [prohlizec = FActProhlizec](bool smi) { prohlizec->setEnabled(smi); };
+    if (objekt->LzeMenitDotazem(DejKSQLConnection())
+        && TKPravaCinnostiNaJednou::Odloz(FActProhlizec, {objekt->GetId(), QString(), TDruhPrava::Zmena}, povol)) {
+        FActProhlizec->setEnabled(false);
+        return;
+    }
+    FActProhlizec->setEnabled(objekt->JeDostupny());
 }
 
 void TFmFolderView::VytvorMenu()
@@ -474,7 +496,6 @@ void TFmFolderView::RefrEnabAkce()
     TKVazba* vazba = GetVazba();
     const bool nacten = objekt && objekt->Nacten();
     PredejObjektCinnostem(objekt, vazba);
-    FActProhlizec->setEnabled(nacten && objekt->JeDostupny());
     FActObjExport->setEnabled(nacten);
     for (QAction* akce : {FKActQueInsZprava, FKActQueInsHovor, FKActQueInsDokum, FKActQueInsPostaBezna})
         akce->setEnabled(nacten);

@@ -231,6 +231,7 @@ private:
     void NastavAkceNovych();
     void VytvorAkceObjektu();
     void PredejObjektCinnostem(TKDatObjekt* objekt, TKVazba* vazba);
+    void PovolProhlizec(const TKDatObjekt* objekt);
     // Moves the list a row on (or back) and shows that row's link in the
     // link information window.
     void JinaVazba(bool dalsi);

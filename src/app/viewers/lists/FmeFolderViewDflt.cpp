@@ -729,8 +729,8 @@ void TFmFolderViewDflt::BarvaBunky(const QModelIndex& index, QStyleOptionViewIte
     const TField* pole = FGrid->Model()->FieldOfColumn(index.column());
     if (!pole)
         return;
-    auto hodnota = [&index, this](const char* jmeno) {
-        const int sloupec = FGrid->ColumnByFieldName(QString::fromLatin1(jmeno));
+    auto hodnota = [&index, this](const QString& jmeno) {
+        const int sloupec = FGrid->ColumnByFieldName(jmeno);
         return sloupec < 0 ? QVariant() : index.sibling(index.row(), sloupec).data(Qt::EditRole);
     };
     QColor barva;
@@ -738,10 +738,10 @@ void TFmFolderViewDflt::BarvaBunky(const QModelIndex& index, QStyleOptionViewIte
     if (jmeno == QLatin1String("DTL_END_STG_OBJCT") || jmeno == QLatin1String("DTL_END_PROC_OBJCT")) {
         const bool etapy = jmeno == QLatin1String("DTL_END_STG_OBJCT");
         if (index.column() > 0 && FGrid->ColumnByFieldName(QStringLiteral("ID_STAGE_OBJCT")) > 0)
-            barva = BarvaTerminu(QDate::currentDate(), hodnota("ID_STAGE_OBJCT"), index.data(Qt::EditRole),
-                                 etapy ? FDnyEtapy : FDnyProcesu);
+            barva = BarvaTerminu(QDate::currentDate(), hodnota(QStringLiteral("ID_STAGE_OBJCT")),
+                                 index.data(Qt::EditRole), etapy ? FDnyEtapy : FDnyProcesu);
     } else {
-        barva = BarvaNalehavosti(hodnota("STAT_AKT_VAZBY"));
+        barva = BarvaNalehavosti(hodnota(QStringLiteral("STAT_AKT_VAZBY")));
     }
     if (barva.isValid())
         ObarviText(volby, barva);

@@ -423,6 +423,42 @@ TEST_F(FmeFolderViewTest, TheExportOffersTheClassDefinitionsOrTellsThereAreNone)
 
 // The registered activities stand in the popup and learn the current row;
 // the hidden ones serve only the module window's menu.
+// The viewer command follows the row's object as the user may reach it;
+// its question comes with the activities' rights (sent past the statement
+// trace), and it says what the object's own question says.
+TEST_F(FmeFolderViewTest, TheViewerCommandFollowsTheRowsRightInTheActivitiesStatement)
+{
+    view.reset();
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    view = std::make_unique<TFmFolderViewTest>(Session());
+    const QString id = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Jan Prohlížený"));
+    const auto prava = [&](const char* skupiny) {
+        Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_GRP_OBJCT = '%1', PRAVA_OTH_OBJCT = '' WHERE ID_OBJCT = %2")
+               .arg(QLatin1String(skupiny), id));
+    };
+    prava("R");
+    view->Objekt.emplace();
+    ASSERT_TRUE(view->Objekt->Stabilizuj(id));
+    QStringList odeslane;
+    Session().OnTraceSQL = [&](const QString& prikaz) { odeslane << prikaz; };
+    for (const auto& [skupiny, smi] : {std::pair{"R", true}, {"", false}}) {
+        SCOPED_TRACE(skupiny);
+        prava(skupiny);
+        odeslane.clear();
+        view->RefrEnabAkce();
+        EXPECT_FALSE(odeslane.join(u'\n').contains(QStringLiteral("Has_update_privil"), Qt::CaseInsensitive))
+            << odeslane.join(u'\n').toStdString();
+        EXPECT_EQ(view->ActProhlizec()->isEnabled(), smi);
+        EXPECT_EQ(view->Objekt->JeDostupny(), smi) << "its own question";
+        EXPECT_TRUE(odeslane.join(u'\n').contains(QStringLiteral("Has_update_privil"), Qt::CaseInsensitive))
+            << "asked alone, the right is a statement of its own";
+    }
+    Session().OnTraceSQL = nullptr;
+    view->Objekt.reset();
+    view->RefrEnabAkce();
+    EXPECT_FALSE(view->ActProhlizec()->isEnabled()) << "no row";
+}
+
 TEST_F(FmeFolderViewTest, TheObjectActivitiesFollowTheCurrentRow)
 {
     for (const char* jmeno : {"ItMenuHistorieObjct", "ItMenuSpravceProcesu", "ItMenuAvizovat", "ItMenuVlastnObjektu"}) {
