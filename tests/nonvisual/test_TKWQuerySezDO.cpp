@@ -303,6 +303,28 @@ TEST_F(TKWQuerySezDOTest, NoticesOfOneSecondAreListedTheNewerFirst)
         << Chyby().toStdString();
 }
 
+// Mails stored in the same second are listed in the InBox the newer first,
+// the same in every build of the list (the time alone left a refresh or a
+// page free to swap them).
+TEST_F(TKWQuerySezDOTest, MailsOfOneSecondAreListedTheNewerFirst)
+{
+    const QString ja = prihlaseni->Uzivatel->IdUzivatele();
+    for (const char* predmet : {"Poptávka první", "Poptávka druhá", "Poptávka třetí"}) {
+        const QString mail = Hodnota("SELECT CREATE_OBJCT('OBKOEM', $1)", {QString::fromUtf8(predmet)});
+        const QString avizo = Vazba(mail, ja, 171);
+        ASSERT_FALSE(test::Sql(admin, "INSERT INTO TVAAVI (ID_VAAVI) VALUES ($1)", {avizo.toLongLong()}));
+        ASSERT_FALSE(test::Sql(admin, "UPDATE TOBJCT SET DAT_VZNIK_OBJCT = TIMESTAMP '2026-12-02 08:00' WHERE ID_OBJCT = $1",
+                               {mail.toLongLong()}));
+    }
+    auto seznam = Seznam(QStringLiteral("OBKOEM"));
+    seznam->SetMasterTypVazby(171);
+    seznam->SetMasterIdObjct(ja);
+    EXPECT_EQ(seznam->Order(), QStringLiteral("DAT_VZNIK_OBJCT desc, ID_OBJCT desc"));
+    EXPECT_EQ(Nazvy(*seznam), (QStringList{QStringLiteral("Poptávka třetí"), QStringLiteral("Poptávka druhá"),
+                                            QStringLiteral("Poptávka první")}))
+        << Chyby().toStdString();
+}
+
 TEST_F(TKWQuerySezDOTest, AnotherOrdinaryMasterOnlyRebindsTheParameter)
 {
     VazbaPrimo(alfa, beta);
