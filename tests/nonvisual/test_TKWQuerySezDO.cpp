@@ -153,6 +153,13 @@ protected:
     {
         return Hodnota("CALL Create_Vazba($1, $2, $3)", {a.toLongLong(), b.toLongLong(), typ});
     }
+    // The object announced to the user: the relation 171 with its notice row.
+    QString Avizo(const QString& objekt, const QString& uzivatel)
+    {
+        const QString avizo = Vazba(objekt, uzivatel, 171);
+        EXPECT_FALSE(test::Sql(admin, "INSERT INTO TVAAVI (ID_VAAVI) VALUES ($1)", {avizo.toLongLong()}));
+        return avizo;
+    }
 
     std::unique_ptr<TKWQuerySezDO> Seznam(const QString& kod, TKSQLConnection* spojeni = nullptr)
     {
@@ -290,8 +297,7 @@ TEST_F(TKWQuerySezDOTest, NoticesOfOneSecondAreListedTheNewerFirst)
 {
     const QString ja = prihlaseni->Uzivatel->IdUzivatele();
     for (const QString& objekt : {alfa, beta, gama}) {
-        const QString avizo = Vazba(objekt, ja, 171);
-        ASSERT_FALSE(test::Sql(admin, "INSERT INTO TVAAVI (ID_VAAVI) VALUES ($1)", {avizo.toLongLong()}));
+        const QString avizo = Avizo(objekt, ja);
         ASSERT_FALSE(test::Sql(admin, "UPDATE TVAZBY SET DT_CREATE_VAZBY = TIMESTAMP '2026-12-02 08:00' WHERE ID_VAZBY = $1",
                                {avizo.toLongLong()}));
     }
@@ -300,6 +306,27 @@ TEST_F(TKWQuerySezDOTest, NoticesOfOneSecondAreListedTheNewerFirst)
     seznam->SetMasterIdObjct(ja);
     EXPECT_EQ(Nazvy(*seznam), (QStringList{QStringLiteral("Gama Zelená"), QStringLiteral("Beta Modrá"),
                                             QStringLiteral("Alfa Modrá")}))
+        << Chyby().toStdString();
+}
+
+// Mails stored in the same second are listed in the InBox the newer first,
+// the same in every build of the list (the time alone left a refresh or a
+// page free to swap them).
+TEST_F(TKWQuerySezDOTest, MailsOfOneSecondAreListedTheNewerFirst)
+{
+    const QString ja = prihlaseni->Uzivatel->IdUzivatele();
+    for (const char* predmet : {"Poptávka první", "Poptávka druhá", "Poptávka třetí"}) {
+        const QString mail = Hodnota("SELECT CREATE_OBJCT('OBKOEM', $1)", {QString::fromUtf8(predmet)});
+        Avizo(mail, ja);
+        ASSERT_FALSE(test::Sql(admin, "UPDATE TOBJCT SET DAT_VZNIK_OBJCT = TIMESTAMP '2026-12-02 08:00' WHERE ID_OBJCT = $1",
+                               {mail.toLongLong()}));
+    }
+    auto seznam = Seznam(QStringLiteral("OBKOEM"));
+    seznam->SetMasterTypVazby(171);
+    seznam->SetMasterIdObjct(ja);
+    EXPECT_EQ(seznam->Order(), QStringLiteral("DAT_VZNIK_OBJCT desc, ID_OBJCT desc"));
+    EXPECT_EQ(Nazvy(*seznam), (QStringList{QStringLiteral("Poptávka třetí"), QStringLiteral("Poptávka druhá"),
+                                            QStringLiteral("Poptávka první")}))
         << Chyby().toStdString();
 }
 

@@ -647,7 +647,8 @@ void TKWQuerySezDO::NastavRazeni(const QString& idMastera)
         razeni = QStringLiteral("DAT_START_SMLOU");
     } else if (Zacina(FKodTridy, "OBKO") || Zacina(FKodTridy, "OBPC") || Zacina(FKodTridy, "OBDMPO")
                || Zacina(FKodTridy, "OBDMSM")) {
-        razeni = QStringLiteral("DAT_VZNIK_OBJCT desc");
+        // Objects stored in the same second keep one order: the newer object first.
+        razeni = QStringLiteral("DAT_VZNIK_OBJCT desc, ID_OBJCT desc");
     } else {
         // Notices made in the same second keep one order: the newer relation first.
         razeni = MaMastera && FMasterTypVazby == TypAvizo ? QStringLiteral("DT_CREATE_VAZBY desc, ID_VAZBY desc")
