@@ -452,10 +452,11 @@ TEST_F(TKActCinnostServer, CollectedActivitiesOfSeveralObjectsAnswerAsAlone)
     Prihlas(QStringLiteral("DEMOOBCHODNIK"));
     const QString ctena = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Faktura čtená')");
     const QString skryta = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Faktura skrytá')");
+    PravaSkupiny(ctena, QStringLiteral("R"));
+    PravaSkupiny(skryta, QStringLiteral("R"));
     std::vector<std::unique_ptr<TKDatObjekt>> doklady;
     doklady.push_back(Doklad(ctena));
     doklady.push_back(Doklad(skryta));
-    PravaSkupiny(ctena, QStringLiteral("R"));
     PravaSkupiny(skryta, QString());
     Povol(QStringLiteral("ODESLAT_DOKLA"), QStringLiteral("DEMOOBCHODNIK"));
     Povol(QStringLiteral("TISK_DOKLA"), QStringLiteral("DEMOOBCHODNIK"), QStringLiteral("OBKO"));
