@@ -310,10 +310,12 @@ END $$;
 
 -- Activities: on an object (the user must be able to read it, and the
 -- activity be granted for the object's class or a class above it) or
--- global (granted with an empty class).
+-- global (granted with an empty class). Generic plans of its own: the
+-- folder view asks it for every activity of a switch from the list reader's
+-- session, which planned its statements at each call.
 CREATE FUNCTION Pravo_Cinnost_Rozbor(IdObjct bigint, KodCinn text, IdUziv bigint,
     OUT Povoleno boolean, OUT Popis text)
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     uziv bigint := coalesce(IdUziv, Dej_Id_Uziv());
     trida text := '';
@@ -355,6 +357,35 @@ RETURNS boolean
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
     RETURN IdObjct IS NOT NULL AND (Pravo_Cinnost_Rozbor(IdObjct, KodCinn, IdUziv)).Povoleno;
+END $$;
+
+-- The logged-in user's rights to the activities on one object, in their
+-- order: what Pravo_Uziv_Cinnost answers for each, with the object's read
+-- right, the top administrator and the user's subjects asked once (the
+-- folder view asks for its activities at every switch).
+CREATE FUNCTION Pravo_Uziv_Cinnosti(IdObjct bigint, VARIADIC KodyCinn text[]) RETURNS boolean[]
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+DECLARE
+    pocet integer := cardinality(KodyCinn);
+    trida text;
+    uziv bigint;
+    subjekty bigint[];
+BEGIN
+    SELECT TRIDA_OBJCT INTO trida FROM TOBJCT WHERE ID_OBJCT = IdObjct;
+    IF NOT FOUND OR NOT Pravo_Objct_Uziv(IdObjct, 'R') THEN
+        RETURN array_fill(false, ARRAY[pocet]);
+    END IF;
+    IF Je_Top_Admin() THEN
+        RETURN array_fill(true, ARRAY[pocet]);
+    END IF;
+    uziv := Dej_Id_Uziv();
+    IF uziv IS NULL OR NOT Pravo_Objct_Uziv(IdObjct, 'R', NULL, uziv) THEN
+        RETURN array_fill(false, ARRAY[pocet]);
+    END IF;
+    subjekty := ARRAY(SELECT Dej_Subjekty_Uziv(uziv));
+    RETURN ARRAY(SELECT EXISTS (SELECT 1 FROM TPRCIN WHERE KOD_CINN_PRCIN = k.kod AND ID_SUBJ_PRCIN = ANY (subjekty)
+                                AND starts_with(trida, TRIDA_PRCIN))
+                 FROM unnest(KodyCinn) WITH ORDINALITY AS k(kod, poradi) ORDER BY k.poradi);
 END $$;
 
 CREATE FUNCTION Pravo_Uziv_Cinn_Glob(KodCinn text, IdUziv bigint DEFAULT NULL) RETURNS boolean

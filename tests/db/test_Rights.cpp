@@ -386,6 +386,41 @@ TEST_F(Rights, Activities)
         QStringLiteral("Zakázáno: Uživatel nemá právo číst objekt."));
 }
 
+// The activities of one object asked at once answer, in their order, what
+// each asked alone answers: for every user (the server's administrator
+// too), rights of the object and object (the folder, a product, a missing
+// one), a code twice, a class's grant, a global grant and none.
+TEST_F(Rights, ActivitiesAskedAtOnceAnswerAsEachAlone)
+{
+    const QString product = CreateObject("OBPD", "Šroub", Owner.Id, Group);
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TPRCIN (ID_PRCIN, KOD_CINN_PRCIN, TRIDA_PRCIN, ID_SUBJ_PRCIN) VALUES "
+                                  "(1, 'EXPORT', 'OBSL', $1), (2, 'ZALOHA', '', $2), (3, 'TISK', 'OB', $3)",
+        {Group, Owner.Id, Other.Id}));
+    const QString missing = test::SqlValue(Admin, "SELECT max(ID_OBJCT) + 1000 FROM TOBJCT");
+    const char* const rights[][3] = {{"RWD", "R", "R"}, {"RWD", "", ""}, {"", "R", ""}, {"R", "RW", "R"}};
+    const cdp_t logins[] = {Owner.Cdp, Member.Cdp, Other.Cdp, Top.Cdp, Admin};
+    int granted = 0;
+    for (const auto& [own, grp, oth] : rights) {
+        SetObjectRights(own, grp, oth, true);
+        ASSERT_FALSE(test::Sql(Admin, "UPDATE TOBJCT SET PRAVA_OWN_OBJCT = $2, PRAVA_GRP_OBJCT = $3, PRAVA_OTH_OBJCT = $4 "
+                                      "WHERE ID_OBJCT = $1", {product, own, grp, oth}));
+        for (const QString& object : {Folder, product, missing})
+            for (const cdp_t login : logins) {
+                SCOPED_TRACE(std::string(own) + '/' + grp + '/' + oth + ' ' + object.toStdString());
+                const QString alone = test::SqlValue(login,
+                    "SELECT ARRAY[Pravo_Uziv_Cinnost($1, '', 'EXPORT'), Pravo_Uziv_Cinnost($1, '', 'ZALOHA'), "
+                    "Pravo_Uziv_Cinnost($1, '', 'TISK'), Pravo_Uziv_Cinnost($1, '', 'NIC'), "
+                    "Pravo_Uziv_Cinnost($1, '', 'EXPORT')]::text", {object});
+                EXPECT_EQ(test::SqlValue(login, "SELECT Pravo_Uziv_Cinnosti($1, 'EXPORT', 'ZALOHA', 'TISK', 'NIC', "
+                                                "'EXPORT')::text", {object}),
+                    alone);
+                granted += int(alone.count(QLatin1Char('t')));
+            }
+    }
+    EXPECT_GT(granted, 0);
+    EXPECT_EQ(test::SqlValue(Owner.Cdp, "SELECT Pravo_Uziv_Cinnosti(NULL, 'ZALOHA')::text"), QStringLiteral("{f}"));
+}
+
 // With another user's ID the rights functions would tell an ordinary user
 // the rights, owners and, with sequential IDs, the existence of objects he
 // does not see.

@@ -443,6 +443,48 @@ TEST_F(TKActCinnostServer, CollectedTheReadRightComesWithTheActivitiesRights)
     }
 }
 
+// Collected activities with rights of their own, several on each of two
+// objects, take in one statement the answers each gets asking alone: a
+// granted code, a code granted for another class, one not granted, one
+// asked twice, and an object the user may not read.
+TEST_F(TKActCinnostServer, CollectedActivitiesOfSeveralObjectsAnswerAsAlone)
+{
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    const QString ctena = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Faktura čtená')");
+    const QString skryta = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Faktura skrytá')");
+    PravaSkupiny(ctena, QStringLiteral("R"));
+    PravaSkupiny(skryta, QStringLiteral("R"));
+    std::vector<std::unique_ptr<TKDatObjekt>> doklady;
+    doklady.push_back(Doklad(ctena));
+    doklady.push_back(Doklad(skryta));
+    PravaSkupiny(skryta, QString());
+    Povol(QStringLiteral("ODESLAT_DOKLA"), QStringLiteral("DEMOOBCHODNIK"));
+    Povol(QStringLiteral("TISK_DOKLA"), QStringLiteral("DEMOOBCHODNIK"), QStringLiteral("OBKO"));
+    const char* const kody[] = {"ODESLAT_DOKLA", "TISK_DOKLA", "KOPIE_DOKLA", "ODESLAT_DOKLA"};
+    const auto akce = [&](const char* kod) {
+        auto a = std::make_unique<TKActCinnost>();
+        a->SetKodTridy(QStringLiteral("OBDO"));
+        a->SetKodCinnosti(QLatin1String(kod));
+        return a;
+    };
+    std::vector<std::unique_ptr<TKActCinnost>> spolu;
+    {
+        const TKPravaCinnostiNaJednou cinnosti;
+        for (const auto& doklad : doklady)
+            for (const char* kod : kody)
+                spolu.emplace_back(akce(kod))->SetAktObjekt(doklad.get());
+    }
+    int povolenych = 0;
+    for (size_t i = 0; i < spolu.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto sama = akce(kody[i % std::size(kody)]);
+        sama->SetAktObjekt(doklady[i / std::size(kody)].get());
+        EXPECT_EQ(spolu[i]->Enabled(), sama->Enabled());
+        povolenych += int(sama->Enabled());
+    }
+    EXPECT_EQ(povolenych, 2) << "the granted code of the readable document, asked twice";
+}
+
 // An answer that came with another question (a viewer's own) serves the
 // activities within a save without a question of theirs; outside a save it
 // is not kept.

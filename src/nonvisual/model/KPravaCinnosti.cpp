@@ -5,14 +5,45 @@
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatObjekt.h"
 
+#include <map>
+
 namespace {
 
 // The read right's kind, as TKSQLConnection::PravoObjctUziv asks it.
 const QString PravoCteni = QStringLiteral("R");
 
-QString Sloupec(TDruhPrava druh, const QString& n)
+// One value of the statement: a right of one object, or the rights of
+// the activities asked of one object (Pravo_Uziv_Cinnosti shares the
+// object's read right and the user's facts among them); the questions it
+// answers, in its order.
+struct TSloupecPrav {
+    TDruhPrava Druh;
+    QString IdObjektu;
+    std::vector<size_t> Otazky;
+};
+
+std::vector<TSloupecPrav> SloupcePrav(const std::vector<TOtazkaCinnosti>& otazky)
 {
-    switch (druh) {
+    std::vector<TSloupecPrav> sloupce;
+    std::map<QString, size_t> cinnostiObjektu;
+    for (size_t i = 0; i < otazky.size(); ++i) {
+        const TOtazkaCinnosti& q = otazky[i];
+        if (q.Druh == TDruhPrava::Cinnost) {
+            const auto [it, novy] = cinnostiObjektu.try_emplace(q.IdObjektu, sloupce.size());
+            if (!novy) {
+                sloupce[it->second].Otazky.push_back(i);
+                continue;
+            }
+        }
+        sloupce.push_back({q.Druh, q.IdObjektu, {i}});
+    }
+    return sloupce;
+}
+
+// The activities' answers come as their letters t and f in one text.
+QString Sloupec(const TSloupecPrav& sloupec, const QString& n)
+{
+    switch (sloupec.Druh) {
     case TDruhPrava::Cteni:
         return QStringLiteral("Pravo_Objct_Uziv( :<Id%1, :<Kod%1, NULL, NULL )").arg(n);
     case TDruhPrava::Zmena:
@@ -20,23 +51,43 @@ QString Sloupec(TDruhPrava druh, const QString& n)
     case TDruhPrava::Cinnost:
         break;
     }
-    return QStringLiteral("Pravo_Uziv_Cinnost( :<Id%1, \"\", :<Kod%1, NULL )").arg(n);
+    QString kody;
+    for (const size_t otazka : sloupec.Otazky)
+        kody += QStringLiteral(", :<Kod") + QString::number(otazka);
+    return QStringLiteral("array_to_string( Pravo_Uziv_Cinnosti( :<Id%1%2 ), \"\" )").arg(n, kody);
 }
 
-QString SqlPravCinnosti(const std::vector<TOtazkaCinnosti>& otazky)
+QString SqlPravCinnosti(const std::vector<TSloupecPrav>& sloupce)
 {
-    QString sloupce;
+    QString vyrazy;
     QString cile;
-    for (size_t i = 0; i < otazky.size(); ++i) {
+    for (size_t i = 0; i < sloupce.size(); ++i) {
         const QString n = QString::number(i);
         if (i > 0) {
-            sloupce += QStringLiteral(", ");
+            vyrazy += QStringLiteral(", ");
             cile += QStringLiteral(", ");
         }
-        sloupce += Sloupec(otazky[i].Druh, n);
+        vyrazy += Sloupec(sloupce[i], n);
         cile += QStringLiteral(":>Smi") + n;
     }
-    return QStringLiteral("SELECT ") + sloupce + QStringLiteral(" INTO ") + cile;
+    return QStringLiteral("SELECT ") + vyrazy + QStringLiteral(" INTO ") + cile;
+}
+
+TKSQLArgs VstupyPrav(const std::vector<TOtazkaCinnosti>& otazky, const std::vector<TSloupecPrav>& sloupce)
+{
+    TKSQLArgs vstupy;
+    for (size_t i = 0; i < sloupce.size(); ++i) {
+        const TSloupecPrav& sloupec = sloupce[i];
+        const QString n = QString::number(i);
+        vstupy.push_back(SQLArgId(QStringLiteral("Id") + n, sloupec.IdObjektu));
+        if (sloupec.Druh == TDruhPrava::Cteni)
+            vstupy.push_back(SQLArgText(QStringLiteral("Kod") + n, PravoCteni));
+        if (sloupec.Druh == TDruhPrava::Cinnost)
+            for (const size_t otazka : sloupec.Otazky)
+                vstupy.push_back(SQLArgText(QStringLiteral("Kod") + QString::number(otazka),
+                                            otazky[otazka].KodCinnosti));
+    }
+    return vstupy;
 }
 
 } // namespace
@@ -46,24 +97,28 @@ std::optional<std::vector<bool>> PravaUzivCinnosti(TKSQLConnection& session,
 {
     if (otazky.empty())
         return std::vector<bool>();
-    TKSQLArgs vstupy;
-    for (size_t i = 0; i < otazky.size(); ++i) {
-        const QString n = QString::number(i);
-        vstupy.push_back(SQLArgId(QStringLiteral("Id") + n, otazky[i].IdObjektu));
-        if (otazky[i].Druh != TDruhPrava::Zmena)
-            vstupy.push_back(SQLArgText(QStringLiteral("Kod") + n,
-                                        otazky[i].Druh == TDruhPrava::Cteni ? PravoCteni : otazky[i].KodCinnosti));
-    }
+    const std::vector<TSloupecPrav> sloupce = SloupcePrav(otazky);
+    const TKSQLArgs vstupy = VstupyPrav(otazky, sloupce);
     TKHostVars vars(vstupy);
-    for (size_t i = 0; i < otazky.size(); ++i)
-        vars.AddOutput(QStringLiteral("Smi") + QString::number(i), KT_BOOLEAN);
-    if (!ProvedHostSQL(&session, SqlPravCinnosti(otazky), vars)) {
+    for (size_t i = 0; i < sloupce.size(); ++i)
+        vars.AddOutput(QStringLiteral("Smi") + QString::number(i),
+                       sloupce[i].Druh == TDruhPrava::Cinnost ? KT_STRING : KT_BOOLEAN,
+                       static_cast<int>(sloupce[i].Otazky.size()));
+    if (!ProvedHostSQL(&session, SqlPravCinnosti(sloupce), vars)) {
         OhlasChybuJadra(&session, QStringLiteral("PravaUzivCinnosti"));
         return std::nullopt;
     }
     // The inputs come first, then the answers.
-    std::vector<bool> odpovedi;
-    for (size_t i = 0; i < otazky.size(); ++i)
-        odpovedi.push_back(vars.Value(int(vstupy.size() + i)).toBool());
+    std::vector<bool> odpovedi(otazky.size());
+    for (size_t i = 0; i < sloupce.size(); ++i) {
+        const QVariant hodnota = vars.Value(int(vstupy.size() + i));
+        if (sloupce[i].Druh != TDruhPrava::Cinnost) {
+            odpovedi[sloupce[i].Otazky.front()] = hodnota.toBool();
+            continue;
+        }
+        const QString pismena = hodnota.toString();
+        for (size_t j = 0; j < sloupce[i].Otazky.size(); ++j)
+            odpovedi[sloupce[i].Otazky[j]] = j < size_t(pismena.size()) && pismena[j] == u't';
+    }
     return odpovedi;
 }

@@ -20,8 +20,9 @@ struct TOtazkaCinnosti {
 };
 
 // The user's rights to run the activities on their objects, in one
-// statement (a column per question of its kind, each with its own host
-// variables); the answers in the questions' order, none when the server
-// refused (the kernel's error is told).
+// statement (a column per read or update question, one per object for
+// its activities' questions, each with its own host variables); the
+// answers in the questions' order, none when the server refused (the
+// kernel's error is told).
 std::optional<std::vector<bool>> PravaUzivCinnosti(TKSQLConnection& session,
                                                    const std::vector<TOtazkaCinnosti>& otazky);
