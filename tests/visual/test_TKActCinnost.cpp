@@ -7,6 +7,7 @@
 
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
+#include "nonvisual/model/KPravaCinnosti.h"
 #include "nonvisual/model/KPriznakyObjektu.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "platform/data/DB.h"
@@ -483,6 +484,38 @@ TEST_F(TKActCinnostServer, CollectedActivitiesOfSeveralObjectsAnswerAsAlone)
         povolenych += int(sama->Enabled());
     }
     EXPECT_EQ(povolenych, 2) << "the granted code of the readable document, asked twice";
+}
+
+// Read, update and activity questions mixed in one statement, an object's
+// activities sharing one call: each answer is the one its question gets
+// asked alone, whatever the others before it.
+TEST_F(TKActCinnostServer, MixedRightsInOneStatementAnswerAsEachAlone)
+{
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    const QString ctena = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Faktura čtená')");
+    const QString skryta = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Faktura skrytá')");
+    PravaSkupiny(ctena, QStringLiteral("R"));
+    PravaSkupiny(skryta, QString());
+    Povol(QStringLiteral("ODESLAT_DOKLA"), QStringLiteral("DEMOOBCHODNIK"));
+    using D = TDruhPrava;
+    const std::vector<TOtazkaCinnosti> otazky = {
+        {ctena, QStringLiteral("KOPIE_DOKLA"), D::Cinnost},   {ctena, QStringLiteral("ODESLAT_DOKLA"), D::Cinnost},
+        {skryta, QString(), D::Cteni},                        {ctena, QString(), D::Cteni},
+        {ctena, QString(), D::Zmena},                         {skryta, QStringLiteral("ODESLAT_DOKLA"), D::Cinnost},
+        {ctena, QStringLiteral("ODESLAT_DOKLA"), D::Cinnost},
+    };
+    const auto spolu = PravaUzivCinnosti(*Session(), otazky);
+    ASSERT_TRUE(spolu);
+    ASSERT_EQ(spolu->size(), otazky.size());
+    for (size_t i = 0; i < otazky.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto sama = PravaUzivCinnosti(*Session(), {otazky[i]});
+        ASSERT_TRUE(sama);
+        EXPECT_EQ((*spolu)[i], sama->front());
+    }
+    EXPECT_TRUE((*spolu)[1]) << "the granted code of the readable document";
+    EXPECT_FALSE((*spolu)[2]) << "the hidden document's read right";
+    EXPECT_FALSE((*spolu)[5]) << "the granted code of the hidden document";
 }
 
 // An answer that came with another question (a viewer's own) serves the

@@ -40,6 +40,13 @@ std::vector<TSloupecPrav> SloupcePrav(const std::vector<TOtazkaCinnosti>& otazky
     return sloupce;
 }
 
+// An activity's code is named by its question, a read right's by its
+// column: two sets of numbers, so the names differ in more than them.
+QString KodOtazky(size_t otazka)
+{
+    return QStringLiteral("KodCinn") + QString::number(otazka);
+}
+
 // The activities' answers come as their letters t and f in one text.
 QString Sloupec(const TSloupecPrav& sloupec, const QString& n)
 {
@@ -53,7 +60,7 @@ QString Sloupec(const TSloupecPrav& sloupec, const QString& n)
     }
     QString kody;
     for (const size_t otazka : sloupec.Otazky)
-        kody += QStringLiteral(", :<Kod") + QString::number(otazka);
+        kody += QStringLiteral(", :<") + KodOtazky(otazka);
     return QStringLiteral("array_to_string( Pravo_Uziv_Cinnosti( :<Id%1%2 ), \"\" )").arg(n, kody);
 }
 
@@ -84,8 +91,7 @@ TKSQLArgs VstupyPrav(const std::vector<TOtazkaCinnosti>& otazky, const std::vect
             vstupy.push_back(SQLArgText(QStringLiteral("Kod") + n, PravoCteni));
         if (sloupec.Druh == TDruhPrava::Cinnost)
             for (const size_t otazka : sloupec.Otazky)
-                vstupy.push_back(SQLArgText(QStringLiteral("Kod") + QString::number(otazka),
-                                            otazky[otazka].KodCinnosti));
+                vstupy.push_back(SQLArgText(KodOtazky(otazka), otazky[otazka].KodCinnosti));
     }
     return vstupy;
 }
