@@ -36,13 +36,13 @@ namespace {
 // The mails the storing took, and whether it says it stored them.
 class TZaznamUlozeni : public IKUlozeniZasilky {
 public:
-    bool UlozZasilku(const QByteArray& zprava, const TKPolozkaPrijmu&, const TKPop3Schranka& schranka) override
+    TKVysledekUlozeni UlozZasilku(const QByteArray& zprava, const TKPolozkaPrijmu&, const TKPop3Schranka& schranka) override
     {
         Predmety << QString::fromUtf8(zprava).section(QStringLiteral("Subject: "), 1).section(u'\r', 0, 0);
         Schranky << schranka.Login;
         if (PoUlozeni)
             PoUlozeni();
-        return Ulozit;
+        return Ulozit ? vu_Vyrizeno : vu_Neprevzato;
     }
     std::function<void()> PoUlozeni;
     QStringList Predmety;
@@ -963,6 +963,60 @@ TEST_F(MailStoringTest, AMailThatFailsToStoreStaysOnTheServer)
     EXPECT_EQ(Hodnota("SELECT string_agg(o.NAZEV_OBJCT, ', ') FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL "
                       "WHERE e.SOURCE_EMAIL = 'I'"),
         "Lze");
+}
+
+// The finish and the POP3 record go together: when either is refused the
+// stored mail stays on the server (finished when only its record was
+// refused), and once the server takes them again the next pass finishes
+// it, records it and deletes it without storing it twice.
+TEST_F(MailStoringTest, AFailedFinishOrRecordKeepsTheMailOnTheServerAndStoresItOnce)
+{
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "CREATE FUNCTION test_odmitni_zapis() RETURNS trigger LANGUAGE plpgsql AS "
+        "$$ BEGIN RAISE EXCEPTION 'Zápis odmítnut'; END $$"));
+    struct TPripad {
+        const char* Predmet;
+        const char* Spoust;
+        const char* Zruseni;
+        const char* Hlaseni;
+        const char* StavPoPrvnim;
+    };
+    const TPripad pripady[] = {
+        {"Bez zaznamu", "CREATE TRIGGER test_odmitni BEFORE INSERT ON TPOPUI FOR EACH ROW EXECUTE FUNCTION test_odmitni_zapis()",
+            "DROP TRIGGER test_odmitni ON TPOPUI", "se nepodařilo zapsat, mail zůstává na serveru", "0"},
+        {"Bez dokonceni",
+            "CREATE TRIGGER test_odmitni BEFORE UPDATE ON TEMAIL FOR EACH ROW WHEN (NEW.STAV_EMAIL = 0 AND "
+            "OLD.STAV_EMAIL <> 0) EXECUTE FUNCTION test_odmitni_zapis()",
+            "DROP TRIGGER test_odmitni ON TEMAIL", "V proceduře PrijmiMail došlo k chybě:", "1"},
+    };
+    const char* const stav = "SELECT count(*) || ':' || sum(sign(e.STAV_EMAIL)) FROM TEMAIL e "
+                             "JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL WHERE o.NAZEV_OBJCT = $1";
+    auto prijimac = Spust(Nastaveni());
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Predmet);
+        const QByteArray predmet(p.Predmet);
+        const QVariantList nazev = {QString::fromLatin1(predmet)};
+        ASSERT_FALSE(test::Sql(branch->Admin(), p.Spoust));
+        test::TMailTestServer::Instance().NaplnSchranku(Schranka,
+            {MailTestu("Subject: " + predmet + "\r\nMessage-ID: <" + predmet.toLower().replace(' ', '-')
+                + "@firma.example>\r\n" + Dnes())});
+        Radky.clear();
+        prijimac->DoContinue();
+        EXPECT_TRUE(Zapsano(QString::fromUtf8(p.Hlaseni))) << Radky.join(u'\n').toStdString();
+        EXPECT_FALSE(Zapsano(QStringLiteral("Mail číslo 1 byl z POP3 serveru smazán")));
+        EXPECT_EQ(Hodnota(stav, nazev), std::string("1:") + p.StavPoPrvnim);
+        EXPECT_EQ(Hodnota("SELECT count(*) FROM TPOPUI"), "0");
+        ASSERT_FALSE(test::Sql(branch->Admin(), p.Zruseni));
+        Radky.clear();
+        prijimac->DoContinue();
+        EXPECT_TRUE(Zapsano(QStringLiteral("* Tento mail již v databázi existuje, nový se nevytvoří !!")));
+        EXPECT_TRUE(Zapsano(QStringLiteral("Mail číslo 1 byl z POP3 serveru smazán")));
+        EXPECT_EQ(Hodnota(stav, nazev), "1:0");
+        EXPECT_EQ(Hodnota("SELECT count(*) FROM TPOPUI"), "1");
+        Radky.clear();
+        prijimac->DoContinue();
+        EXPECT_TRUE(Zapsano(QStringLiteral(" - schránka je prázdná")));
+    }
 }
 
 // Dovecot killed after the first mail was stored and deleted: the deletion

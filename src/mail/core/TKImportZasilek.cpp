@@ -83,7 +83,7 @@ bool TKImportZasilek::ImportujEML(const QString& soubor, qint64 idSlozky)
     polozka.Druh = dz_Soubor;
     polozka.IdSlozky = idSlozky;
     polozka.Velikost = eml.size();
-    return FPrijimac.Ulozeni()->UlozZasilku(eml.readAll(), polozka, TKPop3Schranka());
+    return FPrijimac.Ulozeni()->UlozZasilku(eml.readAll(), polozka, TKPop3Schranka()) != vu_Neprevzato;
 }
 
 bool TKImportZasilek::ImportujZFO(const QString& soubor)

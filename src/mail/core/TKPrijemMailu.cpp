@@ -79,9 +79,12 @@ TKPrijemMailu::TKPrijemMailu(TKUserMailReceiver& prijimac)
 
 TKPrijemMailu::~TKPrijemMailu() = default;
 
-bool TKPrijemMailu::UlozZasilku(const QByteArray& zprava, const TKPolozkaPrijmu& polozka, const TKPop3Schranka&)
+TKVysledekUlozeni TKPrijemMailu::UlozZasilku(const QByteArray& zprava, const TKPolozkaPrijmu& polozka,
+    const TKPop3Schranka&)
 {
-    return PrijmiMail(zprava, polozka);
+    if (!PrijmiMail(zprava, polozka))
+        return vu_Neprevzato;
+    return FZaznamZapsan ? vu_VyrizenoSeZaznamem : vu_Vyrizeno;
 }
 
 void TKPrijemMailu::Blok(const QString& uvod, const std::exception& e)
@@ -95,6 +98,7 @@ bool TKPrijemMailu::PrijmiMail(const QByteArray& surova, const TKPolozkaPrijmu& 
     FOdesilatel.clear();
     FKlicCharsetu.clear();
     FAdresatiSestaveni = false;
+    FZaznamZapsan = false;
     if (polozka.Druh == dz_Soubor) {
         FPrijimac.Zapis(QString(), false);
         FPrijimac.Zapis(QStringLiteral("Bude importován e-mail ") + polozka.Soubor.left(255));
@@ -237,7 +241,7 @@ bool TKPrijemMailu::Zpracuj(const TKPolozkaPrijmu& polozka)
             return true;
         }
     }
-    const QString idMailu = UlozNovy(idKontroly, -nalezeny);
+    const QString idMailu = UlozNovy(idKontroly, -nalezeny, polozka);
     if (polozka.IdSlozky > 0 && !idMailu.isEmpty())
         PropojDoSlozky(idMailu, polozka.IdSlozky);
     return true;
@@ -353,7 +357,7 @@ void TKPrijemMailu::ZapisTelo(TKWQueryMail& mail)
     }
 }
 
-QString TKPrijemMailu::UlozNovy(const QString& id, qint64 noveId)
+QString TKPrijemMailu::UlozNovy(const QString& id, qint64 noveId, const TKPolozkaPrijmu& polozka)
 {
     const QDateTime ted = QDateTime::currentDateTime();
     if (qAbs(FDatum.secsTo(ted)) > NejvetsiOdchylkaDnu * SekundDne) {
@@ -406,10 +410,43 @@ QString TKPrijemMailu::UlozNovy(const QString& id, qint64 noveId)
     FPrijimac.Zapis(QStringLiteral("Odesil.Que: ") + mail.DejAdrOdes());
     FPrijimac.Zapis(QStringLiteral("Subject   : ") + mail.FldNazevObjct->AsString());
     mail.Close();
+    Dokonci(idMailu, id, polozka);
+    QStringList komu;
+    PridejAdresyListu(g_mime_message_get_addresses(FZprava.Zprava(), GMIME_ADDRESS_TYPE_TO), komu);
+    for (qsizetype i = 0; i < komu.size(); ++i)
+        FPrijimac.Zapis((i == 0 ? QStringLiteral("Adresát   : ") : QString(12, u' ')) + komu[i]);
+    return idMailu;
+}
+
+// The finish and the POP3 message's record go in one block: one round
+// trip, and the record only with the finished mail. A block that fails
+// leaves neither: the finish is tried alone, as for a mail without a
+// record, and the record is left to the receiver.
+void TKPrijemMailu::Dokonci(const QString& idMailu, const QString& id, const TKPolozkaPrijmu& polozka)
+{
     const QString odkaz = FZprava.InReplyToId().isEmpty() ? FZprava.ReferencesId() : FZprava.InReplyToId();
+    const TKSQLArgs mail = {
+        SQLArgTextNebNull(QStringLiteral("AddrReferences"), odkaz), SQLArgId(QStringLiteral("IdEmail"), idMailu)};
+    if (!polozka.Uidl.isEmpty()) {
+        try {
+            // The finish answers a count; -1 is a block that did not run (a lost server).
+            FZaznamZapsan = FSession->DejSQLInt(
+                QStringLiteral("BEGIN\r\n"
+                               "SET :Result = Email_receive_finish(:<AddrReferences, :<IdEmail);\r\n"
+                               "INSERT INTO TPOPUI (SCHRANKA_POPUI, UIDL_POPUI) VALUES (:<Schranka, :<Uidl);\r\n"
+                               "END"),
+                -1,
+                {mail[0], mail[1], SQLArgText(QStringLiteral("Schranka"), polozka.SchrankaUidl),
+                    SQLArgText(QStringLiteral("Uidl"), polozka.Uidl)})
+                >= 0;
+            if (FZaznamZapsan)
+                return;
+        } catch (const std::exception&) {
+            // Both again apart below, each with its own report.
+        }
+    }
     try {
-        FSession->DejSQLInt(QStringLiteral("SET :Result = Email_receive_finish(:<AddrReferences, :<IdEmail)"), 0,
-            {SQLArgTextNebNull(QStringLiteral("AddrReferences"), odkaz), SQLArgId(QStringLiteral("IdEmail"), idMailu)});
+        FSession->DejSQLInt(QStringLiteral("SET :Result = Email_receive_finish(:<AddrReferences, :<IdEmail)"), 0, mail);
     } catch (const std::exception& e) {
         // With a Message-ID the next pass finds the stored mail and finishes
         // it; without one the stored row is the mail, reported here.
@@ -417,11 +454,6 @@ QString TKPrijemMailu::UlozNovy(const QString& id, qint64 noveId)
             throw;
         Blok(QStringLiteral("Přijatou zásilku %1 se nepodařilo dokončit:").arg(idMailu), e);
     }
-    QStringList komu;
-    PridejAdresyListu(g_mime_message_get_addresses(FZprava.Zprava(), GMIME_ADDRESS_TYPE_TO), komu);
-    for (qsizetype i = 0; i < komu.size(); ++i)
-        FPrijimac.Zapis((i == 0 ? QStringLiteral("Adresát   : ") : QString(12, u' ')) + komu[i]);
-    return idMailu;
 }
 
 // ---- addressees

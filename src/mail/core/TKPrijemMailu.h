@@ -24,7 +24,8 @@ class TKWQueryMail;
 // message the branch holds already (the same Message-ID, sender and date)
 // only gets its further delivery address, a new one its row with the
 // addressees, priority, kind, signature flags, body and attachments, and
-// the server finishes it (Email_receive_finish: mailboxes, notices). An
+// the server finishes it (Email_receive_finish: mailboxes, notices; with
+// the POP3 message's record when the receiver gives one). An
 // undecodable message becomes an alarm for the user of unknown mail.
 // Every step is a line of the engine's log; nothing raises.
 class TKPrijemMailu : public IKUlozeniZasilky {
@@ -37,7 +38,8 @@ public:
     explicit TKPrijemMailu(TKUserMailReceiver& prijimac);
     ~TKPrijemMailu() override;
 
-    bool UlozZasilku(const QByteArray& zprava, const TKPolozkaPrijmu& polozka, const TKPop3Schranka& schranka) override;
+    TKVysledekUlozeni UlozZasilku(const QByteArray& zprava, const TKPolozkaPrijmu& polozka,
+        const TKPop3Schranka& schranka) override;
     // The whole reception of the raw message; true when it is dealt with for
     // good (stored, known already, refused and recorded, empty, reported as
     // undecodable), so that its source may be deleted.
@@ -89,7 +91,8 @@ private:
     void Duplicita(const QString& idMailu, const QString& id);
     void SestavAdresaty(TSeznamAdresatu& seznam);
     // noveId: the new mail's ID taken ahead, 0 when none was.
-    QString UlozNovy(const QString& id, qint64 noveId);
+    QString UlozNovy(const QString& id, qint64 noveId, const TKPolozkaPrijmu& polozka);
+    void Dokonci(const QString& idMailu, const QString& id, const TKPolozkaPrijmu& polozka);
     void PropojDoSlozky(const QString& idMailu, qint64 idSlozky);
     void ZapisTelo(TKWQueryMail& mail);
     QString Predmet();
@@ -106,4 +109,6 @@ private:
     QDateTime FDatum;
     TSeznamAdresatu FAdresati;
     bool FAdresatiSestaveni = false;
+    // The current message's POP3 record went with its finish.
+    bool FZaznamZapsan = false;
 };

@@ -418,9 +418,15 @@ void TKUserMailReceiver::PrijmiMail(const TKPolozkaPrijmu& polozka, const QStrin
         Zapis(QString(), false);
         return;
     }
-    if (!FUlozeni->UlozZasilku(zprava, polozka, FAktualni))
+    TKPolozkaPrijmu mail = polozka;
+    if (!uidl.isEmpty()) {
+        mail.SchrankaUidl = KlicSchranky();
+        mail.Uidl = uidl;
+    }
+    const TKVysledekUlozeni vysledek = FUlozeni->UlozZasilku(zprava, mail, FAktualni);
+    if (vysledek == vu_Neprevzato)
         return;
-    if (!uidl.isEmpty() && !ZapisUidl(uidl))
+    if (!uidl.isEmpty() && vysledek != vu_VyrizenoSeZaznamem && !ZapisUidl(uidl))
         return;
     SmazNaServeru(polozka.Cislo);
 }

@@ -26,16 +26,24 @@ struct TKPolozkaPrijmu {
     int Druh = dz_Pop3;
     // The folder an imported file's mail is linked into; 0 for none.
     qint64 IdSlozky = 0;
+    // A POP3 message's record (its mailbox's key and UIDL) for the storing
+    // to write with the stored mail; empty for none.
+    QString SchrankaUidl;
+    QString Uidl;
 };
 
-// Stores a received mail as a mail object; true when it is dealt with for
-// good (stored, or refused and recorded), so that the receiver may delete
-// it from the server. Mails it does not take stay there and come again at
-// the next pass.
+// What the storing did with a mail: not taken (it stays on the server and
+// comes again at the next pass), dealt with for good (stored, or refused
+// and recorded), so that the receiver may delete it from the server, or
+// dealt with and its POP3 record written with it.
+enum TKVysledekUlozeni { vu_Neprevzato, vu_Vyrizeno, vu_VyrizenoSeZaznamem };
+
+// Stores a received mail as a mail object.
 class IKUlozeniZasilky {
 public:
     virtual ~IKUlozeniZasilky() = default;
-    virtual bool UlozZasilku(const QByteArray& zprava, const TKPolozkaPrijmu& polozka, const TKPop3Schranka& schranka) = 0;
+    virtual TKVysledekUlozeni UlozZasilku(const QByteArray& zprava, const TKPolozkaPrijmu& polozka,
+        const TKPop3Schranka& schranka) = 0;
 };
 
 // The receiving engine: logged in as the mail user, it reads at each pass
