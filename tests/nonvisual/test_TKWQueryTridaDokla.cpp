@@ -157,6 +157,20 @@ TEST_F(TKWQueryTridaDoklaTest, NovyDokladDleDruhu)
     }
 }
 
+// A new document's creation date is the session's working date at its
+// insert (asked with its new ID), each new record's own: a working date
+// changed between two inserts of the same open query is the second one's.
+TEST_F(TKWQueryTridaDoklaTest, NovyDokladBerePracovniDatumSvehoVlozeni)
+{
+    auto q = Otevri(QStringLiteral("OBDODDPR"), QStringLiteral("0"));
+    for (const QDate den : {QDate(2026, 6, 15), QDate(2026, 9, 1), QDate(2026, 6, 15)}) {
+        session->ProvedSQL(QStringLiteral("SET xCurrLumraDate = :<Datum"), {SQLArgDate(QStringLiteral("Datum"), den)});
+        q->Insert();
+        EXPECT_EQ(q->FldDatVznikObjct->AsDateTime().date(), den) << den.toString(Qt::ISODate).toStdString();
+        q->Cancel();
+    }
+}
+
 // The class's way of choosing the rate is read once while the query stays
 // open; opened again, the query takes the class's current one.
 TEST_F(TKWQueryTridaDoklaTest, ZpusobVolbyKursuTridyJednouZaOtevreni)

@@ -113,7 +113,8 @@ public:
     bool InsertExecute(const QString& kod);
     // The user's default template of the class (empty: none); noveId gets
     // the new object's ID asked in the same round trip (0 when the run kept
-    // the template and nothing was asked).
+    // the template and nothing was asked), and with it the working time the
+    // new record's creation date takes (ProvozniCasNoveho).
     QString DejDfltSablonu(qint64& noveId);
     // The next new record's ID, taken ahead by the caller in a round trip of
     // its own (0: the record asks for one).
@@ -243,6 +244,9 @@ public:
     TKSQLQuovaStoredProc* LogovaciProc();
 
 protected:
+    // The working time for a new record's creation date: the one asked with
+    // its ID, else asked now.
+    TDateTime ProvozniCasNoveho(TKBaseUser& uzivatel);
     void Loaded() override;
     void CreateFields() override;
     void DoBeforeOpen() override;
@@ -344,6 +348,7 @@ private:
     TSQLQuovaStatement* FPrikazZalozeni = nullptr;
     bool FZalozenNaServeru = false; // the new object's check and rights went with its rows
     qint64 FIdNoveho = 0; // the next new record's ID taken ahead by the caller
+    std::optional<TDateTime> FProvozniCasNoveho; // asked with the new record's ID, taken by its creation date
 };
 
 // Routines of the class query.
