@@ -119,6 +119,9 @@ public:
     // The next new record's ID, taken ahead by the caller in a round trip of
     // its own (0: the record asks for one).
     void SetIdNoveho(qint64 id) { FIdNoveho = id; }
+    // Whether the record being inserted has that ID and drew it from the
+    // server's sequence itself: no row anywhere refers to it yet.
+    bool MaVlastniNoveId(const QString& id) const { return FVlastniNoveId != 0 && id == QString::number(FVlastniNoveId); }
     QString DejCisloObjct();
     // The user's command: the row shows the next number of its series, and
     // the save draws the number inside its transaction, so a cancelled or
@@ -348,6 +351,7 @@ private:
     TSQLQuovaStatement* FPrikazZalozeni = nullptr;
     bool FZalozenNaServeru = false; // the new object's check and rights went with its rows
     qint64 FIdNoveho = 0; // the next new record's ID taken ahead by the caller
+    qint64 FVlastniNoveId = 0; // the ID the record being inserted drew itself (0: given by the caller)
     std::optional<TDateTime> FProvozniCasNoveho; // asked with the new record's ID, taken by its creation date
 };
 

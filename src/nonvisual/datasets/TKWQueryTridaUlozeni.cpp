@@ -142,9 +142,11 @@ void TKWQueryTrida::DoOnNewRecord()
     FProvozniCasNoveho.reset();
     if (IdSablony.isEmpty())
         IdSablony = DejDfltSablonu(noveId);
-    if (const qint64 dane = std::exchange(FIdNoveho, 0); dane != 0)
-        noveId = dane;
-    const QString id = QString::number(noveId != 0 ? noveId : Session()->DejCisId());
+    const qint64 dane = std::exchange(FIdNoveho, 0);
+    if (dane == 0 && noveId == 0)
+        noveId = Session()->DejCisId();
+    FVlastniNoveId = dane == 0 ? noveId : 0;
+    const QString id = QString::number(dane != 0 ? dane : noveId);
     FieldByName(QStringLiteral("ID_OBJCT"))->SetAsString(id);
     const QStringList sloupce = Trida->IdSloupce();
     for (qsizetype i = 1; i < sloupce.size(); ++i)
