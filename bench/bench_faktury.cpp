@@ -132,7 +132,10 @@ public:
         Faktura.FieldByName(QStringLiteral("ID_ACTOR_DOKLA"))->SetAsString(QString::fromStdString(customerId));
         Faktura.PostWithoutAsking();
         const QString id = Faktura.FieldByName(QStringLiteral("ID_OBJCT"))->AsString();
+        // As the row editor opens on a new document's empty content: no row
+        // of it named, so nothing of the previous invoice is read again.
         Radek.Close();
+        Radek.SetIdRadku(QString());
         Radek.Open();
         for (int i = 1; i <= RowsPerInvoice; ++i) {
             Radek.Insert();

@@ -157,6 +157,20 @@ TEST_F(TKWQueryTridaDoklaTest, NovyDokladDleDruhu)
     }
 }
 
+// A new document's creation date is the session's working date at its
+// insert (asked with its new ID), each new record's own: a working date
+// changed between two inserts of the same open query is the second one's.
+TEST_F(TKWQueryTridaDoklaTest, NovyDokladBerePracovniDatumSvehoVlozeni)
+{
+    auto q = Otevri(QStringLiteral("OBDODDPR"), QStringLiteral("0"));
+    for (const QDate den : {QDate(2026, 6, 15), QDate(2026, 9, 1), QDate(2026, 6, 15)}) {
+        session->ProvedSQL(QStringLiteral("SET xCurrLumraDate = :<Datum"), {SQLArgDate(QStringLiteral("Datum"), den)});
+        q->Insert();
+        EXPECT_EQ(q->FldDatVznikObjct->AsDateTime().date(), den) << den.toString(Qt::ISODate).toStdString();
+        q->Cancel();
+    }
+}
+
 // The class's way of choosing the rate is read once while the query stays
 // open; opened again, the query takes the class's current one.
 TEST_F(TKWQueryTridaDoklaTest, ZpusobVolbyKursuTridyJednouZaOtevreni)
@@ -567,15 +581,21 @@ TEST_F(TKWQueryTridaDoklaTest, VystavenaPrijataFakturaBezSymboluHoDovoliDoplnit)
 }
 
 // A new document's currency and pairing side stay open while it is made
-// (the rules ask once whether it has rows) and after its save; rows put on
-// the saved document close them for its edit.
+// (under the ID it drew itself it has no rows, and nobody is asked) and
+// after its save; rows put on the saved document close them for its edit.
 TEST_F(TKWQueryTridaDoklaTest, RadkyUzavrouMenuUlozenehoDokladu)
 {
     const auto zavrene = [](TKWQueryTridaDokla& q) {
         return QStringLiteral("%1 %2").arg(q.FieldByName(QStringLiteral("MENA_DOKLA"))->ReadOnly())
             .arg(q.FieldByName(QStringLiteral("STRANA_PAROV_DOKLA"))->ReadOnly());
     };
+    int dotazu = 0;
+    session->OnTraceSQL = [&dotazu](const QString& text) {
+        dotazu += text.contains(QLatin1String("from TDOKOB"), Qt::CaseInsensitive) ? 1 : 0;
+    };
     auto q = NovyDoklad(QStringLiteral("OBDODDPR"));
+    session->OnTraceSQL = nullptr;
+    EXPECT_EQ(dotazu, 0);
     EXPECT_EQ(zavrene(*q), QStringLiteral("0 0"));
     q->FldNazevObjct->SetAsString(QStringLiteral("Faktura s řádky"));
     ASSERT_TRUE(Uloz(*q));

@@ -113,11 +113,15 @@ public:
     bool InsertExecute(const QString& kod);
     // The user's default template of the class (empty: none); noveId gets
     // the new object's ID asked in the same round trip (0 when the run kept
-    // the template and nothing was asked).
+    // the template and nothing was asked), and with it the working time the
+    // new record's creation date takes (ProvozniCasNoveho).
     QString DejDfltSablonu(qint64& noveId);
     // The next new record's ID, taken ahead by the caller in a round trip of
     // its own (0: the record asks for one).
     void SetIdNoveho(qint64 id) { FIdNoveho = id; }
+    // Whether the record being inserted has that ID and drew it from the
+    // server's sequence itself: no row anywhere refers to it yet.
+    bool MaVlastniNoveId(const QString& id) const { return FVlastniNoveId != 0 && id == QString::number(FVlastniNoveId); }
     QString DejCisloObjct();
     // The user's command: the row shows the next number of its series, and
     // the save draws the number inside its transaction, so a cancelled or
@@ -243,6 +247,9 @@ public:
     TKSQLQuovaStoredProc* LogovaciProc();
 
 protected:
+    // The working time for a new record's creation date: the one asked with
+    // its ID, else asked now.
+    TDateTime ProvozniCasNoveho(TKBaseUser& uzivatel);
     void Loaded() override;
     void CreateFields() override;
     void DoBeforeOpen() override;
@@ -344,6 +351,8 @@ private:
     TSQLQuovaStatement* FPrikazZalozeni = nullptr;
     bool FZalozenNaServeru = false; // the new object's check and rights went with its rows
     qint64 FIdNoveho = 0; // the next new record's ID taken ahead by the caller
+    qint64 FVlastniNoveId = 0; // the ID the record being inserted drew itself (0: given by the caller)
+    std::optional<TDateTime> FProvozniCasNoveho; // asked with the new record's ID, taken by its creation date
 };
 
 // Routines of the class query.

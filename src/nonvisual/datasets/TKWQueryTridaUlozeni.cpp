@@ -139,11 +139,14 @@ void TKWQueryTrida::DoOnNewRecord()
     // the caller's taken ahead, else asked together with the default
     // template when none is given.
     qint64 noveId = 0;
+    FProvozniCasNoveho.reset();
     if (IdSablony.isEmpty())
         IdSablony = DejDfltSablonu(noveId);
-    if (const qint64 dane = std::exchange(FIdNoveho, 0); dane != 0)
-        noveId = dane;
-    const QString id = QString::number(noveId != 0 ? noveId : Session()->DejCisId());
+    const qint64 dane = std::exchange(FIdNoveho, 0);
+    if (dane == 0 && noveId == 0)
+        noveId = Session()->DejCisId();
+    FVlastniNoveId = dane == 0 ? noveId : 0;
+    const QString id = QString::number(dane != 0 ? dane : noveId);
     FieldByName(QStringLiteral("ID_OBJCT"))->SetAsString(id);
     const QStringList sloupce = Trida->IdSloupce();
     for (qsizetype i = 1; i < sloupce.size(); ++i)
@@ -159,6 +162,7 @@ void TKWQueryTrida::DoOnNewRecord()
     if (!IdSablony.isEmpty())
         VyplnZeSablony();
     NastavDatVznikNoveho(IdSablony);
+    FProvozniCasNoveho.reset();
 
     const QString uzivatel = IdUzivatele();
     if (FldIdAutorObjct)
@@ -209,7 +213,14 @@ void TKWQueryTrida::UpresniVlastnictvi(const TKBaseDatObjekt* objekt)
 void TKWQueryTrida::NastavDatVznikNoveho(const QString&)
 {
     if (Trida && Trida->GetNutneDatVznik() && Uzivatel_())
-        SetDatVznik(Uzivatel_()->CurrLumraTimeStamp());
+        SetDatVznik(ProvozniCasNoveho(*Uzivatel_()));
+}
+
+TDateTime TKWQueryTrida::ProvozniCasNoveho(TKBaseUser& uzivatel)
+{
+    if (const std::optional<TDateTime> cas = std::exchange(FProvozniCasNoveho, std::nullopt))
+        return *cas;
+    return uzivatel.CurrLumraTimeStamp();
 }
 
 bool TKWQueryTrida::OpravduFieldKopirovat(const TField* field, bool)
@@ -226,14 +237,17 @@ QString TKWQueryTrida::DejDfltSablonu(qint64& noveId)
         const QString klic = QStringList{QStringLiteral("DfltSablo"), IdUzivatele(), GetKodTridy(), FiltrProVolbuSablony}
                                  .join(u'/');
         const qint64 id = TKDavka::Hodnota(session, klic, [&]() -> QVariant {
-            // The new object's ID comes in the same round trip.
+            // The new object's ID and the working time of its creation
+            // date come in the same round trip.
             TKHostVars vars({SQLArgIdNebNull(QStringLiteral("IdUziv"), IdUzivatele()),
                 SQLArgText(QStringLiteral("KodTridy"), GetKodTridy()),
                 SQLArgText(QStringLiteral("Filtr"), FiltrProVolbuSablony)});
             vars.AddOutput(QStringLiteral("Id"), KT_INT64);
             vars.AddOutput(QStringLiteral("Sablo"), KT_INT64);
+            vars.AddOutput(QStringLiteral("Cas"), KT_TIMESTAMP);
             if (!ProvedHostSQL(session,
-                    QStringLiteral("SELECT DEJ_CIS_ID(), Dej_Id_Dflt_Sablo(:<IdUziv, :<KodTridy, :<Filtr) INTO :>Id, :>Sablo"),
+                    QStringLiteral("SELECT DEJ_CIS_ID(), Dej_Id_Dflt_Sablo(:<IdUziv, :<KodTridy, :<Filtr), "
+                                   "Curr_Lumra_TimeStamp() INTO :>Id, :>Sablo, :>Cas"),
                     vars)) {
                 if (session && session->Handle() && !session->IsServerDown())
                     session->RaiseLastError(nullptr);
@@ -241,6 +255,8 @@ QString TKWQueryTrida::DejDfltSablonu(qint64& noveId)
             }
             // The inputs come first.
             noveId = vars.Value(3).toLongLong();
+            if (const QVariant cas = vars.Value(5); !cas.isNull())
+                FProvozniCasNoveho = cas.toDouble();
             return vars.Value(4).toLongLong();
         }).toLongLong();
         return id != 0 ? QString::number(id) : QString();

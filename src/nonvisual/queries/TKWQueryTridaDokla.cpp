@@ -462,7 +462,9 @@ bool TKWQueryTridaDokla::BezObsahu()
 {
     const QString id = IdText();
     const bool vklada = State() == TDataSetState::dsInsert;
-    if (id.isEmpty() || (vklada && !VkladaNovy))
+    // Rows need their header's row: a new document under the ID it drew
+    // itself has none.
+    if (id.isEmpty() || (vklada && (!VkladaNovy || MaVlastniNoveId(id))))
         return true;
     if (!vklada)
         FBezObsahuVkladaneho.reset();

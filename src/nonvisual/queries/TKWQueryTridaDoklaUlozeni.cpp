@@ -91,7 +91,7 @@ void TKWQueryTridaDokla::NastavDatVznikNoveho(const QString& idSablony)
         }
     if (!Uzivatel || !Edituje())
         return;
-    const TDateTime provozni = Uzivatel->CurrLumraTimeStamp();
+    const TDateTime provozni = ProvozniCasNoveho(*Uzivatel);
     TDateTime datum = provozni;
     if (const TKSeznamObdobi* seznam = GlobInfo ? GlobInfo->SeznamObdobi() : nullptr; seznam && seznam->PocetDilcich()) {
         if (datum < seznam->OtevrenoOd())
