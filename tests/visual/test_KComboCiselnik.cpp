@@ -11,8 +11,11 @@
 #include "visual/support/FokusAPolozky.h"
 #include "visual/support/VisualFixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QImage>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -179,6 +182,44 @@ TEST_F(KComboCiselnikTest, DisabledKeyIsRestoredOnExit)
     QTest::keyClick(&forma, Qt::Key_Up);
     test::Odchod(&forma);
     EXPECT_EQ(Pole("FORMA")->AsString(), QStringLiteral("BP"));
+    data.Cancel();
+}
+
+// The list is made on its first opening (not with the combo), and its
+// entries of disabled keys are grey there.
+TEST_F(KComboCiselnikTest, DisabledKeysAreGreyInTheOpenedList)
+{
+    TKDBComboCiselnik forma(&form);
+    forma.SetJmenoCiselniku(QStringLiteral("FORMA_UHR"));
+    forma.SetDisabledItems({QStringLiteral("PK")});
+    forma.SetDataSource(&zdroj);
+    forma.SetDataField(QStringLiteral("FORMA"));
+    EXPECT_FALSE(forma.findChild<QAbstractItemView*>()) << "no list before it opens";
+    data.Edit();
+    forma.showPopup();
+    QAbstractItemView* seznam = forma.view();
+    ASSERT_TRUE(seznam->isVisible());
+    int zakazany = -1;
+    int povoleny = -1;
+    for (int i = 0; i < forma.count(); ++i) {
+        if (i == forma.currentIndex())
+            continue; // highlighted
+        (forma.JeZakazany(i) ? zakazany : povoleny) = i;
+    }
+    ASSERT_GE(zakazany, 0);
+    ASSERT_GE(povoleny, 0);
+    // The darkest grey of a row's text.
+    const auto nejtmavsi = [&](int radek) {
+        const QImage obraz =
+            seznam->viewport()->grab(seznam->visualRect(seznam->model()->index(radek, 0))).toImage();
+        int nejmene = 255;
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = 0; x < obraz.width(); ++x)
+                nejmene = std::min(nejmene, qGray(obraz.pixel(x, y)));
+        return nejmene;
+    };
+    EXPECT_GT(nejtmavsi(zakazany), nejtmavsi(povoleny) + 40);
+    forma.hidePopup();
     data.Cancel();
 }
 

@@ -197,14 +197,8 @@ QGroupBox* TFmViewKontakt::VytvorHlavickuJednotky()
 
 void TFmViewKontakt::VytvorDetail()
 {
+    // The kinds' headers are made when their kind is first shown.
     auto* rozvrh = new QGridLayout(TabShDetail());
-    FGbOsoba = VytvorHlavickuOsoby();
-    FGbOrganizace = VytvorHlavickuOrganizace();
-    FGbJednotka = VytvorHlavickuJednotky();
-    for (QGroupBox* box : {FGbOsoba, FGbOrganizace, FGbJednotka}) {
-        box->hide();
-        rozvrh->addWidget(box, 0, 0);
-    }
     FBtnOrgJednotky = new QPushButton(QStringLiteral("Přepnout do karty s organizačními jednotkami"), TabShDetail());
     FBtnOrgJednotky->setObjectName(QStringLiteral("BtnOrgJednotky"));
     FBtnOrgJednotky->hide();
@@ -216,6 +210,19 @@ void TFmViewKontakt::VytvorDetail()
     rozvrh->addWidget(VytvorAdresy(), 2, 0);
     rozvrh->addWidget(VytvorSpoje(), 0, 1, 3, 1);
     VytvorDolniPanel(rozvrh, 3);
+}
+
+QGroupBox* TFmViewKontakt::HlavickaDruhu(int druh)
+{
+    QGroupBox*& box = druh == DruhOsoba ? FGbOsoba : druh == DruhOrganizace ? FGbOrganizace : FGbJednotka;
+    if (!box) {
+        box = druh == DruhOsoba ? VytvorHlavickuOsoby()
+              : druh == DruhOrganizace ? VytvorHlavickuOrganizace()
+                                       : VytvorHlavickuJednotky();
+        box->hide();
+        static_cast<QGridLayout*>(TabShDetail()->layout())->addWidget(box, 0, 0);
+    }
+    return box;
 }
 
 void TFmViewKontakt::VytvorZalozky()
@@ -335,6 +342,8 @@ void TFmViewKontakt::ZobrazHlavicku(QGroupBox* box)
     // Only the shown header is bound: the other kinds' columns are not in
     // the row.
     for (QGroupBox* jiny : {FGbOsoba, FGbOrganizace, FGbJednotka}) {
+        if (!jiny)
+            continue;
         const bool zobrazen = jiny == box;
         for (TKDBEdit* edit : jiny->findChildren<TKDBEdit*>())
             edit->SetDataSource(zobrazen ? DsObjekt() : nullptr);
@@ -354,7 +363,7 @@ void TFmViewKontakt::NastavDruh(const QString& kodTridy)
     if (druh < 0)
         return;
     FDruh = druh;
-    ZobrazHlavicku(druh == DruhOsoba ? FGbOsoba : druh == DruhOrganizace ? FGbOrganizace : FGbJednotka);
+    ZobrazHlavicku(HlavickaDruhu(druh));
     NastavNazvyAdres();
     NastavViditelnostZalozek();
 }

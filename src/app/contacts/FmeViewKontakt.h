@@ -63,6 +63,7 @@ public:
     TKWQueryKontakt* QueKontakt() const { return FQueKontakt; }
     // The header box shown for the kind (person, organisation or unit).
     QGroupBox* Hlavicka() const { return FHlavicka; }
+    // Null until their kind was first shown.
     QGroupBox* GbOsoba() const { return FGbOsoba; }
     QGroupBox* GbOrganizace() const { return FGbOrganizace; }
     QGroupBox* GbJednotka() const { return FGbJednotka; }
@@ -243,10 +244,18 @@ private:
     QWidget* PanelDic(QWidget* rodic);
     QGroupBox* VytvorHlavickuJednotky();
     QWidget* VytvorAdresy();
-    QWidget* VytvorBlokAdresy(int blok);
+    // The edits of an address block on its page (the second's when its
+    // tab is first shown).
+    void VytvorBlokAdresy(int blok);
+    // The block of the default postal address (1 or 2).
+    int VychoziBlokAdresy() const;
+    // The default address's edits blue, the other's in the window's colour.
+    void ObarviBlokAdresy(int blok);
     QGroupBox* VytvorSpoje();
     void VytvorZalozky();
     TKDBEdit* Edit(QWidget* rodic, const char* sloupec, const QString& jmeno);
+    // The kind's header, made (hidden) on the first asking.
+    QGroupBox* HlavickaDruhu(int druh);
     void ZobrazHlavicku(QGroupBox* box);
     void NastavViditelnostZalozek();
     // The shown lazily made tab follows the contact.

@@ -63,11 +63,10 @@ TKSloupceAdresy TFmViewKontakt::SloupceBloku(int blok)
     return {b.Stat, b.Psc, b.Misto, b.Kraj, b.Okres};
 }
 
-QWidget* TFmViewKontakt::VytvorBlokAdresy(int blok)
+void TFmViewKontakt::VytvorBlokAdresy(int blok)
 {
     const TBlokAdresy& b = Blok(blok);
-    auto* stranka = new QWidget(FPgCtrAdresy);
-    stranka->setObjectName(QLatin1String(blok == 1 ? "TabShSidlo" : "TabShProvozovna"));
+    QWidget* stranka = FTabShAdresa[blok - 1];
     auto* rozvrh = new QFormLayout(stranka);
     const QString pripona = QLatin1String(b.Jmeno);
     const auto edit = [&](const char* sloupec, const QString& jmeno) {
@@ -123,7 +122,6 @@ QWidget* TFmViewKontakt::VytvorBlokAdresy(int blok)
     rozvrh->addRow(QStringLiteral("Místo"), edit(b.Misto, QStringLiteral("DBEditMisto")));
     rozvrh->addRow(QStringLiteral("Kraj"), kraj);
     rozvrh->addRow(QStringLiteral("Okres"), okres);
-    return stranka;
 }
 
 QWidget* TFmViewKontakt::VytvorAdresy()
@@ -134,9 +132,18 @@ QWidget* TFmViewKontakt::VytvorAdresy()
     FPgCtrAdresy = new QTabWidget(panel);
     FPgCtrAdresy->setObjectName(QStringLiteral("PgCtrAdresy"));
     for (int blok = 1; blok <= 2; ++blok) {
-        FTabShAdresa[blok - 1] = VytvorBlokAdresy(blok);
+        FTabShAdresa[blok - 1] = new QWidget(FPgCtrAdresy);
+        FTabShAdresa[blok - 1]->setObjectName(QLatin1String(blok == 1 ? "TabShSidlo" : "TabShProvozovna"));
         FPgCtrAdresy->addTab(FTabShAdresa[blok - 1], QString());
     }
+    // The second address's edits are made when its tab is first shown.
+    VytvorBlokAdresy(1);
+    connect(FPgCtrAdresy, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == 1 && !FEdPsc[1]) {
+            VytvorBlokAdresy(2);
+            ObarviBlokAdresy(2);
+        }
+    });
     connect(FPgCtrAdresy->tabBar(), &QTabBar::tabBarDoubleClicked, this, [this] { ActZobrazPostAdrExecute(); });
     rozvrh->addWidget(FPgCtrAdresy, 0, 0, 1, 2);
     FBtnDfltPostAdr = new QPushButton(QStringLiteral("Zvolit výchozí poštovní adresu"), panel);
@@ -324,19 +331,29 @@ void TFmViewKontakt::BtnDfltPostAdrClick()
     ZvyrazniVychoziAdresu();
 }
 
+int TFmViewKontakt::VychoziBlokAdresy() const
+{
+    return FQueKontakt->DejDfltPostAdr() == 2 || (FQueKontakt->DejDfltPostAdr() == 0 &&
+                                                  FQueKontakt->VychoziPostAdr() == 2)
+               ? 2
+               : 1;
+}
+
+void TFmViewKontakt::ObarviBlokAdresy(int blok)
+{
+    const bool vychozi = blok == VychoziBlokAdresy();
+    for (TKDBEdit* edit : FTabShAdresa[blok - 1]->findChildren<TKDBEdit*>()) {
+        QPalette paleta = edit->palette();
+        paleta.setColor(QPalette::Text, vychozi ? QColor(Qt::blue) : palette().color(QPalette::WindowText));
+        edit->setPalette(paleta);
+    }
+}
+
 void TFmViewKontakt::ZvyrazniVychoziAdresu()
 {
-    const int vychozi = FQueKontakt->DejDfltPostAdr() == 2 || (FQueKontakt->DejDfltPostAdr() == 0 &&
-                                                                FQueKontakt->VychoziPostAdr() == 2)
-                            ? 2
-                            : 1;
     for (int blok = 1; blok <= 2; ++blok)
-        for (TKDBEdit* edit : FTabShAdresa[blok - 1]->findChildren<TKDBEdit*>()) {
-            QPalette paleta = edit->palette();
-            paleta.setColor(QPalette::Text, blok == vychozi ? QColor(Qt::blue) : palette().color(QPalette::WindowText));
-            edit->setPalette(paleta);
-        }
-    FPgCtrAdresy->setCurrentIndex(vychozi - 1);
+        ObarviBlokAdresy(blok);
+    FPgCtrAdresy->setCurrentIndex(VychoziBlokAdresy() - 1);
 }
 
 void TFmViewKontakt::ActZobrazPostAdrExecute()

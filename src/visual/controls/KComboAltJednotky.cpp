@@ -5,9 +5,8 @@
 #include "nonvisual/queries/KJednotkyProduktu.h"
 #include "platform/data/TField.h"
 
-TKCustomComboAltJednotky::TKCustomComboAltJednotky(QWidget* parent) : TLumraCustomComboBox(parent)
+TKCustomComboAltJednotky::TKCustomComboAltJednotky(QWidget* parent) : TLumraCustomComboBox(parent, csDropDownList)
 {
-    TKCustomComboAltJednotky::SetStyle(csDropDownList);
 }
 
 void TKCustomComboAltJednotky::SetStyle(TComboBoxStyle)

@@ -54,10 +54,17 @@ TKDatovySlovnik* Slovnik()
 
 } // namespace
 
-TKComboCiselnik::TKComboCiselnik(QWidget* parent) : TLumraCustomComboBox(parent)
+TKComboCiselnik::TKComboCiselnik(QWidget* parent) : TLumraCustomComboBox(parent, csOwnerDrawFixed) {}
+
+// The list and its delegate are made when the list first opens: a delegate
+// given earlier makes Qt build the popup of every combo of a form.
+void TKComboCiselnik::showPopup()
 {
-    TKComboCiselnik::SetStyle(csOwnerDrawFixed);
-    setItemDelegate(new TKCiselnikDelegate(this));
+    if (!FDelegat) {
+        FDelegat = new TKCiselnikDelegate(this);
+        setItemDelegate(FDelegat);
+    }
+    TLumraCustomComboBox::showPopup();
 }
 
 void TKComboCiselnik::SetStyle(TComboBoxStyle)

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+class QAbstractItemDelegate;
 class TKStdCiselnik;
 
 using TKOnCoCisAddItem = std::function<bool(QObject* sender, const QString& hodnotaKlice)>;
@@ -36,6 +37,8 @@ public:
     int DelkaKlice() const { return FDelkaKlice; }
     QString NeurcenyKlic() const { return QString(FDelkaKlice, QLatin1Char('X')); }
     bool JeZakazany(int index) const;
+    // Disabled keys' entries grey in the list.
+    void showPopup() override;
 
     // What the form's loading ends with: the code list is read.
     void Loaded() { ObnovCiselnik(); }
@@ -66,6 +69,7 @@ private:
     bool FPovinny = true;
     QStringList FDisabledItems;
     QString FHodnotaPriVstupu;
+    QAbstractItemDelegate* FDelegat = nullptr; // the list's, made on its first opening
 };
 
 // The code-list combo of a record's field: the key is the field's value,

@@ -19,10 +19,7 @@ constexpr int ZvukSystemNotification = 7;
 
 } // namespace
 
-TKCustomComboObdobi::TKCustomComboObdobi(QWidget* parent) : TLumraCustomComboBox(parent)
-{
-    TKCustomComboObdobi::SetStyle(csDropDownList);
-}
+TKCustomComboObdobi::TKCustomComboObdobi(QWidget* parent) : TLumraCustomComboBox(parent, csDropDownList) {}
 
 void TKCustomComboObdobi::SetStyle(TComboBoxStyle)
 {

@@ -31,11 +31,10 @@ private:
 };
 
 TKComboPocetAviz::TKComboPocetAviz(QWidget* parent)
-    : TLumraCustomComboBox(parent),
+    : TLumraCustomComboBox(parent, csOwnerDrawFixed),
       FKlient(std::make_unique<TKlient>(*this)),
       FLink(std::make_unique<TEveActLink>(FKlient.get()))
 {
-    TKComboPocetAviz::SetStyle(csOwnerDrawFixed);
     FLink->AssignClient(FKlient.get());
 }
 

@@ -26,9 +26,8 @@ private:
 };
 
 TKDBLookupComboBox::TKDBLookupComboBox(QWidget* parent)
-    : TLumraCustomComboBox(parent), FSeznam(std::make_unique<TSeznamLink>(this))
+    : TLumraCustomComboBox(parent, csDropDownList), FSeznam(std::make_unique<TSeznamLink>(this))
 {
-    SetStyle(csDropDownList);
     MarkDataAware();
     DataLink().OnDataChange = [this] { NactiZField(); };
     DataLink().OnUpdateData = [this] { UlozDoFieldu(); };

@@ -21,10 +21,7 @@ constexpr TObdobi Obdobi[] = {
 
 } // namespace
 
-TKLookupCombo::TKLookupCombo(QWidget* parent) : TLumraCustomComboBox(parent)
-{
-    SetStyle(csDropDownList);
-}
+TKLookupCombo::TKLookupCombo(QWidget* parent) : TLumraCustomComboBox(parent, csDropDownList) {}
 
 void TKLookupCombo::PridejPolozku(const QString& hodnota, const QString& popis)
 {

@@ -24,7 +24,7 @@ void TKCmbFieldDataLink::DataEvent(TDataEvent event, qintptr info)
         OnEditingChange();
 }
 
-TLumraCustomComboBox::TLumraCustomComboBox(QWidget* parent)
+TLumraCustomComboBox::TLumraCustomComboBox(QWidget* parent, TComboBoxStyle styl)
     : QComboBox(parent), TKDataControl(this, std::make_unique<TKCmbFieldDataLink>(this))
 {
     setInsertPolicy(QComboBox::NoInsert);
@@ -34,7 +34,7 @@ TLumraCustomComboBox::TLumraCustomComboBox(QWidget* parent)
     DataLink().OnEditingChange = [this] { EditingChange(); };
     DataLink().OnActiveChange = [this] { Prekresli(); };
     connect(this, qOverload<int>(&QComboBox::activated), this, &TLumraCustomComboBox::UzivatelVybral);
-    TLumraCustomComboBox::SetStyle(csDropDown);
+    TLumraCustomComboBox::SetStyle(styl);
 }
 
 TLumraCustomComboBox::~TLumraCustomComboBox()

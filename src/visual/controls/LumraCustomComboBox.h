@@ -37,7 +37,9 @@ protected:
 class TLumraCustomComboBox : public QComboBox, public TKDataControl {
     Q_OBJECT
 public:
-    explicit TLumraCustomComboBox(QWidget* parent = nullptr);
+    // A descendant of a fixed style gives it here: a combo made editable
+    // and then made a list again makes and drops a line edit for nothing.
+    explicit TLumraCustomComboBox(QWidget* parent = nullptr, TComboBoxStyle styl = csDropDown);
     ~TLumraCustomComboBox() override;
 
     TComboBoxStyle Style() const { return FStyle; }

@@ -49,6 +49,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QGroupBox>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 
@@ -157,8 +158,13 @@ TEST_F(FmeViewKontaktTest, EachKindShowsItsHeaderAddressCaptionsAndTabs)
         EXPECT_EQ(prohlizec->Druh(), p.Druh);
         EXPECT_EQ(prohlizec->Hlavicka()->objectName(), QLatin1String(p.Hlavicka));
         EXPECT_FALSE(prohlizec->Hlavicka()->isHidden());
+        // The other kinds' headers are not made (or hidden when a kind was shown before).
         for (QGroupBox* box : {prohlizec->GbOsoba(), prohlizec->GbOrganizace(), prohlizec->GbJednotka()})
-            EXPECT_EQ(box->isHidden(), box != prohlizec->Hlavicka()) << box->objectName().toStdString();
+            if (box)
+                EXPECT_EQ(box->isHidden(), box != prohlizec->Hlavicka()) << box->objectName().toStdString();
+        EXPECT_EQ(prohlizec->findChildren<QGroupBox*>(QRegularExpression(QStringLiteral("^Gb(Osoba|Organizace|Jednotka)$")))
+                      .size(),
+                  1);
         EXPECT_EQ(prohlizec->PgCtrAdresy()->tabText(0), QString::fromUtf8(p.Adresa1));
         EXPECT_EQ(prohlizec->PgCtrAdresy()->tabText(1), QString::fromUtf8(p.Adresa2));
         QTabWidget* zalozky = prohlizec->PgCtrViewObjct();
@@ -169,6 +175,67 @@ TEST_F(FmeViewKontaktTest, EachKindShowsItsHeaderAddressCaptionsAndTabs)
         EXPECT_EQ(zalozky->isTabVisible(zalozky->indexOf(blizsi->Stranka())), p.BlizsiUrceni);
         prohlizec->close();
     }
+}
+
+// A header is made when its kind is first shown: a pinned viewer moved from
+// an organisation to a person shows the person's header, bound to its row
+// and saved from it, and hides the organisation's.
+TEST_F(FmeViewKontaktTest, APinnedViewerMovedToAnotherKindMakesAndBindsItsHeader)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Organizace ") + Test());
+    const QString osoba = Osoba(QStringLiteral("Horáková"), QStringLiteral("Milada"));
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    EXPECT_FALSE(prohlizec->GbOsoba());
+    prohlizec->SetPrispendlen(true);
+    const TKDatObjekt objekt = Objekt(osoba);
+    prohlizec->SetAktObj(&objekt);
+    ASSERT_EQ(prohlizec->Druh(), TFmViewKontakt::DruhOsoba);
+    ASSERT_TRUE(prohlizec->GbOsoba());
+    EXPECT_EQ(prohlizec->Hlavicka(), prohlizec->GbOsoba());
+    EXPECT_FALSE(prohlizec->GbOsoba()->isHidden());
+    EXPECT_TRUE(prohlizec->GbOrganizace()->isHidden());
+    auto* prijmeni = prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditPrijmeni"));
+    ASSERT_TRUE(prijmeni);
+    EXPECT_EQ(prijmeni->text(), QStringLiteral("Horáková"));
+    prohlizec->KActQueEditObjektExecute();
+    Nastav(*prohlizec, "JMENO_OSOBY", QStringLiteral("Marie"));
+    runner->Odpovez(mrOk); // the name's change as of now
+    ASSERT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT JMENO_OSOBY FROM TOSOBY WHERE ID_OSOBY = $1", {osoba.toLongLong()}), QStringLiteral("Marie"));
+    EXPECT_EQ(prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditJmeno"))->text(), QStringLiteral("Marie"));
+    prohlizec->close();
+}
+
+// The second address's edits are made when its tab is first shown: they
+// show the row, in the colour of an address that is not the default, and
+// what is set there is saved.
+TEST_F(FmeViewKontaktTest, TheSecondAddressIsMadeWhenItsTabIsFirstShownAndSavesItsEdit)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Organizace ") + Test());
+    Pg(QStringLiteral("UPDATE TSUBJC SET MISTO_2_SUBJC = 'Jičín' WHERE ID_SUBJC = %1").arg(organizace));
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    ASSERT_EQ(prohlizec->PgCtrAdresy()->currentIndex(), 0);
+    EXPECT_TRUE(prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditMistoS")));
+    EXPECT_FALSE(prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditMistoP")));
+    prohlizec->PgCtrAdresy()->setCurrentIndex(1);
+    auto* misto = prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditMistoP"));
+    ASSERT_TRUE(misto);
+    EXPECT_EQ(misto->text(), QStringLiteral("Jičín"));
+    EXPECT_NE(misto->palette().color(QPalette::Text), QColor(Qt::blue));
+    EXPECT_EQ(prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditMistoS"))->palette().color(QPalette::Text),
+              QColor(Qt::blue));
+    prohlizec->KActQueEditObjektExecute();
+    Nastav(*prohlizec, "ULICE_2_SUBJC", QStringLiteral("Skladní 9"));
+    EXPECT_EQ(prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditUliceP"))->text(), QStringLiteral("Skladní 9"));
+    runner->Odpovez(mrOk); // the address's change as of now
+    ASSERT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT ULICE_2_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1", {organizace.toLongLong()}),
+              QStringLiteral("Skladní 9"));
+    EXPECT_EQ(Hodnota("SELECT MISTO_2_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1", {organizace.toLongLong()}),
+              QStringLiteral("Jičín"));
+    prohlizec->close();
 }
 
 TEST_F(FmeViewKontaktTest, TheSystemUserIsNotEditedAndTheOwnOrganisationWarnsWhenEdited)
