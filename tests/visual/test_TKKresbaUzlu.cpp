@@ -1,5 +1,7 @@
 #include "visual/trees/TKKresbaUzlu.h"
 
+#include "visual/style/TTBXRavuvoDTheme.h"
+
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -46,19 +48,22 @@ void NaplnModel(QStandardItemModel& model)
     koren->appendRow(zaskrtnuty);
     koren->appendRow(new QStandardItem(Ikona(Qt::black), QString()));
     koren->appendRow(new QStandardItem(Ikona(Qt::darkBlue), QStringLiteral("První řádek\ndruhý řádek")));
-    koren->appendRow(new QStandardItem(Ikona(Qt::darkGreen),
-                                       QStringLiteral("Velmi dlouhý název součásti, který se do úzkého stromu nevejde")));
+    const QString dlouhy = QStringLiteral("Velmi dlouhý název součásti, který se do úzkého stromu nevejde");
+    koren->appendRow(new QStandardItem(Ikona(Qt::darkGreen), dlouhy));
     auto* zavreny = new QStandardItem(Ikona(Qt::yellow), QStringLiteral("Zavřená sestava"));
     zavreny->appendRow(new QStandardItem(QStringLiteral("Skrytý díl")));
     model.appendRow(zavreny);
 }
 
-// The tree as the view paints it with the delegate.
-QImage Obraz(QAbstractItemDelegate& delegat, int sirka, bool stejneVysky, bool vyber)
+// The tree as the view paints it with the delegate, in the style given or
+// the application's.
+QImage Obraz(QAbstractItemDelegate& delegat, QStyle* styl, int sirka, bool stejneVysky, bool vyber)
 {
     QStandardItemModel model;
     NaplnModel(model);
     QTreeView strom;
+    if (styl)
+        strom.setStyle(styl);
     strom.setHeaderHidden(true);
     strom.setUniformRowHeights(stejneVysky);
     strom.setItemDelegate(&delegat);
@@ -80,20 +85,25 @@ TEST(TKKresbaUzlu, PaintsEveryKindOfNodeAsTheStyleDoes)
         int Sirka;
         bool StejneVysky;
         bool Vyber;
+        bool Vzhled;
     };
     const Case cases[] = {
-        {300, true, false},
-        {300, false, true},
-        {120, true, true},
-        {60, true, false},
+        {300, true, false, false},
+        {300, false, true, false},
+        {120, true, true, false},
+        {60, true, false, false},
+        {300, true, true, true},
     };
+    TTBXRavuvoDTheme vzhled;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "width " << c.Sirka << ", uniform " << c.StejneVysky << ", selection "
-                                        << c.Vyber);
+                                        << c.Vyber
+                                        << ", the system's look " << c.Vzhled);
         QStyledItemDelegate stylu;
         TKKresbaUzlu nase;
-        const QImage ocekavany = Obraz(stylu, c.Sirka, c.StejneVysky, c.Vyber);
-        const QImage nakresleny = Obraz(nase, c.Sirka, c.StejneVysky, c.Vyber);
+        QStyle* styl = c.Vzhled ? &vzhled : nullptr;
+        const QImage ocekavany = Obraz(stylu, styl, c.Sirka, c.StejneVysky, c.Vyber);
+        const QImage nakresleny = Obraz(nase, styl, c.Sirka, c.StejneVysky, c.Vyber);
         ASSERT_FALSE(ocekavany.isNull());
         EXPECT_EQ(nakresleny, ocekavany);
     }

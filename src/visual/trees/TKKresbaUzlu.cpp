@@ -82,8 +82,9 @@ bool TKKresbaUzlu::KresliJednoduchy(QPainter* painter, const QStyleOptionViewIte
         const QIcon::Mode rezim = opt.state & QStyle::State_Enabled ? QIcon::Normal : QIcon::Disabled;
         const QIcon::State stav = opt.state & QStyle::State_Open ? QIcon::On : QIcon::Off;
         const QRect ramObrazku(r.x(), r.y(), sirkaObrazku, r.height());
-        opt.icon.paint(painter, QStyle::alignedRect(opt.direction, opt.decorationAlignment, opt.decorationSize, ramObrazku),
-                       opt.decorationAlignment, rezim, stav);
+        const QRect mistoObrazku =
+            QStyle::alignedRect(opt.direction, opt.decorationAlignment, opt.decorationSize, ramObrazku);
+        opt.icon.paint(painter, mistoObrazku, opt.decorationAlignment, rezim, stav);
     }
     if (radek.height() + umisteni.top() > plocha.top()) {
         painter->setPen(opt.palette.color(SkupinaBarev(opt), QPalette::Text));

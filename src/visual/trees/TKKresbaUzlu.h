@@ -8,8 +8,10 @@ class QTextLine;
 // image, neither selected nor current nor edited, is drawn as the style
 // draws it but with its caption shaped once: the style measures it again
 // for each part of the row it places and once more to draw it, and a big
-// tree shows dozens of such rows at every paint. Any other node, one whose
-// caption must be elided, or a style of style sheets is the style's own.
+// tree shows dozens of such rows at every paint. The places are those of
+// the common styles' item rows (Fusion's, under the system's look too); any
+// other node, one whose caption must be elided, and a style of style sheets
+// are the style's own.
 class TKKresbaUzlu : public QStyledItemDelegate {
 public:
     explicit TKKresbaUzlu(QObject* parent = nullptr);
