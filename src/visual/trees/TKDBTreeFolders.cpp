@@ -15,14 +15,13 @@
 #include "nonvisual/queries/KSlozkyStromu.h"
 #include "visual/trees/TKDragObject.h"
 #include "visual/trees/TKDropManager.h"
+#include "visual/trees/TKEditorPopisku.h"
 #include "visual/trees/TKTazeniStromu.h"
 #include "visual/trees/TKUdalostiObjektu.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMimeData>
-#include <QStyledItemDelegate>
 
 namespace {
 
@@ -32,24 +31,6 @@ QString VarovaniReadOnly()
                           "Název proto nelze zaznamenat do databáze.");
 }
 
-// The label editor writes through the tree's rename, never straight into
-// the node.
-class TKEditorNazvu : public QStyledItemDelegate {
-public:
-    explicit TKEditorNazvu(TKDBTreeFolders* strom) : QStyledItemDelegate(strom), FStrom(strom) {}
-
-    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
-    {
-        auto* radek = qobject_cast<QLineEdit*>(editor);
-        TKTreeFolderNode* uzel = UzelSlozky(FStrom->itemFromIndex(index));
-        if (radek && uzel)
-            FStrom->MyEdited(uzel, radek->text());
-    }
-
-private:
-    TKDBTreeFolders* FStrom;
-};
-
 } // namespace
 
 TKDBTreeFolders::TKDBTreeFolders(QWidget* parent)
@@ -58,7 +39,10 @@ TKDBTreeFolders::TKDBTreeFolders(QWidget* parent)
       FAktObjekt(std::make_unique<TKDatObjekt>()),
       FUdalosti(std::make_unique<TKUdalostiObjektu>([this](bool smazani, const QString& id) { UdalostObjektu(smazani, id); }))
 {
-    setItemDelegate(new TKEditorNazvu(this));
+    setItemDelegate(new TKEditorPopisku(this, [this](QTreeWidgetItem* item, const QString& text) {
+        if (TKTreeFolderNode* uzel = UzelSlozky(item))
+            MyEdited(uzel, text);
+    }));
     PovolPrejmenovaniATazeni();
     setContextMenuPolicy(Qt::DefaultContextMenu);
     FDropManager = std::make_unique<TKDropManagerTreeView>(this);

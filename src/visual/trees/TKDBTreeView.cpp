@@ -10,12 +10,11 @@
 #include "platform/UserInteraction.h"
 #include "visual/trees/KRadkyStruktury.h"
 #include "visual/trees/TKDragObject.h"
+#include "visual/trees/TKEditorPopisku.h"
 #include "visual/trees/TKTazeniStromu.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QSet>
-#include <QStyledItemDelegate>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -47,28 +46,14 @@ QString Kopie(const QString& s)
     return QStringView(s).toString();
 }
 
-// The label editor writes through the tree's rename.
-class TKEditorNadpisu : public QStyledItemDelegate {
-public:
-    explicit TKEditorNadpisu(TKDBTreeView* strom) : QStyledItemDelegate(strom), FStrom(strom) {}
-
-    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override
-    {
-        auto* radek = qobject_cast<QLineEdit*>(editor);
-        TKTreeNode* uzel = UzelStromu(FStrom->itemFromIndex(index));
-        if (radek && uzel)
-            FStrom->MyEdited(uzel, radek->text());
-    }
-
-private:
-    TKDBTreeView* FStrom;
-};
-
 } // namespace
 
 TKDBTreeView::TKDBTreeView(QWidget* parent) : TKWTreeView(parent), FDrag(std::make_unique<TKDragObject>(this))
 {
-    setItemDelegate(new TKEditorNadpisu(this));
+    setItemDelegate(new TKEditorPopisku(this, [this](QTreeWidgetItem* item, const QString& text) {
+        if (TKTreeNode* uzel = UzelStromu(item))
+            MyEdited(uzel, text);
+    }));
     // Every node is one caption line with an image of one list: the rows'
     // heights are not measured one by one (thousands at a big tree's layout).
     setUniformRowHeights(true);

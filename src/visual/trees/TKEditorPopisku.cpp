@@ -5,7 +5,7 @@
 
 TKEditorPopisku::TKEditorPopisku(QTreeWidget* strom,
                                  std::function<void(QTreeWidgetItem* item, const QString& text)> prejmenuj)
-    : QStyledItemDelegate(strom), FStrom(strom), FPrejmenuj(std::move(prejmenuj))
+    : TKKresbaUzlu(strom), FStrom(strom), FPrejmenuj(std::move(prejmenuj))
 {
 }
 

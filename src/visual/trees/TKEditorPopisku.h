@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "visual/trees/TKKresbaUzlu.h"
+
 #include <functional>
 
 class QTreeWidget;
@@ -8,8 +9,8 @@ class QTreeWidgetItem;
 
 // The label editor of a tree: what the user typed goes to the tree's
 // rename, never straight into the node, so that the node shows only a name
-// the server took.
-class TKEditorPopisku : public QStyledItemDelegate {
+// the server took. It paints the nodes as every tree does.
+class TKEditorPopisku : public TKKresbaUzlu {
 public:
     TKEditorPopisku(QTreeWidget* strom, std::function<void(QTreeWidgetItem* item, const QString& text)> prejmenuj);
 

@@ -1,6 +1,7 @@
 #include "visual/trees/TKWTreeView.h"
 
 #include "platform/widgets/TCustomImageList.h"
+#include "visual/trees/TKKresbaUzlu.h"
 #include "visual/trees/TKTazeniStromu.h"
 
 #include <QDragEnterEvent>
@@ -76,6 +77,7 @@ void TKWTreeNode::setData(int column, int role, const QVariant& value)
 TKWTreeView::TKWTreeView(QWidget* parent) : QTreeWidget(parent), FTazeni(new TKTazeniStromu(this))
 {
     setColumnCount(1);
+    setItemDelegate(new TKKresbaUzlu(this));
     header()->hide();
     // The one column's least width, which the hidden header would otherwise
     // measure from its font at every layout of the rows.
