@@ -103,14 +103,21 @@ class TRadekFieldu {
 public:
     explicit TRadekFieldu(const TDataSet& data)
     {
-        for (int i = 0; i < sPocetSloupcu; ++i)
+        for (int i = 0; i < sPocetSloupcu; ++i) {
             FPole[size_t(i)] = data.FieldByName(QLatin1String(SloupceFieldu[i]));
+            FLogicky[size_t(i)] = FPole[size_t(i)]->DataType() == TFieldType::ftBoolean;
+        }
     }
 
     QString Text(TSloupecFieldu s) const { return FPole[s]->AsString(); }
     bool JeNull(TSloupecFieldu s) const { return FPole[s]->IsNull(); }
     int Cislo(TSloupecFieldu s) const { return Text(s).trimmed().toInt(); }
-    bool Ano(TSloupecFieldu s) const { return !JeNull(s) && FPole[s]->AsBoolean(); }
+    // A logical column's null reads as false: its value is read once, not
+    // once for the null and again for the value (2,000 rows, ten columns).
+    bool Ano(TSloupecFieldu s) const
+    {
+        return FLogicky[s] ? FPole[s]->AsBoolean() : !JeNull(s) && FPole[s]->AsBoolean();
+    }
     // The field's own display setting, else its type's.
     int PrvniNastavene(TSloupecFieldu vlastni, TSloupecFieldu typu) const
     {
@@ -125,6 +132,7 @@ public:
 
 private:
     std::array<TField*, sPocetSloupcu> FPole{};
+    std::array<bool, sPocetSloupcu> FLogicky{};
 };
 
 void TWbField::Assign(const TWbField& z)
