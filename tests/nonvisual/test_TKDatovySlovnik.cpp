@@ -517,7 +517,7 @@ TEST_F(MasterDictionary, TheSelectOfTheFieldsNamesWhatTheLoadReads)
                        "NAZEV_OBJCT, LABEL_SMFLD, HINT_SMFLD, TITULEK_SMFLD, LABEL_SMTFL, TITULEK_SMTFL, HINT_SMTFL, "
                        "(SELECT NAZEV_TECH_SMKOM from TSMKOM where ID_SMKOM = ID_SMTFL) as NAZEV_TECH_TYPU from "
                        "( SELECT USER *   from TOBJCT, TSMKOM, TSMFLD   where ID_SMKOM = ID_OBJCT and ID_SMFLD = "
-                       "ID_OBJCT and TRIDA_OBJCT .= \"OBSMFL\" ) LEFT JOIN TSMTFL ON ID_TYPPOLE_SMFLD = ID_SMTFL"));
+                       "ID_OBJCT and TRIDA_OBJCT LIKE \"OBSMFL%\" ) LEFT JOIN TSMTFL ON ID_TYPPOLE_SMFLD = ID_SMTFL"));
     TKCteni cteni(session.get(), select);
     int radky = 0;
     for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())

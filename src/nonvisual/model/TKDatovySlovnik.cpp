@@ -21,10 +21,13 @@ namespace {
 const QString PoleMnozstvi = QStringLiteral("MNOZ_SKLADEM_PRODU");
 // Unordered: the load sorts the fields itself, and an order asked of a
 // cursor makes the server plan for the first rows and scan the objects once
-// for every field.
+// for every field. The class is matched by a pattern, whose prefix the
+// planner estimates from the class column's statistics (four objects in
+// five): the begins-with function got a fixed estimate of one in two
+// hundred, and the plan looked the fields' names up one field at a time.
 const QString ZakladSelectu = QStringLiteral(
     "( SELECT USER *   from TOBJCT, TSMKOM, TSMFLD   where ID_SMKOM = ID_OBJCT and ID_SMFLD = ID_OBJCT and "
-    "TRIDA_OBJCT .= \"OBSMFL\" ) LEFT JOIN TSMTFL ON ID_TYPPOLE_SMFLD = ID_SMTFL");
+    "TRIDA_OBJCT LIKE \"OBSMFL%\" ) LEFT JOIN TSMTFL ON ID_TYPPOLE_SMFLD = ID_SMTFL");
 
 // The one ordering of the dictionary's fields: ordinal, code unit by code
 // unit, the same for sorting and for the search.
@@ -547,7 +550,7 @@ void TKDatovySlovnik::NactiEntity()
 {
     TKCteni cteni(FConnection,
         QStringLiteral("SELECT ID_OBJCT, NAZEV_TECH_SMKOM, NAZEV_OBJCT from TOBJCT, TSMKOM, TSMENT  where ID_SMKOM = "
-                       "ID_OBJCT and ID_SMENT = ID_OBJCT and TRIDA_OBJCT .= \"OBSMEN\" "));
+                       "ID_OBJCT and ID_SMENT = ID_OBJCT and TRIDA_OBJCT LIKE \"OBSMEN%\" "));
     for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
         auto e = std::make_unique<TWbEntita>();
         e->IdObjct = SloupecText(data, "ID_OBJCT").toLongLong();
