@@ -566,6 +566,35 @@ TEST_F(MasterDictionary, AUserOfAnotherLanguageGetsTranslatedTextsAndTheSameBeha
     EXPECT_EQ(nazev->Titulek, slovnik.DejField(QStringLiteral("NAZEV_OBJCT"))->Titulek);
 }
 
+// The system's language is the global settings' once they have read it
+// (no question to the server), else the server's: a user of the language
+// the settings read gets the texts as they are.
+TEST_F(MasterDictionary, TheSystemsLanguageIsTheGlobalSettingsOnceRead)
+{
+    ASSERT_FALSE(test::Sql(Admin,
+        "INSERT INTO TPREKL (ID_OBJCT_PREKL, SLOUPEC_PREKL, JAZYK_PREKL, TEXT_PREKL) SELECT ID_SMKOM, 'LABEL_SMFLD', "
+        "'DEU', 'Bezeichnung' FROM TSMKOM WHERE NAZEV_TECH_SMKOM = 'NAZEV_OBJCT'"));
+    const QString puvodni = slovnik.DejField(QStringLiteral("NAZEV_OBJCT"))->Label;
+    const struct {
+        const char* Systemovy; // as the global settings read it
+        bool Prelozeny;
+    } cases[] = {{"DEU", false}, {"", true}};
+    user->SetJazyk(QStringLiteral("DEU"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Systemovy);
+        glob->SetSystemLang(QString::fromLatin1(c.Systemovy));
+        TKDatovySlovnik jazykovy;
+        jazykovy.SetConnection(session.get());
+        jazykovy.NaplnData(3, 4, false);
+        const TWbField* nazev = jazykovy.DejField(QStringLiteral("NAZEV_OBJCT"));
+        ASSERT_NE(nazev, nullptr);
+        EXPECT_EQ(nazev->Label, c.Prelozeny ? QStringLiteral("Bezeichnung") : puvodni);
+    }
+    user->SetJazyk(QString());
+    glob->SetSystemLang(QString());
+    ASSERT_FALSE(test::Sql(Admin, "DELETE FROM TPREKL WHERE JAZYK_PREKL = 'DEU'"));
+}
+
 TEST_F(MasterDictionary, TheTranslatedSelectReadsEveryColumnOnTheServer)
 {
     const QString select = TKDatovySlovnik::SelectFieldu(QStringLiteral("EN\"G"));

@@ -394,7 +394,7 @@ QString TKDatovySlovnik::JazykPrekladu() const
     const QString jazyk = user ? user->Jazyk() : QString();
     if (jazyk.isEmpty())
         return {};
-    const QString systemovy = FConnection->DejSQLStr(QStringLiteral("set :Result = Systemlang"));
+    const QString systemovy = FConnection->SystemovyJazyk();
     return jazyk == systemovy ? QString() : jazyk;
 }
 
