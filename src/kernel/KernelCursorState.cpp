@@ -103,7 +103,10 @@ std::vector<TDescribedColumn> Columns(const PGresult* described, int keys = 0)
 // Describes a query without running it, in one round trip; true with the
 // error set on failure. Inside a transaction a savepoint keeps a refused query from
 // spoiling it. With names (a text array), the catalogue's description of
-// the tables of those names comes in the same round trip.
+// the tables of those names comes in the same round trip: prepared in the
+// first such round trip of the login and run by its name after (planning
+// the catalogue join cost the server more than the rest of the round trip,
+// at each of the twenty a start describes).
 bool Describe(cdp_t cdp, const QByteArray& query, const TCursorParams& params, std::vector<TDescribedColumn>& columns,
               const TCursorParams* names = nullptr, TPgResult* named = nullptr)
 {
@@ -115,18 +118,32 @@ bool Describe(cdp_t cdp, const QByteArray& query, const TCursorParams& params, s
     statements.push_back({query, &params, TPipelined::Prepare});
     const size_t describe = statements.size();
     statements.push_back({QByteArray(), nullptr, TPipelined::Describe});
+    TSqlSession* session = names ? &TSqlSession::Of(cdp) : nullptr;
+    const QString tables = QString::fromUtf8(NamedTablesQuery());
+    QByteArray name = session ? session->PreparedName(tables, names->Types) : QByteArray();
+    const bool prepare = session && name.isEmpty();
+    if (prepare && (name = session->NameToPrepare(cdp)).isEmpty())
+        return true;
+    const size_t prepared = statements.size();
+    if (prepare)
+        statements.push_back({NamedTablesQuery(), names, TPipelined::Prepare, name});
+    const size_t run = statements.size();
     if (names)
-        statements.push_back({NamedTablesQuery(), names});
+        statements.push_back({QByteArray(), names, TPipelined::Execute, name});
     if (inTransaction)
         statements.push_back({"RELEASE SAVEPOINT lumra_describe"});
     std::vector<TPgResult> results;
-    if (Pipeline(cdp, cdp->Conn, statements, results)) {
+    const bool failed = Pipeline(cdp, cdp->Conn, statements, results);
+    // A statement prepared stays so whatever fails after it, a rollback too.
+    if (prepare && results[prepared])
+        session->KeepName(tables, names->Types, name);
+    if (failed) {
         if (inTransaction && PQtransactionStatus(cdp->Conn) == PQTRANS_INERROR)
             ExecAside(cdp, "ROLLBACK TO SAVEPOINT lumra_describe");
         return true;
     }
     if (names)
-        *named = std::move(results[describe + 1]);
+        *named = std::move(results[run]);
     columns = Columns(results[describe].get());
     return false;
 }

@@ -280,6 +280,16 @@ QByteArray TSqlSession::NewStatementName(cdp_t cdp)
     return "lumra_s" + QByteArray::number(++FStatementNumber);
 }
 
+QByteArray TSqlSession::PreparedName(const QString& sql, const std::vector<unsigned>& types) const
+{
+    return FStatements.value(StatementKey(sql, types));
+}
+
+void TSqlSession::KeepName(const QString& sql, const std::vector<unsigned>& types, const QByteArray& name)
+{
+    FStatements.insert(StatementKey(sql, types), name);
+}
+
 QByteArray TSqlSession::StatementName(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types)
 {
     const QString key = StatementKey(sql, types);

@@ -77,6 +77,15 @@ public:
     // Null with the handle's error set when the catalogue cannot be read.
     const TRoutineInfo* Routine(cdp_t cdp, const QString& name);
 
+    // A statement the kernel sends again and again in round trips of its
+    // own (the catalogue's description of tables): the name it is prepared
+    // by, empty when it is not yet. NameToPrepare gives a new name (empty
+    // with the error set), for the round trip to prepare it by; KeepName
+    // notes it once its preparation went through.
+    QByteArray PreparedName(const QString& sql, const std::vector<unsigned>& types) const;
+    QByteArray NameToPrepare(cdp_t cdp) { return NewStatementName(cdp); }
+    void KeepName(const QString& sql, const std::vector<unsigned>& types, const QByteArray& name);
+
     tstmt AddPrepared(TPreparedText text);
     TPreparedText* Prepared(tstmt handle);
     bool DropPrepared(tstmt handle);

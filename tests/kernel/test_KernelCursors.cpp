@@ -325,6 +325,60 @@ TEST_F(KernelCursors, OneTableOfAJoinIsTheCursorsBase)
     }
 }
 
+// The tables a join names are described with its query by one statement
+// prepared at the login's first such description and run by its name after,
+// in a transaction or outside, also after a query the server refused inside
+// a transaction; each join still gets its own tables.
+TEST_F(KernelCursors, JoinsTablesAreDescribedByOneStatementPreparedOnce)
+{
+    for (const char* tabulka : {"sklad", "dodavka", "cenik"})
+        ASSERT_FALSE(CreateTable(QString::fromLatin1(tabulka), "kod varchar(10), misto varchar(10)",
+                                 "(kod, misto) VALUES ('A', 'Brno'), ('C', 'Cheb')"));
+    const struct {
+        const char* Select;
+        const char* Druha; // the second base table
+        bool VTransakci;
+        bool Odmitnuty; // a query the server refuses, opened before this one
+    } cases[] = {
+        {"SELECT z.kod, s.misto FROM zbozi z JOIN sklad s ON s.kod = z.kod ORDER BY z.kod", "sklad", false, false},
+        {"SELECT z.kod, d.misto FROM zbozi z JOIN dodavka d ON d.kod = z.kod ORDER BY z.kod", "dodavka", true, true},
+        {"SELECT z.kod, c.misto FROM zbozi z JOIN cenik c ON c.kod = z.kod ORDER BY z.kod", "cenik", false, true},
+    };
+    int pripravy = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Select);
+        if (c.VTransakci) {
+            ASSERT_FALSE(cd_Start_transaction(Cdp));
+        }
+        tcursnum cursor = 0;
+        const QByteArray traced = test::Traced(Cdp, [&] {
+            if (c.Odmitnuty) {
+                tcursnum odmitnuty = 0;
+                EXPECT_TRUE(cd_Open_cursor_direct(Cdp, QStringLiteral("SELECT z.nic FROM zbozi z JOIN sklad s ON s.kod = z.kod"),
+                                                  odmitnuty));
+            }
+            cursor = Open(c.Select);
+        });
+        for (const QByteArray& radek : traced.split('\n'))
+            pripravy += radek.contains("Parse") && radek.contains("quote_ident(t)") ? 1 : 0;
+        EXPECT_EQ(Count(cursor), 2);
+        std::vector<tobjnum> tables;
+        ASSERT_FALSE(cd_Get_base_tables(Cdp, cursor, tables));
+        tobjnum zbozi = NOOBJECT, druha = NOOBJECT;
+        ASSERT_FALSE(cd_Find_object(Cdp, QStringLiteral("zbozi"), CATEG_TABLE, zbozi));
+        ASSERT_FALSE(cd_Find_object(Cdp, QString::fromLatin1(c.Druha), CATEG_TABLE, druha));
+        EXPECT_EQ(tables, (std::vector<tobjnum>{zbozi, druha}));
+        bool failed = false;
+        EXPECT_EQ(test::WideText(test::ReadInd(Cdp, cursor, 1, 2, 22, failed)), QStringLiteral("Cheb"));
+        EXPECT_FALSE(failed) << cd_Sz_error(Cdp);
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+        if (c.VTransakci) {
+            ASSERT_FALSE(cd_Commit(Cdp));
+        }
+    }
+    EXPECT_EQ(pripravy, 1);
+}
+
 // A cursor opened in a read-only transaction runs its query in it alone: a
 // write its rows call is refused (184), in the first window as at the
 // commit that computes the rest of them, and the transaction is over then;

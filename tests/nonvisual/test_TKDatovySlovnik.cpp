@@ -9,6 +9,8 @@
 #include "nonvisual/support/MasterSessionFixture.h"
 
 #include <QRandomGenerator>
+#include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -449,6 +451,57 @@ TEST_F(MasterDictionary, ATypedFieldTakesItsTypesSettingsAndTechnicalName)
     EXPECT_TRUE(typovy.DejField(QStringLiteral("NAZEV_OBJCT"))->NazevTechTypu.isEmpty());
 }
 
+// Each logical column of a field sets its own flag and no other: nine
+// fields, each with one column set, in one load.
+TEST_F(MasterDictionary, EachLogicalColumnSetsItsOwnFlag)
+{
+    static const std::pair<const char*, quint16> sloupce[] = {{"POVINNY_SMFLD", fwPovinny},
+        {"POVIN_USR_SMFLD", fwPovinny}, {"VIEW_EXT_USER_SMFLD", fwExterniUziv}, {"KOPIROVAT_SMFLD", fwKopirovat},
+        {"LOGOVAT_SMFLD", fwLogovat}, {"PREKLADAT_SMFLD", fwPrekladat}, {"VIRTUAL_SMFLD", fwVirtualni},
+        {"VYHLEDAVACI_SMFLD", fwVyhledavaci}, {"SERVISNI_SMFLD", fwServisni}};
+    const quint16 vsechny = fwPovinny | fwExterniUziv | fwKopirovat | fwLogovat | fwPrekladat | fwVirtualni
+                            | fwVyhledavaci | fwServisni;
+    QStringList puvodni;
+    for (const auto& [sloupec, bit] : sloupce)
+        puvodni << QStringLiteral("%1 = p.%1").arg(QLatin1String(sloupec));
+    ASSERT_FALSE(test::Sql(Admin, "CREATE TEMP TABLE puvodni_smfld AS SELECT * FROM TSMFLD"));
+    // The fields get their columns back however the test ends.
+    const std::unique_ptr<void, std::function<void(void*)>> vraceni(this, [&puvodni](void*) {
+        EXPECT_FALSE(test::Sql(Admin, (QStringLiteral("UPDATE TSMFLD t SET ") + puvodni.join(QStringLiteral(", "))
+                                       + QStringLiteral(" FROM puvodni_smfld p WHERE p.ID_SMFLD = t.ID_SMFLD"))
+                                          .toUtf8()
+                                          .constData()));
+        EXPECT_FALSE(test::Sql(Admin, "DROP TABLE puvodni_smfld"));
+    });
+    // Fields of names no other field has, none of an ID column's name (its
+    // copying is the dictionary's own rule).
+    std::vector<QString> id, pole;
+    for (const auto& [sloupec, bit] : sloupce) {
+        id.push_back(test::SqlValue(Admin,
+            "SELECT min(ID_SMFLD) FROM TSMFLD f JOIN TSMKOM k ON k.ID_SMKOM = f.ID_SMFLD WHERE NOT f.TYPOVY_SMFLD "
+            "AND k.NAZEV_TECH_SMKOM LIKE 'N%' AND k.NAZEV_TECH_SMKOM <> 'NAZEV_TECH_SMKOM' AND f.ID_SMFLD > $1::bigint "
+            "AND NOT EXISTS (SELECT * FROM TSMFLD g JOIN TSMKOM j ON j.ID_SMKOM = g.ID_SMFLD "
+            "WHERE j.NAZEV_TECH_SMKOM = k.NAZEV_TECH_SMKOM AND g.ID_SMFLD <> f.ID_SMFLD)",
+            {id.empty() ? QStringLiteral("0") : id.back()}));
+        pole.push_back(test::SqlValue(Admin, "SELECT NAZEV_TECH_SMKOM FROM TSMKOM WHERE ID_SMKOM = $1::bigint", {id.back()}));
+        QStringList hodnoty;
+        for (const auto& [jiny, jinyBit] : sloupce)
+            hodnoty << QStringLiteral("%1 = %2").arg(QLatin1String(jiny), jiny == sloupec ? u"true" : u"false");
+        ASSERT_FALSE(test::Sql(Admin,
+            QStringLiteral("UPDATE TSMFLD SET %1 WHERE ID_SMFLD = $1::bigint").arg(hodnoty.join(QStringLiteral(", "))).toUtf8().constData(),
+            {id.back()}))
+            << PQerrorMessage(Admin->Conn);
+    }
+    TKDatovySlovnik nastaveny;
+    nastaveny.SetConnection(session.get());
+    nastaveny.NaplnData(3, 4, false);
+    for (size_t i = 0; i < std::size(sloupce); ++i) {
+        const TWbField* f = nastaveny.DejField(pole[i]);
+        ASSERT_NE(f, nullptr) << pole[i].toStdString();
+        EXPECT_EQ(f->Priznaky & vsechny, sloupce[i].second) << sloupce[i].first;
+    }
+}
+
 // The statement names the columns the load reads, each once, and the type's
 // technical name; the server runs it.
 TEST_F(MasterDictionary, TheSelectOfTheFieldsNamesWhatTheLoadReads)
@@ -464,7 +517,7 @@ TEST_F(MasterDictionary, TheSelectOfTheFieldsNamesWhatTheLoadReads)
                        "NAZEV_OBJCT, LABEL_SMFLD, HINT_SMFLD, TITULEK_SMFLD, LABEL_SMTFL, TITULEK_SMTFL, HINT_SMTFL, "
                        "(SELECT NAZEV_TECH_SMKOM from TSMKOM where ID_SMKOM = ID_SMTFL) as NAZEV_TECH_TYPU from "
                        "( SELECT USER *   from TOBJCT, TSMKOM, TSMFLD   where ID_SMKOM = ID_OBJCT and ID_SMFLD = "
-                       "ID_OBJCT and TRIDA_OBJCT .= \"OBSMFL\" ) LEFT JOIN TSMTFL ON ID_TYPPOLE_SMFLD = ID_SMTFL"));
+                       "ID_OBJCT and TRIDA_OBJCT LIKE \"OBSMFL%\" ) LEFT JOIN TSMTFL ON ID_TYPPOLE_SMFLD = ID_SMTFL"));
     TKCteni cteni(session.get(), select);
     int radky = 0;
     for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
@@ -511,6 +564,35 @@ TEST_F(MasterDictionary, AUserOfAnotherLanguageGetsTranslatedTextsAndTheSameBeha
     EXPECT_EQ(nazev->Nazev, QStringLiteral("Object name"));
     EXPECT_EQ(nazev->Hint, QStringLiteral("The name"));
     EXPECT_EQ(nazev->Titulek, slovnik.DejField(QStringLiteral("NAZEV_OBJCT"))->Titulek);
+}
+
+// The system's language is the global settings' once they have read it
+// (no question to the server), else the server's: a user of the language
+// the settings read gets the texts as they are.
+TEST_F(MasterDictionary, TheSystemsLanguageIsTheGlobalSettingsOnceRead)
+{
+    ASSERT_FALSE(test::Sql(Admin,
+        "INSERT INTO TPREKL (ID_OBJCT_PREKL, SLOUPEC_PREKL, JAZYK_PREKL, TEXT_PREKL) SELECT ID_SMKOM, 'LABEL_SMFLD', "
+        "'DEU', 'Bezeichnung' FROM TSMKOM WHERE NAZEV_TECH_SMKOM = 'NAZEV_OBJCT'"));
+    const QString puvodni = slovnik.DejField(QStringLiteral("NAZEV_OBJCT"))->Label;
+    const struct {
+        const char* Systemovy; // as the global settings read it
+        bool Prelozeny;
+    } cases[] = {{"DEU", false}, {"", true}};
+    user->SetJazyk(QStringLiteral("DEU"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Systemovy);
+        glob->SetSystemLang(QString::fromLatin1(c.Systemovy));
+        TKDatovySlovnik jazykovy;
+        jazykovy.SetConnection(session.get());
+        jazykovy.NaplnData(3, 4, false);
+        const TWbField* nazev = jazykovy.DejField(QStringLiteral("NAZEV_OBJCT"));
+        ASSERT_NE(nazev, nullptr);
+        EXPECT_EQ(nazev->Label, c.Prelozeny ? QStringLiteral("Bezeichnung") : puvodni);
+    }
+    user->SetJazyk(QString());
+    glob->SetSystemLang(QString());
+    ASSERT_FALSE(test::Sql(Admin, "DELETE FROM TPREKL WHERE JAZYK_PREKL = 'DEU'"));
 }
 
 TEST_F(MasterDictionary, TheTranslatedSelectReadsEveryColumnOnTheServer)

@@ -156,6 +156,9 @@ public:
     QVariant DejIdVazby(const QString& idA, const QString& idB, int role, const QVariant& def);
     bool ExistujeVazba(const QString& idA, const QString& idB, int role);
     QString DejKodModulu(const QString& id);
+    // The system's language: the global settings' once they have read it
+    // (the start's later steps asked the server again), else the server's.
+    QString SystemovyJazyk();
     QString DejNazevObjektu(const QString& id, const QString& jazyk = QString());
     // DejNazevObjektu as a column of a statement: the name of the object
     // whose ID the column holds, in the user's language.

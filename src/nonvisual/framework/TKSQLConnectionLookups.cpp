@@ -317,6 +317,13 @@ bool TKSQLConnection::JinyJazyk(const QString& jazyk) const
     return !jazyk.isEmpty() && FGlobInfo && jazyk != FGlobInfo->SystemLang();
 }
 
+QString TKSQLConnection::SystemovyJazyk()
+{
+    if (FGlobInfo && !FGlobInfo->SystemLang().isEmpty())
+        return FGlobInfo->SystemLang();
+    return DejSQLStr(QStringLiteral("set :Result = Systemlang"));
+}
+
 QString TKSQLConnection::DejNazevObjektu(const QString& id, const QString& jazyk)
 {
     if (id.isEmpty())

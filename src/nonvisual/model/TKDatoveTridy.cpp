@@ -77,7 +77,7 @@ QString TKDatoveTridy::PrikazNacteni(const QString& systemLang, const QString& j
 
 void TKDatoveTridy::NactiTridy()
 {
-    const QString systemLang = FConnection->DejSQLStr(QStringLiteral("set :Result = Systemlang"));
+    const QString systemLang = FConnection->SystemovyJazyk();
     TKBaseUser* user = FConnection->UserLumra();
     if (user && user->Jazyk().isEmpty())
         user->SetJazyk(systemLang);

@@ -21,10 +21,13 @@ namespace {
 const QString PoleMnozstvi = QStringLiteral("MNOZ_SKLADEM_PRODU");
 // Unordered: the load sorts the fields itself, and an order asked of a
 // cursor makes the server plan for the first rows and scan the objects once
-// for every field.
+// for every field. The class is matched by a pattern, whose prefix the
+// planner estimates from the class column's statistics (four objects in
+// five): the begins-with function got a fixed estimate of one in two
+// hundred, and the plan looked the fields' names up one field at a time.
 const QString ZakladSelectu = QStringLiteral(
     "( SELECT USER *   from TOBJCT, TSMKOM, TSMFLD   where ID_SMKOM = ID_OBJCT and ID_SMFLD = ID_OBJCT and "
-    "TRIDA_OBJCT .= \"OBSMFL\" ) LEFT JOIN TSMTFL ON ID_TYPPOLE_SMFLD = ID_SMTFL");
+    "TRIDA_OBJCT LIKE \"OBSMFL%\" ) LEFT JOIN TSMTFL ON ID_TYPPOLE_SMFLD = ID_SMTFL");
 
 // The one ordering of the dictionary's fields: ordinal, code unit by code
 // unit, the same for sorting and for the search.
@@ -103,14 +106,21 @@ class TRadekFieldu {
 public:
     explicit TRadekFieldu(const TDataSet& data)
     {
-        for (int i = 0; i < sPocetSloupcu; ++i)
+        for (int i = 0; i < sPocetSloupcu; ++i) {
             FPole[size_t(i)] = data.FieldByName(QLatin1String(SloupceFieldu[i]));
+            FLogicky[size_t(i)] = FPole[size_t(i)]->DataType() == TFieldType::ftBoolean;
+        }
     }
 
     QString Text(TSloupecFieldu s) const { return FPole[s]->AsString(); }
     bool JeNull(TSloupecFieldu s) const { return FPole[s]->IsNull(); }
     int Cislo(TSloupecFieldu s) const { return Text(s).trimmed().toInt(); }
-    bool Ano(TSloupecFieldu s) const { return !JeNull(s) && FPole[s]->AsBoolean(); }
+    // A logical column's null reads as false: its value is read once, not
+    // once for the null and again for the value (2,000 rows, ten columns).
+    bool Ano(TSloupecFieldu s) const
+    {
+        return FLogicky[s] ? FPole[s]->AsBoolean() : !JeNull(s) && FPole[s]->AsBoolean();
+    }
     // The field's own display setting, else its type's.
     int PrvniNastavene(TSloupecFieldu vlastni, TSloupecFieldu typu) const
     {
@@ -125,6 +135,7 @@ public:
 
 private:
     std::array<TField*, sPocetSloupcu> FPole{};
+    std::array<bool, sPocetSloupcu> FLogicky{};
 };
 
 void TWbField::Assign(const TWbField& z)
@@ -383,7 +394,7 @@ QString TKDatovySlovnik::JazykPrekladu() const
     const QString jazyk = user ? user->Jazyk() : QString();
     if (jazyk.isEmpty())
         return {};
-    const QString systemovy = FConnection->DejSQLStr(QStringLiteral("set :Result = Systemlang"));
+    const QString systemovy = FConnection->SystemovyJazyk();
     return jazyk == systemovy ? QString() : jazyk;
 }
 
@@ -539,7 +550,7 @@ void TKDatovySlovnik::NactiEntity()
 {
     TKCteni cteni(FConnection,
         QStringLiteral("SELECT ID_OBJCT, NAZEV_TECH_SMKOM, NAZEV_OBJCT from TOBJCT, TSMKOM, TSMENT  where ID_SMKOM = "
-                       "ID_OBJCT and ID_SMENT = ID_OBJCT and TRIDA_OBJCT .= \"OBSMEN\" "));
+                       "ID_OBJCT and ID_SMENT = ID_OBJCT and TRIDA_OBJCT LIKE \"OBSMEN%\" "));
     for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
         auto e = std::make_unique<TWbEntita>();
         e->IdObjct = SloupecText(data, "ID_OBJCT").toLongLong();
