@@ -362,7 +362,10 @@ END $$;
 -- The logged-in user's rights to the activities on one object, in their
 -- order: what Pravo_Uziv_Cinnost answers for each, with the object's read
 -- right, the top administrator and the user's subjects asked once (the
--- folder view asks for its activities at every switch).
+-- folder view asks for its activities at every switch). The read right is
+-- asked once, for the user: the login's own read right differs from it
+-- only by the top administrator and the server's administrator, who get
+-- every activity of an existing object first.
 CREATE FUNCTION Pravo_Uziv_Cinnosti(IdObjct bigint, VARIADIC KodyCinn text[]) RETURNS boolean[]
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
@@ -372,7 +375,7 @@ DECLARE
     subjekty bigint[];
 BEGIN
     SELECT TRIDA_OBJCT INTO trida FROM TOBJCT WHERE ID_OBJCT = IdObjct;
-    IF NOT FOUND OR NOT Pravo_Objct_Uziv(IdObjct, 'R') THEN
+    IF NOT FOUND THEN
         RETURN array_fill(false, ARRAY[pocet]);
     END IF;
     IF Je_Top_Admin() THEN

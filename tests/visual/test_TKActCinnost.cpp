@@ -487,8 +487,9 @@ TEST_F(TKActCinnostServer, CollectedActivitiesOfSeveralObjectsAnswerAsAlone)
 }
 
 // Read, update and activity questions mixed in one statement, an object's
-// activities sharing one call: each answer is the one its question gets
-// asked alone, whatever the others before it.
+// activities sharing one call, an object's read and update rights sharing
+// one column: each answer is the one its question gets asked alone,
+// whatever the others before it.
 TEST_F(TKActCinnostServer, MixedRightsInOneStatementAnswerAsEachAlone)
 {
     Prihlas(QStringLiteral("DEMOOBCHODNIK"));
@@ -502,7 +503,8 @@ TEST_F(TKActCinnostServer, MixedRightsInOneStatementAnswerAsEachAlone)
         {ctena, QStringLiteral("KOPIE_DOKLA"), D::Cinnost},   {ctena, QStringLiteral("ODESLAT_DOKLA"), D::Cinnost},
         {skryta, QString(), D::Cteni},                        {ctena, QString(), D::Cteni},
         {ctena, QString(), D::Zmena},                         {skryta, QStringLiteral("ODESLAT_DOKLA"), D::Cinnost},
-        {ctena, QStringLiteral("ODESLAT_DOKLA"), D::Cinnost},
+        {ctena, QStringLiteral("ODESLAT_DOKLA"), D::Cinnost}, {skryta, QString(), D::Zmena},
+        {skryta, QString(), D::Cteni},
     };
     const auto spolu = PravaUzivCinnosti(*Session(), otazky);
     ASSERT_TRUE(spolu);
@@ -516,6 +518,8 @@ TEST_F(TKActCinnostServer, MixedRightsInOneStatementAnswerAsEachAlone)
     EXPECT_TRUE((*spolu)[1]) << "the granted code of the readable document";
     EXPECT_FALSE((*spolu)[2]) << "the hidden document's read right";
     EXPECT_FALSE((*spolu)[5]) << "the granted code of the hidden document";
+    EXPECT_TRUE((*spolu)[4]) << "the readable document's update right, in its read right's column";
+    EXPECT_FALSE((*spolu)[7]) << "the hidden document's update right, in its read right's column";
 }
 
 // An answer that came with another question (a viewer's own) serves the

@@ -12,10 +12,13 @@ namespace {
 // The read right's kind, as TKSQLConnection::PravoObjctUziv asks it.
 const QString PravoCteni = QStringLiteral("R");
 
-// One value of the statement: a right of one object, or the rights of
-// the activities asked of one object (Pravo_Uziv_Cinnosti shares the
+// One value of the statement: the read right of one object, or the rights
+// of the activities asked of one object (Pravo_Uziv_Cinnosti shares the
 // object's read right and the user's facts among them); the questions it
-// answers, in its order.
+// answers, in its order. The update right as TKDatObjekt::LzeMenit asks it
+// is the read right (Has_update_privil of kind 2 reads, over the object's
+// row that the read policy shows), so an object's read and update
+// questions share the column of the first of them.
 struct TSloupecPrav {
     TDruhPrava Druh;
     QString IdObjektu;
@@ -25,17 +28,15 @@ struct TSloupecPrav {
 std::vector<TSloupecPrav> SloupcePrav(const std::vector<TOtazkaCinnosti>& otazky)
 {
     std::vector<TSloupecPrav> sloupce;
-    std::map<QString, size_t> cinnostiObjektu;
+    std::map<std::pair<QString, bool>, size_t> sloupceObjektu;
     for (size_t i = 0; i < otazky.size(); ++i) {
         const TOtazkaCinnosti& q = otazky[i];
-        if (q.Druh == TDruhPrava::Cinnost) {
-            const auto [it, novy] = cinnostiObjektu.try_emplace(q.IdObjektu, sloupce.size());
-            if (!novy) {
-                sloupce[it->second].Otazky.push_back(i);
-                continue;
-            }
-        }
-        sloupce.push_back({q.Druh, q.IdObjektu, {i}});
+        const auto [it, novy] =
+            sloupceObjektu.try_emplace({q.IdObjektu, q.Druh == TDruhPrava::Cinnost}, sloupce.size());
+        if (novy)
+            sloupce.push_back({q.Druh, q.IdObjektu, {i}});
+        else
+            sloupce[it->second].Otazky.push_back(i);
     }
     return sloupce;
 }
@@ -119,7 +120,8 @@ std::optional<std::vector<bool>> PravaUzivCinnosti(TKSQLConnection& session,
     for (size_t i = 0; i < sloupce.size(); ++i) {
         const QVariant hodnota = vars.Value(int(vstupy.size() + i));
         if (sloupce[i].Druh != TDruhPrava::Cinnost) {
-            odpovedi[sloupce[i].Otazky.front()] = hodnota.toBool();
+            for (const size_t otazka : sloupce[i].Otazky)
+                odpovedi[otazka] = hodnota.toBool();
             continue;
         }
         const QString pismena = hodnota.toString();

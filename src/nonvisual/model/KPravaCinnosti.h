@@ -20,8 +20,9 @@ struct TOtazkaCinnosti {
 };
 
 // The user's rights to run the activities on their objects, in one
-// statement (a column per read or update question, one per object for
-// its activities' questions, each with its own host variables); the
+// statement (a column per object for its read and update questions, which
+// answer alike, one per object for its activities' questions, each with
+// its own host variables); the
 // answers in the questions' order, none when the server refused (the
 // kernel's error is told).
 std::optional<std::vector<bool>> PravaUzivCinnosti(TKSQLConnection& session,
