@@ -116,7 +116,7 @@ QString TDataSetModel::CellText(int row, int column) const
         || FColumns[column]->DataType() == TFieldType::ftBoolean)
         return {};
     const Row* kept = RowAt(row);
-    return kept ? kept->texts[column] : QString();
+    return kept ? TextOf(*kept, column) : QString();
 }
 
 TDataSetModel::Row TDataSetModel::ReadRow() const
@@ -127,11 +127,19 @@ TDataSetModel::Row TDataSetModel::ReadRow() const
     row.extras.reserve(FDoplnkova.size());
     for (const TField* field : FColumns) {
         row.values.push_back(field->AsVariant());
-        row.texts.push_back(field->DisplayText());
+        row.texts.push_back(field->OnGetText ? std::optional(field->DisplayText()) : std::nullopt);
     }
     for (const TField* field : FDoplnkova)
         row.extras.push_back(field ? field->AsVariant() : QVariant());
     return row;
+}
+
+const QString& TDataSetModel::TextOf(const Row& row, int column) const
+{
+    std::optional<QString>& text = row.texts[static_cast<size_t>(column)];
+    if (!text)
+        text = FColumns[static_cast<size_t>(column)]->OwnDisplayText(row.values[static_cast<size_t>(column)]);
+    return *text;
 }
 
 void TDataSetModel::Forget()
@@ -557,7 +565,7 @@ QVariant TDataSetModel::data(const QModelIndex& index, int role) const
     case Qt::CheckStateRole:
         return hodnota.isNull() ? QVariant() : QVariant(hodnota.toBool() ? Qt::Checked : Qt::Unchecked);
     case Qt::DisplayRole:
-        return anoNe ? QVariant() : QVariant(row->texts[index.column()]);
+        return anoNe ? QVariant() : QVariant(TextOf(*row, index.column()));
     case Qt::EditRole:
         return hodnota;
     default:

@@ -10,6 +10,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTimer;
@@ -104,10 +105,13 @@ private:
     class Link;
     friend class Link;
 
+    // A row keeps its values; a text the field makes of its value alone is
+    // made when a view first asks for it (most rows of a page are never
+    // painted), one made by OnGetText when the record is read.
     struct Row {
         TBookmark bookmark;
         std::vector<QVariant> values;
-        std::vector<QString> texts;
+        mutable std::vector<std::optional<QString>> texts;
         std::vector<QVariant> extras;
     };
 
@@ -117,6 +121,7 @@ private:
     void Refresh();
     bool ValidIndex(const QModelIndex& index) const;
     Row ReadRow() const;
+    const QString& TextOf(const Row& row, int column) const;
     void AddColumn(TField* field);
     void CurrentRecordChanged();
     // The row, its page read when it is not kept; null when it cannot be read now.
