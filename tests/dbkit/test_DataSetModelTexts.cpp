@@ -121,7 +121,7 @@ TEST_F(DataSetModelTexts, TextsFollowTheRecordsAndTheFormats)
     Data->Refresh();
     QList<QStringList> cells = CellTexts();
     EXPECT_EQ(cells, FieldTexts());
-    EXPECT_EQ(cells[1][1], "nový/X");
+    EXPECT_EQ(cells[1][1], "nový/X   ") << "a fixed-length code padded";
     EXPECT_EQ(cells[1][3], "42,10");
     ExpectTheRecordsValues();
     Data->FieldByName(QStringLiteral("castka"))->SetDisplayFormat(QStringLiteral("0.000"));

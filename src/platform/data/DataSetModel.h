@@ -105,12 +105,15 @@ private:
     class Link;
     friend class Link;
 
-    // A row keeps its values; a text the field makes of its value alone is
-    // made when a view first asks for it (most rows of a page are never
-    // painted), one made by OnGetText when the record is read.
+    // A row keeps its record's bytes where the dataset keeps them so: the
+    // values of the columns in them are read from there when a view first
+    // asks for them (most rows of a page are never painted), the others
+    // when the record is read. A text the field makes of its value alone is
+    // made when asked too, one made by OnGetText when the record is read.
     struct Row {
         TBookmark bookmark;
-        std::vector<QVariant> values;
+        QByteArray record;
+        mutable std::vector<std::optional<QVariant>> values;
         mutable std::vector<std::optional<QString>> texts;
         std::vector<QVariant> extras;
     };
@@ -121,6 +124,7 @@ private:
     void Refresh();
     bool ValidIndex(const QModelIndex& index) const;
     Row ReadRow() const;
+    const QVariant& ValueOf(const Row& row, int column) const;
     const QString& TextOf(const Row& row, int column) const;
     void AddColumn(TField* field);
     void CurrentRecordChanged();
@@ -137,6 +141,7 @@ private:
 
     std::unique_ptr<Link> FLink;
     std::vector<TField*> FColumns;
+    std::vector<bool> FInRecord; // the column's value is in a record kept by the dataset
     QHash<QString, int> FColumnOfName;
     QStringList FDoplnkovaNazvy;
     std::vector<TField*> FDoplnkova;
