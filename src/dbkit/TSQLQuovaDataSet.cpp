@@ -1229,7 +1229,12 @@ void TSQLQuovaDataSet::GotoRecordNumber(int number)
 
 QVariant TSQLQuovaDataSet::ColumnValue(TRecordBuffer buffer, const TSQLQuovaColumn& column) const
 {
-    const auto* bytes = reinterpret_cast<const uchar*>(Buf(buffer)->Data.constData()) + column.Offset;
+    return ValueInRecord(Buf(buffer)->Data, column);
+}
+
+QVariant TSQLQuovaDataSet::ValueInRecord(const QByteArray& record, const TSQLQuovaColumn& column)
+{
+    const auto* bytes = reinterpret_cast<const uchar*>(record.constData()) + column.Offset;
     return QuovaToParam(column.Type, column.Spec, bytes, column.Size);
 }
 
@@ -1258,6 +1263,30 @@ bool TSQLQuovaDataSet::GetFieldData(const TField* field, QVariant& value) const
     else
         value = QuovaToParam(column->Type, column->Spec, bytes, column->Size);
     return !value.isNull();
+}
+
+// A record being edited or inserted is not kept: its bytes change.
+QByteArray TSQLQuovaDataSet::RecordKept() const
+{
+    TRecordBuffer buffer = GetActiveRecBuf();
+    if (!buffer || IsEmpty() || State() != TDataSetState::dsBrowse)
+        return {};
+    return Buf(buffer)->Data;
+}
+
+bool TSQLQuovaDataSet::FieldInRecordKept(const TField* field) const
+{
+    const TSQLQuovaColumn* column = Column(field);
+    return column && !column->IsLarge();
+}
+
+// A record of another layout (a statement opened since) holds none.
+QVariant TSQLQuovaDataSet::FieldValueIn(const QByteArray& record, const TField* field) const
+{
+    const TSQLQuovaColumn* column = Column(field);
+    if (!column || column->IsLarge() || record.size() != FDataSize)
+        return {};
+    return ValueInRecord(record, *column);
 }
 
 bool TSQLQuovaDataSet::GetFieldNumber(const TField* field, TFieldNumber& number) const

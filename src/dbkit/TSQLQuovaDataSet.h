@@ -205,6 +205,9 @@ public:
     bool GetFieldData(const TField* field, QVariant& value) const override;
     bool GetFieldNumber(const TField* field, TFieldNumber& number) const override;
     bool GetFieldText(const TField* field, QString& text) const override;
+    QByteArray RecordKept() const override;
+    bool FieldInRecordKept(const TField* field) const override;
+    QVariant FieldValueIn(const QByteArray& record, const TField* field) const override;
     void SetFieldData(TField* field, const QVariant& value) override;
     void DataEvent(TDataEvent event, qintptr info) override;
     bool BookmarkValid(const TBookmark& bookmark) const override;
@@ -385,6 +388,7 @@ private:
     int SubcursorRecNo(tcursnum subcursor, int row);
     int ReadOnlyRecNo(tcursnum subcursor, int row);
     QVariant ColumnValue(TRecordBuffer buffer, const TSQLQuovaColumn& column) const;
+    static QVariant ValueInRecord(const QByteArray& record, const TSQLQuovaColumn& column);
     const uchar* ColumnBytes(const TSQLQuovaColumn& column) const;
     QString ColumnLiteral(const TField* field, const QVariant& value) const;
     QString BufferLiteral(TRecordBuffer buffer, const TSQLQuovaColumn& column) const;

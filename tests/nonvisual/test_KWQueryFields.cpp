@@ -3,10 +3,40 @@
 #include "nonvisual/model/TKSeznamCiselniku.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "nonvisual/support/KWQueryFixture.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/data/TDataSource.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// A list shows in each cell the text its field shows on the cell's record,
+// though it makes the text later, of the value it kept: the texts are asked
+// while the query stands on its first record.
+void ExpectTheListShowsTheFieldsTexts(TKWQuery& query)
+{
+    TDataSource source;
+    source.SetDataSet(&query);
+    TDataSetModel model;
+    model.SetDataSource(&source);
+    query.First();
+    QList<QStringList> cells;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList texts;
+        for (int column = 0; column < model.columnCount(); ++column)
+            texts << model.CellText(row, column);
+        cells << texts;
+    }
+    QList<QStringList> fields;
+    for (query.First(); !query.Eof(); query.Next()) {
+        QStringList texts;
+        for (int column = 0; column < model.columnCount(); ++column)
+            texts << model.FieldOfColumn(column)->DisplayText();
+        fields << texts;
+    }
+    EXPECT_EQ(cells, fields);
+    model.SetDataSource(nullptr);
+}
 
 // A large code list TZKCIS (looked up on the server) bound to KOD_ZKUSE.
 class KWQueryFields : public KWQueryFixture {
@@ -129,6 +159,7 @@ TEST_F(KWQueryFields, TextsShowByTheirDisplayKind)
                 + texty.FieldByName(QStringLiteral("TEXT_ZKUSE"))->DisplayText();
     shown.sort();
     EXPECT_EQ(shown, QStringList({QStringLiteral("/c"), QStringLiteral("Béčko/"), QStringLiteral("Áčko/a")}));
+    ExpectTheListShowsTheFieldsTexts(texty);
 }
 
 TEST_F(KWQueryFields, OpenEndDateShowsStars)
@@ -153,6 +184,7 @@ TEST_F(KWQueryFields, OpenEndDateShowsStars)
     EXPECT_TRUE(data.FieldByName(QStringLiteral("T"))->DisplayText().contains(QStringLiteral("10:00")));
     EXPECT_NE(data.FieldByName(QStringLiteral("D2"))->DisplayText(), QStringLiteral("***"));
     EXPECT_EQ(data.FieldByName(QStringLiteral("D"))->Text(), data.FieldByName(QStringLiteral("D"))->AsString());
+    ExpectTheListShowsTheFieldsTexts(data);
 }
 
 } // namespace
@@ -198,6 +230,7 @@ TEST_F(KWQueryFieldsZobrazeni, NumbersShowTheirNames)
     EXPECT_EQ(Text("TRVANI_N"), QString());
     // Editing shows the plain value.
     EXPECT_EQ(data.FieldByName(QStringLiteral("DPH"))->Text(), QStringLiteral("1"));
+    ExpectTheListShowsTheFieldsTexts(data);
 }
 
 } // namespace

@@ -103,6 +103,7 @@ void TDataSetModel::AddColumn(TField* field)
     if (!FColumnOfName.contains(name))
         FColumnOfName.insert(name, static_cast<int>(FColumns.size()));
     FColumns.push_back(field);
+    FInRecord.push_back(FLink->DataSet()->FieldInRecordKept(field));
 }
 
 int TDataSetModel::ColumnOfField(const QString& name) const
@@ -116,22 +117,44 @@ QString TDataSetModel::CellText(int row, int column) const
         || FColumns[column]->DataType() == TFieldType::ftBoolean)
         return {};
     const Row* kept = RowAt(row);
-    return kept ? kept->texts[column] : QString();
+    return kept ? TextOf(*kept, column) : QString();
 }
 
 TDataSetModel::Row TDataSetModel::ReadRow() const
 {
     Row row;
+    row.record = FLink->DataSet()->RecordKept();
     row.values.reserve(FColumns.size());
     row.texts.reserve(FColumns.size());
     row.extras.reserve(FDoplnkova.size());
-    for (const TField* field : FColumns) {
-        row.values.push_back(field->AsVariant());
-        row.texts.push_back(field->DisplayText());
+    for (size_t column = 0; column < FColumns.size(); ++column) {
+        const TField* field = FColumns[column];
+        const bool kept = FInRecord[column] && !row.record.isEmpty();
+        row.values.push_back(kept ? std::nullopt : std::optional(field->AsVariant()));
+        row.texts.push_back(field->OnGetText ? std::optional(field->DisplayText()) : std::nullopt);
     }
     for (const TField* field : FDoplnkova)
         row.extras.push_back(field ? field->AsVariant() : QVariant());
     return row;
+}
+
+// A null value is an empty variant, as a field's AsVariant gives it.
+const QVariant& TDataSetModel::ValueOf(const Row& row, int column) const
+{
+    std::optional<QVariant>& value = row.values[static_cast<size_t>(column)];
+    if (!value) {
+        QVariant read = FLink->DataSet()->FieldValueIn(row.record, FColumns[static_cast<size_t>(column)]);
+        value = read.isNull() ? QVariant() : std::move(read);
+    }
+    return *value;
+}
+
+const QString& TDataSetModel::TextOf(const Row& row, int column) const
+{
+    std::optional<QString>& text = row.texts[static_cast<size_t>(column)];
+    if (!text)
+        text = FColumns[static_cast<size_t>(column)]->OwnDisplayText(ValueOf(row, column));
+    return *text;
 }
 
 void TDataSetModel::Forget()
@@ -152,6 +175,7 @@ void TDataSetModel::Reload()
     FReloadPending = false;
     beginResetModel();
     FColumns.clear();
+    FInRecord.clear();
     FColumnOfName.clear();
     FDoplnkova.clear();
     Forget();
@@ -552,12 +576,12 @@ QVariant TDataSetModel::data(const QModelIndex& index, int role) const
     const Row* row = RowAt(index.row());
     if (!row)
         return {};
-    const QVariant& hodnota = row->values[index.column()];
+    const QVariant& hodnota = ValueOf(*row, index.column());
     switch (role) {
     case Qt::CheckStateRole:
         return hodnota.isNull() ? QVariant() : QVariant(hodnota.toBool() ? Qt::Checked : Qt::Unchecked);
     case Qt::DisplayRole:
-        return anoNe ? QVariant() : QVariant(row->texts[index.column()]);
+        return anoNe ? QVariant() : QVariant(TextOf(*row, index.column()));
     case Qt::EditRole:
         return hodnota;
     default:

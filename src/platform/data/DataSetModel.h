@@ -10,6 +10,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QTimer;
@@ -104,10 +105,16 @@ private:
     class Link;
     friend class Link;
 
+    // A row keeps its record's bytes where the dataset keeps them so: the
+    // values of the columns in them are read from there when a view first
+    // asks for them (most rows of a page are never painted), the others
+    // when the record is read. A text the field makes of its value alone is
+    // made when asked too, one made by OnGetText when the record is read.
     struct Row {
         TBookmark bookmark;
-        std::vector<QVariant> values;
-        std::vector<QString> texts;
+        QByteArray record;
+        mutable std::vector<std::optional<QVariant>> values;
+        mutable std::vector<std::optional<QString>> texts;
         std::vector<QVariant> extras;
     };
 
@@ -117,6 +124,8 @@ private:
     void Refresh();
     bool ValidIndex(const QModelIndex& index) const;
     Row ReadRow() const;
+    const QVariant& ValueOf(const Row& row, int column) const;
+    const QString& TextOf(const Row& row, int column) const;
     void AddColumn(TField* field);
     void CurrentRecordChanged();
     // The row, its page read when it is not kept; null when it cannot be read now.
@@ -132,6 +141,7 @@ private:
 
     std::unique_ptr<Link> FLink;
     std::vector<TField*> FColumns;
+    std::vector<bool> FInRecord; // the column's value is in a record kept by the dataset
     QHash<QString, int> FColumnOfName;
     QStringList FDoplnkovaNazvy;
     std::vector<TField*> FDoplnkova;

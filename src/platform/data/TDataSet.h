@@ -145,6 +145,15 @@ public:
     // The same for text the record holds as text (a null value is a null
     // string); false when the dataset keeps no such text for the field.
     virtual bool GetFieldText(const TField*, QString&) const { return false; }
+    // The browsed record's bytes, shared and not copied, kept by a list for
+    // reading its fields later (FieldValueIn), after the dataset has moved
+    // on; empty when the dataset keeps its records otherwise.
+    virtual QByteArray RecordKept() const { return {}; }
+    // Whether a field's value is in such a record's bytes (a calculated,
+    // lookup or large one is not).
+    virtual bool FieldInRecordKept(const TField*) const { return false; }
+    // The field's value in a record kept so, as GetFieldData gave it there.
+    virtual QVariant FieldValueIn(const QByteArray&, const TField*) const { return {}; }
     virtual void SetFieldData(TField* field, const QVariant& value);
     virtual void DataEvent(TDataEvent event, qintptr info);
 

@@ -8,7 +8,9 @@
 #include "platform/data/TNumericFields.h"
 #include "platform/data/TStringFields.h"
 
+#include <QScopeGuard>
 #include <algorithm>
+#include <utility>
 
 TField::TField(TComponent* owner) : TComponent(owner)
 {
@@ -122,8 +124,8 @@ void TField::PropertyChanged(bool layoutAffected)
 
 bool TField::GetData(QVariant& value) const
 {
-    if (FValidating) {
-        value = FValidateValue;
+    if (FValueGiven) {
+        value = FGivenValue;
         return !value.isNull();
     }
     if (!FDataSet)
@@ -133,12 +135,12 @@ bool TField::GetData(QVariant& value) const
 
 bool TField::GetNumber(TFieldNumber& number) const
 {
-    return !FValidating && FDataSet && FDataSet->GetFieldNumber(this, number);
+    return !FValueGiven && FDataSet && FDataSet->GetFieldNumber(this, number);
 }
 
 bool TField::GetString(QString& text) const
 {
-    return !FValidating && FDataSet && FDataSet->GetFieldText(this, text);
+    return !FValueGiven && FDataSet && FDataSet->GetFieldText(this, text);
 }
 
 // Asked of every cell shown: a number the dataset holds as one is told
@@ -188,15 +190,15 @@ void TField::Validate(const QVariant& value)
 {
     if (!OnValidate)
         return;
-    FValidating = true;
-    FValidateValue = value;
+    FValueGiven = true;
+    FGivenValue = value;
     try {
         OnValidate(this);
     } catch (...) {
-        FValidating = false;
+        FValueGiven = false;
         throw;
     }
-    FValidating = false;
+    FValueGiven = false;
 }
 
 void TField::Change()
@@ -290,6 +292,19 @@ QString TField::DisplayText() const
         OnGetText(const_cast<TField*>(this), text, true);
     else
         GetText(text, true);
+    return text;
+}
+
+QString TField::OwnDisplayText(const QVariant& value) const
+{
+    const bool given = std::exchange(FValueGiven, true);
+    QVariant before = std::exchange(FGivenValue, value);
+    const auto restore = qScopeGuard([&] {
+        FValueGiven = given;
+        FGivenValue = std::move(before);
+    });
+    QString text;
+    GetText(text, true);
     return text;
 }
 

@@ -128,6 +128,11 @@ public:
     void SetEditFormat(const QString& value);
     // The text shown to the user, and the text edited (both through OnGetText).
     QString DisplayText() const;
+    // The text the field itself shows for a value given in place of its
+    // record's (as AsVariant gives it): its accessors answer that value
+    // meanwhile. OnGetText, which may read the record's other fields, is not
+    // asked.
+    QString OwnDisplayText(const QVariant& value) const;
     QString Text() const;
     void SetText(const QString& value);
 
@@ -192,8 +197,10 @@ private:
     void CheckCanWrite() const;
 
     TDataSet* FDataSet = nullptr;
-    bool FValidating = false;
-    QVariant FValidateValue;
+    // A value the accessors answer instead of the record's: the new value
+    // while it is validated, a given one while its text is made.
+    mutable bool FValueGiven = false;
+    mutable QVariant FGivenValue;
     TDataSet* FLookupDataSet = nullptr;
     QString FFieldName;
     TFieldNameKey FNameKey;
