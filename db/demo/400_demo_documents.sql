@@ -82,7 +82,6 @@ BEGIN
     SELECT x.kod, o.IDI_UCOBD, x.trida, x.nazev
     FROM TUCOBD o CROSS JOIN (VALUES ('SP', 'OBDOSKPR', 'Skladové příjemky'), ('SV', 'OBDOSKVY', 'Skladové výdejky'))
         AS x(kod, trida, nazev)
-    WHERE o.IDI_UCOBD IN (2026, 2027)
     ON CONFLICT DO NOTHING;
     FOR r IN SELECT * FROM (VALUES ('OBDOSKPR', 'SP', 'Příjem zboží od Velkoobchod Kvádr a.s.', date '2026-01-05'),
                                    ('OBDOSKVY', 'SV', 'Výdej zboží do kanceláře', date '2026-01-19'))

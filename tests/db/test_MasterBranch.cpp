@@ -42,6 +42,20 @@ TEST(MasterBranch, ImportsIntoAnEmptyServer)
         QString());
 }
 
+// A branch made in any year has the accounting period, the month, the VAT
+// period and the invoices' number series of today.
+TEST(MasterBranch, TheBranchHasThePeriodsOfToday)
+{
+    test::TTestDatabase db;
+    test::TLumraBranch branch(db);
+    EXPECT_EQ(test::SqlValue(branch.Admin(),
+                  "SELECT concat_ws('|', Dej_IDI_UcObd(d) = extract(year FROM d), "
+                  "Dej_IDI_Ducob(d) = to_char(d, 'YYYYMM')::int, Dej_IDI_Dphob(d) = to_char(d, 'YYYYMM')::int, "
+                  "EXISTS (SELECT 1 FROM TCRADY WHERE KOD_CRADY = 'FV' AND UCOBD_CRADY = Dej_IDI_UcObd(d))) "
+                  "FROM (SELECT current_date AS d) x"),
+        QStringLiteral("t|t|t|t"));
+}
+
 TEST(MasterBranch, EveryClassIsDeclaredOnce)
 {
     test::TTestDatabase db;
