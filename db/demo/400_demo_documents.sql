@@ -164,6 +164,10 @@ BEGIN
     SELECT o.ID_OBJCT, regexp_replace(o.CISLO_OBJCT, '\D', '', 'g'), 'BP', ucet, o.DAT_VZNIK_OBJCT + interval '14 days'
     FROM TOBJCT o WHERE o.TRIDA_OBJCT LIKE 'OBDODD%'
       AND NOT EXISTS (SELECT 1 FROM TPARDO WHERE ID_PARDO = o.ID_OBJCT);
+    -- An issued invoice with content rows has the pairing amounts its issue writes.
+    PERFORM Zapis_Castky_Pardo(d.ID_DOKLA, d.MENA_DOKLA, 1, 1, d.CAST_CELK_DOKLA, d.CAST_C_NM_DOKLA)
+    FROM TDOKLA d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA
+    WHERE o.TRIDA_OBJCT LIKE 'OBDODD%' AND d.VYSTAVEN_DOKLA AND d.CAST_C_NM_DOKLA IS NOT NULL;
 
     UPDATE TOBJCT SET ID_OWNGRP_OBJCT = vsichni, PRAVA_GRP_OBJCT = 'RWD'
     WHERE ID_OBJCT IN (sklad, pokladna, ucet, vyrobce, dodaci) OR ID_OBJCT IN (SELECT ID_PRPEN FROM TPRPEN)
