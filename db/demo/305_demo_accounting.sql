@@ -2,8 +2,9 @@
 -- periods (the tree of classes and groups, the synthetic and analytic
 -- accounts the VAT kinds and purposes name), its divisions, the clearing
 -- centre of 2026, cost-centre accounting switched on, the account
--- correspondences of issued and received invoices, and the issued invoices
--- posted (their revenues, so a customer's recapitulation has sales).
+-- correspondences of issued and received invoices, and the issued invoices'
+-- content rows, posted (their revenues and VAT, so a customer's
+-- recapitulation has sales).
 
 DO $$
 DECLARE
@@ -87,30 +88,56 @@ BEGIN
     INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('LUMRAVIA', 'STREDISKOVA', 'TRUE')
     ON CONFLICT DO NOTHING;
 
-    -- An issued invoice is posted on its date as a posting writes it: a
-    -- pre-contation per revenue of its rows (services, goods) net of VAT,
-    -- its receivable against that revenue in the journal and the main
+    -- An issued invoice has a content row per order row, as a user's
+    -- invoice has: the pre-contation of the row's revenue (services, goods),
+    -- the VAT pre-contation of the kind of the product's taxation (basic or
+    -- reduced rate of the day), the base and its VAT in the home currency
+    -- (the invoice's currency), so its account recapitulation names the
+    -- accounts. It is posted on its date as the posting switch writes it: an
+    -- entry per pre-contation (Zapisy_Zauctovani) in the journal and the main
     -- ledger, linked to the invoice; un-posting takes them back.
     WITH radky AS (
-        SELECT f.ID_OBJCT AS faktura, v.MNOZ_DL_DOKOV * v.CENA_OBJED_DOKOV AS castka,
+        SELECT f.ID_OBJCT AS faktura, v.ID_DOKOV AS polozka, v.MNOZ_DL_DOKOV AS mnoz, v.CENA_OBJED_DOKOV AS cena,
+               v.MNOZ_DL_DOKOV * v.CENA_OBJED_DOKOV AS castka,
+               Dej_Sazbu_DPH(f.DAT_VZNIK_OBJCT::date, t.ZPUS_ZDAN_PRODU) AS sazba,
+               CASE t.ZPUS_ZDAN_PRODU WHEN 'S' THEN 2 ELSE 1 END AS druh,
+               row_number() OVER (PARTITION BY f.ID_OBJCT ORDER BY v.ID_DOKOV) AS poradi,
                CASE p.TRIDA_OBJCT WHEN 'OBPDNS' THEN '602-001' ELSE '604-001' END AS ucet
         FROM TOBJCT f JOIN TDOKLA d ON d.ID_DOKLA = f.ID_OBJCT AND d.VYSTAVEN_DOKLA
         JOIN TDOKOV v ON v.ID_DOKLA_DOKOV = f.ID_OBJCT JOIN TOBJCT p ON p.ID_OBJCT = v.ID_PRODU_DOKOV
+        JOIN TPRODU t ON t.ID_PRODU = v.ID_PRODU_DOKOV
         WHERE f.TRIDA_OBJCT = 'OBDODDPR'),
-    predkontace AS (
+    zaklad AS (
         INSERT INTO TDOKPU (ID_DOKLA_DOKPU, UCET_MD_DOKPU, UCET_DAL_DOKPU, STRED_MD_DOKPU, STRED_DAL_DOKPU, NAZEV_DOKPU)
         SELECT DISTINCT faktura, '311-001', ucet, 'OBCH', 'OBCH',
                CASE ucet WHEN '602-001' THEN 'Prodej služeb' ELSE 'Prodej zboží' END
         FROM radky
-        RETURNING ID_DOKPU, ID_DOKLA_DOKPU, UCET_DAL_DOKPU, NAZEV_DOKPU),
-    nove AS (
+        RETURNING ID_DOKPU, ID_DOKLA_DOKPU, UCET_DAL_DOKPU),
+    dph AS (
+        INSERT INTO TDOKPU (ID_DOKLA_DOKPU, DRUH_DOKPU, IDI_DPHDR_DOKPU, UCET_MD_DOKPU, UCET_DAL_DOKPU, STRED_MD_DOKPU,
+                            STRED_DAL_DOKPU, NAZEV_DOKPU)
+        SELECT DISTINCT rad.faktura, 'D', k.IDI_DPHDR, '311-001', k.UCET_DAL_DPHDR, 'OBCH', 'OBCH', k.NAZEV_DPHDR
+        FROM radky rad JOIN TDPHDR k ON k.IDI_DPHDR = rad.druh
+        RETURNING ID_DOKPU, ID_DOKLA_DOKPU, IDI_DPHDR_DOKPU)
+    INSERT INTO TDOKOB (ID_DOKLA_DOKOB, ID_DOKOV_DOKOB, ID_DOKPU_Z_DOKOB, ID_DOKPU_D_DOKOB, TYP_POL_DOKOB, PORADI_DOKOB,
+                        MNOZ_DOKOB, CENA_JEDN_DOKOB, JEDN_ZAKL_DOKOB, JEDN_DPH_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_DPH_DOKOB,
+                        CASTKA_Z_NM_DOKOB, CASTKA_D_NM_DOKOB, CASTKA_NM_DOKOB)
+    SELECT rad.faktura, rad.polozka, z.ID_DOKPU, d.ID_DOKPU, 'B', rad.poradi, rad.mnoz, rad.cena, rad.cena,
+           round(rad.cena * rad.sazba / 100, 4), rad.castka, round(rad.castka * rad.sazba / 100, 2), rad.castka,
+           round(rad.castka * rad.sazba / 100, 2), rad.castka + round(rad.castka * rad.sazba / 100, 2)
+    FROM radky rad JOIN zaklad z ON z.ID_DOKLA_DOKPU = rad.faktura AND z.UCET_DAL_DOKPU = rad.ucet
+    JOIN dph d ON d.ID_DOKLA_DOKPU = rad.faktura AND d.IDI_DPHDR_DOKPU = rad.druh;
+    UPDATE TDOKLA SET CAST_CELK_DOKLA = c.celkem, CAST_C_NM_DOKLA = c.celkem
+    FROM (SELECT ID_DOKLA_DOKOB AS faktura, sum(CASTKA_ZAKL_DOKOB + CASTKA_DPH_DOKOB) AS celkem FROM TDOKOB
+          GROUP BY ID_DOKLA_DOKOB) c
+    WHERE ID_DOKLA = c.faktura AND ID_DOKLA IN (SELECT ID_DOKLA_DOKPU FROM TDOKPU);
+    WITH nove AS (
         INSERT INTO TUDENI (TEXT_UDENI, CISLO_OBJCT_UDENI, CASTKA_UDENI, DATUM_UCTO_UDENI, UCET_MD_UDENI,
                             STRED_MD_UDENI, UCET_DAL_UDENI, STRED_DAL_UDENI, IDI_DUCOB_UDENI, ID_DOKPU_UDENI)
-        SELECT u.NAZEV_DOKPU, f.CISLO_OBJCT, round(sum(rad.castka), 2), f.DAT_VZNIK_OBJCT::date, '311-001', 'OBCH',
-               u.UCET_DAL_DOKPU, 'OBCH', f.DUCOB_OBJCT, u.ID_DOKPU
-        FROM predkontace u JOIN radky rad ON rad.faktura = u.ID_DOKLA_DOKPU AND rad.ucet = u.UCET_DAL_DOKPU
-        JOIN TOBJCT f ON f.ID_OBJCT = u.ID_DOKLA_DOKPU
-        GROUP BY u.ID_DOKPU, u.NAZEV_DOKPU, u.UCET_DAL_DOKPU, f.CISLO_OBJCT, f.DAT_VZNIK_OBJCT, f.DUCOB_OBJCT
+        SELECT left(z.Text, 255), f.CISLO_OBJCT, z.Castka, f.DAT_VZNIK_OBJCT::date, z.UcetMd, z.StredMd, z.UcetDal,
+               z.StredDal, f.DUCOB_OBJCT, z.IdDokpu
+        FROM TOBJCT f CROSS JOIN LATERAL Zapisy_Zauctovani(f.ID_OBJCT) z
+        WHERE f.ID_OBJCT IN (SELECT ID_DOKLA_DOKPU FROM TDOKPU)
         RETURNING ID_UDENI)
     SELECT array_agg(ID_UDENI) INTO zapisy FROM nove;
     INSERT INTO TUDENO (ID_UDENI_UDENO, ID_OBJCT_UDENO)

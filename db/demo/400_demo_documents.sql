@@ -82,7 +82,6 @@ BEGIN
     SELECT x.kod, o.IDI_UCOBD, x.trida, x.nazev
     FROM TUCOBD o CROSS JOIN (VALUES ('SP', 'OBDOSKPR', 'Skladové příjemky'), ('SV', 'OBDOSKVY', 'Skladové výdejky'))
         AS x(kod, trida, nazev)
-    WHERE o.IDI_UCOBD IN (2026, 2027)
     ON CONFLICT DO NOTHING;
     FOR r IN SELECT * FROM (VALUES ('OBDOSKPR', 'SP', 'Příjem zboží od Velkoobchod Kvádr a.s.', date '2026-01-05'),
                                    ('OBDOSKVY', 'SV', 'Výdej zboží do kanceláře', date '2026-01-19'))
@@ -165,6 +164,10 @@ BEGIN
     SELECT o.ID_OBJCT, regexp_replace(o.CISLO_OBJCT, '\D', '', 'g'), 'BP', ucet, o.DAT_VZNIK_OBJCT + interval '14 days'
     FROM TOBJCT o WHERE o.TRIDA_OBJCT LIKE 'OBDODD%'
       AND NOT EXISTS (SELECT 1 FROM TPARDO WHERE ID_PARDO = o.ID_OBJCT);
+    -- An issued invoice with content rows has the pairing amounts its issue writes.
+    PERFORM Zapis_Castky_Pardo(d.ID_DOKLA, d.MENA_DOKLA, 1, 1, d.CAST_CELK_DOKLA, d.CAST_C_NM_DOKLA)
+    FROM TDOKLA d JOIN TOBJCT o ON o.ID_OBJCT = d.ID_DOKLA
+    WHERE o.TRIDA_OBJCT LIKE 'OBDODD%' AND d.VYSTAVEN_DOKLA AND d.CAST_C_NM_DOKLA IS NOT NULL;
 
     UPDATE TOBJCT SET ID_OWNGRP_OBJCT = vsichni, PRAVA_GRP_OBJCT = 'RWD'
     WHERE ID_OBJCT IN (sklad, pokladna, ucet, vyrobce, dodaci) OR ID_OBJCT IN (SELECT ID_PRPEN FROM TPRPEN)

@@ -1,16 +1,18 @@
--- Accounting periods 2026 and 2027 (calendar years) with their months as
--- part periods, monthly VAT periods with the Czech rates (basic 21 %,
--- reduced 12 %, as in force since 2024) and the kinds of taxable supply.
--- Periods are numbered by year (2026) and by year and month (202601).
+-- Accounting periods (calendar years) from 2026 to the year the branch is
+-- made in, at least 2027, with their months as part periods, monthly VAT
+-- periods with the Czech rates (basic 21 %, reduced 12 %, as in force since
+-- 2024) and the kinds of taxable supply: a branch made in a later year
+-- writes today's documents as one made now does. Periods are numbered by
+-- year (2026) and by year and month (202601).
 
 INSERT INTO TUCOBD (IDI_UCOBD, KOD_UCOBD, NAZEV_UCOBD, DT_START_UCOBD, DT_END_UCOBD)
 SELECT rok, rok::text, 'Účetní období ' || rok, make_date(rok, 1, 1), make_date(rok, 12, 31)
-FROM generate_series(2026, 2027) AS rok;
+FROM generate_series(2026, greatest(2027, extract(year FROM current_date)::integer)) AS rok;
 
 WITH mesice (rok, mesic, nazev) AS (
-    SELECT rok, mesic, (ARRAY['Leden', 'Únor', 'Březen', 'Duben', 'Květen', 'Červen', 'Červenec', 'Srpen', 'Září',
-                              'Říjen', 'Listopad', 'Prosinec'])[mesic] || ' ' || rok
-    FROM generate_series(2026, 2027) AS rok CROSS JOIN generate_series(1, 12) AS mesic),
+    SELECT IDI_UCOBD, mesic, (ARRAY['Leden', 'Únor', 'Březen', 'Duben', 'Květen', 'Červen', 'Červenec', 'Srpen',
+                                    'Září', 'Říjen', 'Listopad', 'Prosinec'])[mesic] || ' ' || IDI_UCOBD
+    FROM TUCOBD CROSS JOIN generate_series(1, 12) AS mesic),
 dilci AS (
     INSERT INTO TDUCOB (IDI_DUCOB, IDI_UCOBD_DUCOB, NAZEV_DUCOB, DT_START_DUCOB, DT_END_DUCOB)
     SELECT rok * 100 + mesic, rok, nazev, make_date(rok, mesic, 1),

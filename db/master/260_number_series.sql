@@ -1,4 +1,4 @@
--- Number series of both periods: invoices, cash and bank documents,
+-- Number series of every period: invoices, cash and bank documents,
 -- delivery notes, orders and contracts; organisations and persons, whose
 -- number the user is asked for with the series' next one proposed.
 INSERT INTO TCRADY (KOD_CRADY, UCOBD_CRADY, TRIDA_CRADY, NAZEV_CRADY)
@@ -15,5 +15,4 @@ FROM TUCOBD o CROSS JOIN (VALUES
     ('OBD', 'OBDMSMBD', 'Objednávky dodavatelům'),
     ('SML', 'OBDMSMPL', 'Smlouvy'),
     ('ORG', 'OBSUOR', 'Organizace'),
-    ('OS', 'OBSUOS', 'Osoby')) AS r(kod, trida, nazev)
-WHERE o.IDI_UCOBD IN (2026, 2027);
+    ('OS', 'OBSUOS', 'Osoby')) AS r(kod, trida, nazev);

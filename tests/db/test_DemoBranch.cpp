@@ -114,6 +114,40 @@ TEST_F(DemoBranch, HoldsTheFirmAndItsUsers)
         QStringLiteral("DLP-2026-00001 TON-01 5 Rosnička a.s. true Faktura od Velkoobchod Kvádr a.s."));
 }
 
+// The hand-made issued invoices have a content row per order row, as a
+// user's invoice has: the revenue and the VAT pre-contation with both accounts, the
+// base and its VAT; the invoice's account recapitulation (a sum per account
+// and side of its rows) is what its posting wrote to the journal, its total
+// that of its rows.
+TEST_F(DemoBranch, IssuedInvoicesHaveContentRowsThatTheirPostingWrote)
+{
+    cdp_t admin = Select(Db.LoginSuperuser());
+    EXPECT_EQ(test::SqlValue(admin, "SELECT count(*) FROM TDOKOV v JOIN TOBJCT f ON f.ID_OBJCT = v.ID_DOKLA_DOKOV "
+                                    "WHERE f.NAZEV_OBJCT IN ('Faktura pro Pekárna U Splavu s.r.o.', "
+                                    "'Faktura pro Truhlářství Dubovec s.r.o.') AND NOT EXISTS (SELECT 1 FROM TDOKOB b JOIN "
+                                    "TDOKPU z ON z.ID_DOKPU = b.ID_DOKPU_Z_DOKOB JOIN TDOKPU d ON d.ID_DOKPU = "
+                                    "b.ID_DOKPU_D_DOKOB WHERE b.ID_DOKOV_DOKOB = v.ID_DOKOV AND z.UCET_MD_DOKPU IS NOT NULL "
+                                    "AND z.UCET_DAL_DOKPU IS NOT NULL AND d.DRUH_DOKPU = 'D' AND d.UCET_DAL_DOKPU IS NOT NULL "
+                                    "AND b.CASTKA_ZAKL_DOKOB > 0 AND b.CASTKA_DPH_DOKOB > 0)"),
+        QStringLiteral("0"));
+    EXPECT_EQ(test::SqlValue(admin,
+                  "WITH f AS (SELECT ID_OBJCT FROM TOBJCT WHERE NAZEV_OBJCT IN ('Faktura pro Pekárna U Splavu s.r.o.', "
+                  "'Faktura pro Truhlářství Dubovec s.r.o.')), "
+                  "radky AS (SELECT f.ID_OBJCT AS f, p.UCET_MD_DOKPU AS md, p.UCET_DAL_DOKPU AS dal, "
+                  "sum(CASE WHEN p.DRUH_DOKPU = 'D' THEN b.CASTKA_D_NM_DOKOB ELSE b.CASTKA_Z_NM_DOKOB END) AS c "
+                  "FROM f JOIN TDOKOB b ON b.ID_DOKLA_DOKOB = f.ID_OBJCT JOIN TDOKPU p ON p.ID_DOKPU IN "
+                  "(b.ID_DOKPU_Z_DOKOB, b.ID_DOKPU_D_DOKOB) GROUP BY 1, 2, 3), "
+                  "denik AS (SELECT o.ID_OBJCT_UDENO AS f, u.UCET_MD_UDENI AS md, u.UCET_DAL_UDENI AS dal, "
+                  "sum(u.CASTKA_UDENI) AS c FROM TUDENO o JOIN TUDENI u ON u.ID_UDENI = o.ID_UDENI_UDENO "
+                  "WHERE o.ID_OBJCT_UDENO IN (SELECT ID_OBJCT FROM f) GROUP BY 1, 2, 3) "
+                  "SELECT (SELECT count(*) FROM f) || ' ' || count(*) FILTER (WHERE r.c IS DISTINCT FROM d.c) || ' ' || "
+                  "(SELECT count(*) FROM f JOIN TDOKLA k ON k.ID_DOKLA = f.ID_OBJCT WHERE k.ZAUCTOVAN_DOKLA AND "
+                  "k.CAST_CELK_DOKLA = (SELECT sum(CASTKA_ZAKL_DOKOB + CASTKA_DPH_DOKOB) FROM TDOKOB "
+                  "WHERE ID_DOKLA_DOKOB = f.ID_OBJCT)) "
+                  "FROM radky r FULL JOIN denik d ON d.f = r.f AND d.md = r.md AND d.dal = r.dal"),
+        QStringLiteral("2 0 2"));
+}
+
 // The object table has no OPENED_OBJCT: every object list reads the
 // table's columns, and the client reports that one as a column that should
 // no longer be there. The upgrade step takes it, and its field of the

@@ -40,6 +40,14 @@ TEST(MasterBranch, ImportsIntoAnEmptyServer)
                   "AND NOT EXISTS (SELECT 1 FROM pg_attribute a WHERE a.attrelid = c.oid "
                   "AND a.attname = '_recnum' AND a.attidentity = 'a')"),
         QString());
+    // A branch made in any year has the accounting period, the month, the VAT
+    // period and the invoices' number series of today.
+    EXPECT_EQ(test::SqlValue(admin,
+                  "SELECT concat_ws('|', Dej_IDI_UcObd(d) = extract(year FROM d), "
+                  "Dej_IDI_Ducob(d) = to_char(d, 'YYYYMM')::int, Dej_IDI_Dphob(d) = to_char(d, 'YYYYMM')::int, "
+                  "EXISTS (SELECT 1 FROM TCRADY WHERE KOD_CRADY = 'FV' AND UCOBD_CRADY = Dej_IDI_UcObd(d))) "
+                  "FROM (SELECT current_date AS d) x"),
+        QStringLiteral("t|t|t|t"));
 }
 
 TEST(MasterBranch, EveryClassIsDeclaredOnce)

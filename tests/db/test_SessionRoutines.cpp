@@ -257,7 +257,7 @@ TEST_F(SessionRoutines, PeriodsAndVatOfDates)
         {"2027-01-01", "2027|202701|202701|21.00|12.00|210.00|1000.00|1000.00"},
         {"2027-12-31", "2027|202712|202712|21.00|12.00|210.00|1000.00|1000.00"},
         {"2025-12-31", "0|0|0|||||"},
-        {"2028-01-01", "0|0|0|||||"},
+        {"2100-01-01", "0|0|0|||||"},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(test::SqlValue(Admin,
@@ -280,10 +280,12 @@ TEST_F(SessionRoutines, PeriodsAndVatOfDates)
     EXPECT_EQ(test::SqlValue(Admin, "SELECT Dej_DPH_Shora('2026-05-05', 'Z', 0.50)"), QStringLiteral("0.11"));
     EXPECT_EQ(test::SqlValue(Admin, "SELECT Dej_DPH_Shora('2026-05-05', 'N', 100)"), QStringLiteral("0.00"));
 
-    // The current accounting period skips closed ones.
+    // The current accounting period skips closed ones: the latest open one
+    // when the day's is closed.
     EXPECT_EQ(test::SqlValue(Admin, "SELECT Dej_IDI_Akt_UcObd('2026-06-01')"), QStringLiteral("2026"));
     ASSERT_FALSE(test::Sql(Admin, "UPDATE TUCOBD SET UZAVRENO_UCOBD = true WHERE IDI_UCOBD = 2026"));
-    EXPECT_EQ(test::SqlValue(Admin, "SELECT Dej_IDI_Akt_UcObd('2026-06-01')"), QStringLiteral("2027"));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT Dej_IDI_Akt_UcObd('2026-06-01')"),
+        test::SqlValue(Admin, "SELECT max(IDI_UCOBD) FROM TUCOBD"));
 }
 
 // The server works out VAT contained in a gross amount as the clients' VAT

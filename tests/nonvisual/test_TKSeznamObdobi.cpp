@@ -3,6 +3,8 @@
 #include "kernel/KernelTestSql.h"
 #include "nonvisual/support/MasterSessionFixture.h"
 
+#include <QDate>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,13 +40,16 @@ TEST_F(MasterPeriods, LoadWithoutMessagesAndAnswerDates)
     EXPECT_TRUE(user->Informace.empty());
     EXPECT_TRUE(user->Zpravy.empty()) << (user->Zpravy.empty() ? std::string() : user->Zpravy[0].Text.toStdString());
     EXPECT_TRUE(obdobi.Korektni());
-    ASSERT_EQ(obdobi.PocetDilcich(), 24);
-    ASSERT_EQ(obdobi.PocetUcetnich(), 2);
-    ASSERT_EQ(obdobi.PocetDph(), 24);
+    // The master's periods run from 2026 to today's year, at least to 2027.
+    const int posledni = std::max(2027, QDate::currentDate().year());
+    const int roku = posledni - 2025;
+    ASSERT_EQ(obdobi.PocetDilcich(), 12 * roku);
+    ASSERT_EQ(obdobi.PocetUcetnich(), roku);
+    ASSERT_EQ(obdobi.PocetDph(), 12 * roku);
     EXPECT_EQ(obdobi.DruhyDph().size(), 22u);
     EXPECT_EQ(obdobi.OtevrenoOd(), EncodeDate(2026, 1, 1));
-    EXPECT_EQ(obdobi.OtevrenoDo(), EncodeDateTime(2027, 12, 31, 23, 59, 59, 0));
-    EXPECT_EQ(obdobi.DphOtevrenoDo(), EncodeDateTime(2027, 12, 31, 23, 59, 59, 0));
+    EXPECT_EQ(obdobi.OtevrenoDo(), EncodeDateTime(posledni, 12, 31, 23, 59, 59, 0));
+    EXPECT_EQ(obdobi.DphOtevrenoDo(), EncodeDateTime(posledni, 12, 31, 23, 59, 59, 0));
 
     const TKDilciUcObdobi* leden = obdobi.DejDilciObdobiKDatu(EncodeDateTime(2026, 1, 31, 18, 30, 0, 0));
     ASSERT_NE(leden, nullptr);
@@ -58,7 +63,7 @@ TEST_F(MasterPeriods, LoadWithoutMessagesAndAnswerDates)
     ASSERT_NE(rok, nullptr);
     EXPECT_EQ(rok, obdobi.DejUcetniObdobiIdi(2027));
     EXPECT_EQ(rok, obdobi.DejUcetniObdobiIndex(1));
-    EXPECT_EQ(obdobi.DejUcetniObdobiIndex(2), nullptr);
+    EXPECT_EQ(obdobi.DejUcetniObdobiIndex(roku), nullptr);
     EXPECT_EQ(obdobi.DejUcetniObdobiIndex(-1), nullptr);
     EXPECT_EQ(rok->PrvniDilci, obdobi.DejDilciObdobiIdi(202701));
     EXPECT_EQ(rok->PosledniDilci, obdobi.DejDilciObdobiIdi(202712));

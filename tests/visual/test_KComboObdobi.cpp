@@ -164,7 +164,8 @@ TEST_F(KombaDemoTest, AccountingAndVatPeriodsSelectTheirDefaultsAndTellUnknownNu
     EXPECT_EQ(dph.Text(), QStringLiteral("DPH březen 2026"));
     glob->DphObdobiAktualni = nullptr;
     dph.Loaded();
-    EXPECT_EQ(dph.Text(), QStringLiteral("DPH prosinec 2027")); // the latest, without an operating period
+    // The latest, without an operating period.
+    EXPECT_EQ(dph.Text(), QStringLiteral("DPH prosinec %1").arg(std::max(2027, QDate::currentDate().year())));
     glob->DphObdobiAktualni = provozni;
     dph.SetObdobi(-1);
     EXPECT_EQ(Zpravy(*interaction).last(), QStringLiteral("TKComboDphObdobi.SetObdobi - neplatné období:-1"));

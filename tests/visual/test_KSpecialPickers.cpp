@@ -107,6 +107,23 @@ TEST_F(PickerTest, TypedDatesFillMissingPartsFromToday)
     }
 }
 
+// Past midnight a picker's today is the new day: one made before, one made
+// while a window's pickers share their date, and one made in that window
+// after midnight fill a typed day into the new month.
+TEST_F(PickerTest, TodayFollowsTheClockPastMidnight)
+{
+    TKSpecialDatePicker predtim;
+    const TKDnesOkna okno;
+    TKSpecialDatePicker vOkne;
+    context.Context().Set<IKHodiny>(std::make_unique<TKPevneHodiny>(DatumPickeru(1, 1, 2027) + Cas(0, 10)));
+    TKSpecialDatePicker poPulnoci;
+    for (TKSpecialDatePicker* picker : {&predtim, &vOkne, &poPulnoci}) {
+        EXPECT_EQ(picker->Dnes(), DatumPickeru(1, 1, 2027));
+        Napis(*picker, QStringLiteral("5"));
+        EXPECT_EQ(picker->Date(), DatumPickeru(5, 1, 2027));
+    }
+}
+
 // A date that cannot be is refused with a message, as a bad number is: the
 // typed text stays to be mended and the date is kept.
 TEST_F(PickerTest, AnImpossibleDateIsToldAndKeepsTheText)

@@ -47,17 +47,20 @@ TDateTime DnesUzivateleZeServeru()
     }
 }
 
-// How many TKDnesOkna live, and the date the pickers made meanwhile take
-// (0 until the first of them asks).
+// How many TKDnesOkna live, the date the pickers made meanwhile take (0
+// until the first of them asks) and the clock's day it was asked on.
 int DnesOkenZije = 0;
 TDateTime DnesOkna = 0;
+TDateTime DenDnesOkna = 0;
 
 TDateTime DnesUzivatele()
 {
     if (DnesOkenZije == 0)
         return DnesUzivateleZeServeru();
-    if (DnesOkna == 0)
+    if (DnesOkna == 0 || DenDnesOkna != DnesKalendare()) {
+        DenDnesOkna = DnesKalendare();
         DnesOkna = DnesUzivateleZeServeru();
+    }
     return DnesOkna;
 }
 
@@ -301,7 +304,7 @@ TKDnesOkna::~TKDnesOkna()
 }
 
 TKSpecialDatePicker::TKSpecialDatePicker(QWidget* parent)
-    : TKPickerEdit(parent), FDnes(DnesUzivatele()), FDisplayFormat(FormatSMesicemSlovy),
+    : TKPickerEdit(parent), FDnes(DnesUzivatele()), FDenDnes(DnesKalendare()), FDisplayFormat(FormatSMesicemSlovy),
       FPanel(new TKWPickerPanel(this))
 {
     NactiPreference();
@@ -324,6 +327,15 @@ TKSpecialDatePicker::TKSpecialDatePicker(QWidget* parent)
 TKSpecialDatePicker::~TKSpecialDatePicker()
 {
     FNici = true;
+}
+
+TDateTime TKSpecialDatePicker::Dnes() const
+{
+    if (FDenDnes != DnesKalendare()) {
+        FDenDnes = DnesKalendare();
+        FDnes = DnesUzivatele();
+    }
+    return FDnes;
 }
 
 void TKSpecialDatePicker::NactiPreference()
@@ -359,7 +371,7 @@ TDateTime TKSpecialDatePicker::NormalizujDatum(TDateTime value) const
     if (datum == DatumNeurceno && !FPovolNeurceno)
         datum = DatumNeomezeno;
     if (datum == DatumNeomezeno && !FPovolNeomezeno)
-        datum = FDnes;
+        datum = Dnes();
     if (FMinDate > 0 && datum < FMinDate)
         datum = CeleDny(FMinDate);
     if (FMaxDate > 0 && datum > FMaxDate)
@@ -411,7 +423,7 @@ void TKSpecialDatePicker::PrevedText()
 {
     if (!isModified() || FHlasiChybu)
         return;
-    const TDateTime precteno = PrectiDatum(text(), FDnes);
+    const TDateTime precteno = PrectiDatum(text(), Dnes());
     // A date that cannot be is no date: the user is told and keeps what he
     // typed to mend it, as with a bad number.
     if (precteno == 0 && !text().trimmed().isEmpty()) {
@@ -533,7 +545,8 @@ void TKSpecialDatePicker::Rozbal()
     if (bod.y() + FPanel->height() > plocha.bottom() + 1)
         bod.setY(mapToGlobal(QPoint(0, 0)).y() - FPanel->height());
     FPanel->move(bod);
-    const TDateTime vybrany = FDate > 0 && FDate != DatumNeomezeno ? FDate : NormalizujDatum(FDnes);
+    FPanel->SetDnes(Dnes());
+    const TDateTime vybrany = FDate > 0 && FDate != DatumNeomezeno ? FDate : NormalizujDatum(Dnes());
     FPanel->ZobrazMesic(vybrany);
     FPanel->SetVybrany(vybrany);
     FPanel->show();
@@ -607,7 +620,7 @@ bool TKSpecialDatePicker::KlavesaRozbaleneho(QKeyEvent* event)
             Sbal(true, DatumNeurceno);
         break;
     case Qt::Key_D:
-        PosunVyber(FDnes);
+        PosunVyber(Dnes());
         break;
     case Qt::Key_PageUp:
         PosunVyber(IncMonth(vybrany, -1));

@@ -80,7 +80,8 @@ using TOnTimeChangedByUser = TOnDateChanged;
 class TKSpecialTimePicker;
 
 // While one lives, the date pickers made take the user's date asked of the
-// server once: the pickers of one window are made together, within a day.
+// server once a day of the clock: the pickers of one window are made
+// together, and one made past midnight takes the new day.
 class TKDnesOkna {
 public:
     TKDnesOkna();
@@ -116,8 +117,9 @@ public:
     void SetTimePicker(TKSpecialTimePicker* value);
     QString HistFieldName() const { return FHistFieldName; }
     void SetHistFieldName(const QString& value) { FHistFieldName = value; }
-    // The user's today, taken when the picker was made.
-    TDateTime Dnes() const { return FDnes; }
+    // The user's today, taken when the picker was made and again once the
+    // clock's day has passed it.
+    TDateTime Dnes() const;
     QString DisplayFormat() const { return FDisplayFormat; }
     // The value lies where the picker allows it (a value loaded from a
     // field may not, and is then drawn red).
@@ -174,7 +176,9 @@ private:
     bool FPovolNeomezeno = false;
     TKSpecialTimePicker* FTimePicker = nullptr;
     QString FHistFieldName;
-    TDateTime FDnes = 0;
+    mutable TDateTime FDnes = 0;
+    // The clock's day FDnes was taken on.
+    mutable TDateTime FDenDnes = 0;
     QString FDisplayFormat;
     bool FRozbaleno = false;
     bool FNormalizovat = true;

@@ -193,7 +193,8 @@ TEST_F(HlavniCestaTest, WithoutTheServiceSessionsTheRunWatchesNoHeartbeat)
 }
 
 // Every module the tree offers opens; those whose first folder holds the
-// demo firm's data show rows.
+// demo firm's data show rows. The products module opens on the user's own
+// product categories, which the demo users do not have: nothing is listed.
 TEST_F(HlavniCestaTest, EveryModuleOfTheTreeOpensAndTheAgendasShowTheirRows)
 {
     QStringList otevrene;
@@ -215,7 +216,8 @@ TEST_F(HlavniCestaTest, EveryModuleOfTheTreeOpensAndTheAgendasShowTheirRows)
         SCOPED_TRACE(kod);
         TKWQuerySezDO* seznam = Seznam(DejPopiskuModulu(QString::fromLatin1(kod))->Okno());
         ASSERT_NE(seznam, nullptr);
-        EXPECT_TRUE(test::WaitUntil([&] { return seznam->Active() && seznam->RecordCount() > 0; }));
+        const bool radky = qstrcmp(kod, "PRO") != 0;
+        EXPECT_TRUE(test::WaitUntil([&] { return seznam->Active() && (seznam->RecordCount() > 0) == radky; }));
     }
 }
 

@@ -422,7 +422,7 @@ void TFmFolderView::NastavVyber(int typVazby)
         seznam->SetFilterKontext(nullptr);
         seznam->SetMasterIdObjct(FSlozka->Id());
         seznam->SetMasterTypVazby(typVazby);
-        if (const std::optional<QString> vyraz = FiltrVyberu(FRezimVyberu)) {
+        if (const std::optional<QString> vyraz = KontextVyberu(typVazby)) {
             TKFilter kontext;
             kontext.SetVyraz(*vyraz);
             seznam->SetFilterKontext(&kontext);
@@ -431,6 +431,15 @@ void TFmFolderView::NastavVyber(int typVazby)
             SetNalehavost(u'2');
         SetRefrPovolen(seznam, povolen);
     }
+}
+
+// The content of no folder by a link type (a user without his own root
+// folder of the class) is nothing, not every object of the class.
+std::optional<QString> TFmFolderView::KontextVyberu(int typVazby) const
+{
+    if (typVazby > 0 && FSlozka->Id().isEmpty())
+        return QStringLiteral("false");
+    return FiltrVyberu(FRezimVyberu);
 }
 
 QChar TFmFolderView::DejNalehavost() const

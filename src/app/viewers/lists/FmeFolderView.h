@@ -66,6 +66,9 @@ public:
     // The context filter a folder-tree node kind puts on the list: none for
     // most kinds, an empty one for kind 12.
     static std::optional<QString> FiltrVyberu(quint8 rezimVyberu);
+    // The context filter of the shown selection: the kind's, or an empty
+    // list for a link type without its folder.
+    std::optional<QString> KontextVyberu(int typVazby) const;
 
     // Content class.
     QString KodTridyObsahZaklad() const { return FKodTridyObsahZaklad; }

@@ -18,6 +18,7 @@
 #include "visual/bars/TKXItemAkce.h"
 #include "visual/dialogs/TDeleteDialog.h"
 #include "visual/forms/KModalRunner.h"
+#include "visual/trees/TKTreeNode.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -115,6 +116,31 @@ TEST_F(FmeFolderViewTest, EachSelectionModeFiltersTheListOnTheServer)
         EXPECT_EQ(filtr ? filtr->Vyraz() : QString(), QString::fromUtf8(p.vyraz)) << int(p.rezim);
         EXPECT_NO_THROW(pohled.RefreshData()) << int(p.rezim);
         EXPECT_TRUE(pohled.Seznam.Active()) << int(p.rezim) << Zpravy().join(u'\n').toStdString();
+    }
+}
+
+// The demonstration users have no root folder of their own for products or
+// for mail: the node of their own folders lists none of the class's objects,
+// which the node of all of them lists.
+TEST_F(FmeFolderViewTest, TheNodeOfTheUsersOwnFoldersWithoutHisRootListsNothing)
+{
+    for (const TKFolderType druh : {TKFolderType(22), TKFolderType(6)}) {
+        TKTreeFolderNode uzel(&Session());
+        uzel.SetDruh(druh);
+        ASSERT_EQ(uzel.IdObjektu(), QString()) << int(druh);
+        ASSERT_GT(uzel.RoleVazby(), 0) << int(druh);
+        const QString obsah = DejKodTridyUzlu(&uzel);
+        TFmFolderViewTest vlastni(Session());
+        vlastni.ZobrazSlozku(nullptr, uzel.RoleVazby(), &uzel, obsah, quint8(druh));
+        vlastni.RefreshData();
+        ASSERT_TRUE(vlastni.Seznam.Active()) << int(druh) << Zpravy().join(u'\n').toStdString();
+        EXPECT_TRUE(vlastni.Seznam.IsEmpty()) << int(druh);
+
+        TFmFolderViewTest vse(Session());
+        vse.ZobrazSlozku(nullptr, 0, nullptr, obsah, 1);
+        vse.RefreshData();
+        ASSERT_TRUE(vse.Seznam.Active()) << int(druh);
+        EXPECT_FALSE(vse.Seznam.IsEmpty()) << int(druh) << obsah.toStdString();
     }
 }
 
