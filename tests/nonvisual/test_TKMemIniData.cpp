@@ -58,8 +58,10 @@ TEST(MemIniData, StatementsOfAUsersModulePreferences)
         QStringLiteral("SELECT (SELECT ID_UZIVA_PREUS from TPREUS index IDX_UZIV_MODSKVL_PREUS where ID_UZIVA_PREUS = "
                        "777 and KOD_MOD_PREUS = KOD_MOD_PREDE and KOD_SKUP_PREUS = KOD_SKUP_PREDE and KOD_VLAST_PREUS = "
                        "KOD_VLAST_PREDE) as ID_UZIVA_PREUS, KOD_MOD_PREDE as KOD_MOD_PREUS, KOD_SKUP_PREDE as SEKCE, "
-                       "KOD_VLAST_PREDE as VLASTNOST, CAST(USER_PREF_READ_STRING (\"IFC\", KOD_SKUP_PREDE, "
-                       "KOD_VLAST_PREDE, \"\") AS VARCHAR(254)) as HODNOTA from\r\n  TPREDE index IDX_PRIM_PREDE where\r\n  "
+                       "KOD_VLAST_PREDE as VLASTNOST, CAST(coalesce(CASE WHEN not LOCK_PREDE THEN (SELECT HODNOTA_PREUS "
+                       "from TPREUS where ID_UZIVA_PREUS = Dej_Id_Uziv() and KOD_MOD_PREUS = KOD_MOD_PREDE and "
+                       "KOD_SKUP_PREUS = KOD_SKUP_PREDE and KOD_VLAST_PREUS = KOD_VLAST_PREDE) END, DFLT_HODNOTA_PREDE, "
+                       "\"\") AS VARCHAR(254)) as HODNOTA from\r\n  TPREDE index IDX_PRIM_PREDE where\r\n  "
                        "KOD_MOD_PREDE = \"IFC\" and not HIDE_PREDE"));
     // A user ID is a number; anything else never reaches a statement.
     EXPECT_THROW(TKMemIniData::PrikazyPreferenci(QStringLiteral("7 or 1=1"), QStringLiteral("IFC")), std::exception);
@@ -80,6 +82,25 @@ TEST_F(Preferences, LoadsDefinitionsWithTheUsersValues)
     EXPECT_EQ(store->ReadString(QStringLiteral("NENI"), QStringLiteral("X"), QStringLiteral("def")),
         QStringLiteral("def"));
     EXPECT_TRUE(odeslano.filter(QStringLiteral("TPREUS")).size() <= 1);
+}
+
+// The user's value unless the definition is locked, else the default,
+// else empty: what the server's USER_PREF_READ_STRING says for each.
+TEST_F(Preferences, ReadTheUsersValueUnlessLockedElseTheDefault)
+{
+    ASSERT_FALSE(test::Sql(Admin,
+        "INSERT INTO TPREDE (KOD_MOD_PREDE, KOD_SKUP_PREDE, KOD_VLAST_PREDE, DFLT_HODNOTA_PREDE, LOCK_PREDE) VALUES "
+        "('IFC', 'ZKUS', 'VLASTNI', 'dflt', false), ('IFC', 'ZKUS', 'ZAMCENA', 'dflt', true), "
+        "('IFC', 'ZKUS', 'VYCHOZI', 'dflt', false), ('IFC', 'ZKUS', 'BEZ_VYCHOZI', NULL, false)"));
+    ASSERT_FALSE(test::Sql(Admin,
+        "INSERT INTO TPREUS (ID_UZIVA_PREUS, KOD_MOD_PREUS, KOD_SKUP_PREUS, KOD_VLAST_PREUS, HODNOTA_PREUS) VALUES "
+        "(777, 'IFC', 'ZKUS', 'VLASTNI', 'moje'), (777, 'IFC', 'ZKUS', 'ZAMCENA', 'moje')"));
+    auto store = TKMemIniData::CreatePreference(session.get(), QStringLiteral("777"), QStringLiteral("IFC"));
+    QStringList sekce = store->DejSekci(QStringLiteral("ZKUS"));
+    sekce.sort();
+    EXPECT_EQ(sekce, (QStringList{QStringLiteral("BEZ_VYCHOZI="), QStringLiteral("VLASTNI=moje"),
+                         QStringLiteral("VYCHOZI=dflt"), QStringLiteral("ZAMCENA=dflt")}));
+    EXPECT_FALSE(test::Sql(Admin, "DELETE FROM TPREDE WHERE KOD_SKUP_PREDE = 'ZKUS'"));
 }
 
 TEST_F(Preferences, WritesUpdateTheUsersRowsAndInsertTheOthers)

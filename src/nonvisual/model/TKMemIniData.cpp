@@ -17,8 +17,11 @@ bool Stejne(const QString& a, const QString& b)
 
 // The user's own row is asked for per definition rather than outer-joined:
 // the dataset cannot read the text columns of a row whose joined side is
-// missing. The value has the bounded type of the stored ones: a text without
-// a length would be a large value that the cursor reads again row by row.
+// missing. The value is USER_PREF_READ_STRING's (the logged-in user's value
+// unless the definition is locked, else the default, else empty) from the
+// definition's row at hand: the function asked it again for each row. It
+// has the bounded type of the stored ones: a text without a length would be
+// a large value that the cursor reads again row by row.
 QString SelectPreferenci(const QString& u, const QString& m, const QString& dalsiSloupce)
 {
     return QStringList{QStringLiteral("SELECT (SELECT ID_UZIVA_PREUS from TPREUS index IDX_UZIV_MODSKVL_PREUS where "
@@ -28,8 +31,10 @@ QString SelectPreferenci(const QString& u, const QString& m, const QString& dals
                                             "KOD_VLAST_PREUS = KOD_VLAST_PREDE) as ID_UZIVA_PREUS,"),
                QStringLiteral("KOD_MOD_PREDE as KOD_MOD_PREUS, KOD_SKUP_PREDE as SEKCE, KOD_VLAST_PREDE as VLASTNOST,")
                    + dalsiSloupce,
-               QStringLiteral("CAST(USER_PREF_READ_STRING (") + m
-                   + QStringLiteral(", KOD_SKUP_PREDE, KOD_VLAST_PREDE, \"\") AS VARCHAR(254)) as HODNOTA"),
+               QStringLiteral("CAST(coalesce(CASE WHEN not LOCK_PREDE THEN (SELECT HODNOTA_PREUS from TPREUS where "
+                              "ID_UZIVA_PREUS = Dej_Id_Uziv() and KOD_MOD_PREUS = KOD_MOD_PREDE and KOD_SKUP_PREUS = "
+                              "KOD_SKUP_PREDE and KOD_VLAST_PREUS = KOD_VLAST_PREDE) END, DFLT_HODNOTA_PREDE, \"\") AS "
+                              "VARCHAR(254)) as HODNOTA"),
                QStringLiteral("from\r\n  TPREDE index IDX_PRIM_PREDE"),
                QStringLiteral("where\r\n  KOD_MOD_PREDE = ") + m + QStringLiteral(" and not HIDE_PREDE")}
         .join(QLatin1Char(' '));

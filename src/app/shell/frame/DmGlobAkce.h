@@ -176,6 +176,11 @@ public:
     void OtevriProhlizec(std::int64_t idObjektu) override;
     void NovaPosta() override;
     void OtevriModul(TKPopiskaModulu* popiska, const QString& kod) override;
+    // Whether the run watches the service sessions' heartbeat, asked of the
+    // server only now: until a module window is shown the run watches
+    // nothing, and the question costs the start a round trip and the
+    // server's first look at its sessions.
+    void PoPrvniKresbe() override;
 
     // The module's settings, loaded on first use; null while the server
     // is down.

@@ -68,14 +68,19 @@ void TGlobAkce::PropojBehAplikace()
             FDbZakl.UserLumra().MsgInfo(text, QString(), zavritPoMs, 0, kve_0, QString());
         };
     FBeh->OnZvukKonce = [] { PrehrajZvukUdalosti(ZvukOdhlaseni); };
+    FBeh->SetOknoZobrazeno(FOknoZobrazeno);
+    // The heartbeat is watched once the first paint has asked the server.
+    FBeh->Spust(FDbZakl.WDbLumravia(), FDbZakl.GlobInfo(), false);
+}
+
+void TGlobAkce::PoPrvniKresbe()
+{
     const TKMemIniData* preference = FDbZakl.UserLumra().Preference();
     // Without the server's service sessions nobody sends the heartbeat the
     // watch waits for: it would report stopped threads in every long run.
-    const bool hlidatVlakna =
+    FBeh->SetHlidatVlakna(
         (!preference || preference->ReadBool(QStringLiteral("AVPR"), QStringLiteral("EVENT_CTR_ABORT_NOTIF"), true))
-        && FDbZakl.WDbLumravia().ServisniVlaknaBezi();
-    FBeh->SetOknoZobrazeno(FOknoZobrazeno);
-    FBeh->Spust(FDbZakl.WDbLumravia(), FDbZakl.GlobInfo(), hlidatVlakna);
+        && FDbZakl.WDbLumravia().ServisniVlaknaBezi());
 }
 
 void TGlobAkce::NactiPrvniBehDnes()

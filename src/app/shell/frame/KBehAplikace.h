@@ -61,6 +61,7 @@ public:
     void Spust(TSQLQuovaConnection& spojeni, TKGlobInfo& globInfo, bool hlidatVlakna);
     // Whether the run watches the server's heartbeat for stopped threads.
     bool HlidaVlakna() const { return FHlidatVlakna; }
+    void SetHlidatVlakna(bool value) { FHlidatVlakna = value; }
     // The controller deactivated and its connection cleared.
     void ZastavKontroler();
     bool KontrolerAktivni() const;

@@ -353,12 +353,13 @@ bool TStartAplikace::Kontroly()
 void TStartAplikace::PoPrvniKresbe()
 {
     TKSQLConnection* session = &FDbZakl.WDbLumravia();
-    new TPoPrvniKresbe(FMainForm, [session] {
+    new TPoPrvniKresbe(FMainForm, [session, prijemce = &FPrijemce] {
         session->PrihlasUdalostiPoZobrazeni();
         if (!session->Connected())
             return;
         try {
             ZapisStavServisnichVlaken(*session);
+            prijemce->PoPrvniKresbe();
         } catch (const std::exception& e) {
             session->LogWriteLumraKlient(DejTextVyjimky(e), 0);
         }

@@ -37,6 +37,9 @@ public:
     virtual void NovaPosta() = 0;
     // The start module's descriptor; null when its code is not registered.
     virtual void OtevriModul(TKPopiskaModulu* popiska, const QString& kod) = 0;
+    // After the main window's first paint, for what the start leaves until
+    // then.
+    virtual void PoPrvniKresbe() {}
 };
 
 // The start of the main client: the login by the switches when they give

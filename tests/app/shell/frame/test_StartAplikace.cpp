@@ -122,7 +122,8 @@ TEST_F(StartAplikaceTest, SwitchesLogInDirectlyAndTheStartGoesToTheEnd)
 }
 
 // What the window does not show waits for its first paint: the events
-// (their thread's own login) and the service sessions' finding; both come.
+// (their thread's own login), the service sessions' finding and the
+// receiver's part (the run's heartbeat watch asks the server then); all come.
 TEST_F(StartAplikaceTest, TheEventsAndTheServiceFindingComeAfterTheFirstPaint)
 {
     const QStringList prepinace = PrepinaceUzivatele();
@@ -146,6 +147,7 @@ TEST_F(StartAplikaceTest, TheEventsAndTheServiceFindingComeAfterTheFirstPaint)
     priKresbe.Kresba = [&] {
         nakresleno = true;
         EXPECT_FALSE(LogKlienta.contains(zaznam));
+        EXPECT_EQ(prijemce.PrvniKresby, 0);
         EXPECT_FALSE(session.EveActUpdObjct()->Active());
         EXPECT_FALSE(TSQLQuovaConnectionEvents::Of(&session, true)->HasThread());
     };
@@ -153,6 +155,7 @@ TEST_F(StartAplikaceTest, TheEventsAndTheServiceFindingComeAfterTheFirstPaint)
     mainForm->show();
     EXPECT_TRUE(test::WaitUntil([&] { return LogKlienta.contains(zaznam); })) << LogKlienta.join(u'\n').toStdString();
     EXPECT_TRUE(nakresleno);
+    EXPECT_EQ(prijemce.PrvniKresby, 1);
     EXPECT_TRUE(test::WaitUntil([&] { return session.EveActUpdObjct()->Active(); }));
     EXPECT_TRUE(TSQLQuovaConnectionEvents::Of(&session, true)->HasThread());
     EXPECT_FALSE(session.UdalostiPoZobrazeni());

@@ -44,10 +44,13 @@ public:
     void DokonciStart(TKSQLConnection& session) override;
 };
 
-// Notes every request and the start module, one line each.
+// Notes every request and the start module, one line each, and counts
+// the first paints it hears of.
 class TTestPrijemce : public IPrijemceStartu {
 public:
     QStringList Volani;
+    int PrvniKresby = 0;
+    void PoPrvniKresbe() override { ++PrvniKresby; }
     void OtevriAvizo(std::int64_t id) override { Volani << QStringLiteral("Avizo %1").arg(id); }
     void OtevriProhlizec(std::int64_t id) override { Volani << QStringLiteral("Prohlizec %1").arg(id); }
     void NovaPosta() override { Volani << QStringLiteral("NovaPosta"); }
