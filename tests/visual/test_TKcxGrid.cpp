@@ -9,6 +9,7 @@
 #include "visual/forms/TKStatusAction.h"
 #include "visual/grid/TKcxGrid.h"
 #include "visual/report/TiskStitku.h"
+#include "visual/style/TTBXRavuvoDTheme.h"
 #include "visual/support/MrizkaKontaktuFixture.h"
 #include "common/PdfText.h"
 
@@ -40,7 +41,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -789,3 +792,91 @@ TEST_F(TKcxGridDataTest, TheOpenedMarkHasItsOwnHintAndCellsTakeTheListsColours)
 }
 
 } // namespace
+
+namespace {
+
+// Every cell drawn by the style, as the grid's own painting must look: the
+// current row's shade, only the current cell selected, the shortened texts.
+class TKresbaStylem : public QStyledItemDelegate {
+public:
+    explicit TKresbaStylem(const TKcxGrid& grid) : FGrid(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem volby(option);
+        const bool zaostrena = index == FGrid.currentIndex();
+        volby.state.setFlag(QStyle::State_Selected, zaostrena);
+        if (!zaostrena && index.row() == FGrid.currentIndex().row() && FGrid.PodsvititRadek())
+            painter->fillRect(option.rect, QColor(231, 231, 231));
+        QStyledItemDelegate::paint(painter, volby, index);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (FGrid.JeZkracovanySloupec(index.column()))
+            option->text = FGrid.ZobrazenyText(index.row(), index.column());
+    }
+
+private:
+    const TKcxGrid& FGrid;
+};
+
+} // namespace
+
+// The cells' texts are shaped once where they fit; the grid must look as
+// the style draws it: numbers to the right, a centred column, texts that fit,
+// are shortened or elided, of two lines, empty, yes-no boxes, the current
+// row and cell, in Fusion and in the system's look, wide and narrow.
+TEST_F(TKcxGridTest, CellsArePaintedAsTheStyleDrawsThem)
+{
+    TMemDataSet pamet;
+    pamet.AddFieldDef(QStringLiteral("CISLO"), TFieldType::ftInteger);
+    pamet.AddFieldDef(QStringLiteral("NAZEV"), TFieldType::ftString, 80);
+    pamet.AddFieldDef(QStringLiteral("KOD"), TFieldType::ftString, 20);
+    pamet.AddFieldDef(QStringLiteral("POZNAMKA"), TFieldType::ftString, 80);
+    pamet.AddFieldDef(QStringLiteral("AKTIVNI"), TFieldType::ftBoolean);
+    pamet.Open();
+    pamet.FieldByName(QStringLiteral("KOD"))->SetAlignment(Qt::AlignHCenter);
+    pamet.AppendRecord({1, QStringLiteral("Žluťoučký kůň"), QStringLiteral("A1"), QString(), true});
+    pamet.AppendRecord({-25, QStringLiteral("Velmi dlouhý název organizace, který se nevejde"), QStringLiteral("ŘŠ"),
+                        QStringLiteral("První řádek\ndruhý řádek"), false});
+    pamet.AppendRecord({1234567, QString(), QString(), QStringLiteral("Poznámka"), true});
+    pamet.AppendRecord({0, QStringLiteral("Krátký"), QStringLiteral("dlouhý kód"), QStringLiteral("x"), false});
+    TDataSource zdrojPameti;
+    zdrojPameti.SetDataSet(&pamet);
+
+    struct Case {
+        int Sirka;
+        bool Vzhled;
+        bool Zkracovat;
+    };
+    const Case cases[] = {{120, false, false}, {40, false, false}, {70, true, false}, {70, false, true}};
+    TTBXRavuvoDTheme vzhled;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "width " << c.Sirka << ", the system's look " << c.Vzhled
+                                        << ", shortened " << c.Zkracovat);
+        TKcxGrid mrizka;
+        if (c.Vzhled)
+            mrizka.setStyle(&vzhled);
+        mrizka.SetDataSource(&zdrojPameti);
+        if (c.Zkracovat)
+            mrizka.SetAutoShortFields(QStringLiteral("NAZEV"));
+        for (int sloupec = 0; sloupec < mrizka.Model()->columnCount(); ++sloupec)
+            mrizka.setColumnWidth(sloupec, c.Sirka);
+        mrizka.resize(640, 200);
+        mrizka.setCurrentIndex(mrizka.Model()->index(1, 1));
+        mrizka.show();
+        const QImage nakreslena = mrizka.viewport()->grab().toImage();
+        QAbstractItemDelegate* vlastni = mrizka.itemDelegate();
+        TKresbaStylem stylem(mrizka);
+        mrizka.setItemDelegate(&stylem);
+        const QImage ocekavana = mrizka.viewport()->grab().toImage();
+        mrizka.setItemDelegate(vlastni);
+        ASSERT_FALSE(ocekavana.isNull());
+        EXPECT_EQ(nakreslena, ocekavana);
+        mrizka.SetDataSource(nullptr);
+    }
+    zdrojPameti.SetDataSet(nullptr);
+}

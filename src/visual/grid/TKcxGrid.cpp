@@ -23,6 +23,7 @@
 #include "visual/grid/KRozlozeniSloupcu.h"
 #include "visual/grid/TFrmColManager.h"
 #include "visual/grid/TKTazeniMrizky.h"
+#include "visual/trees/TKKresbaUzlu.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -51,7 +52,8 @@ bool JePravda(const QVariant& hodnota)
 }
 
 // Paints the object images with their overlays, the shortened texts and
-// the current row's shade.
+// the current row's shade; a cell's text shaped once where it can be (a
+// screen of cells is painted at every switch and scroll).
 class TKcxGridDelegate : public QStyledItemDelegate {
 public:
     explicit TKcxGridDelegate(TKCustomCxGrid* grid) : QStyledItemDelegate(grid), FGrid(grid) {}
@@ -73,7 +75,8 @@ public:
         if (!FGrid->JeObrazkovySloupec(index.column())) {
             if (FGrid->OnCustomDrawCell)
                 FGrid->OnCustomDrawCell(index, volby);
-            QStyledItemDelegate::paint(painter, volby, index);
+            initStyleOption(&volby, index);
+            TKKresbaUzlu::Kresli(painter, volby);
             return;
         }
         if (!zaostrena && FGrid->Tazeni().JeVKosi(index.row()))

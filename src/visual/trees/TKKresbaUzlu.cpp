@@ -25,6 +25,11 @@ void TKKresbaUzlu::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
+    Kresli(painter, opt);
+}
+
+void TKKresbaUzlu::Kresli(QPainter* painter, const QStyleOptionViewItem& opt)
+{
     const QStyle* styl = opt.widget ? opt.widget->style() : QApplication::style();
     if (Jednoduchy(opt, styl) && KresliJednoduchy(painter, opt, styl))
         return;
@@ -34,18 +39,19 @@ void TKKresbaUzlu::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 bool TKKresbaUzlu::Jednoduchy(const QStyleOptionViewItem& opt, const QStyle* styl)
 {
     constexpr QStyle::State stavy = QStyle::State_Selected | QStyle::State_HasFocus | QStyle::State_Editing;
-    constexpr QStyleOptionViewItem::ViewItemFeatures rysy =
-        QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::WrapText;
-    return !(opt.state & stavy) && !(opt.features & rysy) && (opt.features & QStyleOptionViewItem::HasDisplay)
+    return !(opt.state & stavy) && !(opt.features & QStyleOptionViewItem::HasCheckIndicator)
+           && (opt.features & QStyleOptionViewItem::HasDisplay)
            && !opt.text.isEmpty() && !opt.text.contains(QChar::LineSeparator)
            && opt.decorationPosition == QStyleOptionViewItem::Left && opt.direction == Qt::LeftToRight
-           && opt.displayAlignment == Vlevo && !styl->inherits("QStyleSheetStyle");
+           && (opt.displayAlignment == Vlevo || opt.showDecorationSelected) && !styl->inherits("QStyleSheetStyle");
 }
 
 // The places follow the style's layout of an item view's row: the image in
 // its margins at the left, the caption's rectangle of its measured size in
 // the rest (the whole rest when the style selects the image too), the text
-// in that less its margins, centred upright.
+// in that less its margins, aligned within it as the item asks (its line is
+// as wide as that). A text that may wrap is laid out as the style wraps it
+// and drawn here only when it fits on its one line.
 bool TKKresbaUzlu::KresliJednoduchy(QPainter* painter, const QStyleOptionViewItem& opt, const QStyle* styl)
 {
     const int okraj = styl->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, opt.widget) + 1;
@@ -56,9 +62,10 @@ bool TKKresbaUzlu::KresliJednoduchy(QPainter* painter, const QStyleOptionViewIte
     const QRect misto(r.x() + sirkaObrazku, r.y(), r.width() - sirkaObrazku, r.height());
 
     QTextOption volby;
-    volby.setWrapMode(QTextOption::ManualWrap);
+    const bool zalamovat = opt.features & QStyleOptionViewItem::WrapText;
+    volby.setWrapMode(zalamovat ? QTextOption::WordWrap : QTextOption::ManualWrap);
     volby.setTextDirection(opt.direction);
-    volby.setAlignment(Vlevo);
+    volby.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
     QTextLayout text(opt.text, opt.font);
     text.setTextOption(volby);
     text.beginLayout();
@@ -67,13 +74,14 @@ bool TKKresbaUzlu::KresliJednoduchy(QPainter* painter, const QStyleOptionViewIte
     text.endLayout();
 
     const QSize velikost(qCeil(radek.naturalTextWidth()) + 2 * okraj, qCeil(radek.height()));
-    const QRect obdelnik = opt.showDecorationSelected
-                               ? misto
-                               : QStyle::alignedRect(opt.direction, Vlevo, velikost.boundedTo(misto.size()), misto);
+    const QRect obdelnik = opt.showDecorationSelected ? misto
+                                                      : QStyle::alignedRect(opt.direction, opt.displayAlignment,
+                                                                            velikost.boundedTo(misto.size()), misto);
     const QRect plocha = obdelnik.adjusted(okrajTextu, 0, -okrajTextu, 0);
-    if (radek.naturalTextWidth() > plocha.width())
+    if (radek.textLength() < opt.text.size() || radek.naturalTextWidth() > plocha.width())
         return false;
-    const QRect umisteni = QStyle::alignedRect(opt.direction, Vlevo, text.boundingRect().size().toSize(), plocha);
+    const QRect umisteni =
+        QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment, text.boundingRect().size().toSize(), plocha);
 
     painter->save();
     painter->setClipRect(r, Qt::IntersectClip);
@@ -88,7 +96,7 @@ bool TKKresbaUzlu::KresliJednoduchy(QPainter* painter, const QStyleOptionViewIte
     }
     if (radek.height() + umisteni.top() > plocha.top()) {
         painter->setPen(opt.palette.color(SkupinaBarev(opt), QPalette::Text));
-        radek.draw(painter, umisteni.topLeft());
+        radek.draw(painter, QPointF(plocha.left(), umisteni.top()));
     }
     painter->restore();
     return true;

@@ -11,12 +11,17 @@ class QTextLine;
 // tree shows dozens of such rows at every paint. The places are those of
 // the common styles' item rows (Fusion's, under the system's look too); any
 // other node, one whose caption must be elided, and a style of style sheets
-// are the style's own.
+// are the style's own. The data grid's cells are drawn the same way, in any
+// alignment where the style gives the text the whole cell.
 class TKKresbaUzlu : public QStyledItemDelegate {
 public:
     explicit TKKresbaUzlu(QObject* parent = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // Draws an item of a prepared option (initStyleOption done), shaped once
+    // where it can be, else by the style.
+    static void Kresli(QPainter* painter, const QStyleOptionViewItem& opt);
 
 private:
     // Whether the row is drawn here rather than by the style.
