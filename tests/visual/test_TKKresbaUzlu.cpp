@@ -109,4 +109,59 @@ TEST(TKKresbaUzlu, PaintsEveryKindOfNodeAsTheStyleDoes)
     }
 }
 
+// The height of a row the view asks for (the option's width -1) is the
+// style's for every caption, font and image size, in the application's
+// style and the system's look.
+TEST(TKKresbaUzlu, AnswersTheStylesRowHeight)
+{
+    struct Case {
+        QString Text;
+        int Body;
+        bool Tucne;
+        int Obrazek;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Dvířka levá"), 0, false, 16},
+        {QStringLiteral("gjpqy ŽŠČŘ"), 0, true, 16},
+        {QStringLiteral("Bez obrázku"), 0, false, 0},
+        {QStringLiteral("Malé písmo"), 6, false, 16},
+        {QStringLiteral("Velké písmo"), 28, false, 16},
+        {QStringLiteral("Velký obrázek"), 0, false, 48},
+        {QStringLiteral("Jiné písmo: 中文 ✓"), 0, false, 16},
+    };
+    TTBXRavuvoDTheme vzhled;
+    TKKresbaUzlu nase;
+    for (QStyle* styl : {static_cast<QStyle*>(nullptr), static_cast<QStyle*>(&vzhled)}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.Text.toStdString() << ", the system's look " << (styl != nullptr));
+            QStandardItemModel model;
+            auto* uzel = new QStandardItem(c.Text);
+            if (c.Obrazek)
+                uzel->setIcon(Ikona(Qt::blue));
+            QFont pismo;
+            if (c.Body)
+                pismo.setPointSize(c.Body);
+            pismo.setBold(c.Tucne);
+            uzel->setFont(pismo);
+            model.appendRow(uzel);
+            QTreeView strom;
+            if (styl)
+                strom.setStyle(styl);
+            strom.setIconSize(QSize(c.Obrazek, c.Obrazek));
+            strom.setModel(&model);
+            QStyleOptionViewItem volby;
+            volby.initFrom(&strom);
+            volby.widget = &strom;
+            volby.decorationSize = strom.iconSize();
+            volby.rect.setWidth(-1);
+            QStyledItemDelegate stylu;
+            const QModelIndex index = model.index(0, 0);
+            for (int opakovani = 0; opakovani < 2; ++opakovani)
+                EXPECT_EQ(nase.sizeHint(volby, index).height(), stylu.sizeHint(volby, index).height());
+            volby.rect = QRect(0, 0, 200, 20);
+            EXPECT_EQ(nase.sizeHint(volby, index), stylu.sizeHint(volby, index));
+        }
+    }
+}
+
 } // namespace
