@@ -6,8 +6,6 @@
 #include <QTextLayout>
 #include <QtMath>
 
-#include <algorithm>
-
 namespace {
 
 constexpr Qt::Alignment Vlevo = Qt::AlignLeft | Qt::AlignVCenter;
@@ -17,13 +15,6 @@ QPalette::ColorGroup SkupinaBarev(const QStyleOptionViewItem& opt)
     if (!(opt.state & QStyle::State_Enabled))
         return QPalette::Disabled;
     return opt.state & QStyle::State_Active ? QPalette::Normal : QPalette::Inactive;
-}
-
-// Letters the usual fonts have themselves: a caption of others may take a
-// fallback font of another line height.
-bool VlastniPismaFontu(const QString& text)
-{
-    return std::all_of(text.cbegin(), text.cend(), [](QChar znak) { return znak.unicode() < 0x180; });
 }
 
 } // namespace
@@ -38,33 +29,6 @@ void TKKresbaUzlu::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     if (Jednoduchy(opt, styl) && KresliJednoduchy(painter, opt, styl))
         return;
     styl->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-}
-
-// The view asks for a row's height alone with the option's width -1
-// (QTreeView's row height); the width is then not measured.
-QSize TKKresbaUzlu::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
-    if (option.rect.width() < 0 && !index.data(Qt::SizeHintRole).isValid()) {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        const QStyle* styl = opt.widget ? opt.widget->style() : QApplication::style();
-        if (Jednoduchy(opt, styl) && VlastniPismaFontu(opt.text))
-            return QSize(0, VyskaJednoduchych(opt, styl));
-    }
-    return QStyledItemDelegate::sizeHint(option, index);
-}
-
-int TKKresbaUzlu::VyskaJednoduchych(const QStyleOptionViewItem& opt, const QStyle* styl) const
-{
-    const bool obrazek = opt.features & QStyleOptionViewItem::HasDecoration;
-    if (FVyska.Vyska < 0 || FVyska.Styl != styl || FVyska.SObrazkem != obrazek || FVyska.Obrazek != opt.decorationSize
-        || FVyska.Pismo != opt.font) {
-        QStyleOptionViewItem vzor = opt;
-        vzor.text = QStringLiteral("Žluťoučký kůň úpěl ďábelské ódy, Ag");
-        FVyska = {opt.font, opt.decorationSize, obrazek, styl,
-                  styl->sizeFromContents(QStyle::CT_ItemViewItem, &vzor, QSize(), opt.widget).height()};
-    }
-    return FVyska.Vyska;
 }
 
 bool TKKresbaUzlu::Jednoduchy(const QStyleOptionViewItem& opt, const QStyle* styl)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QFont>
-#include <QSize>
 #include <QStyledItemDelegate>
 
 class QTextLine;
@@ -14,32 +12,15 @@ class QTextLine;
 // the common styles' item rows (Fusion's, under the system's look too); any
 // other node, one whose caption must be elided, and a style of style sheets
 // are the style's own.
-// A tree of rows of one height asks for that height at the first child of
-// every parent it lays out; such a node's height depends on its font and
-// image alone, so it is measured once for them, not by shaping the caption.
 class TKKresbaUzlu : public QStyledItemDelegate {
 public:
     explicit TKKresbaUzlu(QObject* parent = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    // The style's height of a plain node in the font and with the image of
-    // the last one asked for.
-    struct VyskaRadku {
-        QFont Pismo;
-        QSize Obrazek;
-        bool SObrazkem = false;
-        const QStyle* Styl = nullptr;
-        int Vyska = -1;
-    };
-
-    int VyskaJednoduchych(const QStyleOptionViewItem& opt, const QStyle* styl) const;
     // Whether the row is drawn here rather than by the style.
     static bool Jednoduchy(const QStyleOptionViewItem& opt, const QStyle* styl);
     // False when the caption does not fit (the style elides it).
     static bool KresliJednoduchy(QPainter* painter, const QStyleOptionViewItem& opt, const QStyle* styl);
-
-    mutable VyskaRadku FVyska;
 };
