@@ -10,6 +10,8 @@
 
 #include "common/QtPrint.h"
 
+#include <QDate>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -292,12 +294,16 @@ TEST_F(FiltrObecnyVolbyTest, TemplatesAndPeriodsOfTheChoices)
         EXPECT_EQ(sablony, p.Sablony) << p.Trida;
     }
     const std::vector<TKKodNazev> obdobi = NactiKodyANazvy(*session, TDruhFiltruObecny::DotazUcetnichObdobi());
-    EXPECT_EQ(obdobi, (std::vector<TKKodNazev>{{QStringLiteral("2026"), QStringLiteral("Účetní období 2026")},
-                                               {QStringLiteral("2027"), QStringLiteral("Účetní období 2027")}}));
+    // The master's periods run from 2026 to today's year, at least to 2027.
+    const int posledni = std::max(2027, QDate::currentDate().year());
+    std::vector<TKKodNazev> ocekavana;
+    for (int rok = 2026; rok <= posledni; ++rok)
+        ocekavana.push_back({QString::number(rok), QStringLiteral("Účetní období %1").arg(rok)});
+    EXPECT_EQ(obdobi, ocekavana);
     const std::vector<TKKodNazev> castecna = NactiKodyANazvy(*session, TDruhFiltruObecny::DotazCastecnychObdobi());
-    ASSERT_EQ(castecna.size(), 24u);
+    ASSERT_EQ(castecna.size(), 12 * ocekavana.size());
     EXPECT_EQ(castecna.front().Kod, QStringLiteral("202601"));
-    EXPECT_EQ(castecna.back().Kod, QStringLiteral("202712"));
+    EXPECT_EQ(castecna.back().Kod, QString::number(posledni) + QStringLiteral("12"));
 }
 
 // The accounting period of the operating date, none outside the periods.
