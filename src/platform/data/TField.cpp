@@ -186,19 +186,22 @@ void TField::SetData(const QVariant& value)
     FDataSet->SetFieldData(this, stored);
 }
 
+template <typename Work> void TField::WithValueGiven(const QVariant& value, Work&& work) const
+{
+    const bool given = std::exchange(FValueGiven, true);
+    QVariant before = std::exchange(FGivenValue, value);
+    const auto restore = qScopeGuard([&] {
+        FValueGiven = given;
+        FGivenValue = std::move(before);
+    });
+    work();
+}
+
 void TField::Validate(const QVariant& value)
 {
     if (!OnValidate)
         return;
-    FValueGiven = true;
-    FGivenValue = value;
-    try {
-        OnValidate(this);
-    } catch (...) {
-        FValueGiven = false;
-        throw;
-    }
-    FValueGiven = false;
+    WithValueGiven(value, [this] { OnValidate(this); });
 }
 
 void TField::Change()
@@ -297,14 +300,8 @@ QString TField::DisplayText() const
 
 QString TField::OwnDisplayText(const QVariant& value) const
 {
-    const bool given = std::exchange(FValueGiven, true);
-    QVariant before = std::exchange(FGivenValue, value);
-    const auto restore = qScopeGuard([&] {
-        FValueGiven = given;
-        FGivenValue = std::move(before);
-    });
     QString text;
-    GetText(text, true);
+    WithValueGiven(value, [&] { GetText(text, true); });
     return text;
 }
 

@@ -195,6 +195,9 @@ private:
     friend class TFields;
     QVariant StateValue(TDataSetState state) const;
     void CheckCanWrite() const;
+    // Runs work with the accessors answering value (FGivenValue), and
+    // restores what they answered before, also when work throws.
+    template <typename Work> void WithValueGiven(const QVariant& value, Work&& work) const;
 
     TDataSet* FDataSet = nullptr;
     // A value the accessors answer instead of the record's: the new value
