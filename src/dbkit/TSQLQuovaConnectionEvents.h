@@ -58,6 +58,12 @@ public:
     // may attach or detach datasets while it handles it.
     void DispatchToDataSets(const TSQLQuovaEvent* event);
 
+Q_SIGNALS:
+    // On the main thread, after the event thread has registered what its
+    // actions asked for: what the server announced before was heard by
+    // nobody.
+    void Registered();
+
 private:
     explicit TSQLQuovaConnectionEvents(TSQLQuovaConnection* connection);
     void StopEventThread();

@@ -109,6 +109,7 @@ bool TSQLQuovaEventThread::PassRegistrations()
         SelectApplication();
     }
     TSQLQuovaEventActions& actions = FEvents->Actions();
+    bool registered = false;
     for (int i = 0; i < actions.Count(); ++i) {
         TSQLQuovaEventAction* action = actions.GetItem(i);
         if (action->FUnregisterPending) {
@@ -125,9 +126,13 @@ bool TSQLQuovaEventThread::PassRegistrations()
             action->FHandle = handle;
             action->FRegisterPending = false;
             FRegistered.push_back(handle);
+            registered = true;
         }
     }
     DropOrphans();
+    // Queued: dropped when the connection's side is gone before it runs.
+    if (registered)
+        QMetaObject::invokeMethod(FEvents, [events = FEvents] { Q_EMIT events->Registered(); }, Qt::QueuedConnection);
     if (!FRegistered.empty())
         return true;
     FinishLocked();

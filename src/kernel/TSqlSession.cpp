@@ -106,8 +106,18 @@ void TSqlSession::UseApplication(cdp_t cdp)
     LoadNames(cdp);
 }
 
-// Platform constants and declared session variables of the system schema.
+// Platform constants and declared session variables of the system schema,
+// read once a login (a server not prepared yet has none, and is asked again).
 bool TSqlSession::LoadNames(cdp_t cdp)
+{
+    if (!FBareNames)
+        return ReadNames(cdp);
+    for (const auto& [name, entry] : *FBareNames)
+        FRegistry->SetBareName(name, entry);
+    return Ok(cdp);
+}
+
+bool TSqlSession::ReadNames(cdp_t cdp)
 {
     TPgResult present = Exec(cdp, "SELECT to_regclass('_lumra_sys.session_variables') IS NOT NULL");
     if (!present || Text(present.get(), 0, 0) != QLatin1String("t"))
@@ -119,6 +129,7 @@ bool TSqlSession::LoadNames(cdp_t cdp)
         "UNION ALL SELECT name, NULL, 'f' FROM _lumra_sys.bare_functions");
     if (!names)
         return true;
+    FBareNames.emplace();
     for (int row = 0; row < PQntuples(names.get()); ++row) {
         TSqlNameRegistry::TBareName entry;
         const QString kind = Text(names.get(), row, 2);
@@ -140,7 +151,8 @@ bool TSqlSession::LoadNames(cdp_t cdp)
             if (!typeName.match(entry.type).hasMatch())
                 continue;
         }
-        FRegistry->SetBareName(Text(names.get(), row, 0), entry);
+        FBareNames->emplace_back(Text(names.get(), row, 0), entry);
+        FRegistry->SetBareName(FBareNames->back().first, entry);
     }
     return false;
 }

@@ -97,6 +97,7 @@ private:
     void SetExceptionVariables(const PGresult* failure);
     void UseApplication(cdp_t cdp);
     bool LoadNames(cdp_t cdp);
+    bool ReadNames(cdp_t cdp);
     bool LearnCalledFunctions(cdp_t cdp, const TSqlTranslation& t, bool& learnt);
     QByteArray StatementName(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types);
     // A name for a statement not prepared yet; empty with the error set.
@@ -114,6 +115,9 @@ private:
     PGconn* FConn;
     QString FApplication;
     std::shared_ptr<TSqlNameRegistry> FRegistry;
+    // The system schema's bare names, the same for every application of
+    // the login: read for its first translator, given to the next ones.
+    std::optional<std::vector<std::pair<QString, TSqlNameRegistry::TBareName>>> FBareNames;
     std::unique_ptr<TSqlTranslator> FTranslator;
     QHash<QString, QByteArray> FStatements; // text and types -> server statement name
     std::map<QString, TPgResult> FDescriptions; // of the statements, by the same key

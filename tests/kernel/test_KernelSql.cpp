@@ -438,6 +438,35 @@ TEST_F(KernelSql, BareFunctionsOfTheApplication)
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM ucto.tobjct"), QStringLiteral("2"));
 }
 
+// The system's bare names are read once a login: another application of
+// the login knows them still, and a name declared meanwhile comes with the
+// next login.
+TEST_F(KernelSql, BareNamesOfTheLoginServeEveryApplication)
+{
+    THostVars vars;
+    vars.Add("R", HV_OUTPUT, KT_STRING, 100);
+    ASSERT_FALSE(Run(QStringLiteral("SET IdNoNameOsoba = 1; SET :R = (SELECT NAZEV_OBJCT FROM TOBJCT "
+                                    "WHERE ID_OBJCT = IdNoNameOsoba)"),
+                     vars));
+    EXPECT_EQ(vars.Get("R"), QStringLiteral("Faktura 1"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO _lumra_sys.session_variables VALUES ('idpozdni', 'bigint') "
+                                "ON CONFLICT DO NOTHING"));
+    tobjnum sklad = NOOBJECT;
+    ASSERT_FALSE(cd_Insert_object(Cdp, QStringLiteral("Sklad"), CATEG_APPL, sklad));
+    ASSERT_FALSE(cd_Set_application_ex(Cdp, QStringLiteral("SKLAD"), 0));
+    ASSERT_FALSE(Run(QStringLiteral("SET IdNoNameOsoba = 3; SET :R = IdNoNameOsoba"), vars)) << ServerMessage().toStdString();
+    EXPECT_EQ(vars.Get("R"), QStringLiteral("3"));
+    EXPECT_TRUE(Run(QStringLiteral("SET :R = IdPozdni"), vars));
+    EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_COLUMN);
+    cdp_t dalsi = Db.LoginSuperuser();
+    ASSERT_FALSE(cd_Set_application_ex(dalsi, QStringLiteral("SKLAD"), 0));
+    uint32_t results[SQL_RESULT_COUNT];
+    EXPECT_FALSE(cd_SQL_host_execute(dalsi, QStringLiteral("SET IdPozdni = 4; SET :R = IdPozdni"), results,
+                                     vars.Data(), vars.Count()));
+    EXPECT_EQ(vars.Get("R"), QStringLiteral("4"));
+    ASSERT_FALSE(test::Sql(Cdp, "DELETE FROM _lumra_sys.session_variables WHERE name = 'idpozdni'"));
+}
+
 // A prepared statement whose table changed the type of a column it gives.
 TEST_F(KernelSql, StatementPreparedAgainAfterTheTableChanged)
 {

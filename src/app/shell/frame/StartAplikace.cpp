@@ -6,6 +6,8 @@
 #include "app/shell/start/FrmLoginServer.h"
 #include "app/shell/start/IStartOkna.h"
 #include "app/shell/start/KVlastniciVlastnosti.h"
+#include "dbkit/TSQLQuovaConnectionEvents.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
@@ -26,8 +28,10 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -74,6 +78,34 @@ private:
     QWidget& FOkno;
     std::function<void()> FPrace;
 };
+
+// The lists the session shows, each read again as for an object's change
+// (a hidden one when it is shown); one may attach or detach others while
+// it reads.
+void ObnovSeznamy(const TKSQLConnection& session)
+{
+    const std::vector<ISQLQuovaAttached*> pripojene = session.AttachedItems();
+    for (ISQLQuovaAttached* item : pripojene) {
+        const std::vector<ISQLQuovaAttached*>& nyni = session.AttachedItems();
+        auto* seznam = dynamic_cast<TKWQuerySezDO*>(item);
+        if (seznam && std::find(nyni.begin(), nyni.end(), item) != nyni.end()
+            && seznam->State() == TDataSetState::dsBrowse)
+            seznam->RefrOnSqlEvent(QStringLiteral("@UK_UPD_OBJCT"), QString());
+    }
+}
+
+// The events are subscribed after the first paint: a change another
+// session made before the subscription sent its event to nobody, so the
+// lists read until then are read again once the event thread has
+// registered them.
+void ObnovSeznamyPoPrihlaseniUdalosti(TKSQLConnection& session)
+{
+    if (!session.UdalostiPovoleny())
+        return;
+    TSQLQuovaConnectionEvents* udalosti = TSQLQuovaConnectionEvents::Of(&session, true);
+    QObject::connect(udalosti, &TSQLQuovaConnectionEvents::Registered, &session,
+                     [&session] { ObnovSeznamy(session); }, Qt::SingleShotConnection);
+}
 
 // An integer of the installation's settings, 0 when it is not set.
 int CisloInstalace(const QString& hodnota)
@@ -357,6 +389,7 @@ void TStartAplikace::PoPrvniKresbe()
         session->PrihlasUdalostiPoZobrazeni();
         if (!session->Connected())
             return;
+        ObnovSeznamyPoPrihlaseniUdalosti(*session);
         try {
             ZapisStavServisnichVlaken(*session);
             prijemce->PoPrvniKresbe();

@@ -11,6 +11,7 @@
 #include "dbkit/TSQLQuovaConnectionEvents.h"
 #include "common/WaitUntil.h"
 #include "kernel/TLocalServer.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/TKSQLQuovaEventAction.h"
@@ -18,6 +19,7 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKSeznamCiselniku.h"
 #include "platform/FormatSettings.h"
+#include "platform/data/TField.h"
 #include "platform/KMessage.h"
 #include "platform/TRegistry.h"
 #include "visual/actions/TKFormBaseSearch.h"
@@ -160,6 +162,39 @@ TEST_F(StartAplikaceTest, TheEventsAndTheServiceFindingComeAfterTheFirstPaint)
     EXPECT_TRUE(TSQLQuovaConnectionEvents::Of(&session, true)->HasThread());
     EXPECT_FALSE(session.UdalostiPoZobrazeni());
     mainForm->removeEventFilter(&priKresbe);
+}
+
+// A change another session makes before the events are subscribed sends
+// its event to nobody: a list read before shows it once the event thread
+// has registered the object events.
+TEST_F(StartAplikaceTest, AListReadBeforeTheEventsAreSubscribedIsReadAgainWhenTheyAre)
+{
+    const QStringList prepinace = PrepinaceUzivatele();
+    TDbZakl& dbZakl = VytvorDbZakl(prepinace);
+    TKSQLConnection& session = dbZakl.WDbLumravia();
+    mainForm = std::make_unique<TMainForm>(dbZakl, std::make_unique<TChyboveZpravy>());
+    ASSERT_TRUE(TStartAplikace(dbZakl, okna, *mainForm, prijemce, prepinace).Proved());
+    session.DejSQLStr(QStringLiteral("SET :Result = CREATE_OBJCT('OBSUOR', 'Firma před událostmi')"));
+    TKWQuerySezDO seznam;
+    seznam.SetConnection(&session);
+    seznam.SetKodTridy(QStringLiteral("OBSUOR"));
+    const auto nazvy = [&seznam] {
+        QStringList vysledek;
+        for (seznam.First(); !seznam.Eof(); seznam.Next())
+            vysledek << seznam.FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString();
+        return vysledek;
+    };
+    seznam.Open();
+    ASSERT_TRUE(nazvy().contains(QStringLiteral("Firma před událostmi")));
+    test::Pg(Admin, QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Firma po změně' "
+                                   "WHERE NAZEV_OBJCT = 'Firma před událostmi'"));
+    EXPECT_TRUE(nazvy().contains(QStringLiteral("Firma před událostmi")));
+    mainForm->show();
+    EXPECT_TRUE(test::WaitUntil([&] { return nazvy().contains(QStringLiteral("Firma po změně")); }))
+        << nazvy().join(u',').toStdString();
+    EXPECT_TRUE(session.EveActUpdObjct()->Active());
+    seznam.Close();
+    test::Pg(Admin, QStringLiteral("DELETE FROM TOBJCT WHERE NAZEV_OBJCT = 'Firma po změně'"));
 }
 
 TEST_F(StartAplikaceTest, ChecksTellTheirMessageAndWhetherTheStartGoesOn)
