@@ -654,7 +654,12 @@ TFormRadekDokladu& TFormRadekDokladu::Priprav(TKDrzeneOkno<TFormRadekDokladu>& d
     TFormRadekDokladu* okno = drzene.Okno();
     if (okno && okno->parentWidget() == owner && okno->FObsah == obsah && okno->FDoklad == doklad
         && okno->FQueRadek->GetKodTridy() == doklad->GetKodTridy() && !okno->isVisible()) {
-        okno->Znovu(rezim);
+        try {
+            okno->Znovu(rezim);
+        } catch (...) {
+            drzene.Zahod();
+            throw;
+        }
         return *okno;
     }
     drzene.Zahod();
@@ -685,6 +690,8 @@ void TFormRadekDokladu::Ponech(TKDrzeneOkno<TFormRadekDokladu>& drzene)
         drzene.Zahod();
         return;
     }
+    // Hidden, it holds no offer or related rows open.
+    okno.ZahodStranky();
     try {
         okno.SaveIniToField();
     } catch (std::exception& e) {
@@ -704,7 +711,6 @@ void TFormRadekDokladu::Znovu(quint8 rezim)
     FBylNovy = false;
     FObnovujeObsah = false;
     FPredchoziTyp = QChar();
-    ZahodStranky();
     FPgCtrl->setCurrentWidget(FTabDetaily);
     if (QWidget* fokus = focusWidget())
         fokus->clearFocus();

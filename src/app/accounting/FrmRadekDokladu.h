@@ -60,8 +60,9 @@ public:
     // row was saved.
     static bool Spust(TKDrzeneOkno<TFormRadekDokladu>& drzene);
     // After a modal run: an editor closed normally stays kept hidden, its
-    // settings written as its going would write them; one still open, or
-    // whose state is to be erased, goes.
+    // settings written as its going would write them and its offer and
+    // related rows dropped; one still open, or whose state is to be
+    // erased, goes.
     static void Ponech(TKDrzeneOkno<TFormRadekDokladu>& drzene);
 
     void SetPovolEditaci(bool value);

@@ -593,8 +593,12 @@ TEST_F(FrmRadekDokladuTest, AKeptEditorOpensAsANewOneOnTheNextRow)
     a.PgCtrl()->setCurrentWidget(a.findChild<QWidget*>(QStringLiteral("TabShSouvisi")));
     Spust("ActCancelRadek");
     EXPECT_EQ(a.result(), mrCancel);
+    ASSERT_TRUE(a.findChild<QWidget*>(QStringLiteral("DBGridSouvisi")));
     TFormRadekDokladu::Ponech(drzene);
     ASSERT_EQ(drzene.Okno(), &prvni);
+    // Kept hidden, it holds no related rows.
+    EXPECT_FALSE(a.findChild<QWidget*>(QStringLiteral("DBGridSouvisi")));
+    EXPECT_FALSE(a.QueSouvisi()->Active());
 
     // The document now takes prices with VAT and supplies of type "U".
     Pg(QStringLiteral("UPDATE TDOKLA SET CDPH_DOKLA = 'V', DPH_TYPPLN_DOKLA = 'U' WHERE ID_DOKLA = %1").arg(doklad));
