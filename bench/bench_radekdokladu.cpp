@@ -132,13 +132,18 @@ void OpenEditor(benchmark::State& state)
     const std::string polozka = obsah.FieldByName(QStringLiteral("ID_DOKOV_DOKOB"))->AsString().toStdString();
     PGconn* conn = BranchConnect(application);
     PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
+    // As the content frame opens it: the first opening makes the editor,
+    // the next ones take it kept from the one before.
+    TKDrzeneOkno<TFormRadekDokladu> drzene;
     Alternate(
         state,
         [&] {
-            TFormRadekDokladu okno(nullptr, QString(), TFormRadekDokladu::RezimProhlizeni, &obsah, &hlavicka);
-            okno.Loaded();
+            TFormRadekDokladu& okno =
+                TFormRadekDokladu::Priprav(drzene, nullptr, TFormRadekDokladu::RezimProhlizeni, &obsah, &hlavicka);
             if (!okno.QueRadek()->Active() || okno.QueRadek()->IdRadku().toStdString() != radek)
                 state.SkipWithError("the editor shows another row");
+            okno.reject();
+            TFormRadekDokladu::Ponech(drzene);
         },
         [&] {
             Prikaz(conn,
@@ -160,6 +165,7 @@ void OpenEditor(benchmark::State& state)
                 Prikaz(conn, sql.c_str(), {radek.c_str()});
             }
         });
+    drzene.Zahod();
     ZapisStatistiku(conn);
     PQfinish(conn);
     TKSessionContext::Current().SetSession(nullptr);

@@ -32,6 +32,7 @@
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KEditObjekt.h"
+#include "visual/forms/KModalRunner.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/trees/TKDBTreeFolders.h"
 
@@ -132,17 +133,10 @@ TFormRadekDokladu::TFormRadekDokladu(QWidget* owner, const QString& idRadku, qui
     : TKForm(owner), FRezim(rezim), FIdRadku(idRadku), FObsah(obsah), FDoklad(doklad)
 {
     setObjectName(QStringLiteral("FormRadekDokladu"));
-    const QString kodTridy = doklad->GetKodTridy();
-    FPripona = TKRadekDokladu::PriponaNastaveni(kodTridy);
-    FDruhSkladu = TKRadekDokladu::DruhSkladu(kodTridy);
     FDsDoklad = std::make_unique<TDataSource>();
     FDsDoklad->SetDataSet(doklad);
-    FQueRadek = std::make_unique<TKWQueryRadekObsahu>();
-    FQueRadek->SetConnection(KConnection(doklad));
-    FQueRadek->SetDsDoklad(FDsDoklad.get());
-    FQueRadek->SetKodTridy(kodTridy);
     FDsRadek = std::make_unique<TDataSource>();
-    FDsRadek->SetDataSet(FQueRadek.get());
+    VytvorDotazRadku();
     FQueSouvisi = std::make_unique<TKWQuery>();
     FQueSouvisi->SetConnection(KConnection(doklad));
     FQueSouvisi->SetCommandText(TKRadekDokladu::SqlSouvisejicich());
@@ -157,26 +151,7 @@ TFormRadekDokladu::TFormRadekDokladu(QWidget* owner, const QString& idRadku, qui
     FProduktVloz->SetHint(QStringLiteral("Vložit produkt jako nový řádek do dokladu"));
     FProduktVloz->SetDataSourceRadek(FDsRadek.get());
     FProduktVloz->SetTabSheetEdit(FStrankaDetailu.get());
-    FUcelDodav->SetReaguj(false);
-    FHlavicka->setText(doklad->GetNazevObjektu() + QStringLiteral("   ") + PoleText(doklad, QStringLiteral("CISLO_OBJCT"))
-                       + QStringLiteral("   ") + doklad->GetMena());
-    static_cast<QGroupBox*>(FSkupinaBez)
-        ->setTitle(QStringLiteral("Ceny bez DPH Jednotková             Celková [%1]").arg(doklad->GetMena()));
-    static_cast<QGroupBox*>(FSkupinaVcetne)
-        ->setTitle(QStringLiteral("Ceny vč. DPH Jednotková              Celková [%1]").arg(doklad->GetMena()));
-    PripojUdalostiRadku();
-    NactiRadek();
-    NastavZdaneni();
-    const bool dph = doklad->GetDphAgenda();
-    for (QWidget* w : {static_cast<QWidget*>(FDphAuto), static_cast<QWidget*>(FZpusZdan),
-                       static_cast<QWidget*>(FNarokOdp), static_cast<QWidget*>(FSpecProd),
-                       static_cast<QWidget*>(FPriznOdp), FBoxDph, FSkupinaVcetne})
-        w->setVisible(dph && FDruhSkladu == 0);
-    Akce(QStringLiteral("ActQuePredkontaceDPH"))->setVisible(dph);
-    const QChar slozky = DejUzivateleLumry() ? DejUzivateleLumry()->GetGlobInfo()->UctSlozkRezim : QLatin1Char('X');
-    const bool sSlozkou = slozky == QLatin1Char('N') || slozky == QLatin1Char('P');
-    FSlozka->setVisible(sSlozkou);
-    FLblSlozka->setVisible(sSlozkou);
+    NastavDoklad();
     // Another row of the content, however it got there, is the row shown.
     if (FObsah) {
         FDsObsah = std::make_unique<TDataSource>();
@@ -616,6 +591,17 @@ void TFormRadekDokladu::VytvorSouvisejici()
     FGridSouvisi->show();
 }
 
+void TFormRadekDokladu::VytvorDotazRadku()
+{
+    FDsRadek->SetDataSet(nullptr);
+    FQueRadek = std::make_unique<TKWQueryRadekObsahu>();
+    FQueRadek->SetConnection(KConnection(FDoklad));
+    FQueRadek->SetDsDoklad(FDsDoklad.get());
+    FQueRadek->SetKodTridy(FDoklad->GetKodTridy());
+    FDsRadek->SetDataSet(FQueRadek.get());
+    PripojUdalostiRadku();
+}
+
 void TFormRadekDokladu::PripojUdalostiRadku()
 {
     TKWQueryRadekObsahu* q = FQueRadek.get();
@@ -634,6 +620,120 @@ void TFormRadekDokladu::PripojUdalostiRadku()
             FMnozstvi->setFocus();
     };
     q->OnRefrPredkontace = [this](TDataSet*) { RefreshPredkontace(); };
+}
+
+void TFormRadekDokladu::NastavDoklad()
+{
+    const QString kodTridy = FDoklad->GetKodTridy();
+    FPripona = TKRadekDokladu::PriponaNastaveni(kodTridy);
+    FDruhSkladu = TKRadekDokladu::DruhSkladu(kodTridy);
+    FUcelDodav->SetReaguj(false);
+    FHlavicka->setText(FDoklad->GetNazevObjektu() + QStringLiteral("   ")
+                       + PoleText(FDoklad, QStringLiteral("CISLO_OBJCT")) + QStringLiteral("   ") + FDoklad->GetMena());
+    static_cast<QGroupBox*>(FSkupinaBez)
+        ->setTitle(QStringLiteral("Ceny bez DPH Jednotková             Celková [%1]").arg(FDoklad->GetMena()));
+    static_cast<QGroupBox*>(FSkupinaVcetne)
+        ->setTitle(QStringLiteral("Ceny vč. DPH Jednotková              Celková [%1]").arg(FDoklad->GetMena()));
+    NactiRadek();
+    NastavZdaneni();
+    const bool dph = FDoklad->GetDphAgenda();
+    for (QWidget* w : {static_cast<QWidget*>(FDphAuto), static_cast<QWidget*>(FZpusZdan),
+                       static_cast<QWidget*>(FNarokOdp), static_cast<QWidget*>(FSpecProd),
+                       static_cast<QWidget*>(FPriznOdp), FBoxDph, FSkupinaVcetne})
+        w->setVisible(dph && FDruhSkladu == 0);
+    Akce(QStringLiteral("ActQuePredkontaceDPH"))->setVisible(dph);
+    const QChar slozky = DejUzivateleLumry() ? DejUzivateleLumry()->GetGlobInfo()->UctSlozkRezim : QLatin1Char('X');
+    const bool sSlozkou = slozky == QLatin1Char('N') || slozky == QLatin1Char('P');
+    FSlozka->setVisible(sSlozkou);
+    FLblSlozka->setVisible(sSlozkou);
+}
+
+TFormRadekDokladu& TFormRadekDokladu::Priprav(TKDrzeneOkno<TFormRadekDokladu>& drzene, QWidget* owner, quint8 rezim,
+                                              TKWQueryObsah* obsah, TKWQueryTridaDokla* doklad)
+{
+    TFormRadekDokladu* okno = drzene.Okno();
+    if (okno && okno->parentWidget() == owner && okno->FObsah == obsah && okno->FDoklad == doklad
+        && okno->FQueRadek->GetKodTridy() == doklad->GetKodTridy() && !okno->isVisible()) {
+        try {
+            okno->Znovu(rezim);
+        } catch (...) {
+            drzene.Zahod();
+            throw;
+        }
+        return *okno;
+    }
+    drzene.Zahod();
+    TFormRadekDokladu& nove = drzene.Vloz(std::make_unique<TFormRadekDokladu>(owner, QString(), rezim, obsah, doklad));
+    nove.Loaded();
+    return nove;
+}
+
+bool TFormRadekDokladu::Spust(TKDrzeneOkno<TFormRadekDokladu>& drzene)
+{
+    TFormRadekDokladu& okno = *drzene.Okno();
+    try {
+        TKModalRunner::Current().Spust(okno);
+    } catch (...) {
+        drzene.Zahod();
+        throw;
+    }
+    const bool ulozeno = okno.RadekUlozen();
+    Ponech(drzene);
+    return ulozeno;
+}
+
+void TFormRadekDokladu::Ponech(TKDrzeneOkno<TFormRadekDokladu>& drzene)
+{
+    TFormRadekDokladu& okno = *drzene.Okno();
+    // Closed normally, the window has closed its row.
+    if (okno.isVisible() || okno.FQueRadek->Active() || okno.FSmazatStavOkna->isChecked()) {
+        drzene.Zahod();
+        return;
+    }
+    // Hidden, it holds no offer or related rows open.
+    okno.ZahodStranky();
+    try {
+        okno.SaveIniToField();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("SaveIniToField"));
+    }
+}
+
+void TFormRadekDokladu::Znovu(quint8 rezim)
+{
+    FRezim = rezim;
+    FPovolEditaci = false;
+    FUkladaADalsi = false;
+    FKomentZmenen = false;
+    FRadekUlozen = false;
+    FZNabidky = false;
+    FNaplnuje = false;
+    FBylNovy = false;
+    FObnovujeObsah = false;
+    FPredchoziTyp = QChar();
+    FPgCtrl->setCurrentWidget(FTabDetaily);
+    if (QWidget* fokus = focusWidget())
+        fokus->clearFocus();
+    // The narrowed taxation choices and the entries shown for a value come back whole.
+    for (TKComboCiselnik* c : {FTypPolozky, FZpusZdan, FNarokOdp, FSpecProd, FPriznOdp})
+        c->ObnovCiselnik();
+    for (const auto& cena : FCeny)
+        cena->Edit->setFocusPolicy(Qt::StrongFocus);
+    FObjednavka->SetKodTridy(QStringLiteral("OBDMSM"));
+    FObjednavka->SetIdObjektu(QString());
+    VytvorDotazRadku();
+    FUcelDodav->Zapomen();
+    NastavDoklad();
+    OtevriRadek();
+    NactiFormProperty();
+}
+
+void TFormRadekDokladu::ZahodStranky()
+{
+    delete FNabidka;
+    FNabidka = nullptr;
+    FGridSouvisi.reset();
+    delete FTabSouvisi->findChild<QToolBar*>(QStringLiteral("BarSouvisi"));
 }
 
 void TFormRadekDokladu::NactiRadek()
@@ -660,6 +760,11 @@ void TFormRadekDokladu::NastavZdaneni()
 void TFormRadekDokladu::DoLoaded()
 {
     TKForm::DoLoaded();
+    OtevriRadek();
+}
+
+void TFormRadekDokladu::OtevriRadek()
+{
     try {
         FQueRadek->Open();
     } catch (std::exception& e) {

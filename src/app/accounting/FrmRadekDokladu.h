@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/accounting/model/KRadekDokladu.h"
+#include "visual/forms/KDrzeneOkno.h"
 #include "visual/forms/TKForm.h"
 
 #include <QString>
@@ -48,6 +49,21 @@ public:
     TFormRadekDokladu(QWidget* owner, const QString& idRadku, quint8 rezim, TKWQueryObsah* obsah,
                       TKWQueryTridaDokla* doklad);
     ~TFormRadekDokladu() override;
+
+    // The editor over the content's current row for an opener that keeps
+    // it: the one kept from its last opening over the same content and
+    // document, bound anew to the row and the mode as a new one would be,
+    // or a new one. Loaded, not shown yet.
+    static TFormRadekDokladu& Priprav(TKDrzeneOkno<TFormRadekDokladu>& drzene, QWidget* owner, quint8 rezim,
+                                      TKWQueryObsah* obsah, TKWQueryTridaDokla* doklad);
+    // Runs the prepared editor modally and keeps it (Ponech); whether a
+    // row was saved.
+    static bool Spust(TKDrzeneOkno<TFormRadekDokladu>& drzene);
+    // After a modal run: an editor closed normally stays kept hidden, its
+    // settings written as its going would write them and its offer and
+    // related rows dropped; one still open, or whose state is to be
+    // erased, goes.
+    static void Ponech(TKDrzeneOkno<TFormRadekDokladu>& drzene);
 
     void SetPovolEditaci(bool value);
     void RefrAll();
@@ -101,7 +117,18 @@ private:
     void VytvorSouvisejici();
     void NactiSouvisejici();
     TKEdit* NovaCastka(const QString& jmeno, bool realna);
+    // The row query, made anew for each opening: nothing of the last row
+    // it read is kept.
+    void VytvorDotazRadku();
     void PripojUdalostiRadku();
+    // What the document decides of the window: its header, the currency,
+    // the VAT controls, the taxation choices.
+    void NastavDoklad();
+    void OtevriRadek();
+    // The kept window bound to the next opening in the mode.
+    void Znovu(quint8 rezim);
+    // The sheets made when first shown go, to be made again the same way.
+    void ZahodStranky();
     void NactiRadek();
     void NastavZdaneni();
     bool Edituje() const;

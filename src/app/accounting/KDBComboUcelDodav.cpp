@@ -105,6 +105,18 @@ void TKDBComboUcelDodav::NaplnComboNastavPolozku()
     VyberHodnotu();
 }
 
+void TKDBComboUcelDodav::Zapomen()
+{
+    clear();
+    FNaplneno = false;
+    FIdProduktu.clear();
+    FTridaProduktu.clear();
+    FIdZnamehoProduktu.clear();
+    FTridaZnamehoProduktu.clear();
+    FIdObjednavky.clear();
+    FTridaObjednavky.clear();
+}
+
 void TKDBComboUcelDodav::Napln()
 {
     clear();

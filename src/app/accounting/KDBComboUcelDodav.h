@@ -32,6 +32,9 @@ public:
     QVariant DejHodnotu() const;
     // Builds the list when it is not filled yet and selects the bound value.
     void NaplnComboNastavPolozku();
+    // Forgets the list and the row's product and order it was built for,
+    // as a new combo has them (a window kept for its next opening).
+    void Zapomen();
 
 private:
     TKKontextUcelu Kontext() const;

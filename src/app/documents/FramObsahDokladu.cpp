@@ -31,7 +31,6 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KPageControl.h"
-#include "visual/forms/KModalRunner.h"
 #include "visual/grid/KRozlozeniSloupcu.h"
 #include "visual/grid/TKDBGrid.h"
 
@@ -169,6 +168,7 @@ TFrameObsahDokladu::TFrameObsahDokladu(QWidget* parent)
 
 TFrameObsahDokladu::~TFrameObsahDokladu()
 {
+    FEditorRadku.Zahod();
     FQue->AfterClose = nullptr;
     FQue->AfterScroll = nullptr;
     FGrid->SetDataSource(nullptr);
@@ -259,6 +259,8 @@ void TFrameObsahDokladu::Proved(const char* rutina, const std::function<void()>&
 
 void TFrameObsahDokladu::SetDoklad(TKWQueryTridaDokla* doklad)
 {
+    if (doklad != FDoklad)
+        FEditorRadku.Zahod();
     FDoklad = doklad;
     FDsDoklad->SetDataSet(doklad);
     if (FQuick)
@@ -447,13 +449,10 @@ void TFrameObsahDokladu::EditujRadek(quint8 rezim)
         case KObsahDokladu::TEditor::KursovyRozdil:
             ulozeno = OtevriRadekKursRozdil(window(), FQue.get(), FDoklad, rezim);
             break;
-        case KObsahDokladu::TEditor::Obecny: {
-            TFormRadekDokladu okno(window(), QString(), rezim, FQue.get(), FDoklad);
-            okno.Loaded();
-            TKModalRunner::Current().Spust(okno);
-            ulozeno = okno.RadekUlozen();
+        case KObsahDokladu::TEditor::Obecny:
+            TFormRadekDokladu::Priprav(FEditorRadku, window(), rezim, FQue.get(), FDoklad);
+            ulozeno = TFormRadekDokladu::Spust(FEditorRadku);
             break;
-        }
         }
     } catch (...) {
         FEditorOtevren = false;
@@ -491,12 +490,10 @@ void TFrameObsahDokladu::NovyRadekProduktem()
     FEditorOtevren = true;
     bool ulozeno = false;
     try {
-        TFormRadekDokladu okno(window(), QString(), RezimNovy, FQue.get(), FDoklad);
-        okno.Loaded();
+        TFormRadekDokladu& okno = TFormRadekDokladu::Priprav(FEditorRadku, window(), RezimNovy, FQue.get(), FDoklad);
         if (QWidget* produkty = okno.findChild<QWidget*>(QStringLiteral("TabShProdukty")))
             okno.PgCtrl()->setCurrentWidget(produkty);
-        TKModalRunner::Current().Spust(okno);
-        ulozeno = okno.RadekUlozen();
+        ulozeno = TFormRadekDokladu::Spust(FEditorRadku);
     } catch (...) {
         FEditorOtevren = false;
         throw;

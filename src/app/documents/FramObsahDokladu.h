@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/documents/model/KObsahDokladu.h"
+#include "visual/forms/KDrzeneOkno.h"
 
 #include <QFrame>
 #include <QString>
@@ -20,6 +21,7 @@ class TKDatObjekt;
 class TKIniFile;
 class TKWQueryObsah;
 class TKWQueryTridaDokla;
+class TFormRadekDokladu;
 class TFrameQuickRadek;
 
 // The "Obsah" page of an accounting document's viewer: the document's rows
@@ -100,6 +102,9 @@ private:
     std::unique_ptr<TDataSource> FDsDoklad;
     std::unique_ptr<TKDatObjekt> FObjekt;
     std::unique_ptr<TFrameQuickRadek> FQuick;
+    // The row editor kept hidden between its openings over this content
+    // and document; dropped when the document query changes.
+    TKDrzeneOkno<TFormRadekDokladu> FEditorRadku;
     TKWQueryTridaDokla* FDoklad = nullptr;
     TKIniFile* FIni = nullptr;
     QString FKodTridy;

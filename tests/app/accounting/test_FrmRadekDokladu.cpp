@@ -1,8 +1,8 @@
 // The document row editor over invoices of the demonstration branch: which
 // price edits the document's VAT entry and price mode open, each mode's
 // save and cancel, the checks that keep a row unsaved, the rounding row,
-// settling an advance, a row that the server refuses, the printed name and
-// the window's size per class.
+// settling an advance, a row that the server refuses, the printed name,
+// the window's size per class and the editor kept for its next opening.
 #include "app/accounting/FrmRadekDokladu.h"
 #include "app/accounting/model/KRadekDokladu.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -20,6 +20,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -70,16 +73,13 @@ protected:
     TFormRadekDokladu& Okno(quint8 rezim)
     {
         okno = std::make_unique<TFormRadekDokladu>(nullptr, QString(), rezim, obsah.get(), hlavicka.get());
+        aktualni = okno.get();
         okno->Loaded();
-        // Shown and active, so that the focus enters and leaves the edits
-        // as it does for the user.
-        okno->show();
-        QApplication::setActiveWindow(okno.get());
-        (void)QTest::qWaitForWindowActive(okno.get());
+        Ukaz(*okno);
         return *okno;
     }
 
-    TKEdit* Edit(const char* jmeno) const { return okno->findChild<TKEdit*>(QLatin1String(jmeno)); }
+    TKEdit* Edit(const char* jmeno) const { return aktualni->findChild<TKEdit*>(QLatin1String(jmeno)); }
 
     // Types the text into the edit and leaves it, as the user does.
     void Napis(const char* jmeno, const QString& text)
@@ -89,17 +89,64 @@ protected:
         QApplication::processEvents();
         edit->selectAll();
         QTest::keyClicks(edit, text);
-        okno->findChild<QWidget*>(QStringLiteral("DbEdText"))->setFocus(Qt::MouseFocusReason);
+        aktualni->findChild<QWidget*>(QStringLiteral("DbEdText"))->setFocus(Qt::MouseFocusReason);
         QApplication::processEvents();
     }
 
-    void Spust(const char* akce) { okno->Akce(QLatin1String(akce))->trigger(); }
+    void Spust(const char* akce) { aktualni->Akce(QLatin1String(akce))->trigger(); }
+
+    // Shown and active, so that the focus enters and leaves the edits as it
+    // does for the user.
+    static void Ukaz(TFormRadekDokladu& o)
+    {
+        o.show();
+        QApplication::setActiveWindow(&o);
+        (void)QTest::qWaitForWindowActive(&o);
+    }
+
+    // What the user sees of the window and may do in it: the named edits,
+    // combos (with their items), labels and check boxes, the actions, the
+    // sheets, the title and the size.
+    static QStringList Stav(const TFormRadekDokladu& o)
+    {
+        QStringList stav;
+        const auto viditelny = [&o](const QWidget* w) { return w->isVisibleTo(&o) ? u'v' : u'-'; };
+        for (const QWidget* w : o.findChildren<QWidget*>()) {
+            const QString jmeno = w->objectName();
+            if (jmeno.isEmpty() || jmeno.startsWith(QLatin1String("qt_")))
+                continue;
+            QString radek = jmeno + u' ' + viditelny(w) + (w->isEnabled() ? u'e' : u'-');
+            if (const auto* e = qobject_cast<const QLineEdit*>(w))
+                radek += u' ' + e->text() + (e->isReadOnly() ? u'r' : u'w') + QString::number(e->focusPolicy());
+            else if (const auto* c = qobject_cast<const QComboBox*>(w)) {
+                radek += u' ' + c->currentText() + u':';
+                for (int i = 0; i < c->count(); ++i)
+                    radek += c->itemText(i) + u'|';
+            } else if (const auto* t = qobject_cast<const QPlainTextEdit*>(w))
+                radek += u' ' + t->toPlainText() + (t->isReadOnly() ? u'r' : u'w');
+            else if (const auto* l = qobject_cast<const QLabel*>(w))
+                radek += u' ' + l->text();
+            else if (const auto* b = qobject_cast<const QCheckBox*>(w))
+                radek += b->isChecked() ? QStringLiteral(" x") : QStringLiteral(" o");
+            stav << radek;
+        }
+        for (const QAction* a : o.findChildren<QAction*>())
+            if (!a->objectName().isEmpty())
+                stav << a->objectName() + u' ' + (a->isVisible() ? u'v' : u'-') + (a->isEnabled() ? u'e' : u'-')
+                        + (a->isChecked() ? u'x' : u'o');
+        for (int i = 0; i < o.PgCtrl()->count(); ++i)
+            stav << QStringLiteral("sheet %1 %2").arg(i).arg(o.PgCtrl()->isTabVisible(i));
+        stav << QStringLiteral("shown sheet %1").arg(o.PgCtrl()->currentIndex()) << o.windowTitle()
+             << QStringLiteral("%1x%2").arg(o.width()).arg(o.height());
+        stav.sort();
+        return stav;
+    }
 
     // A named row of 2 x 100 at 21 %, ready to be saved.
     void VyplnRadek(const QString& nazev = QStringLiteral("Konzultace"))
     {
-        okno->QueRadek()->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(nazev);
-        okno->QueRadek()->NastavDruhDph(1);
+        aktualni->QueRadek()->FieldByName(QStringLiteral("NAZEV_DOKOV"))->SetAsString(nazev);
+        aktualni->QueRadek()->NastavDruhDph(1);
         Napis("EdMnozstvi", QStringLiteral("2"));
         Napis("EdCkJednBez", QStringLiteral("100"));
 
@@ -117,6 +164,8 @@ protected:
     std::unique_ptr<TKWQueryTridaDokla> hlavicka;
     std::unique_ptr<TKWQueryObsah> obsah;
     std::unique_ptr<TFormRadekDokladu> okno;
+    // The window the helpers type into.
+    TFormRadekDokladu* aktualni = nullptr;
 };
 
 // Entry "B" types prices without VAT, "V" with it; price mode "C" (received
@@ -494,6 +543,115 @@ TEST_F(FrmRadekDokladuTest, TheWindowSizeIsKeptPerDocumentKind)
     o.findChild<QAction*>(QStringLiteral("MnItemSmazatStavOkna"))->setChecked(true);
     o.UlozFormProperty();
     EXPECT_EQ(ini->ReadInteger(QStringLiteral("TFormRadekDokladu_DD"), QStringLiteral("WIDTH"), 0), 0);
+}
+
+// The content's editor is kept between openings: the next one, over
+// another row of a document whose VAT entry and supply type have changed
+// meanwhile, sees and may do what a new editor would, and nothing typed
+// and cancelled before reaches it; the kept editor saves, saves and goes
+// on, and cancels as a new one does.
+TEST_F(FrmRadekDokladuTest, AKeptEditorOpensAsANewOneOnTheNextRow)
+{
+    const QString doklad = Doklad(QStringLiteral("OBDODDPR"), QStringLiteral("B"), QStringLiteral(", DPH_TYPPLN_DOKLA = 'R'"));
+    TKDrzeneOkno<TFormRadekDokladu> drzene;
+    const auto otevri = [&](quint8 rezim) -> TFormRadekDokladu& {
+        TFormRadekDokladu& o = TFormRadekDokladu::Priprav(drzene, nullptr, rezim, obsah.get(), hlavicka.get());
+        aktualni = &o;
+        Ukaz(o);
+        return o;
+    };
+
+    TFormRadekDokladu& prvni = otevri(TFormRadekDokladu::RezimNovy);
+    VyplnRadek(QStringLiteral("První"));
+    Spust("ActPostRadek");
+    EXPECT_EQ(prvni.result(), mrOk) << Zpravy().join(u'|').toStdString();
+    TFormRadekDokladu::Ponech(drzene);
+    ASSERT_EQ(drzene.Okno(), &prvni);
+
+    TFormRadekDokladu& druhy = otevri(TFormRadekDokladu::RezimNovy);
+    ASSERT_EQ(&druhy, &prvni);
+    EXPECT_EQ(druhy.QueRadek()->State(), TDataSetState::dsInsert);
+    EXPECT_TRUE(druhy.windowTitle().endsWith(QStringLiteral("[nový řadek]"))) << druhy.windowTitle().toStdString();
+    VyplnRadek(QStringLiteral("Druhý"));
+    Spust("ActPostAndNextRadek");
+    EXPECT_EQ(PocetRadku(doklad), 2) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(druhy.QueRadek()->State(), TDataSetState::dsInsert);
+    Spust("ActCancelRadek");
+    EXPECT_EQ(PocetRadku(doklad), 2);
+    druhy.reject();
+    TFormRadekDokladu::Ponech(drzene);
+    ASSERT_EQ(drzene.Okno(), &prvni);
+
+    // Row A edited: a quantity, a comment, the related rows' sheet; then cancelled.
+    obsah->First();
+    const QString idA = obsah->GetIdRadku();
+    TFormRadekDokladu& a = otevri(TFormRadekDokladu::RezimEditace);
+    ASSERT_EQ(a.QueRadek()->State(), TDataSetState::dsEdit);
+    Napis("EdMnozstvi", QStringLiteral("5"));
+    a.findChild<QPlainTextEdit*>(QStringLiteral("KMemoExtKoment"))->setPlainText(QStringLiteral("Neuloženo"));
+    a.findChild<QCheckBox*>(QStringLiteral("ChBoxDphAutoCalc"))->click();
+    a.PgCtrl()->setCurrentWidget(a.findChild<QWidget*>(QStringLiteral("TabShSouvisi")));
+    Spust("ActCancelRadek");
+    EXPECT_EQ(a.result(), mrCancel);
+    ASSERT_TRUE(a.findChild<QWidget*>(QStringLiteral("DBGridSouvisi")));
+    TFormRadekDokladu::Ponech(drzene);
+    ASSERT_EQ(drzene.Okno(), &prvni);
+    // Kept hidden, it holds no related rows.
+    EXPECT_FALSE(a.findChild<QWidget*>(QStringLiteral("DBGridSouvisi")));
+    EXPECT_FALSE(a.QueSouvisi()->Active());
+
+    // The document now takes prices with VAT and supplies of type "U".
+    Pg(QStringLiteral("UPDATE TDOKLA SET CDPH_DOKLA = 'V', DPH_TYPPLN_DOKLA = 'U' WHERE ID_DOKLA = %1").arg(doklad));
+    hlavicka->Close();
+    hlavicka->Open();
+    obsah->Last();
+    ASSERT_NE(obsah->GetIdRadku(), idA);
+    TFormRadekDokladu& b = otevri(TFormRadekDokladu::RezimProhlizeni);
+    ASSERT_EQ(&b, &prvni);
+    auto novy = std::make_unique<TFormRadekDokladu>(nullptr, QString(), TFormRadekDokladu::RezimProhlizeni, obsah.get(),
+                                                    hlavicka.get());
+    novy->Loaded();
+    Ukaz(*novy);
+    EXPECT_EQ(Stav(b).join(u'\n').toStdString(), Stav(*novy).join(u'\n').toStdString());
+    EXPECT_EQ(b.QueRadek()->IdRadku(), obsah->GetIdRadku());
+    EXPECT_EQ(b.findChild<QLineEdit*>(QStringLiteral("DbEdText"))->text(), QStringLiteral("Druhý"));
+    EXPECT_TRUE(b.findChild<QPlainTextEdit*>(QStringLiteral("KMemoExtKoment"))->toPlainText().isEmpty());
+    auto* zdaneni = b.findChild<TKComboCiselnik*>(QStringLiteral("CoBoxZpusZdan"));
+    for (const char* kod : {"O", "S", "Z"})
+        EXPECT_GE(zdaneni->findText(zdaneni->Ciselnik()->DejHodnotuKlice(QLatin1String(kod)).toString()), 0) << kod;
+    novy.reset();
+
+    // Edited, the kept editor opens the edits of entry "V" as a new one
+    // does, and saves.
+    b.reject();
+    TFormRadekDokladu::Ponech(drzene);
+    novy = std::make_unique<TFormRadekDokladu>(nullptr, QString(), TFormRadekDokladu::RezimEditace, obsah.get(),
+                                               hlavicka.get());
+    novy->Loaded();
+    Ukaz(*novy);
+    const QStringList vNovem = Stav(*novy);
+    ASSERT_EQ(novy->QueRadek()->State(), TDataSetState::dsEdit);
+    EXPECT_FALSE(novy->findChild<TKEdit*>(QStringLiteral("EdCkJednVcet"))->ReadOnly());
+    novy->Akce(QStringLiteral("ActCancelRadek"))->trigger();
+    novy.reset();
+    TFormRadekDokladu& upravaB = otevri(TFormRadekDokladu::RezimEditace);
+    ASSERT_EQ(&upravaB, &prvni);
+    EXPECT_EQ(Stav(upravaB).join(u'\n').toStdString(), vNovem.join(u'\n').toStdString());
+    Napis("EdMnozstvi", QStringLiteral("3"));
+    Spust("ActPostRadek");
+    EXPECT_EQ(upravaB.result(), mrOk) << Zpravy().join(u'|').toStdString();
+    TFormRadekDokladu::Ponech(drzene);
+    EXPECT_EQ(Hodnota("SELECT string_agg(MNOZ_DOKOB::text, ',' ORDER BY MNOZ_DOKOB) FROM TDOKOB WHERE ID_DOKLA_DOKOB = $1",
+                      {doklad}),
+              QStringLiteral("2.0000,3.0000"));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOW WHERE EXT_KOMENT_DOKOW = 'Neuloženo'", {}), QStringLiteral("0"));
+
+    // A window whose state is to be erased is not kept.
+    TFormRadekDokladu& posledni = otevri(TFormRadekDokladu::RezimProhlizeni);
+    posledni.findChild<QAction*>(QStringLiteral("MnItemSmazatStavOkna"))->setChecked(true);
+    posledni.reject();
+    TFormRadekDokladu::Ponech(drzene);
+    EXPECT_EQ(drzene.Okno(), nullptr);
 }
 
 } // namespace
