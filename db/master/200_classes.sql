@@ -112,8 +112,9 @@ WHERE t.KOD_TRIDY_SMTRI = p.kod;
 -- it selects them. Documents go by their day and number, payment orders
 -- by their start; invoices show after their number ("$$", the parent's
 -- columns) the partner, the days of issue and of maturity and the amount
--- with its currency.
+-- with its currency; products their basic sale price and the quantity in
+-- their stock cards (a service has none: 0).
 UPDATE TSMTRI SET SEZNAM_FIELDU_SMTRI = x.seznam
-FROM (VALUES ('OBDO', 'CISLO_OBJCT'), ('OBDMSMPL', 'DAT_START_SMLOU'),
+FROM (VALUES ('OBDO', 'CISLO_OBJCT'), ('OBDMSMPL', 'DAT_START_SMLOU'), ('OBPD', 'CENA_PRODEJ_PRODU, MNOZ_SKLADEM_PRODU'),
              ('OBDODD', '$$, ID_ACTOR_DOKLA, DAT_VYSTAV_DOKLA, DAT_SPLAT_PARDO, CAST_CELK_DOKLA, MENA_DOKLA')) AS x(kod, seznam)
 WHERE KOD_TRIDY_SMTRI = x.kod;

@@ -371,7 +371,7 @@ TEST_F(BranchUpgrade, TheStepsBringWhatAnOlderBranchLacks)
              "LANGUAGE sql AS $$ SELECT CisRada $$",
              "DELETE FROM TCRADY WHERE KOD_CRADY IN ('ORG', 'OS')",
              "UPDATE TSMTRI SET KOD_TRIDY_OBSAHU_SMTRI = NULL WHERE KOD_TRIDY_SMTRI = 'OBSLSS'",
-             "UPDATE TSMTRI SET SEZNAM_FIELDU_SMTRI = NULL WHERE KOD_TRIDY_SMTRI IN ('OBDO', 'OBDMSMPL', 'OBKOEM')",
+             "UPDATE TSMTRI SET SEZNAM_FIELDU_SMTRI = NULL WHERE KOD_TRIDY_SMTRI IN ('OBDO', 'OBDMSMPL', 'OBKOEM', 'OBPD')",
              "UPDATE TUPGRA SET EXEC_TARGET_UPGRA = NULL WHERE ID_UPGRA > 17238"})
         ASSERT_FALSE(test::Sql(admin, sql)) << sql << ": " << admin->ServerMessage.toStdString();
     ASSERT_NE(Rozdil(CerstvyKatalog, Katalog(admin)), QString());

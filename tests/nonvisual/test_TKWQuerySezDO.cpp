@@ -873,6 +873,35 @@ TEST_F(TKWQuerySezDOTest, ColumnsAreCaptionedByTheClass)
     }
 }
 
+// A product's list shows its basic sale price and what its stock cards
+// hold in all warehouses, not the product's stored quantity (which nothing
+// keeps up to date); a service without a card holds 0.
+TEST_F(TKWQuerySezDOTest, ProductsListTheirSalePriceAndTheirStockCardsQuantity)
+{
+    const QString sroub = Hodnota("SELECT CREATE_OBJCT('OBPDSK', 'Šroub')");
+    const QString montaz = Hodnota("SELECT CREATE_OBJCT('OBPDNS', 'Montáž')");
+    Pg(QStringLiteral("UPDATE TPRODU SET CENA_PRODEJ_PRODU = 12.5, MNOZ_SKLADEM_PRODU = 999 WHERE ID_PRODU = %1").arg(sroub));
+    Pg(QStringLiteral("UPDATE TPRODU SET CENA_PRODEJ_PRODU = 400 WHERE ID_PRODU = %1").arg(montaz));
+    for (const auto& [sklad, mnozstvi] : {std::pair{"Sklad Brno", "3"}, std::pair{"Sklad Praha", "4.5"}}) {
+        const QString karta = Vazba(sroub, Hodnota("SELECT CREATE_OBJCT('OBSLDKSK', $1)", {QString::fromUtf8(sklad)}), 178);
+        Pg(QStringLiteral("INSERT INTO TVASKL (ID_VASKL, ZUST_MNOZ_VASKL) VALUES (%1, %2)").arg(karta, QLatin1String(mnozstvi)));
+    }
+    auto seznam = Seznam(QStringLiteral("OBPD"));
+    seznam->Open();
+    ASSERT_TRUE(seznam->Active()) << Chyby().toStdString();
+    const TField* cena = seznam->FindField(QStringLiteral("CENA_PRODEJ_PRODU"));
+    const TField* skladem = seznam->FindField(QStringLiteral("MNOZ_SKLADEM_PRODU"));
+    ASSERT_TRUE(cena && skladem) << seznam->CommandText().toStdString();
+    EXPECT_EQ(cena->DisplayLabel(), QStringLiteral("Prodejní cena"));
+    EXPECT_EQ(skladem->DisplayLabel(), QStringLiteral("Množství skladem"));
+    const std::tuple<QString, double, double> cases[] = {{sroub, 12.5, 7.5}, {montaz, 400, 0}};
+    for (const auto& [id, ocekavanaCena, ocekavaneMnozstvi] : cases) {
+        ASSERT_TRUE(NaObjekt(*seznam, id)) << id.toStdString();
+        EXPECT_EQ(seznam->FieldByName(QStringLiteral("CENA_PRODEJ_PRODU"))->AsFloat(), ocekavanaCena) << id.toStdString();
+        EXPECT_EQ(seznam->FieldByName(QStringLiteral("MNOZ_SKLADEM_PRODU"))->AsFloat(), ocekavaneMnozstvi) << id.toStdString();
+    }
+}
+
 // Deadlines colour the row's text: red once the day is past, fuchsia in
 // the class's warning days before it; a finished process never.
 TEST_F(TKWQuerySezDOTest, RowColourFollowsTheDeadlinesOfProcessAndStage)

@@ -970,6 +970,34 @@ QString UlozObrazekSlozky(TGlobAkce& globAkce, TKSQLConnection& session, const Q
     return soubor;
 }
 
+// The products agenda's folder list, the default folder view as the agenda
+// shows a product folder, over a folder of the demo's stock products made
+// for the picture and removed with its links afterwards.
+QString UlozObrazekSeznamuProduktu(TKSQLConnection& session, const QString& slozka)
+{
+    constexpr int TypVazbyObsahuSlozky = 101;
+    const QString id = QString::number(session.DejSQLInt64(
+        QStringLiteral("SET :Result = CREATE_OBJCT(\"OBSLPR\", \"Skladové produkty\")"), 0));
+    const TKSQLArgs argumenty{SQLArgId(QStringLiteral("Id"), id)};
+    const auto smazat = qScopeGuard([&] { session.ProvedSQL(QStringLiteral("CALL Delete_Objct(:<Id)"), argumenty); });
+    session.ProvedSQL(QStringLiteral("INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, "
+                                     "TRIDA_A_VAZBY, TRIDA_B_VAZBY) SELECT DEJ_CIS_ID(), 101, ID_OBJCT, :<Id, "
+                                     "TRIDA_OBJCT, \"OBSLPR\" FROM TOBJCT WHERE TRIDA_OBJCT LIKE \"OBPDSK%\" AND "
+                                     "NOT SABLONA_OBJCT AND NOT DELETED_OBJCT"),
+                      argumenty);
+    TKDatObjekt produkty;
+    if (!produkty.Stabilizuj(id))
+        throw ExceptLumravia(QStringLiteral("Složka skladových produktů se nenašla."));
+    TFmFolderViewDflt pohled(nullptr);
+    pohled.resize(1000, 500);
+    pohled.show();
+    pohled.ZobrazSlozku(&produkty, TypVazbyObsahuSlozky, nullptr, QStringLiteral("OBPD"), 3);
+    QCoreApplication::processEvents();
+    if (!pohled.Grid()->model() || pohled.Grid()->model()->rowCount() == 0)
+        throw ExceptLumravia(QStringLiteral("Seznam skladových produktů se nezobrazil."));
+    return UlozObrazek(pohled, slozka, QStringLiteral("seznam-produktu.png"));
+}
+
 // The demo firm's marketing action with the contacts it addresses.
 QString UlozObrazekMarketingoveAkce(TKSQLConnection& session, TGlobAkce& globAkce, const QString& slozka)
 {
@@ -1386,6 +1414,32 @@ QString UlozObrazekSablonyModuluLumra(const QString& slozka)
 }
 
 // An agenda module's window opened as its node of the module tree opens it.
+// Makes the module window's first tree node of the kind current; false
+// when its tree has none.
+bool VyberUzelDruhu(TKForm* okno, int druh)
+{
+    auto* strom = okno ? okno->findChild<TKTreeFolders*>() : nullptr;
+    for (QTreeWidgetItemIterator it(strom); strom && *it; ++it)
+        if (const auto* uzel = dynamic_cast<const TKTreeNode*>(*it); uzel && uzel->Druh() == druh) {
+            strom->setCurrentItem(*it);
+            return true;
+        }
+    return false;
+}
+
+// Whether the module's default folder view came to show at least the rows
+// (the module follows its tree after its sync timer).
+bool ZobrazilSeznam(TKForm& okno, int radku)
+{
+    const auto zobrazeno = [&] {
+        const auto* seznam = okno.findChild<TFmFolderViewDflt*>();
+        return seznam && seznam->isVisible() && seznam->Grid()->model() && seznam->Grid()->model()->rowCount() >= radku;
+    };
+    for (QDeadlineTimer limit(10000); !zobrazeno() && !limit.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return zobrazeno();
+}
+
 QString UlozObrazekAgendy(const QString& kod, const QString& slozka, const QString& soubor)
 {
     TKPopiskaModulu* popiska = OtevriModul(kod, false) ? DejPopiskuModulu(kod) : nullptr;
@@ -1403,14 +1457,8 @@ QString UlozObrazekSalda(const QString& slozka)
 {
     TKPopiskaModulu* popiska = OtevriModul(QStringLiteral("DKL"), false) ? DejPopiskuModulu(QStringLiteral("DKL")) : nullptr;
     TKForm* okno = popiska ? popiska->Okno() : nullptr;
-    auto* strom = okno ? okno->findChild<TKTreeFolders*>() : nullptr;
-    QTreeWidgetItem* saldo = nullptr;
-    for (QTreeWidgetItemIterator it(strom); strom && *it && !saldo; ++it)
-        if (const auto* uzel = dynamic_cast<const TKTreeNode*>(*it); uzel && uzel->Druh() == 33)
-            saldo = *it;
-    if (!saldo)
+    if (!VyberUzelDruhu(okno, 33))
         throw ExceptLumravia(QStringLiteral("Složka párovatelných dokladů k datu se nenašla."));
-    strom->setCurrentItem(saldo);
     // The module follows its tree after its sync timer.
     for (QDeadlineTimer limit(10000); !okno->findChild<TFmFolderViewSaldo*>() && !limit.hasExpired();)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -1451,22 +1499,9 @@ QString UlozObrazekInboxu(TKSQLConnection& session, const QString& slozka)
     }
     TKPopiskaModulu* popiska = OtevriModul(QStringLiteral("PRJ"), false) ? DejPopiskuModulu(QStringLiteral("PRJ")) : nullptr;
     TKForm* okno = popiska ? popiska->Okno() : nullptr;
-    auto* strom = okno ? okno->findChild<TKTreeFolders*>() : nullptr;
-    QTreeWidgetItem* inbox = nullptr;
-    for (QTreeWidgetItemIterator it(strom); strom && *it && !inbox; ++it)
-        if (const auto* uzel = dynamic_cast<const TKTreeNode*>(*it); uzel && uzel->Druh() == 5)
-            inbox = *it;
-    if (!inbox)
+    if (!VyberUzelDruhu(okno, 5))
         throw ExceptLumravia(QStringLiteral("Složka Inbox se nenašla."));
-    strom->setCurrentItem(inbox);
-    // The module follows its tree after its sync timer.
-    const auto zobrazeno = [&] {
-        const auto* seznam = okno->findChild<TFmFolderViewDflt*>();
-        return seznam && seznam->isVisible() && seznam->Grid()->model() && seznam->Grid()->model()->rowCount() >= 3;
-    };
-    for (QDeadlineTimer limit(10000); !zobrazeno() && !limit.hasExpired();)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!zobrazeno())
+    if (!ZobrazilSeznam(*okno, 3))
         throw ExceptLumravia(QStringLiteral("Přijaté zásilky se v Inboxu nezobrazily."));
     okno->resize(1100, 650);
     QCoreApplication::processEvents();
@@ -2218,6 +2253,7 @@ QStringList UlozObrazky(TMainForm& mainForm, TStartOkna& okna, TKHelp& napoveda,
     soubory << UlozObrazekAgendy(QStringLiteral("DOC"), slozka, QStringLiteral("modul-dokumenty.png"));
     soubory << UlozObrazkyKalendare(session, slozka);
     soubory << UlozObrazekSalda(slozka);
+    soubory << UlozObrazekSeznamuProduktu(session, slozka);
     soubory << UlozObrazekDeniku(slozka);
     soubory << UlozObrazekDnes(slozka);
     soubory << UlozObrazekAlarmu(session, globAkce, slozka);

@@ -53,6 +53,13 @@ void TKStdFieldsList::PresunCisloNaMistoNazvu()
 
 QString TKStdFieldsList::VyrazFieldu(const TWbField& field) const
 {
+    // The product's stored quantity is not kept up to date: a list shows
+    // what its stock cards hold (Dej_Zust_Produ_Oper_Sum), as a subquery of
+    // the list's statement, whose read policies ask the user's rights once
+    // a statement; in the function they were asked again for every row.
+    if (field.NazevTech == QLatin1String("MNOZ_SKLADEM_PRODU"))
+        return QStringLiteral("(SELECT coalesce(sum(k.ZUST_MNOZ_VASKL), 0) FROM TVAZBY v, TVASKL k WHERE k.ID_VASKL = "
+                              "v.ID_VAZBY and v.ID_ROLES_VAZBY = 178 and v.ID_A_VAZBY = ID_OBJCT) as MNOZ_SKLADEM_PRODU");
     if (field.JeVirtualni())
         return QStringLiteral("(") + field.DefaultValue + QStringLiteral(") as ") + field.NazevTech;
     const int znaku = FTrida ? FTrida->NazExtZnaku() : 0;

@@ -120,7 +120,7 @@ TEST_F(LumraviaTest, ShotsOfTheMainWindowOverTheDemoBranch)
                              "prohlizec-dodaciho-listu-prijateho.png", "prohlizec-dodaciho-listu-vydaneho.png",
                              "prohlizec-smlouvy.png", "prohlizec-smlouvy-zakazky.png", "prohlizec-zakazky-obsah.png",
                              "rekapitulace-dodaciho-listu.png", "knihy-vykazy.png", "knihy-vykazy-vykazy.png", "vykaz-dph.png", "souhrnne-hlaseni.png",
-                             "saldo-ke-dni.png", "prohlizec-ukolu.png", "prohlizec-skupiny.png"}) {
+                             "saldo-ke-dni.png", "seznam-produktu.png", "prohlizec-ukolu.png", "prohlizec-skupiny.png"}) {
         SCOPED_TRACE(nazev);
         const QString obrazek = QDir(obrazky).filePath(QString::fromLatin1(nazev));
         EXPECT_TRUE(vystup.contains(obrazek)) << vystup.toStdString();
