@@ -25,6 +25,7 @@
 #include "visual/controls/TKDBEdit.h"
 #include "visual/dialogs/FrmDialogDatum.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -102,22 +103,24 @@ bool TFmViewKontakt::UrciCasZmeny()
     const QString id = Hodnota("ID_OBJCT");
     TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
     const TKDotaz dotaz = DotazPosledniZmenaHodnot(id);
+    const TDateTime ted = Now();
     TDateTime posledni = session.DejSQLDateTime(dotaz.Sql, 0, dotaz.Args);
     if (posledni == 0)
         posledni = FQueKontakt->DejDatCreate();
     // The dialog takes whole minutes: the minute of the last change is the
-    // earliest one allowed.
-    posledni = CelaMinuta(posledni) - 1.0 / MsDne;
+    // earliest one allowed, but never past the current one, so that "now"
+    // stays allowed when the server dated the last change into the next
+    // minute (its clock ahead, or its time rounded up).
+    const TDateTime minimum = std::min(CelaMinuta(posledni), CelaMinuta(ted)) - 1.0 / MsDne;
     TFormDialogDatum dialog(this);
     dialog.setWindowTitle(QStringLiteral("Volba datumu"));
     dialog.SetSCasem(true);
     dialog.SetHelpKeyword(QStringLiteral("FUN_HistorieObjektu_H#TISKADR"));
-    const TDateTime ted = Now();
     dialog.SetMaxDatum(ted);
     dialog.SetDatum(ted);
     dialog.SetMinDatum(QStringLiteral("Nelze zadat čas menší než čas poslední změny.\r\nPoslední změna proběhla %1.")
                            .arg(ToQDateTime(posledni).toString(QStringLiteral("d.M.yyyy H:mm:ss"))),
-                       posledni);
+                       minimum);
     if (!dialog.Execute())
         return false;
     FCasZmeny = dialog.GetDatum();

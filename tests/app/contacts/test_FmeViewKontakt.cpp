@@ -34,6 +34,7 @@
 #include "visual/controls/KPageControl.h"
 #include "visual/trees/TKDBTreeViewTrida.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/dialogs/FrmDialogDatum.h"
 #include "app/viewers/base/KZalozkaProhlizece.h"
 #include "visual/forms/KModalRunner.h"
 
@@ -470,6 +471,59 @@ TEST_F(FmeViewKontaktTest, AChangedStreetAsksSinceWhenAndACancelKeepsTheEdit)
     EXPECT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(Hodnota("SELECT DFLT_ULICE_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1", {organizace.toLongLong()}),
               QStringLiteral("Nová 2"));
+}
+
+// The change's time may not precede the last change's minute, but "now"
+// stays allowed when the last change was dated into the next minute (the
+// server's clock a little ahead, or its time rounded up).
+TEST_F(FmeViewKontaktTest, AChangesTimeMayNotPrecedeTheLastChangeButNowIsAlwaysAllowed)
+{
+    const QDateTime ted = QDateTime::currentDateTime();
+    const QTime minuta(ted.time().hour(), ted.time().minute());
+    const QDateTime pristiMinuta = QDateTime(ted.date(), minuta).addSecs(60 + 2);
+    struct TPripad {
+        const char* Nazev;
+        QDateTime PosledniZmena;
+        // The time answered in the dialog; invalid leaves the one it offers.
+        QDateTime Odpoved;
+        bool Ulozeno;
+    };
+    const TPripad pripady[] = {
+        {"ahead", pristiMinuta, {}, true},
+        {"before", ted.addSecs(-3600), ted.addSecs(-7200), false},
+        {"after", ted.addSecs(-3600), ted.addSecs(-1800), true},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        const QString organizace =
+            NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Čas %1 ").arg(QLatin1String(p.Nazev)) + Test());
+        Pg(QStringLiteral("INSERT INTO TOBJES (ID_OBJES, ID_OBJCT_OBJES, TYPE_OBJES, SUBSYS_OBJES, DAT_OBJES) "
+                          "VALUES (nextval('seq_id_objes'), %1, 'V', 'VAL', '%2')")
+               .arg(organizace, p.PosledniZmena.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))));
+        TFmViewKontakt* prohlizec = Otevri(organizace);
+        ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+        prohlizec->KActQueEditObjektExecute();
+        Nastav(*prohlizec, "DFLT_ULICE_SUBJC", QStringLiteral("Nová 3"));
+        VymazZpravy();
+        runner->OnZobrazeno = [&p](QDialog& okno) {
+            if (auto* dialog = dynamic_cast<TFormDialogDatum*>(&okno); dialog && p.Odpoved.isValid())
+                dialog->SetDatum(FromQDateTime(p.Odpoved));
+        };
+        runner->Odpovez(mrOk);
+        EXPECT_EQ(Uloz(*prohlizec), p.Ulozeno) << Zpravy().join(u'\n').toStdString();
+        runner->OnZobrazeno = nullptr;
+        EXPECT_EQ(Zpravy().filter(QStringLiteral("Nelze zadat čas menší než čas poslední změny")).size(),
+                  p.Ulozeno ? 0 : 1)
+            << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(Hodnota("SELECT count(*) FROM TSUBJC WHERE ID_SUBJC = $1 AND DFLT_ULICE_SUBJC = 'Nová 3'",
+                          {organizace.toLongLong()}),
+                  QLatin1String(p.Ulozeno ? "1" : "0"));
+        if (!p.Ulozeno) {
+            EXPECT_EQ(Pole(*prohlizec, "DFLT_ULICE_SUBJC"), QStringLiteral("Nová 3"));
+            prohlizec->Akce().ActCancelObjekt->trigger();
+        }
+        prohlizec->close();
+    }
 }
 
 TEST_F(FmeViewKontaktTest, TheFirstVatNumberOfAnOrganisationIsRecordedOnce)
