@@ -712,6 +712,16 @@ TEST_F(MailStoringTest, LocalAddresseesGetTheMailInTheirMailboxes)
                              "v.ID_ROLES_VAZBY, v.ID_VAZBY) FROM TVAZBY v WHERE v.ID_A_VAZBY = $1::bigint AND "
                              "v.ID_ROLES_VAZBY IN (4, 171)";
     EXPECT_EQ(Hodnota(drzitele.toUtf8().constData(), {mail, eva, petr}), "eva:4, petr:4, eva:171, petr:171");
+    // Each notice has its extension and its event in the mail's history
+    // naming the recipient, all written for the mail program's user.
+    EXPECT_EQ(Hodnota("SELECT string_agg(concat_ws(':', a.TYP_AVIZA_VAAVI, a.OTEVRENO_VAAVI, a.ZPRACOVANO_VAAVI, "
+                      "h.TYPE_OBJES, h.SUBSYS_OBJES, h.VALUE_OBJES = v.ID_B_VAZBY::text, v.ID_AUTOR_VAZBY = $2::bigint, "
+                      "v.ID_VLASTNIK_VAZBY = $2::bigint, h.ID_UZIVA_OBJES = $2::bigint), ', ' ORDER BY v.ID_VAZBY) "
+                      "FROM TVAZBY v JOIN TVAAVI a ON a.ID_VAAVI = v.ID_VAZBY "
+                      "JOIN TOBJEA x ON x.ID_VAZBY_VLASTNI_OBJEA = v.ID_VAZBY JOIN TOBJES h ON h.ID_OBJES = x.ID_OBJES_OBJEA "
+                      "AND h.ID_OBJCT_OBJES = v.ID_A_VAZBY WHERE v.ID_A_VAZBY = $1::bigint AND v.ID_ROLES_VAZBY = 171",
+                  {mail, MailerId}),
+        "INF:f:f:A:AVS:t:t:t:t, INF:f:f:A:AVS:t:t:t:t");
     // The addressee knows its address and owner.
     EXPECT_EQ(Hodnota("SELECT string_agg(x.ADRESA_VAOZX || ':' || x.DRUH_KOPIE_VAOZX || ':' || "
                       "(x.ID_ELADR_VAOZX IS NOT NULL)::text || ':' || (x.ID_OSOBY_VAOZX = $2::bigint)::text, ', ' "
@@ -730,6 +740,8 @@ TEST_F(MailStoringTest, LocalAddresseesGetTheMailInTheirMailboxes)
     } odmitnute[] = {
         {"SELECT Email_receive_finish(NULL, $1::bigint)", "Přijatou poštu doručuje jen poštovní program."},
         {"CALL Zrus_Zaznamy_Uidl('x', $1::text)", "Záznamy přijatých zpráv ruší jen poštovní program."},
+        // The notice's rows without its checks are the delivering routines' only.
+        {"SELECT Zapis_Avizo($1::bigint, $1::bigint, NULL)", "permission denied"},
     };
     for (const auto& o : odmitnute) {
         EXPECT_TRUE(test::Sql(uzivatel, o.Sql, {mail}));
