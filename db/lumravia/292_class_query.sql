@@ -136,8 +136,11 @@ END $$;
 -- one row in every level table of the class under its own ID. One statement
 -- asks all the levels from the root down and names the first that lacks the
 -- row: it is parsed and planned once a check, not once a level.
+-- Every new object's save calls it (and the rights' routine below) from
+-- the client's reader session, which plans for the values: both keep the
+-- generic plans of their other statements.
 CREATE PROCEDURE ICOBJ(IdObjct bigint, KodTridy text)
-LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     trida text;
     urovne text;
@@ -168,7 +171,7 @@ END $$;
 -- defaults) is not written again: a second write of the new row ran its
 -- triggers and told every window of a change.
 CREATE PROCEDURE Rights_init_object(IdObjct bigint, IdOwnUsr bigint, IdOwnGrp bigint)
-LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     IF NOT Pravo_Objct_Uziv(IdObjct, 'W') THEN
         PERFORM Odmitni(format('Nemáte právo měnit objekt %s.', IdObjct));

@@ -378,35 +378,25 @@ BEGIN
                                          AND starts_with(o.TRIDA_OBJCT, s.CLASS_SCENA));
 END $$;
 
--- A notice about an object to a user: a relation of the notice type (171)
--- between the object and the recipient with its extension. Whoever may
--- read the object may send one, and the send program about the mails it
--- could not send; the recipient must be a user. Gives the notice relation.
-CREATE FUNCTION Create_Avizo(IdSubjektu bigint, IdObjektu bigint, IdVazby bigint DEFAULT NULL,
+-- The rows of a notice about an object to a user, for the routines that
+-- have checked both and know the writing user (Uziv): the relation of the
+-- notice type (171) between the object and the recipient, its extension
+-- and the object's history. A received mail's finish writes one for every
+-- mail; the checks and the user's lookups of Create_Avizo were half of it.
+-- Gives the notice relation.
+CREATE FUNCTION Zapis_Avizo(IdSubjektu bigint, IdObjektu bigint, Uziv bigint, IdVazby bigint DEFAULT NULL,
     TypAviza text DEFAULT 'INF', TsAviGrp timestamp DEFAULT NULL, ProcVlastName text DEFAULT NULL,
     PozadHodn boolean DEFAULT NULL, TextVazby text DEFAULT NULL, FeedBack integer DEFAULT NULL,
     Priorita integer DEFAULT NULL) RETURNS bigint
-LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+LANGUAGE plpgsql AS $$
 DECLARE
-    avizo bigint;
+    avizo bigint := DEJ_CIS_ID();
     typ text := upper(coalesce(nullif(btrim(TypAviza), ''), 'INF'));
     udalost integer;
 BEGIN
-    -- The mail program's login first: it sends a notice for every received
-    -- mail, and its check asks no rights.
-    IF NOT ((Je_Postovni_Program() AND EXISTS (SELECT 1 FROM TEMAIL WHERE ID_EMAIL = IdObjektu))
-            OR Pravo_Objct_Uziv(IdObjektu, 'R')
-            OR (Je_Admin_Posty() AND EXISTS (SELECT 1 FROM TEMAIL WHERE ID_EMAIL = IdObjektu))) THEN
-        PERFORM Odmitni(format('Objekt %s neexistuje.', IdObjektu));
-    END IF;
-    IF NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdSubjektu AND starts_with(TRIDA_OBJCT, 'OBSUOSUZ')) THEN
-        PERFORM Odmitni(format('Adresát avíza %s není uživatel.', IdSubjektu));
-    END IF;
-    avizo := DEJ_CIS_ID();
     INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY,
                         ID_AUTOR_VAZBY, ID_VLASTNIK_VAZBY, NALEH_VAZBY, POZNAMKA_VAZBY)
-        SELECT avizo, 171, a.ID_OBJCT, b.ID_OBJCT, a.TRIDA_OBJCT, b.TRIDA_OBJCT, Dej_Id_Uziv(), Dej_Id_Uziv(),
-               Priorita, TextVazby
+        SELECT avizo, 171, a.ID_OBJCT, b.ID_OBJCT, a.TRIDA_OBJCT, b.TRIDA_OBJCT, Uziv, Uziv, Priorita, TextVazby
         FROM TOBJCT a, TOBJCT b WHERE a.ID_OBJCT = IdObjektu AND b.ID_OBJCT = IdSubjektu;
     INSERT INTO TVAAVI (ID_VAAVI, ID_VAZBY_VAAVI, TYP_AVIZA_VAAVI, PROC_VLAST_VAAVI, OTEVRENO_VAAVI, FEED_BACK_VAAVI,
                         ZPRACOVANO_VAAVI, POZAD_HODN_VAAVI)
@@ -417,6 +407,31 @@ BEGIN
     INSERT INTO TOBJEA (ID_OBJES_OBJEA, ID_VAZBY_VLASTNI_OBJEA, ID_VAZBY_PROTI_OBJEA, TS_OBJEA)
         VALUES (udalost, avizo, nullif(IdVazby, 0), coalesce(TsAviGrp, localtimestamp(3)));
     RETURN avizo;
+END $$;
+-- It checks nothing: only the routines that checked call it.
+REVOKE EXECUTE ON FUNCTION Zapis_Avizo(bigint, bigint, bigint, bigint, text, timestamp, text, boolean, text, integer,
+    integer) FROM PUBLIC;
+
+-- A notice about an object to a user. Whoever may read the object may
+-- send one, and the send program about the mails it could not send; the
+-- recipient must be a user. Gives the notice relation.
+CREATE FUNCTION Create_Avizo(IdSubjektu bigint, IdObjektu bigint, IdVazby bigint DEFAULT NULL,
+    TypAviza text DEFAULT 'INF', TsAviGrp timestamp DEFAULT NULL, ProcVlastName text DEFAULT NULL,
+    PozadHodn boolean DEFAULT NULL, TextVazby text DEFAULT NULL, FeedBack integer DEFAULT NULL,
+    Priorita integer DEFAULT NULL) RETURNS bigint
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    -- The mail program's login first: its check asks no rights.
+    IF NOT ((Je_Postovni_Program() AND EXISTS (SELECT 1 FROM TEMAIL WHERE ID_EMAIL = IdObjektu))
+            OR Pravo_Objct_Uziv(IdObjektu, 'R')
+            OR (Je_Admin_Posty() AND EXISTS (SELECT 1 FROM TEMAIL WHERE ID_EMAIL = IdObjektu))) THEN
+        PERFORM Odmitni(format('Objekt %s neexistuje.', IdObjektu));
+    END IF;
+    IF NOT EXISTS (SELECT 1 FROM TOBJCT WHERE ID_OBJCT = IdSubjektu AND starts_with(TRIDA_OBJCT, 'OBSUOSUZ')) THEN
+        PERFORM Odmitni(format('Adresát avíza %s není uživatel.', IdSubjektu));
+    END IF;
+    RETURN Zapis_Avizo(IdSubjektu, IdObjektu, Dej_Id_Uziv(), IdVazby, TypAviza, TsAviGrp, ProcVlastName, PozadHodn,
+                       TextVazby, FeedBack, Priorita);
 END $$;
 
 -- The addressee's answer to a notice: it becomes processed and opened; a

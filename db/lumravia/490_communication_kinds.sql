@@ -595,9 +595,10 @@ $$;
 -- deletes them (the right to delete the mail, or to write a draft), new
 -- rows only into a mail the caller may write. Each element is parsed once
 -- into its columns (json_to_recordset; taking each value by its key parsed
--- the element again for every column).
+-- the element again for every column). Generic plans, as the receive's
+-- finish: it is called for every stored mail.
 CREATE PROCEDURE Email_Uloz_Adresaty(IdEmail bigint, Smazat boolean, Adresati text)
-LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     IF Smazat AND (coalesce(Pravo_Objct_Uziv(IdEmail, 'D'), false) OR (coalesce(Pravo_Objct_Uziv(IdEmail, 'W'), false)
             AND EXISTS (SELECT 1 FROM TEMAIL e WHERE e.ID_EMAIL = IdEmail AND e.DRAFT_EMAIL))) THEN

@@ -66,31 +66,36 @@ BEGIN
     RETURN Email_do_schranky_drzitele(IdEmail, drzitel.ID_OBJCT);
 END $$;
 
--- The same for the holder itself.
+-- The same for the holder itself. The delivering routines have checked
+-- the right to deliver and that the mail exists, and the recipients are
+-- users by their class: the notices go without Create_Avizo's checks, all
+-- written for the one delivering user.
 CREATE FUNCTION Email_do_schranky_drzitele(IdEmail bigint, IdDrzitele bigint) RETURNS boolean
 LANGUAGE plpgsql AS $$
 DECLARE
     trida text;
     prijemce bigint;
+    uziv bigint;
 BEGIN
     SELECT TRIDA_OBJCT INTO trida FROM TOBJCT WHERE ID_OBJCT = IdDrzitele;
     IF EXISTS (SELECT 1 FROM TVAZBY WHERE ID_ROLES_VAZBY IN (4, 5) AND ID_A_VAZBY = IdEmail
                AND ID_B_VAZBY = IdDrzitele AND (DT_VALID_VAZBY IS NULL OR DT_VALID_VAZBY > current_timestamp)) THEN
         RETURN true;
     END IF;
+    uziv := Dej_Id_Uziv();
     INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY,
                         ID_AUTOR_VAZBY, ID_VLASTNIK_VAZBY)
-        SELECT DEJ_CIS_ID(), 4, a.ID_OBJCT, IdDrzitele, a.TRIDA_OBJCT, trida, Dej_Id_Uziv(), Dej_Id_Uziv()
+        SELECT DEJ_CIS_ID(), 4, a.ID_OBJCT, IdDrzitele, a.TRIDA_OBJCT, trida, uziv, uziv
         FROM TOBJCT a WHERE a.ID_OBJCT = IdEmail;
     IF starts_with(trida, 'OBSUOSUZ') THEN
-        PERFORM Create_Avizo(IdDrzitele, IdEmail);
+        PERFORM Zapis_Avizo(IdDrzitele, IdEmail, uziv);
     ELSE
         FOR prijemce IN SELECT v.ID_B_VAZBY FROM TVAZBY v JOIN TVADLU d ON d.ID_VADLU = v.ID_VAZBY
                 JOIN TDLIST l ON l.ID_DLIST = v.ID_A_VAZBY JOIN TOBJCT u ON u.ID_OBJCT = v.ID_B_VAZBY
                 WHERE v.ID_ROLES_VAZBY = 181 AND v.ID_A_VAZBY = IdDrzitele AND starts_with(u.TRIDA_OBJCT, 'OBSUOSUZ')
                   AND (l.AVIZO_VSEM_DLIST OR d.DELEGAT_VADLU <> 0)
                 ORDER BY v.ID_VAZBY LOOP
-            PERFORM Create_Avizo(prijemce, IdEmail);
+            PERFORM Zapis_Avizo(prijemce, IdEmail, uziv);
         END LOOP;
     END IF;
     RETURN true;
@@ -117,9 +122,11 @@ END $$;
 -- unknown mail (ID_USER_FOR_UNKNOWN_MAIL), the relation to the mail sent
 -- from here that it answers (AddrReferences its Message-ID, role 174),
 -- and the state 0. Answers the number of mailboxes that hold it.
+-- Called for every received mail from the client's reader session, which
+-- plans for the values: it and the routines it calls keep generic plans.
 CREATE FUNCTION Email_receive_finish(AddrReferences text DEFAULT NULL, IdEmail bigint DEFAULT NULL,
     IdDSchranky text DEFAULT NULL) RETURNS integer
-LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     zasilka record;
     adresat record;

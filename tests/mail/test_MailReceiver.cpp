@@ -712,6 +712,16 @@ TEST_F(MailStoringTest, LocalAddresseesGetTheMailInTheirMailboxes)
                              "v.ID_ROLES_VAZBY, v.ID_VAZBY) FROM TVAZBY v WHERE v.ID_A_VAZBY = $1::bigint AND "
                              "v.ID_ROLES_VAZBY IN (4, 171)";
     EXPECT_EQ(Hodnota(drzitele.toUtf8().constData(), {mail, eva, petr}), "eva:4, petr:4, eva:171, petr:171");
+    // Each notice has its extension and its event in the mail's history
+    // naming the recipient, all written for the mail program's user.
+    EXPECT_EQ(Hodnota("SELECT string_agg(concat_ws(':', a.TYP_AVIZA_VAAVI, a.OTEVRENO_VAAVI, a.ZPRACOVANO_VAAVI, "
+                      "h.TYPE_OBJES, h.SUBSYS_OBJES, h.VALUE_OBJES = v.ID_B_VAZBY::text, v.ID_AUTOR_VAZBY = $2::bigint, "
+                      "v.ID_VLASTNIK_VAZBY = $2::bigint, h.ID_UZIVA_OBJES = $2::bigint), ', ' ORDER BY v.ID_VAZBY) "
+                      "FROM TVAZBY v JOIN TVAAVI a ON a.ID_VAAVI = v.ID_VAZBY "
+                      "JOIN TOBJEA x ON x.ID_VAZBY_VLASTNI_OBJEA = v.ID_VAZBY JOIN TOBJES h ON h.ID_OBJES = x.ID_OBJES_OBJEA "
+                      "AND h.ID_OBJCT_OBJES = v.ID_A_VAZBY WHERE v.ID_A_VAZBY = $1::bigint AND v.ID_ROLES_VAZBY = 171",
+                  {mail, MailerId}),
+        "INF:f:f:A:AVS:t:t:t:t, INF:f:f:A:AVS:t:t:t:t");
     // The addressee knows its address and owner.
     EXPECT_EQ(Hodnota("SELECT string_agg(x.ADRESA_VAOZX || ':' || x.DRUH_KOPIE_VAOZX || ':' || "
                       "(x.ID_ELADR_VAOZX IS NOT NULL)::text || ':' || (x.ID_OSOBY_VAOZX = $2::bigint)::text, ', ' "
@@ -730,6 +740,8 @@ TEST_F(MailStoringTest, LocalAddresseesGetTheMailInTheirMailboxes)
     } odmitnute[] = {
         {"SELECT Email_receive_finish(NULL, $1::bigint)", "Přijatou poštu doručuje jen poštovní program."},
         {"CALL Zrus_Zaznamy_Uidl('x', $1::text)", "Záznamy přijatých zpráv ruší jen poštovní program."},
+        // The notice's rows without its checks are the delivering routines' only.
+        {"SELECT Zapis_Avizo($1::bigint, $1::bigint, NULL)", "permission denied"},
     };
     for (const auto& o : odmitnute) {
         EXPECT_TRUE(test::Sql(uzivatel, o.Sql, {mail}));
@@ -767,6 +779,67 @@ TEST_F(MailStoringTest, LocalAddresseesGetTheMailInTheirMailboxes)
 // address's default), else in UNKNOWN_TEXTS_CHARSET; the key goes into the
 // mail's flags. The sender's is read once a pass: two mails of one sender
 // read alike, and a change of it holds from the next pass.
+// A mail to a distribution list's local address goes into the list's
+// mailbox; its notices go to every member of a list that announces to all,
+// else to its delegates only, once each.
+TEST_F(MailStoringTest, AListsMailIsAnnouncedToItsMembersOrItsDelegates)
+{
+    qint64 eva = 0;
+    qint64 petr = 0;
+    branch->CreateUser(QStringLiteral("eva"), Password, QString(), &eva);
+    branch->CreateUser(QStringLiteral("petr"), Password, QString(), &petr);
+    const struct {
+        const char* Adresa;
+        bool VsemClenum;
+        const char* Avizovani;
+    } seznamy[] = {
+        {"vsichni@lumra.test", true, "eva, petr"},
+        {"delegati@lumra.test", false, "eva"},
+    };
+    QList<QByteArray> zpravy;
+    for (const auto& s : seznamy) {
+        const QString seznam = test::SqlValue(branch->Admin(),
+            "INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (DEJ_CIS_ID(), 'OBSUDL', $1) RETURNING ID_OBJCT",
+            {QString::fromLatin1(s.Adresa)});
+        const std::pair<const char*, QVariantList> prikazy[] = {
+            {"INSERT INTO TDLIST (ID_DLIST, AVIZO_VSEM_DLIST) VALUES ($1, $2)", {seznam, s.VsemClenum}},
+            {"INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, LOCAL_ELADR) "
+             "VALUES (DEJ_CIS_ID(), $1, 'E', $2, 1, true)",
+                {seznam, QString::fromLatin1(s.Adresa)}},
+            {"INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY) "
+             "VALUES (DEJ_CIS_ID(), 181, $1, $2, 'OBSUDL', 'OBSUOSUZ'), (DEJ_CIS_ID(), 181, $1, $3, 'OBSUDL', 'OBSUOSUZ')",
+                {seznam, eva, petr}},
+            // Eva is the delegate.
+            {"INSERT INTO TVADLU (ID_VADLU, DELEGAT_VADLU) SELECT ID_VAZBY, CASE ID_B_VAZBY WHEN $2 THEN 1 ELSE 0 END "
+             "FROM TVAZBY WHERE ID_A_VAZBY = $1 AND ID_ROLES_VAZBY = 181",
+                {seznam, eva}},
+        };
+        for (const auto& [sql, parametry] : prikazy)
+            ASSERT_FALSE(test::Sql(branch->Admin(), sql, parametry)) << sql << branch->Admin()->ServerMessage.toStdString();
+        zpravy << "From: jana@firma.example\r\nTo: " + QByteArray(s.Adresa) + "\r\nSubject: Pro seznam\r\nMessage-ID: <"
+                      + QByteArray(s.Adresa) + ">\r\n" + Dnes() + "\r\nText\r\n";
+    }
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka, zpravy);
+    auto prijimac = Spust(Nastaveni());
+    prijimac->DoContinue();
+    EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+    for (const auto& s : seznamy) {
+        const QString mail = test::SqlValue(branch->Admin(), "SELECT ID_EMAIL FROM TEMAIL WHERE RFC_ID_MSG_EMAIL = $1",
+            {QString::fromLatin1(s.Adresa)});
+        ASSERT_FALSE(mail.isEmpty()) << s.Adresa;
+        EXPECT_EQ(Hodnota("SELECT string_agg(o.NAZEV_OBJCT, ', ' ORDER BY o.NAZEV_OBJCT) FROM TVAZBY v "
+                          "JOIN TOBJCT o ON o.ID_OBJCT = v.ID_B_VAZBY WHERE v.ID_A_VAZBY = $1::bigint AND v.ID_ROLES_VAZBY = 4",
+                      {mail}),
+            s.Adresa);
+        EXPECT_EQ(Hodnota("SELECT string_agg(CASE v.ID_B_VAZBY WHEN $2::bigint THEN 'eva' WHEN $3::bigint THEN 'petr' "
+                          "ELSE v.ID_B_VAZBY::text END, ', ' ORDER BY v.ID_B_VAZBY = $3::bigint) FROM TVAZBY v "
+                          "JOIN TVAAVI a ON a.ID_VAAVI = v.ID_VAZBY WHERE v.ID_A_VAZBY = $1::bigint AND v.ID_ROLES_VAZBY = 171",
+                      {mail, eva, petr}),
+            s.Avizovani)
+            << s.Adresa;
+    }
+}
+
 TEST_F(MailStoringTest, TextsWithoutACharsetAreReadInTheSendersOne)
 {
     Nastav(QStringLiteral("UNKNOWN_TEXTS_CHARSET"), QStringLiteral("ISO-8859-2"));
