@@ -104,7 +104,8 @@ LANGUAGE sql STABLE AS $$ SELECT 0::numeric $$;
 -- of every component reached from it, each row once however often its bill
 -- is reached, so a bill that holds itself further down ends. One recursion
 -- over the bills, its plan made once for the session (not again at each of
--- the first calls); a column's values are written as JSON at once.
+-- the first calls); a column's values are written as JSON as they come
+-- (json_agg), not gathered into an array first.
 CREATE OR REPLACE FUNCTION Dej_Strom_Kusovniku(IdProdu bigint) RETURNS text
 LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan SET search_path FROM CURRENT AS $$
 BEGIN
@@ -114,8 +115,8 @@ BEGIN
             UNION
             SELECT k.ID_PRODU_PRKUS, k.ID_POLOZ_PRODU_PRKUS, k.PORADI_PRKUS
             FROM TPRKUS k JOIN radky r ON k.ID_PRODU_PRKUS = r.polozka)
-        SELECT CAST(json_build_array(array_agg(r.otec), array_agg(r.polozka), array_agg(o.NAZEV_OBJCT),
-                                     array_agg(o.TYP_OBJCT), array_agg(true), array_agg(r.poradi)) AS text)
+        SELECT CAST(json_build_array(json_agg(r.otec), json_agg(r.polozka), json_agg(o.NAZEV_OBJCT),
+                                     json_agg(o.TYP_OBJCT), json_agg(true), json_agg(r.poradi)) AS text)
         FROM radky r JOIN TOBJCT o ON o.ID_OBJCT = r.polozka
         HAVING count(*) > 0);
 END $$;

@@ -249,7 +249,7 @@ void TKDBTreeView::NactiStrukturu()
         if (!precteno || !RozdelDoUrovni(sloupce))
             throw ExceptLumravia(QStringLiteral("Struktura stromu není čitelná"));
     } catch (std::exception& e) {
-        FStruktura->Urovne.clear();
+        FStruktura.emplace();
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiStrukturu"));
     }
 }
@@ -261,25 +261,48 @@ bool TKDBTreeView::RozdelDoUrovni(const std::vector<std::vector<QStringView>>& s
     const size_t radku = sloupce[0].size();
     if (sloupce.size() < 5 || std::any_of(sloupce.begin(), sloupce.end(), [radku](const auto& s) { return s.size() != radku; }))
         return false;
-    // Rows of one parent mostly come together: only a new parent is looked up.
+    // Each row's level, numbered as their parents first come; rows of one
+    // parent mostly come together: only a new parent is looked up.
+    std::vector<qsizetype> urovenRadku(radku);
+    std::vector<qsizetype>& zacatky = FStruktura->Zacatky;
     QStringView otec;
-    QList<TRadekUzlu>* uroven = nullptr;
+    qsizetype uroven = -1;
     for (size_t i = 0; i < radku; ++i) {
-        if (!uroven || sloupce[0][i].trimmed() != otec) {
+        if (uroven < 0 || sloupce[0][i].trimmed() != otec) {
             otec = sloupce[0][i].trimmed();
-            uroven = &FStruktura->Urovne[otec];
+            auto nalezena = FStruktura->Urovne.constFind(otec);
+            if (nalezena == FStruktura->Urovne.cend()) {
+                nalezena = FStruktura->Urovne.insert(otec, qsizetype(zacatky.size()));
+                zacatky.push_back(0);
+            }
+            uroven = *nalezena;
         }
-        uroven->append(RadekUzlu(sloupce, i));
+        urovenRadku[i] = uroven;
+        ++zacatky[uroven];
     }
+    // The counts into where each level starts, then each row placed at its
+    // level's next place, so that a level keeps the order its rows came in.
+    qsizetype zacatek = 0;
+    for (qsizetype& z : zacatky)
+        zacatek += std::exchange(z, zacatek);
+    zacatky.push_back(zacatek);
+    std::vector<qsizetype> mista(zacatky.begin(), zacatky.end() - 1);
+    std::vector<size_t> poradiRadku(radku);
+    for (size_t i = 0; i < radku; ++i)
+        poradiRadku[mista[urovenRadku[i]]++] = i;
+    FStruktura->Radky.reserve(radku);
+    for (size_t i : poradiRadku)
+        FStruktura->Radky.push_back(RadekUzlu(sloupce, i));
     // Ordered here rather than by the server: thousands of rows sort
     // cheaper as a few short levels than as the statement's one list, and
     // a level that came ordered is left as it is.
     const auto predchazi = [](const TRadekUzlu& a, const TRadekUzlu& b) {
         return a.Poradi && (!b.Poradi || *a.Poradi < *b.Poradi);
     };
-    for (QList<TRadekUzlu>& radky : FStruktura->Urovne)
-        if (!std::is_sorted(radky.cbegin(), radky.cend(), predchazi))
-            std::stable_sort(radky.begin(), radky.end(), predchazi);
+    const auto radky = FStruktura->Radky.begin();
+    for (size_t n = 0; n + 1 < zacatky.size(); ++n)
+        if (!std::is_sorted(radky + zacatky[n], radky + zacatky[n + 1], predchazi))
+            std::stable_sort(radky + zacatky[n], radky + zacatky[n + 1], predchazi);
     return true;
 }
 
@@ -321,15 +344,20 @@ TKTreeNode* TKDBTreeView::NovyUzel(const TRadekUzlu& radek) const
     return syn;
 }
 
-QList<TKDBTreeView::TRadekUzlu> TKDBTreeView::RadkyUrovne(const QString& idOtce) const
+std::span<const TKDBTreeView::TRadekUzlu> TKDBTreeView::RadkyUrovne(const QString& idOtce,
+                                                                   QList<TRadekUzlu>& prectene) const
 {
-    if (FStruktura)
-        return FStruktura->Urovne.value(idOtce);
-    QList<TRadekUzlu> radky;
+    if (FStruktura) {
+        const auto uroven = FStruktura->Urovne.constFind(idOtce);
+        if (uroven == FStruktura->Urovne.cend())
+            return {};
+        const qsizetype* zacatek = &FStruktura->Zacatky[*uroven];
+        return std::span(FStruktura->Radky).subspan(zacatek[0], zacatek[1] - zacatek[0]);
+    }
     TKCteni cteni(FSession, Sql().Uroven(idOtce));
     for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
-        radky.append(RadekUzlu(data));
-    return radky;
+        prectene.append(RadekUzlu(data));
+    return prectene;
 }
 
 void TKDBTreeView::NaplnUzel(TKTreeNode* uzel)
@@ -337,9 +365,10 @@ void TKDBTreeView::NaplnUzel(TKTreeNode* uzel)
     if (!NastaveniPlatne() || (uzel && (uzel->PotomciNacteni() || !uzel->JeSlozka())))
         return;
     const QString idOtce = uzel ? uzel->IdObjektu() : FDef.KorenID;
-    QList<TRadekUzlu> radky;
+    QList<TRadekUzlu> prectene;
+    std::span<const TRadekUzlu> radky;
     try {
-        radky = RadkyUrovne(idOtce);
+        radky = RadkyUrovne(idOtce, prectene);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NaplnUzel"));
         return;
@@ -349,7 +378,7 @@ void TKDBTreeView::NaplnUzel(TKTreeNode* uzel)
     const std::function<bool(const QString&)> maDeti = Rozbalitelne(idOtce);
     QList<QTreeWidgetItem*> synove;
     synove.reserve(radky.size());
-    for (const TRadekUzlu& radek : std::as_const(radky)) {
+    for (const TRadekUzlu& radek : radky) {
         TKTreeNode* syn = NovyUzel(radek);
         const bool deti = maDeti(radek.Id);
         syn->SetHasChildren(deti);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class TDataSet;
@@ -149,23 +150,29 @@ private:
     void NaplnUzel(TKTreeNode* uzel);
     TRadekUzlu RadekUzlu(TDataSet& data) const;
     // The structure read whole: its text and the unescaped copies of its
-    // strings, into which the parent ids and the rows' texts point, and the
-    // rows of each parent id, ordered.
+    // strings, into which the parent ids and the rows' texts point, and its
+    // rows in one list, a parent's level after level, each ordered: a level
+    // is the run of Radky from Zacatky[n] to Zacatky[n + 1], n its parent
+    // id's number in Urovne. One list rather than one of each parent, so
+    // that thousands of rows are placed without growing and freeing a list
+    // for each parent.
     struct TStruktura {
         QString Text;
         std::deque<QString> Kopie;
-        QHash<QStringView, QList<TRadekUzlu>> Urovne;
+        std::vector<TRadekUzlu> Radky;
+        std::vector<qsizetype> Zacatky;
+        QHash<QStringView, qsizetype> Urovne;
     };
-    // The structure's columns into the rows of each parent, ordered; false
-    // when they are too few or of unequal lengths.
+    // The structure's columns into the levels of each parent, ordered;
+    // false when they are too few or of unequal lengths.
     bool RozdelDoUrovni(const std::vector<std::vector<QStringView>>& sloupce);
     // The row i of the structure's columns.
     TRadekUzlu RadekUzlu(const std::vector<std::vector<QStringView>>& sloupce, size_t i) const;
     // A node of the row, not yet in the tree.
     TKTreeNode* NovyUzel(const TRadekUzlu& radek) const;
-    // The rows of the level under the parent id, from what the rebuild read
-    // or from the server.
-    QList<TRadekUzlu> RadkyUrovne(const QString& idOtce) const;
+    // The rows of the level under the parent id: from what the rebuild read,
+    // or read from the server into the given list.
+    std::span<const TRadekUzlu> RadkyUrovne(const QString& idOtce, QList<TRadekUzlu>& prectene) const;
     // Every write of the tree's rows goes here.
     void Zapis(const QString& sql, const TKSQLArgs& args = {});
     // Which ids of the level under the parent have children of their own
