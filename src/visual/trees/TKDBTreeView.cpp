@@ -239,19 +239,20 @@ void TKDBTreeView::NactiStrukturu()
         const TKSQLArg koren = FDef.Retezcovy ? SQLArgText(QStringLiteral("Koren"), FDef.KorenID)
                                               : SQLArgId(QStringLiteral("Koren"), FDef.KorenID);
         // One value for the whole structure, read without a cursor or a
-        // dataset and parsed in one pass into views of it: thousands of rows
+        // dataset and split in one pass into views of it: thousands of rows
         // as a dataset, a JSON document or a text a value cost the client
         // more than the server takes to make them.
         FStruktura->Text = FSession->DejSQLText(FSqlStruktury, {koren});
-        std::vector<std::vector<QStringView>> sloupce;
-        const bool precteno = FStruktura->Text.isEmpty()
-            || NactiRadkyStruktury(FStruktura->Text, sloupce, FStruktura->Kopie);
-        if (!precteno || !RozdelDoUrovni(sloupce))
-            throw ExceptLumravia(QStringLiteral("Struktura stromu není čitelná"));
     } catch (std::exception& e) {
-        FStruktura.emplace();
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiStrukturu"));
+        return;
     }
+    std::vector<std::vector<QStringView>> sloupce;
+    NactiRadkyStruktury(FStruktura->Text, sloupce);
+    // Columns that do not fit (a caption that holds a separator) are not
+    // guessed at: the levels are read one at a time, as after a write.
+    if (!RozdelDoUrovni(sloupce))
+        FStruktura.reset();
 }
 
 bool TKDBTreeView::RozdelDoUrovni(const std::vector<std::vector<QStringView>>& sloupce)
@@ -259,7 +260,8 @@ bool TKDBTreeView::RozdelDoUrovni(const std::vector<std::vector<QStringView>>& s
     if (sloupce.empty())
         return true;
     const size_t radku = sloupce[0].size();
-    if (sloupce.size() < 5 || std::any_of(sloupce.begin(), sloupce.end(), [radku](const auto& s) { return s.size() != radku; }))
+    const size_t sloupcu = FDef.KodTridy.isEmpty() ? 6 : 7;
+    if (sloupce.size() != sloupcu || std::any_of(sloupce.begin(), sloupce.end(), [radku](const auto& s) { return s.size() != radku; }))
         return false;
     // Each row's level, numbered as their parents first come; rows of one
     // parent mostly come together: only a new parent is looked up.
@@ -312,10 +314,10 @@ TKDBTreeView::TRadekUzlu TKDBTreeView::RadekUzlu(const std::vector<std::vector<Q
     uzel.Id = Pohled(sloupce[1][i].trimmed());
     uzel.Nadpis = Pohled(sloupce[2][i].trimmed());
     uzel.Typ = sloupce[3][i].toInt();
-    uzel.JeSlozka = sloupce[4][i] == u"true";
-    if (sloupce.size() > 5 && !sloupce[5][i].isNull())
+    uzel.JeSlozka = sloupce[4][i] == u"t" || sloupce[4][i] == u"true";
+    if (!sloupce[5][i].isEmpty())
         uzel.Poradi = sloupce[5][i].toInt();
-    if (!FDef.KodTridy.isEmpty() && sloupce.size() > 6)
+    if (!FDef.KodTridy.isEmpty())
         uzel.KodTridy = Pohled(sloupce[6][i].trimmed());
     return uzel;
 }
