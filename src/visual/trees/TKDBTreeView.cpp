@@ -289,12 +289,15 @@ bool TKDBTreeView::RozdelDoUrovni(const std::vector<std::vector<QStringView>>& s
         zacatek += std::exchange(z, zacatek);
     zacatky.push_back(zacatek);
     std::vector<qsizetype> mista(zacatky.begin(), zacatky.end() - 1);
-    std::vector<size_t> poradiRadku(radku);
+    FStruktura->Radky.resize(radku);
     for (size_t i = 0; i < radku; ++i)
-        poradiRadku[mista[urovenRadku[i]]++] = i;
-    FStruktura->Radky.reserve(radku);
-    for (size_t i : poradiRadku)
-        FStruktura->Radky.push_back(RadekUzlu(sloupce, i));
+        FStruktura->Radky[mista[urovenRadku[i]]++] = RadekUzlu(sloupce, i);
+    SeradUrovne();
+    return true;
+}
+
+void TKDBTreeView::SeradUrovne()
+{
     // Ordered here rather than by the server: thousands of rows sort
     // cheaper as a few short levels than as the statement's one list, and
     // a level that came ordered is left as it is.
@@ -302,10 +305,10 @@ bool TKDBTreeView::RozdelDoUrovni(const std::vector<std::vector<QStringView>>& s
         return a.Poradi && (!b.Poradi || *a.Poradi < *b.Poradi);
     };
     const auto radky = FStruktura->Radky.begin();
+    const std::vector<qsizetype>& zacatky = FStruktura->Zacatky;
     for (size_t n = 0; n + 1 < zacatky.size(); ++n)
         if (!std::is_sorted(radky + zacatky[n], radky + zacatky[n + 1], predchazi))
             std::stable_sort(radky + zacatky[n], radky + zacatky[n + 1], predchazi);
-    return true;
 }
 
 TKDBTreeView::TRadekUzlu TKDBTreeView::RadekUzlu(const std::vector<std::vector<QStringView>>& sloupce, size_t i) const

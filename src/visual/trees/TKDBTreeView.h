@@ -149,11 +149,11 @@ private:
     void NaplnUzel(TKTreeNode* uzel);
     TRadekUzlu RadekUzlu(TDataSet& data) const;
     // The structure read whole: its text, into which the parent ids and the
-    // rows' texts point, and its rows in one list, a parent's level after level, each ordered: a level
-    // is the run of Radky from Zacatky[n] to Zacatky[n + 1], n its parent
-    // id's number in Urovne. One list rather than one of each parent, so
-    // that thousands of rows are placed without growing and freeing a list
-    // for each parent.
+    // rows' texts point, and its rows in one list, level after level, each
+    // ordered: a level is the run of Radky from Zacatky[n] to
+    // Zacatky[n + 1], n its parent id's number in Urovne. One list rather
+    // than one a parent, so that thousands of rows are placed without
+    // growing and freeing a list for each parent.
     struct TStruktura {
         QString Text;
         std::vector<TRadekUzlu> Radky;
@@ -163,6 +163,8 @@ private:
     // The structure's columns into the levels of each parent, ordered;
     // false when they are not as many as the tree's or of unequal lengths.
     bool RozdelDoUrovni(const std::vector<std::vector<QStringView>>& sloupce);
+    // Each level of the structure by its rows' order.
+    void SeradUrovne();
     // The row i of the structure's columns.
     TRadekUzlu RadekUzlu(const std::vector<std::vector<QStringView>>& sloupce, size_t i) const;
     // A node of the row, not yet in the tree.
