@@ -98,13 +98,15 @@ LANGUAGE sql STABLE AS $$ SELECT Dej_Hmot_Brutto_Pro_Doklad(IdDokla, KodTridy) $
 CREATE OR REPLACE FUNCTION Dej_Hmot_Tara_Pro_Doklad(IdDokla bigint, KodTridy text) RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT 0::numeric $$;
 
--- The rows of a product's bill tree as one JSON text, a column an array
--- (the products' ids, the components' ids, names, types, true, orders; the
--- tree orders the rows), null without rows: the product's bill and the bill
--- of every component reached from it, each row once however often its bill
--- is reached, so a bill that holds itself further down ends. One recursion
--- over the bills, its plan made once for the session (not again at each of
--- the first calls); a column's values are written as JSON at once.
+-- The rows of a product's bill tree as one text of columns (the products'
+-- ids, the components' ids, names, types, "t", orders, an empty order for
+-- none; the tree orders the rows), the columns separated by chr(30), a
+-- column's values by chr(31), null without rows: the product's bill and
+-- the bill of every component reached from it, each row once however often
+-- its bill is reached, so a bill that holds itself further down ends. One
+-- recursion over the bills, its plan made once for the session (not again
+-- at each of the first calls); the values are joined as their texts, the
+-- names unescaped (escaping each as JSON cost a tenth of the time more).
 CREATE OR REPLACE FUNCTION Dej_Strom_Kusovniku(IdProdu bigint) RETURNS text
 LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan SET search_path FROM CURRENT AS $$
 BEGIN
@@ -114,8 +116,9 @@ BEGIN
             UNION
             SELECT k.ID_PRODU_PRKUS, k.ID_POLOZ_PRODU_PRKUS, k.PORADI_PRKUS
             FROM TPRKUS k JOIN radky r ON k.ID_PRODU_PRKUS = r.polozka)
-        SELECT CAST(json_build_array(array_agg(r.otec), array_agg(r.polozka), array_agg(o.NAZEV_OBJCT),
-                                     array_agg(o.TYP_OBJCT), array_agg(true), array_agg(r.poradi)) AS text)
+        SELECT concat_ws(chr(30), string_agg(r.otec::text, chr(31)), string_agg(r.polozka::text, chr(31)),
+                         string_agg(o.NAZEV_OBJCT, chr(31)), string_agg(o.TYP_OBJCT::text, chr(31)),
+                         string_agg('t', chr(31)), string_agg(coalesce(r.poradi::text, ''), chr(31)))
         FROM radky r JOIN TOBJCT o ON o.ID_OBJCT = r.polozka
         HAVING count(*) > 0);
 END $$;

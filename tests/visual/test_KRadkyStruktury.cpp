@@ -6,60 +6,47 @@
 
 namespace {
 
-// The rows as one text: values by "|", null as "~", rows by ";".
-QString Radky(const QString& json, bool& precteno)
+// The text written with "|" for the values' separator and ";" for the
+// columns'; its columns read back the same way, and how many they are.
+QString Sloupce(const char* zapis, size_t& pocet)
 {
-    std::vector<std::vector<QStringView>> hodnoty;
-    std::deque<QString> kopie;
-    precteno = NactiRadkyStruktury(json, hodnoty, kopie);
-    QStringList radky;
-    for (const std::vector<QStringView>& radek : hodnoty) {
-        QStringList texty;
-        for (QStringView h : radek)
-            texty << (h.isNull() ? QStringLiteral("~") : h.toString());
-        radky << texty.join(u'|');
+    QString text = QString::fromUtf8(zapis);
+    text.replace(u'|', QChar(OddelovacHodnot)).replace(u';', QChar(OddelovacSloupcu));
+    std::vector<std::vector<QStringView>> sloupce{{QStringView(u"zbytek")}};
+    NactiRadkyStruktury(text, sloupce);
+    pocet = sloupce.size();
+    QStringList texty;
+    for (const std::vector<QStringView>& sloupec : sloupce) {
+        QStringList hodnoty;
+        for (QStringView h : sloupec)
+            hodnoty << h.toString();
+        texty << hodnoty.join(u'|');
     }
-    return radky.join(u';');
+    return texty.join(u';');
 }
 
-// What the server's json_agg writes, and what is no array of rows: a bad
-// text gives no more rows after the first fault.
-TEST(KRadkyStruktury, ValuesAreUnescapedAndFaultsStopTheRead)
+// Every value as written, empty ones too, between the separators; no text
+// no columns (what was there before goes).
+TEST(KRadkyStruktury, ValuesAreTheTextsBetweenTheSeparators)
 {
     struct Case {
-        const char* Json;
-        const char* Radky;
-        bool Precteno;
+        const char* Text;
+        const char* Sloupce;
+        size_t Pocet;
     };
     const Case cases[] = {
-        {"[]", "", true},
-        {" [ ] ", "", true},
-        {"[[1, 12, \"Díl\", 5, true, 1], \n [12, 13, \"Šroub M6\", 0, false, 2]]",
-         "1|12|Díl|5|true|1;12|13|Šroub M6|0|false|2", true},
-        // A name with what JSON escapes, another letter by its code, a
-        // pair of codes one character beyond the basic plane.
-        {"[[1, 2, \"Podsestava \\\"A\\\\B\\\" tiskárny\", 0, true, 1]]", "1|2|Podsestava \"A\\B\" tiskárny|0|true|1", true},
-        {"[[1, 2, \"\\u017dlut\\u00fd\\/\\t\\n\", null, true]]", "1|2|Žlutý/\t\n|~|true", true},
-        {"[[1, 2, \"\\ud83d\\ude00\", -1.5e2, true]]", "1|2|\xF0\x9F\x98\x80|-1.5e2|true", true},
-        // Ids given as texts keep their blanks for the tree to trim.
-        {"[[\"A \", \" B\", \"\", 0, true]]", "A | B||0|true", true},
-        // Rows of escaped and plain strings in turn: each keeps its own.
-        {"[[\"a\\\"b\", \"c\"], [\"d\", \"\\\\e\"]]", "a\"b|c;d|\\e", true},
-        {"[[]]", "", true},
-        {"[[1, 2, \"x\", 0, true]] x", "1|2|x|0|true", false},
-        {"[[1, 2, \"nedokončený]]", "", false},
-        {"[[1, 2, \"x\\q\", 0, true]]", "", false},
-        {"[[1, 2, \"\\u12\"]]", "", false},
-        {"[[1, 2, \"x\", 0, true], [1, 3, ano]]", "1|2|x|0|true", false},
-        {"[[1, 2, [3]]]", "", false},
-        {"{\"a\": 1}", "", false},
-        {"[[1, 2, \"x\", 0, true],]", "1|2|x|0|true", false},
-        {"", "", false},
+        {"", "", 0},
+        {"1|12;12|13;Díl|Šroub M6;5|0;t|t;1|", "1|12;12|13;Díl|Šroub M6;5|0;t|t;1|", 6},
+        // Blanks, quotes and backslashes are the values' own.
+        {" A |\"B\\\";", " A |\"B\\\";", 2},
+        {"|;", "|;", 2},
+        {";;", ";;", 3},
+        {"x", "x", 1},
     };
     for (const Case& c : cases) {
-        bool precteno = false;
-        EXPECT_EQ(Radky(QString::fromUtf8(c.Json), precteno), QString::fromUtf8(c.Radky)) << c.Json;
-        EXPECT_EQ(precteno, c.Precteno) << c.Json;
+        size_t pocet = 0;
+        EXPECT_EQ(Sloupce(c.Text, pocet), QString::fromUtf8(c.Sloupce)) << c.Text;
+        EXPECT_EQ(pocet, c.Pocet) << c.Text;
     }
 }
 

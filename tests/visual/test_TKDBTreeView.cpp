@@ -181,8 +181,10 @@ TEST_F(TKDBTreeViewTest, LeavesOfAStructureReadWholeOpenOnlyOnceGivenAChild)
     Pg(QStringLiteral("INSERT INTO TZKSTR VALUES (16, 1, 'A0', 7, false, NULL)"));
     auto strom = Ciselny();
     strom->SetSqlStruktury(QStringLiteral(
-        "SET :Result = (SELECT CAST(json_build_array(array_agg(r.OTEC_ZKSTR), array_agg(r.ID_ZKSTR), "
-        "array_agg(r.NAZEV_ZKSTR), array_agg(r.TYP_ZKSTR), array_agg(r.SLOZKA_ZKSTR), array_agg(r.PORADI_ZKSTR)) AS Text) "
+        "SET :Result = (SELECT concat_ws(chr(30), string_agg(CAST(r.OTEC_ZKSTR AS Text), chr(31)), "
+        "string_agg(CAST(r.ID_ZKSTR AS Text), chr(31)), string_agg(r.NAZEV_ZKSTR, chr(31)), "
+        "string_agg(CAST(r.TYP_ZKSTR AS Text), chr(31)), string_agg(CAST(r.SLOZKA_ZKSTR AS Text), chr(31)), "
+        "string_agg(coalesce(CAST(r.PORADI_ZKSTR AS Text), ''), chr(31))) "
         "from (SELECT OTEC_ZKSTR, ID_ZKSTR, NAZEV_ZKSTR, TYP_ZKSTR, "
         "SLOZKA_ZKSTR, PORADI_ZKSTR from TZKSTR order by PORADI_ZKSTR desc) r)"));
     TKTreeNode* a = Najdi(*strom, QStringLiteral("Kořen A"));
@@ -226,35 +228,41 @@ TEST_F(TKDBTreeViewTest, LeavesOfAStructureReadWholeOpenOnlyOnceGivenAChild)
     EXPECT_EQ(static_cast<TKTreeNode*>(a->Item(0)->Item(0))->IdObjektu(), QStringLiteral("111"));
 }
 
-// The structure's columns must be enough and of one length: otherwise the
-// tree says so and stays empty rather than showing part of it. A level
-// given in parts is shown whole.
-TEST_F(TKDBTreeViewTest, AStructureOfTooFewOrUnequalColumnsIsRefused)
+// The structure's columns must be as many as the tree's and of one length:
+// otherwise (a caption that holds a separator) the tree reads its levels one
+// at a time and shows what the table holds, saying nothing. A level given in
+// parts is shown whole; a failed statement is said and leaves the tree
+// empty.
+TEST_F(TKDBTreeViewTest, AStructureThatDoesNotFitIsReadLevelByLevel)
 {
     struct TPripad {
-        const char* Json;
+        const char* Text;
         QStringList Nadpisy;
+        bool Chyba;
     };
+    const QStringList tabulka{QStringLiteral("Kořen A"), QStringLiteral("Kořen B"), QStringLiteral("List C")};
     const TPripad pripady[] = {
-        {R"([[0],[1],["a"],[5],[true],[1]])", {"a"}},
+        {"0;1;a;5;t;1", {"a"}, false},
         // A level's rows apart, another parent's between them, come
-        // together in their order.
-        {R"([[0,1,0],[1,2,3],["a","b","d"],[5,5,5],[true,true,true],[2,1,1]])", {"d", "a"}},
-        {R"([[0],[1],["a"],[5]])", {}},
-        {R"([[0,0],[1,2],["a"],[5,5],[true,true]])", {}},
-        {R"([[0],[1],["a"],[5],true])", {}},
+        // together in their order; no order last.
+        {"0|1|0|0;1|2|3|4;a|b|d|e;5|5|5|;t|t|true|f;2|1|1|", {"d", "a", "e"}, false},
+        {"0;1;a;5", tabulka, false},
+        {"0|0;1|2;a;5|5;t|t;1|2", tabulka, false},
+        {"0;1;a|b;5;t;1", tabulka, false},
+        {"0;1;a;b;5;t;1", tabulka, false},
+        {"0;1;a;5;t;1;x", tabulka, false},
+        {"'chyba", {}, true},
     };
     for (const TPripad& p : pripady) {
         okno->VymazVolani();
         auto strom = Ciselny();
-        strom->SetSqlStruktury(QStringLiteral("SET :Result = '%1'").arg(QString::fromUtf8(p.Json)));
+        strom->SetSqlStruktury(QStringLiteral("SET :Result = translate('%1', ';|', chr(30) || chr(31))")
+                                   .arg(QString::fromUtf8(p.Text)));
         QStringList nahore;
         for (int i = 0; i < strom->TopCount(); ++i)
             nahore << strom->TopItem(i)->Text();
-        EXPECT_EQ(nahore, p.Nadpisy) << p.Json;
-        const QString volani = okno->Volani().join(u'|');
-        EXPECT_EQ(volani.contains(QStringLiteral("Struktura stromu není čitelná")), p.Nadpisy.isEmpty())
-            << p.Json << ": " << volani.toStdString();
+        EXPECT_EQ(nahore, p.Nadpisy) << p.Text;
+        EXPECT_EQ(!okno->Volani().isEmpty(), p.Chyba) << p.Text << ": " << okno->Volani().join(u'|').toStdString();
     }
 }
 

@@ -239,19 +239,20 @@ void TKDBTreeView::NactiStrukturu()
         const TKSQLArg koren = FDef.Retezcovy ? SQLArgText(QStringLiteral("Koren"), FDef.KorenID)
                                               : SQLArgId(QStringLiteral("Koren"), FDef.KorenID);
         // One value for the whole structure, read without a cursor or a
-        // dataset and parsed in one pass into views of it: thousands of rows
+        // dataset and split in one pass into views of it: thousands of rows
         // as a dataset, a JSON document or a text a value cost the client
         // more than the server takes to make them.
         FStruktura->Text = FSession->DejSQLText(FSqlStruktury, {koren});
-        std::vector<std::vector<QStringView>> sloupce;
-        const bool precteno = FStruktura->Text.isEmpty()
-            || NactiRadkyStruktury(FStruktura->Text, sloupce, FStruktura->Kopie);
-        if (!precteno || !RozdelDoUrovni(sloupce))
-            throw ExceptLumravia(QStringLiteral("Struktura stromu není čitelná"));
     } catch (std::exception& e) {
-        FStruktura->Urovne.clear();
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiStrukturu"));
+        return;
     }
+    std::vector<std::vector<QStringView>> sloupce;
+    NactiRadkyStruktury(FStruktura->Text, sloupce);
+    // Columns that do not fit (a caption that holds a separator) are not
+    // guessed at: the levels are read one at a time, as after a write.
+    if (!RozdelDoUrovni(sloupce))
+        FStruktura.reset();
 }
 
 bool TKDBTreeView::RozdelDoUrovni(const std::vector<std::vector<QStringView>>& sloupce)
@@ -259,28 +260,55 @@ bool TKDBTreeView::RozdelDoUrovni(const std::vector<std::vector<QStringView>>& s
     if (sloupce.empty())
         return true;
     const size_t radku = sloupce[0].size();
-    if (sloupce.size() < 5 || std::any_of(sloupce.begin(), sloupce.end(), [radku](const auto& s) { return s.size() != radku; }))
+    const size_t sloupcu = FDef.KodTridy.isEmpty() ? 6 : 7;
+    if (sloupce.size() != sloupcu || std::any_of(sloupce.begin(), sloupce.end(), [radku](const auto& s) { return s.size() != radku; }))
         return false;
-    // Rows of one parent mostly come together: only a new parent is looked up.
+    // Each row's level, numbered as their parents first come; rows of one
+    // parent mostly come together: only a new parent is looked up.
+    std::vector<qsizetype> urovenRadku(radku);
+    std::vector<qsizetype>& zacatky = FStruktura->Zacatky;
     QStringView otec;
-    QList<TRadekUzlu>* uroven = nullptr;
+    qsizetype uroven = -1;
     for (size_t i = 0; i < radku; ++i) {
-        if (!uroven || sloupce[0][i].trimmed() != otec) {
+        if (uroven < 0 || sloupce[0][i].trimmed() != otec) {
             otec = sloupce[0][i].trimmed();
-            uroven = &FStruktura->Urovne[otec];
+            auto nalezena = FStruktura->Urovne.constFind(otec);
+            if (nalezena == FStruktura->Urovne.cend()) {
+                nalezena = FStruktura->Urovne.insert(otec, qsizetype(zacatky.size()));
+                zacatky.push_back(0);
+            }
+            uroven = *nalezena;
         }
-        uroven->append(RadekUzlu(sloupce, i));
+        urovenRadku[i] = uroven;
+        ++zacatky[uroven];
     }
+    // The counts into where each level starts, then each row placed at its
+    // level's next place, so that a level keeps the order its rows came in.
+    qsizetype zacatek = 0;
+    for (qsizetype& z : zacatky)
+        zacatek += std::exchange(z, zacatek);
+    zacatky.push_back(zacatek);
+    std::vector<qsizetype> mista(zacatky.begin(), zacatky.end() - 1);
+    FStruktura->Radky.resize(radku);
+    for (size_t i = 0; i < radku; ++i)
+        FStruktura->Radky[mista[urovenRadku[i]]++] = RadekUzlu(sloupce, i);
+    SeradUrovne();
+    return true;
+}
+
+void TKDBTreeView::SeradUrovne()
+{
     // Ordered here rather than by the server: thousands of rows sort
     // cheaper as a few short levels than as the statement's one list, and
     // a level that came ordered is left as it is.
     const auto predchazi = [](const TRadekUzlu& a, const TRadekUzlu& b) {
         return a.Poradi && (!b.Poradi || *a.Poradi < *b.Poradi);
     };
-    for (QList<TRadekUzlu>& radky : FStruktura->Urovne)
-        if (!std::is_sorted(radky.cbegin(), radky.cend(), predchazi))
-            std::stable_sort(radky.begin(), radky.end(), predchazi);
-    return true;
+    const auto radky = FStruktura->Radky.begin();
+    const std::vector<qsizetype>& zacatky = FStruktura->Zacatky;
+    for (size_t n = 0; n + 1 < zacatky.size(); ++n)
+        if (!std::is_sorted(radky + zacatky[n], radky + zacatky[n + 1], predchazi))
+            std::stable_sort(radky + zacatky[n], radky + zacatky[n + 1], predchazi);
 }
 
 TKDBTreeView::TRadekUzlu TKDBTreeView::RadekUzlu(const std::vector<std::vector<QStringView>>& sloupce, size_t i) const
@@ -289,10 +317,10 @@ TKDBTreeView::TRadekUzlu TKDBTreeView::RadekUzlu(const std::vector<std::vector<Q
     uzel.Id = Pohled(sloupce[1][i].trimmed());
     uzel.Nadpis = Pohled(sloupce[2][i].trimmed());
     uzel.Typ = sloupce[3][i].toInt();
-    uzel.JeSlozka = sloupce[4][i] == u"true";
-    if (sloupce.size() > 5 && !sloupce[5][i].isNull())
+    uzel.JeSlozka = sloupce[4][i] == u"t" || sloupce[4][i] == u"true";
+    if (!sloupce[5][i].isEmpty())
         uzel.Poradi = sloupce[5][i].toInt();
-    if (!FDef.KodTridy.isEmpty() && sloupce.size() > 6)
+    if (!FDef.KodTridy.isEmpty())
         uzel.KodTridy = Pohled(sloupce[6][i].trimmed());
     return uzel;
 }
@@ -321,15 +349,20 @@ TKTreeNode* TKDBTreeView::NovyUzel(const TRadekUzlu& radek) const
     return syn;
 }
 
-QList<TKDBTreeView::TRadekUzlu> TKDBTreeView::RadkyUrovne(const QString& idOtce) const
+std::span<const TKDBTreeView::TRadekUzlu> TKDBTreeView::RadkyUrovne(const QString& idOtce,
+                                                                   QList<TRadekUzlu>& prectene) const
 {
-    if (FStruktura)
-        return FStruktura->Urovne.value(idOtce);
-    QList<TRadekUzlu> radky;
+    if (FStruktura) {
+        const auto uroven = FStruktura->Urovne.constFind(idOtce);
+        if (uroven == FStruktura->Urovne.cend())
+            return {};
+        const qsizetype* zacatek = &FStruktura->Zacatky[*uroven];
+        return std::span(FStruktura->Radky).subspan(zacatek[0], zacatek[1] - zacatek[0]);
+    }
     TKCteni cteni(FSession, Sql().Uroven(idOtce));
     for (TDataSet& data = cteni.Data(); !data.Eof(); data.Next())
-        radky.append(RadekUzlu(data));
-    return radky;
+        prectene.append(RadekUzlu(data));
+    return prectene;
 }
 
 void TKDBTreeView::NaplnUzel(TKTreeNode* uzel)
@@ -337,9 +370,10 @@ void TKDBTreeView::NaplnUzel(TKTreeNode* uzel)
     if (!NastaveniPlatne() || (uzel && (uzel->PotomciNacteni() || !uzel->JeSlozka())))
         return;
     const QString idOtce = uzel ? uzel->IdObjektu() : FDef.KorenID;
-    QList<TRadekUzlu> radky;
+    QList<TRadekUzlu> prectene;
+    std::span<const TRadekUzlu> radky;
     try {
-        radky = RadkyUrovne(idOtce);
+        radky = RadkyUrovne(idOtce, prectene);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NaplnUzel"));
         return;
@@ -349,7 +383,7 @@ void TKDBTreeView::NaplnUzel(TKTreeNode* uzel)
     const std::function<bool(const QString&)> maDeti = Rozbalitelne(idOtce);
     QList<QTreeWidgetItem*> synove;
     synove.reserve(radky.size());
-    for (const TRadekUzlu& radek : std::as_const(radky)) {
+    for (const TRadekUzlu& radek : radky) {
         TKTreeNode* syn = NovyUzel(radek);
         const bool deti = maDeti(radek.Id);
         syn->SetHasChildren(deti);

@@ -6,10 +6,10 @@
 #include <QHash>
 #include <QList>
 #include <QStringView>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class TDataSet;
@@ -57,15 +57,15 @@ public:
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool value) { FReadOnly = value; }
     // The owner's statement of the whole structure under the root (bound
-    // as :<Koren), setting :Result to one text: a JSON array of columns of
-    // equal length, each an array of one value a row: the parent's ids and
-    // then the columns of a level (own ids, captions, types, folder flags,
-    // orders, the class codes when the tree has them); ids as numbers or
-    // texts; no text (null) for no rows. The tree orders each level by the
-    // order, rows without one last, rows of one order as they came. Set,
-    // the tree reads it once at each rebuild and fills its levels from what
-    // it read; a write of the tree drops that and levels are read one at a
-    // time.
+    // as :<Koren), setting :Result to one text of columns of equal length
+    // as NactiRadkyStruktury reads it, a value a row: the parent's ids and
+    // then the columns of a level (own ids, captions, types, folder flags
+    // "t" or "true", orders, the class codes when the tree has them); an
+    // empty type or order is none; no text (null) for no rows. The tree
+    // orders each level by the order, rows without one last, rows of one
+    // order as they came. Set, the tree reads it once at each rebuild and
+    // fills its levels from what it read; columns that do not fit, and a
+    // write of the tree, leave the levels to be read one at a time.
     QString SqlStruktury() const { return FSqlStruktury; }
     void SetSqlStruktury(const QString& value);
 
@@ -148,24 +148,30 @@ private:
     void NactiStrukturu();
     void NaplnUzel(TKTreeNode* uzel);
     TRadekUzlu RadekUzlu(TDataSet& data) const;
-    // The structure read whole: its text and the unescaped copies of its
-    // strings, into which the parent ids and the rows' texts point, and the
-    // rows of each parent id, ordered.
+    // The structure read whole: its text, into which the parent ids and the
+    // rows' texts point, and its rows in one list, level after level, each
+    // ordered: a level is the run of Radky from Zacatky[n] to
+    // Zacatky[n + 1], n its parent id's number in Urovne. One list rather
+    // than one a parent, so that thousands of rows are placed without
+    // growing and freeing a list for each parent.
     struct TStruktura {
         QString Text;
-        std::deque<QString> Kopie;
-        QHash<QStringView, QList<TRadekUzlu>> Urovne;
+        std::vector<TRadekUzlu> Radky;
+        std::vector<qsizetype> Zacatky;
+        QHash<QStringView, qsizetype> Urovne;
     };
-    // The structure's columns into the rows of each parent, ordered; false
-    // when they are too few or of unequal lengths.
+    // The structure's columns into the levels of each parent, ordered;
+    // false when they are not as many as the tree's or of unequal lengths.
     bool RozdelDoUrovni(const std::vector<std::vector<QStringView>>& sloupce);
+    // Each level of the structure by its rows' order.
+    void SeradUrovne();
     // The row i of the structure's columns.
     TRadekUzlu RadekUzlu(const std::vector<std::vector<QStringView>>& sloupce, size_t i) const;
     // A node of the row, not yet in the tree.
     TKTreeNode* NovyUzel(const TRadekUzlu& radek) const;
-    // The rows of the level under the parent id, from what the rebuild read
-    // or from the server.
-    QList<TRadekUzlu> RadkyUrovne(const QString& idOtce) const;
+    // The rows of the level under the parent id: from what the rebuild read,
+    // or read from the server into the given list.
+    std::span<const TRadekUzlu> RadkyUrovne(const QString& idOtce, QList<TRadekUzlu>& prectene) const;
     // Every write of the tree's rows goes here.
     void Zapis(const QString& sql, const TKSQLArgs& args = {});
     // Which ids of the level under the parent have children of their own

@@ -34,6 +34,7 @@
 #include "app/stock/model/KKalkulace.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "visual/controls/KEditCisObj.h"
+#include "visual/trees/KRadkyStruktury.h"
 #include "app/stock/model/KKodKonfigurator.h"
 #include "app/stock/model/KKusovnik.h"
 #include "app/stock/model/KRekapitulaceProduktu.h"
@@ -1247,7 +1248,9 @@ TEST_F(ProduktViewTest, ABillOfMaterialKeepsItsComponentsUnitsAndOrder)
     // The tree reads the whole bill at once and shows what reading it level
     // by level showed: a component used twice, at two depths, and a
     // subassembly that holds the product again, which repeats as deep as it
-    // is expanded; its name has the characters the whole read must escape.
+    // is expanded; its name's quotes and backslash are its own. The whole
+    // read is one text of six columns of its five rows (else the tree would
+    // have read it level by level too).
     const QString podsestavaN = QStringLiteral("Podsestava \"A\\B\" tiskárny");
     const QString podsestava = NovyObjekt(QStringLiteral("OBPDSKHMVY"), podsestavaN);
     Pg(QStringLiteral("INSERT INTO TPRKUS (ID_PRODU_PRKUS, ID_POLOZ_PRODU_PRKUS, PORADI_PRKUS) VALUES (%1, %3, 4), "
@@ -1278,6 +1281,12 @@ TEST_F(ProduktViewTest, ABillOfMaterialKeepsItsComponentsUnitsAndOrder)
     poUrovnich.SetNastaveni(KKusovnik::NastaveniStromu());
     poUrovnich.SetKorenID(vyrobek);
     EXPECT_EQ(najednou, uzly(poUrovnich.invisibleRootItem(), 0));
+    const QString struktura = strom->DataBase()->DejSQLText(KKusovnik::SqlStromu, {SQLArgId(QStringLiteral("Koren"), vyrobek)});
+    std::vector<std::vector<QStringView>> sloupce;
+    NactiRadkyStruktury(struktura, sloupce);
+    ASSERT_EQ(sloupce.size(), 6u);
+    for (const std::vector<QStringView>& sloupec : sloupce)
+        EXPECT_EQ(sloupec.size(), 5u);
     const QString obrazek = u' ' + QString::number(strom->TopItem(0)->ImageIndex()) + u'\n';
     const QString papirN = Objekt(papir).Nazev() + obrazek;
     const QString tonerN = Objekt(toner).Nazev() + obrazek;
