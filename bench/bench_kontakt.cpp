@@ -5,7 +5,7 @@
 // the same update sent through libpq by the same login. The goal is within
 // 2× of the plain twin. One start of the main client by its switches
 // serves every iteration. LUMRA_BENCH_STATEMENTS=FILE writes the server's
-// statement statistics of the opening (both sides) there. Starts a private
+// statement statistics of the benchmark run (both sides) there. Starts a private
 // server in a temporary folder and imports the built master branch into it;
 // runs offscreen.
 #include "BenchKlient.h"
@@ -111,6 +111,7 @@ void ContactFieldSaved(benchmark::State& state)
         }
         int poradi = 0;
         std::string domena;
+        PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
         Alternate(
             state,
             [&] {
@@ -135,6 +136,7 @@ void ContactFieldSaved(benchmark::State& state)
                     ->SetAsString(QStringLiteral("d%1.example").arg(++poradi));
             },
             [&] { domena = "p" + std::to_string(++poradi) + ".example"; });
+        ZapisStatistiku(conn);
         delete prohlizec;
         PQfinish(conn);
     });

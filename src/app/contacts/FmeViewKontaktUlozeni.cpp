@@ -244,9 +244,11 @@ void TFmViewKontakt::QueObjektBeforePost(TDataSet* dataSet)
 void TFmViewKontakt::DoPostDependent(TDataSet* dataSet)
 {
     const QString id = Hodnota("ID_OBJCT");
-    // An edit that changed no address has nothing to write: the row's post
-    // calls the server for each of its six addresses and reads it again.
-    if (FQueSpoje->Active() && FQueSpoje->State() == TDataSetState::dsEdit) {
+    // An edit or a first row that got no address has nothing to write: the
+    // row's post calls the server for each of its six addresses and reads
+    // it again.
+    if (FQueSpoje->Active()
+        && (FQueSpoje->State() == TDataSetState::dsEdit || FQueSpoje->State() == TDataSetState::dsInsert)) {
         FQueSpoje->UpdateRecord();
         if (!FQueSpoje->Modified())
             FQueSpoje->Cancel();

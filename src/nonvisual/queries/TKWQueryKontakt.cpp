@@ -9,6 +9,7 @@
 #include "platform/DateUtils.h"
 #include "platform/data/TField.h"
 
+#include <QScopedValueRollback>
 #include <iterator>
 
 const TKWQueTridaClass TKWQueryKontakt::Trida_ = {
@@ -90,10 +91,22 @@ void TKWQueryKontakt::PripojFieldy(bool init)
         FldTopAdmin->OnChange = [this](TField* f) { TopAdminChange(f); };
 }
 
+void TKWQueryKontakt::Post()
+{
+    const QScopedValueRollback<bool> uklada(FUklada, true);
+    FVlastnostiPoZapisu = false;
+    TKWQueryTrida::Post();
+}
+
+// A post refreshes its row up to three times after the write (the state,
+// the resync, the viewer); the facts are read once for them all.
 void TKWQueryKontakt::RefrAktObj()
 {
     TKWQueryTrida::RefrAktObj();
+    if (FUklada && FVlastnostiPoZapisu)
+        return;
     InitPrivateProperty();
+    FVlastnostiPoZapisu = FUklada && State() == TDataSetState::dsBrowse;
 }
 
 void TKWQueryKontakt::DoBeforeInsert()

@@ -42,6 +42,7 @@ public:
 
     void SetKodTridy(const QString& value) override;
     void PripojFieldy(bool init) override;
+    void Post() override;
     void RefrAktObj() override;
     void NastavReadOnlyFieldu(quint8 stav) override;
 
@@ -63,6 +64,10 @@ private:
     int FVychoziPostAdr = 1;
     bool FMaDalsiAdresy = false;
     bool FMaJednotky = false;
+    bool FUklada = false;
+    // The facts were read after this post's write; the post's further
+    // refreshes of the same row take them.
+    bool FVlastnostiPoZapisu = false;
     TField* FldRodneCislo = nullptr;
     TField* FldPohlavi = nullptr;
     TField* FldPrijmeni = nullptr;

@@ -22,6 +22,7 @@
 #include "app/viewers/lists/FmeManyViewKategKont.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "app/viewers/support/NovyObjektFixture.h"
+#include "app/viewers/support/OdeslaneDotazy.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySpoje.h"
@@ -471,6 +472,34 @@ TEST_F(FmeViewKontaktTest, AChangedStreetAsksSinceWhenAndACancelKeepsTheEdit)
     EXPECT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(Hodnota("SELECT DFLT_ULICE_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1", {organizace.toLongLong()}),
               QStringLiteral("Nová 2"));
+}
+
+// One changed field that no check and no value history concerns (the
+// domain) of a contact without connections saves in a fixed number of
+// round trips once the session kept what it keeps: the row's write with
+// its transaction, the lock's release, the row read back with the
+// contact's address facts once, and the viewer's reload of what it shows.
+// The empty connections write nothing, and the value history's question
+// goes only with a historised field.
+TEST_F(FmeViewKontaktTest, OneChangedFieldSavesInAFixedNumberOfRoundTrips)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Počítaná ") + Test());
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    cdp_t cdp = Session().Handle();
+    const auto uloz = [&](const QString& domena) {
+        prohlizec->KActQueEditObjektExecute();
+        Nastav(*prohlizec, "DOMENA_SUBJC", domena);
+        return Odeslane(cdp, [&] { EXPECT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString(); });
+    };
+    uloz(QStringLiteral("prvni.example"));
+    const QByteArray sent = uloz(QStringLiteral("druha.example"));
+    // The object's change time is written once a minute, in the same
+    // transaction but by a statement of its own.
+    const int zmenaCasu = sent.contains("dat_modif_objct") ? 1 : 0;
+    EXPECT_EQ(Obratek(sent) - zmenaCasu, 11) << sent.toStdString();
+    EXPECT_EQ(Hodnota("SELECT DOMENA_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1", {organizace.toLongLong()}),
+              QStringLiteral("druha.example"));
 }
 
 // The change's time may not precede the last change's minute, but "now"
