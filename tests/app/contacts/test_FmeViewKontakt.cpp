@@ -478,9 +478,10 @@ TEST_F(FmeViewKontaktTest, AChangedStreetAsksSinceWhenAndACancelKeepsTheEdit)
 // domain) of a contact without connections saves in a fixed number of
 // round trips once the session kept what it keeps: the row's write with
 // its transaction, the lock's release, the row read back with the
-// contact's address facts once, and the viewer's reload of what it shows.
-// The empty connections write nothing, and the value history's question
-// goes only with a historised field.
+// contact's address facts once, and the viewer's reload of what it shows
+// (the connections' counts with the default e-mail in one statement). The
+// empty connections write nothing, and the value history's question goes
+// only with a historised field.
 TEST_F(FmeViewKontaktTest, OneChangedFieldSavesInAFixedNumberOfRoundTrips)
 {
     const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Počítaná ") + Test());
@@ -497,7 +498,7 @@ TEST_F(FmeViewKontaktTest, OneChangedFieldSavesInAFixedNumberOfRoundTrips)
     // The object's change time is written once a minute, in the same
     // transaction but by a statement of its own.
     const int zmenaCasu = sent.contains("dat_modif_objct") ? 1 : 0;
-    EXPECT_EQ(Obratek(sent) - zmenaCasu, 11) << sent.toStdString();
+    EXPECT_EQ(Obratek(sent) - zmenaCasu, 10) << sent.toStdString();
     EXPECT_EQ(Hodnota("SELECT DOMENA_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1", {organizace.toLongLong()}),
               QStringLiteral("druha.example"));
 }
@@ -989,38 +990,44 @@ TEST_F(FmeViewKontaktTest, TheOccurrencesTabListsTheObjectsWhoseRelationsUseTheC
 
 TEST_F(FmeViewKontaktTest, WhatIsTypedIntoTheConnectionsIsSavedWithTheContactAndOnlyThen)
 {
-    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Spojení ") + Test());
-    Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR) "
-                      "VALUES (DEJ_CIS_ID(), %1, 'E', 'puvodni@%1.cz', 1)")
-           .arg(organizace));
-    const auto adresy = [&] {
-        return Hodnota("SELECT string_agg(TYP_ELADR || ':' || ADR_ELADR, ',' ORDER BY TYP_ELADR, PORADI_ELADR) "
-                       "FROM TELADR WHERE ID_SUBJC_ELADR = $1::bigint",
-                       {organizace});
-    };
-    const QString puvodni = QStringLiteral("E:puvodni@%1.cz").arg(organizace);
-    // The phone typed into the focused edit, the note of the contact alone.
-    const struct {
-        const char* Edit;
-        QString Text;
-        QString Adresy;
-    } pripady[] = {{"DBEditTelefVlastni", QStringLiteral("+420 777 888 999"), puvodni + QStringLiteral(",T:+420 777 888 999")},
-                   {"DBEditDomena", QStringLiteral("spojeni.example"), puvodni + QStringLiteral(",T:+420 777 888 999")}};
-    TFmViewKontakt* prohlizec = Otevri(organizace);
-    ASSERT_TRUE(prohlizec);
-    for (const auto& p : pripady) {
-        SCOPED_TRACE(p.Edit);
-        prohlizec->KActQueEditObjektExecute();
-        auto* edit = prohlizec->findChild<TKDBEdit*>(QLatin1String(p.Edit));
-        ASSERT_TRUE(edit);
-        edit->setFocus();
-        Pis(edit, p.Text);
-        ASSERT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
-        EXPECT_EQ(adresy(), p.Adresy);
+    // A contact with an e-mail edits its connections row, one without any
+    // makes its first.
+    for (const bool sEmailem : {true, false}) {
+        SCOPED_TRACE(sEmailem ? "with an e-mail" : "without connections");
+        const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Spojení %1 ").arg(sEmailem) + Test());
+        if (sEmailem)
+            Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR) "
+                              "VALUES (DEJ_CIS_ID(), %1, 'E', 'puvodni@%1.cz', 1)")
+                   .arg(organizace));
+        const auto adresy = [&] {
+            return Hodnota("SELECT string_agg(TYP_ELADR || ':' || ADR_ELADR, ',' ORDER BY TYP_ELADR, PORADI_ELADR) "
+                           "FROM TELADR WHERE ID_SUBJC_ELADR = $1::bigint",
+                           {organizace});
+        };
+        const QString telefon = (sEmailem ? QStringLiteral("E:puvodni@%1.cz,").arg(organizace) : QString())
+                                + QStringLiteral("T:+420 777 888 999");
+        // The phone typed into the focused edit, the note of the contact alone.
+        const struct {
+            const char* Edit;
+            QString Text;
+        } pripady[] = {{"DBEditTelefVlastni", QStringLiteral("+420 777 888 999")},
+                       {"DBEditDomena", QStringLiteral("spojeni.example")}};
+        TFmViewKontakt* prohlizec = Otevri(organizace);
+        ASSERT_TRUE(prohlizec);
+        for (const auto& p : pripady) {
+            SCOPED_TRACE(p.Edit);
+            prohlizec->KActQueEditObjektExecute();
+            auto* edit = prohlizec->findChild<TKDBEdit*>(QLatin1String(p.Edit));
+            ASSERT_TRUE(edit);
+            edit->setFocus();
+            Pis(edit, p.Text);
+            ASSERT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+            EXPECT_EQ(adresy(), telefon);
+        }
+        EXPECT_EQ(Hodnota("SELECT DOMENA_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1::bigint", {organizace}),
+                  QStringLiteral("spojeni.example"));
+        prohlizec->close();
     }
-    EXPECT_EQ(Hodnota("SELECT DOMENA_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1::bigint", {organizace}),
-              QStringLiteral("spojeni.example"));
-    prohlizec->close();
 }
 
 TEST_F(FmeViewKontaktTest, ASecrecyMarkStepsItsLevelAndItsMenuChoosesOneOnlyWhileEdited)
