@@ -337,6 +337,10 @@ private:
     QAction* FActNovaUpominka = nullptr;
     QLabel* FKLblSablOdesFaktVyd = nullptr;
     QString FTextSablonyOdesFakt;
+    // The contact and its template field the label was last read for.
+    QString FKlicSablonyOdesFakt;
+    // The reload after the contact's own save runs.
+    bool FObnovaPoUlozeni = false;
     // Web pages.
     int FModDolnihoPanelu = DpKontakty;
     KWebKontaktu::TRejstrik FRejstrik = KWebKontaktu::RejObchodni;

@@ -25,6 +25,7 @@
 #include "visual/controls/TKDBEdit.h"
 #include "visual/dialogs/FrmDialogDatum.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 
@@ -273,7 +274,10 @@ void TFmViewKontakt::DoPostDependent(TDataSet* dataSet)
 void TFmViewKontakt::QueObjektAfterPost(TDataSet* dataSet)
 {
     const bool zapsatVatno = FDruh == DruhOrganizace && !FBylVatno && !Hodnota("VATNO_ORGAN").isEmpty();
-    TFmView::QueObjektAfterPost(dataSet);
+    {
+        const QScopedValueRollback<bool> poUlozeni(FObnovaPoUlozeni, true);
+        TFmView::QueObjektAfterPost(dataSet);
+    }
     if (!zapsatVatno)
         return;
     // The contact is saved whatever the register says of its number.

@@ -479,9 +479,10 @@ TEST_F(FmeViewKontaktTest, AChangedStreetAsksSinceWhenAndACancelKeepsTheEdit)
 // round trips once the session kept what it keeps: the row's write with
 // its transaction, the lock's release, the row read back with the
 // contact's address facts once, and the viewer's reload of what it shows
-// (the connections' counts with the default e-mail in one statement). The
-// empty connections write nothing, and the value history's question goes
-// only with a historised field.
+// (the connections' counts with the default e-mail in one statement; the
+// invoice template's label only when the row names another). The empty
+// connections write nothing, and the value history's question goes only
+// with a historised field.
 TEST_F(FmeViewKontaktTest, OneChangedFieldSavesInAFixedNumberOfRoundTrips)
 {
     const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Počítaná ") + Test());
@@ -498,7 +499,7 @@ TEST_F(FmeViewKontaktTest, OneChangedFieldSavesInAFixedNumberOfRoundTrips)
     // The object's change time is written once a minute, in the same
     // transaction but by a statement of its own.
     const int zmenaCasu = sent.contains("dat_modif_objct") ? 1 : 0;
-    EXPECT_EQ(Obratek(sent) - zmenaCasu, 10) << sent.toStdString();
+    EXPECT_EQ(Obratek(sent) - zmenaCasu, 9) << sent.toStdString();
     EXPECT_EQ(Hodnota("SELECT DOMENA_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1", {organizace.toLongLong()}),
               QStringLiteral("druha.example"));
 }
@@ -1258,6 +1259,36 @@ TEST_F(FmeViewKontaktTest, AnOrganisationShowsItsUnitsFilesAndSystemInformationO
 // e-mail), with an e-mail address among the mails too, and stored at once.
 // The profit analysis shows the accounts on the finance tab of the viewer
 // that shows the contact, elsewhere in a window of its own.
+// The reload after the contact's own save reads the invoice template's
+// label again only when the saved row names another template: a save of
+// the domain keeps the label, one that brings another session's choice
+// shows it.
+TEST_F(FmeViewKontaktTest, AfterTheContactsSaveTheInvoiceTemplateLabelFollowsItsRow)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Šablona po uložení"));
+    const QString sablona = NovyObjekt(QStringLiteral("OBKOBP"), QStringLiteral("Dopis po uložení"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE ID_OBJCT = %1").arg(sablona));
+    Pg(QStringLiteral("INSERT INTO TSABLO (ID_SABLO, NAZEV_SABLO) VALUES (%1, 'Dopis po uložení')").arg(sablona));
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    const QString bez = QStringLiteral("<šablona neurčena>");
+    const QString dopis = QStringLiteral("Dopis po uložení => ") + Db().WDbLumravia().DejNazevTridy(QStringLiteral("OBKOBP"), 1);
+    struct {
+        const char* Domena;
+        bool JinaSablona;
+        QString Popisek;
+    } const pripady[] = {{"prvni.example", false, bez}, {"druha.example", true, dopis}, {"treti.example", false, dopis}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Domena);
+        if (p.JinaSablona)
+            Pg(QStringLiteral("UPDATE TSUBJC SET ID_SABLO_ODES_FAKT_SUBJC = %1 WHERE ID_SUBJC = %2").arg(sablona, organizace));
+        prohlizec->KActQueEditObjektExecute();
+        Nastav(*prohlizec, "DOMENA_SUBJC", QString::fromLatin1(p.Domena));
+        ASSERT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(prohlizec->SablonaOdesFakt(), p.Popisek);
+    }
+}
+
 TEST_F(FmeViewKontaktTest, TheInvoiceTemplateIsChosenFromItsLabelAndTheProfitAnalysisShowsTheAccounts)
 {
     const QString osoba = Osoba(QStringLiteral("Šablonová"), QStringLiteral("Iva"));
