@@ -245,6 +245,7 @@ void TFmViewKontakt::QueObjektBeforePost(TDataSet* dataSet)
 void TFmViewKontakt::DoPostDependent(TDataSet* dataSet)
 {
     const QString id = Hodnota("ID_OBJCT");
+    FSpojeZapsany = FZamenaVazeb;
     // An edit or a first row that got no address has nothing to write: the
     // row's post calls the server for each of its six addresses and reads
     // it again.
@@ -257,6 +258,7 @@ void TFmViewKontakt::DoPostDependent(TDataSet* dataSet)
     if (FQueSpoje->Active() && FQueSpoje->State() != TDataSetState::dsBrowse) {
         if (TField* subjekt = FQueSpoje->FindField(QStringLiteral("ID_SUBJC")); subjekt && subjekt->IsNull())
             subjekt->SetAsString(id);
+        FSpojeZapsany = true;
         FQueSpoje->Post();
     }
     TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
@@ -278,6 +280,7 @@ void TFmViewKontakt::QueObjektAfterPost(TDataSet* dataSet)
         const QScopedValueRollback<bool> poUlozeni(FObnovaPoUlozeni, true);
         TFmView::QueObjektAfterPost(dataSet);
     }
+    FSpojeZapsany = false;
     if (!zapsatVatno)
         return;
     // The contact is saved whatever the register says of its number.

@@ -17,6 +17,7 @@
 #include "app/contacts/RegistrujKontakty.h"
 #include "app/contacts/support/NovaZasilka.h"
 #include "app/mail/RegistrujPostu.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/links/FramSouvisi.h"
 #include "app/viewers/lists/FmeManyViewKategKont.h"
@@ -30,6 +31,7 @@
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/queries/TKWQueryKontakt.h"
+#include "platform/AppContext.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KDBEditPSC.h"
 #include "visual/controls/KPageControl.h"
@@ -52,6 +54,7 @@
 #include <QToolButton>
 #include <QGroupBox>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 
@@ -479,10 +482,10 @@ TEST_F(FmeViewKontaktTest, AChangedStreetAsksSinceWhenAndACancelKeepsTheEdit)
 // round trips once the session kept what it keeps: the row's write with
 // its transaction, the lock's release, the row read back with the
 // contact's address facts once, and the viewer's reload of what it shows
-// (the connections' counts with the default e-mail in one statement; the
-// invoice template's label only when the row names another). The empty
-// connections write nothing, and the value history's question goes only
-// with a historised field.
+// (neither the connections' counts with the default e-mail, when no
+// connections were written, nor the invoice template's label, when the
+// row names the same). The empty connections write nothing, and the value
+// history's question goes only with a historised field.
 TEST_F(FmeViewKontaktTest, OneChangedFieldSavesInAFixedNumberOfRoundTrips)
 {
     const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Počítaná ") + Test());
@@ -499,7 +502,7 @@ TEST_F(FmeViewKontaktTest, OneChangedFieldSavesInAFixedNumberOfRoundTrips)
     // The object's change time is written once a minute, in the same
     // transaction but by a statement of its own.
     const int zmenaCasu = sent.contains("dat_modif_objct") ? 1 : 0;
-    EXPECT_EQ(Obratek(sent) - zmenaCasu, 9) << sent.toStdString();
+    EXPECT_EQ(Obratek(sent) - zmenaCasu, 8) << sent.toStdString();
     EXPECT_EQ(Hodnota("SELECT DOMENA_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1", {organizace.toLongLong()}),
               QStringLiteral("druha.example"));
 }
@@ -1259,6 +1262,35 @@ TEST_F(FmeViewKontaktTest, AnOrganisationShowsItsUnitsFilesAndSystemInformationO
 // e-mail), with an e-mail address among the mails too, and stored at once.
 // The profit analysis shows the accounts on the finance tab of the viewer
 // that shows the contact, elsewhere in a window of its own.
+// The reload after the contact's own save reads the connections' counts
+// and the default e-mail again when the save wrote connections: the first
+// e-mail typed becomes the default; a save of the domain keeps it.
+TEST_F(FmeViewKontaktTest, AfterTheContactsSaveTheDefaultEMailFollowsTheWrittenConnections)
+{
+    // A typed e-mail is checked for its duplicates by the objects' services.
+    TAppContext::Current().Set(std::make_unique<TSluzbyObjektu>(TDbZakl::Current()));
+    const auto bezSluzeb = qScopeGuard([] { TAppContext::Current().Remove<TSluzbyObjektu>(); });
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Výchozí po uložení"));
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    EXPECT_TRUE(prohlizec->IdVychozihoEmailu().isEmpty());
+    const auto prvni = [&] {
+        return Hodnota("SELECT ID_ELADR FROM TELADR WHERE ID_SUBJC_ELADR = $1::bigint AND TYP_ELADR = 'E'", {organizace});
+    };
+    for (const auto& [jmeno, text] : {std::pair{"DBEditMail1Vlastni", "prvni@vychozi.example"},
+                                      std::pair{"DBEditDomena", "vychozi.example"}}) {
+        SCOPED_TRACE(jmeno);
+        prohlizec->KActQueEditObjektExecute();
+        auto* edit = prohlizec->findChild<TKDBEdit*>(QLatin1String(jmeno));
+        ASSERT_TRUE(edit);
+        edit->setFocus();
+        Pis(edit, QString::fromLatin1(text));
+        ASSERT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+        EXPECT_FALSE(prvni().isEmpty());
+        EXPECT_EQ(prohlizec->IdVychozihoEmailu(), prvni());
+    }
+}
+
 // The reload after the contact's own save reads the invoice template's
 // label again only when the saved row names another template: a save of
 // the domain keeps the label, one that brings another session's choice
