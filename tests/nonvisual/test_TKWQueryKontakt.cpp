@@ -75,7 +75,8 @@ TEST_F(TKWQueryKontaktTest, DefaultPostalAddressKindAndItsServerRules)
                                      "FROM TSUBJC WHERE ID_SUBJC = $1"),
                       {id}),
               QStringLiteral("2,64"));
-    // The post reads the facts after its write: the second address now counts.
+    // A post that changes the second address reads the facts after its
+    // write: the second address now counts.
     EXPECT_TRUE(q->LzeMenitDfltPostAdr());
     EXPECT_EQ(q->VychoziPostAdr(), 2);
 

@@ -24,7 +24,8 @@ public:
     bool Zamestnanec() const { return FZamestnanec; }
     void SetZamestnanec(bool value) { FZamestnanec = value; }
 
-    // Known since the current contact was last read (RefrAktObj).
+    // Known since the current contact was last read (RefrAktObj); a post
+    // that changed no second address keeps them.
     bool LzeMenitDfltPostAdr() const { return FLzeMenitDfltPostAdr; }
     int VychoziPostAdr() const { return FVychoziPostAdr; }
     // Whether the contact has a further postal address in TPOADR.
@@ -52,6 +53,7 @@ protected:
 
 private:
     void InitPrivateProperty();
+    bool ZmenaDruheAdresy() const;
     void PrijmeniChange(TField* field);
     void RodneCisloChange(TField* field);
     void TopAdminChange(TField* field);
@@ -65,9 +67,12 @@ private:
     bool FMaDalsiAdresy = false;
     bool FMaJednotky = false;
     bool FUklada = false;
-    // The facts were read after this post's write; the post's further
-    // refreshes of the same row take them.
+    // The facts hold for this post's row: read after its write, or read
+    // for the contact before an edit that changed no second address; the
+    // post's refreshes of the row take them.
     bool FVlastnostiPoZapisu = false;
+    // The contact the facts were read for.
+    QString FIdVlastnosti;
     TField* FldRodneCislo = nullptr;
     TField* FldPohlavi = nullptr;
     TField* FldPrijmeni = nullptr;
