@@ -261,6 +261,8 @@ public:
     void KLoCoOdesilatelChange(int index);
 
 protected:
+    // Another object resets all the viewer shows: a closed one is kept.
+    bool LzePonechat() const override { return true; }
     // Hooks for the data-box twin: whether a record with these flags is
     // one this viewer shows, and the warning for one it does not.
     virtual bool JeZasilkaProhlizece(qint32 flags) const;

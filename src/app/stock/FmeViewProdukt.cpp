@@ -387,7 +387,7 @@ void TFmViewProdukt::SetAktObj(const TKDatObjekt* objekt)
     const QString kod = objekt ? objekt->KodTridy() : QString();
     // Another kind's columns: the row is read again for the new class (when
     // the viewer takes the object: a pinned one, or while it starts).
-    const bool nacte = !Inicializovan() || (JePrispendlen() && isVisible());
+    const bool nacte = PrebiraObjekt();
     const bool jinyDruh = nacte && !kod.isEmpty() && kod != FQue->GetKodTridy();
     if (jinyDruh) {
         FQue->Close();

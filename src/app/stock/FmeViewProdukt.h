@@ -155,6 +155,8 @@ public:
     bool EdUcetExit();
 
 protected:
+    // Another object resets all the viewer shows: a closed one is kept.
+    bool LzePonechat() const override { return true; }
     void PredvyplnNovyObjekt() override;
     void QueObjektNewRecord(TDataSet* dataSet) override;
     void QueObjektBeforePost(TDataSet* dataSet) override;
