@@ -51,6 +51,7 @@
 #include "visual/dialogs/TFormCiselnikProHodnotu.h"
 
 #include <QDate>
+#include <QScopedValueRollback>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -458,6 +459,12 @@ void TFmViewProdukt::NactiDataPoZmeneObjektu()
         FBtnKodGen->setVisible(DejGeneratorKoduProduktu(SablonaProduktu()) != nullptr);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
+    }
+    // The sheets' texts are read again when next shown: a cancelled edit
+    // left what was typed in them.
+    if (FQue->State() == TDataSetState::dsBrowse && !FPoUlozeniRadku) {
+        FIdTextExtRtf.clear();
+        FIdTextExtHtm.clear();
     }
     ObnovZalozky();
 }
@@ -968,7 +975,10 @@ void TFmViewProdukt::UlozSkladBox()
 
 void TFmViewProdukt::QueObjektAfterPost(TDataSet* dataSet)
 {
-    TFmView::QueObjektAfterPost(dataSet);
+    {
+        const QScopedValueRollback<bool> poUlozeni(FPoUlozeniRadku, true);
+        TFmView::QueObjektAfterPost(dataSet);
+    }
     const QString id = IdProduktu();
     UlozExterniTexty();
     TField* sablona = FQue->FindField(QStringLiteral("ID_SABLO_OBJCT"));

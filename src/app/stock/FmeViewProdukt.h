@@ -280,6 +280,8 @@ private:
     // The product whose text each sheet holds, empty while not loaded.
     QString FIdTextExtRtf;
     QString FIdTextExtHtm;
+    // The save's reload after the post, before the sheets' texts are written.
+    bool FPoUlozeniRadku = false;
     QWidget* FTabShObrazek = nullptr;
     TKDBImage* FObrazek = nullptr;
     std::unique_ptr<TKWQuery> FQueObrazek;

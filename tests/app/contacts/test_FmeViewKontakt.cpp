@@ -1352,3 +1352,49 @@ TEST_F(FmeViewKontaktTest, AViewerThatSavedOrRanModallyIsFreedAndOneIsKeptAKind)
     GlobAkce().ZavriProhlizece();
     EXPECT_TRUE(a.isNull());
 }
+
+// What the user may do is the next contact's: a kept viewer of a user he
+// may edit shows the system user, whom nobody edits, as a new viewer shows
+// him, and the other way round.
+TEST_F(FmeViewKontaktTest, AKeptViewerTakesWhatTheUserMayDoWithTheNextContact)
+{
+    const QString systemovy = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE upper(WBLOGNM_UZIVA) = 'DEMOOBCHODNIK'");
+    Pg(QStringLiteral("CALL GLINF_SetString('LUMRAVIA', 'ID_USER_SYSTEM', '%1')").arg(systemovy));
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    Pg(QStringLiteral("CALL GLINF_SetString('LUMRAVIA', 'ID_USER_SYSTEM', '')"));
+    ASSERT_EQ(Db().GlobInfo().IdUserSystem, systemovy);
+    // A user of the same kind, whom the administrator edits.
+    const QString osoba = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE upper(WBLOGNM_UZIVA) = 'DEMOSPRAVCE'");
+    ASSERT_EQ(Hodnota("SELECT count(DISTINCT TRIDA_OBJCT) FROM TOBJCT WHERE ID_OBJCT IN ($1, $2)",
+                      {systemovy.toLongLong(), osoba.toLongLong()}),
+              QStringLiteral("1"));
+    // Edit, typing, delete.
+    const auto stav = [](TFmViewKontakt& prohlizec) {
+        return QString(QChar(prohlizec.Akce().KActQueEditObjekt->isEnabled() ? u'E' : u'-'))
+               + QChar(prohlizec.DsObjekt()->AutoEdit() ? u'A' : u'-')
+               + QChar(prohlizec.Akce().KActQueDeleteObjekt->isEnabled() ? u'D' : u'-');
+    };
+    const auto novy = [&](const QString& id) {
+        GlobAkce().PonechanaOkna().Zahod();
+        TFmViewKontakt* prohlizec = Otevri(id);
+        EXPECT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+        const QString vysledek = prohlizec ? stav(*prohlizec) : QString();
+        delete prohlizec;
+        return vysledek;
+    };
+    const QString systemNovy = novy(systemovy);
+    const QString osobaNova = novy(osoba);
+    ASSERT_EQ(systemNovy.left(1), QStringLiteral("-"));
+    ASSERT_NE(systemNovy, osobaNova);
+
+    QPointer<TFmViewKontakt> prohlizec = Otevri(osoba);
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    prohlizec->close();
+    TFmViewKontakt* system = Otevri(systemovy);
+    ASSERT_EQ(system, prohlizec.data()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(stav(*system), systemNovy);
+    system->close();
+    TFmViewKontakt* znovu = Otevri(osoba);
+    ASSERT_EQ(znovu, prohlizec.data());
+    EXPECT_EQ(stav(*znovu), osobaNova);
+}
