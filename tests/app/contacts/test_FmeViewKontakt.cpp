@@ -1279,6 +1279,11 @@ TEST_F(FmeViewKontaktTest, AClosedViewerIsKeptAndShowsTheNextContactAsANewOneWou
     Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Prvni jinde' WHERE ID_OBJCT = %1").arg(prvni));
     test::Idle(300);
     EXPECT_FALSE(prohlizec->QueObjekt()->Active());
+    // A late close (as the delete event's queued one) leaves it kept.
+    prohlizec->done(mrCancel);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(prohlizec);
+    EXPECT_EQ(GlobAkce().PonechanaOkna().Pocet(), 1);
 
     TFmViewKontakt* znovu = Otevri(druha);
     ASSERT_EQ(znovu, prohlizec.data()) << Zpravy().join(u'\n').toStdString();

@@ -659,6 +659,11 @@ void TFmView::ActSaveObjektExecute(bool zavrit)
 
 void TFmView::DoClose(TCloseAction& action)
 {
+    // A late close of a viewer kept hidden (a queued one) leaves it kept.
+    if (TGlobAkce* globAkce = TGlobAkce::Find(); globAkce && globAkce->PonechanaOkna().Drzi(this)) {
+        action = TCloseAction::caHide;
+        return;
+    }
     TKForm::DoClose(action);
     ZaznamenejPosledni(false);
     LogujZavreni();
