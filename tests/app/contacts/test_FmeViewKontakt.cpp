@@ -1267,12 +1267,8 @@ TEST_F(FmeViewKontaktTest, AClosedViewerIsKeptAndShowsTheNextContactAsANewOneWou
     Nastav(*prohlizec, "NAZEV_OBJCT", QStringLiteral("Neulozeny nazev"));
     prohlizec->ActCancelObjektExecute();
     ASSERT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse);
-    prohlizec->close();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(prohlizec);
-    EXPECT_TRUE(prohlizec->isHidden());
+    ASSERT_TRUE(ZavrenJePonechan(prohlizec));
     EXPECT_EQ(PocetProhlizecu(), 0);
-    EXPECT_EQ(GlobAkce().PonechanaOkna().Pocet(), 1);
     EXPECT_FALSE(prohlizec->QueObjekt()->Active());
 
     // Another session's change of the first one reaches no hidden viewer.

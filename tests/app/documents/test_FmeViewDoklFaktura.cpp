@@ -1099,10 +1099,7 @@ TEST_F(FakturaViewerTest, AKeptViewerShowsTheNextIssuedInvoiceAsANewOneWould)
     auto* ucty = prohlizec->findChild<TKDBComboBanUcet*>(QStringLiteral("DBCISLO_BANUC_PARDO"));
     ASSERT_TRUE(ucty);
     ASSERT_EQ(ucty->currentText(), QStringLiteral("111"));
-    prohlizec->close();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(prohlizec);
-    EXPECT_EQ(GlobAkce().PonechanaOkna().Pocet(), 1);
+    ASSERT_TRUE(ZavrenJePonechan(prohlizec));
 
     TFmViewDoklFakVyd* znovu = otevri(druha);
     ASSERT_EQ(znovu, prohlizec.data()) << Zpravy().join(u'\n').toStdString();

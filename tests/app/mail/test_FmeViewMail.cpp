@@ -1029,10 +1029,7 @@ TEST_F(FmeViewMailTest, AKeptViewerShowsTheNextMailInItsOwnFormatAndState)
     ASSERT_TRUE(prohlizec);
     prohlizec->PnlPovolHtmlClick(false);
     ASSERT_EQ(prohlizec->DejFormatTextu(), u'H');
-    prohlizec->close();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(prohlizec);
-    EXPECT_EQ(GlobAkce().PonechanaOkna().Pocet(), 1);
+    ASSERT_TRUE(ZavrenJePonechan(prohlizec));
 
     TFmViewMail* znovu = Otevri(druha);
     ASSERT_EQ(znovu, prohlizec.data());

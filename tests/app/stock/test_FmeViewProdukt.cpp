@@ -2555,10 +2555,7 @@ TEST_F(ProduktViewTest, AKeptViewerShowsTheNextProductOfTheKindAsANewOneWould)
     ASSERT_TRUE(Edituje(*prohlizec)) << Zpravy().join(u'\n').toStdString();
     prohlizec->MemoTextExtHtm()->SetLinesText(QStringLiteral("<p>Neuložený text</p>"));
     prohlizec->Akce().ActCancelObjekt->trigger();
-    prohlizec->close();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(prohlizec);
-    EXPECT_EQ(GlobAkce().PonechanaOkna().Pocet(), 1);
+    ASSERT_TRUE(ZavrenJePonechan(prohlizec));
 
     TFmViewProdukt* znovu = Otevri(druhy);
     ASSERT_EQ(znovu, prohlizec.data()) << Zpravy().join(u'\n').toStdString();
