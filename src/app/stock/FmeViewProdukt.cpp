@@ -998,6 +998,11 @@ void TFmViewProdukt::QueObjektAfterPost(TDataSet* dataSet)
     }
     FPrevzate.reset();
     RefrProdejnost(false);
+    ZapomenPosledniObjekt();
+}
+
+void TFmViewProdukt::ZapomenPosledniObjekt()
+{
     FIdCenikyNakup.clear();
     FIdCenikyProdej.clear();
     FIdSkladKarty.clear();

@@ -157,6 +157,8 @@ public:
 protected:
     // Another object resets all the viewer shows: a closed one is kept.
     bool LzePonechat() const override { return true; }
+    // The sheets read again (also after a save).
+    void ZapomenPosledniObjekt() override;
     void PredvyplnNovyObjekt() override;
     void QueObjektNewRecord(TDataSet* dataSet) override;
     void QueObjektBeforePost(TDataSet* dataSet) override;

@@ -1017,8 +1017,8 @@ TEST_F(FmeViewMailTest, AMailSentOverTheMailServersOpensWithItsCzechSubjectBodyA
 } // namespace
 
 // A mail viewer the user closed is kept and shows the next mail as a new
-// viewer would: its plain text first though the last one was switched to
-// HTML, and a draft's edit state of its own.
+// viewer would: its plain text first though the last one, or the same one
+// before, was switched to HTML, and a draft's edit state of its own.
 TEST_F(FmeViewMailTest, AKeptViewerShowsTheNextMailInItsOwnFormatAndState)
 {
     const QString prvni = Mail('I', false, 0, "H", QString(), HtmlSeSkriptem);
@@ -1039,7 +1039,14 @@ TEST_F(FmeViewMailTest, AKeptViewerShowsTheNextMailInItsOwnFormatAndState)
     EXPECT_EQ(znovu->MemoText()->toPlainText(), QStringLiteral("Prostá druhá"));
     EXPECT_EQ(znovu->PnlPovolHtml()->text(), QStringLiteral("Zobrazit text zásilky ve formátu HTML"));
     EXPECT_FALSE(JeVEditaci(znovu->QueMail()));
-    znovu->close();
+    // The HTML switched on for the second is asked again when it is shown again.
+    znovu->PnlPovolHtmlClick(false);
+    ASSERT_EQ(znovu->DejFormatTextu(), u'H');
+    ASSERT_TRUE(ZavrenJePonechan(znovu));
+    ASSERT_EQ(Otevri(druha), prohlizec.data());
+    EXPECT_EQ(prohlizec->DejFormatTextu(), u'P');
+    EXPECT_EQ(prohlizec->MemoText()->toPlainText(), QStringLiteral("Prostá druhá"));
+    prohlizec->close();
 
     // A draft after the received mail: its body may be edited once edited.
     const QString koncept = Mail('K', true, 0, "T", QStringLiteral("Koncept k úpravě"));

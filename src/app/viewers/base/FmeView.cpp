@@ -346,6 +346,7 @@ void TFmView::PripojitZnovu(QWidget* vlastnik, TKBaseZadostOprohlizec& zadost)
     FVyvojarskyRezim.reset();
     FPraveZalozeny = false;
     FCasZalozeni = 0;
+    ZapomenPosledniObjekt();
     ZobrazVychoziStranky();
     NactiFormProperty();
     PripojitZadost(zadost);

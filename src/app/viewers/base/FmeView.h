@@ -477,6 +477,10 @@ protected:
     // given the next request of its class; the descendant says so once
     // moving to another object resets all it shows.
     virtual bool LzePonechat() const { return false; }
+    // Forgets what was read for the last object and is read again only for
+    // another one (a sheet's rows, a showing chosen for it): a kept viewer
+    // taken again reads it anew, as a new viewer does.
+    virtual void ZapomenPosledniObjekt() {}
     // Escape closes a viewer on its own that edits nothing (while editing
     // it is the user's to save or cancel first).
     bool ZaviraEscape() const override;
