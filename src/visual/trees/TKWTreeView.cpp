@@ -8,9 +8,16 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <utility>
 
 TKWTreeNode::TKWTreeNode() = default;
+
+void TKWTreeNode::SetText(const QString& value)
+{
+    if (value == FText)
+        return;
+    FText = value;
+    Zmeneno({Qt::DisplayRole, Qt::EditRole});
+}
 
 void TKWTreeNode::SetImageIndex(int value)
 {
@@ -18,10 +25,11 @@ void TKWTreeNode::SetImageIndex(int value)
     Zmeneno({Qt::DecorationRole});
 }
 
-void TKWTreeNode::Zmeneno(const QList<int>& role)
+void TKWTreeNode::Zmeneno(std::initializer_list<int> role)
 {
+    // A node not yet in a tree (thousands being made) tells no one.
     if (TKWTreeView* tree = TreeView())
-        tree->UzelZmenen(this, role);
+        tree->UzelZmenen(this, QList<int>(role));
 }
 
 bool TKWTreeNode::HasChildren() const
@@ -76,11 +84,7 @@ QVariant TKWTreeNode::data(int column, int role) const
 void TKWTreeNode::setData(int column, int role, const QVariant& value)
 {
     if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole)) {
-        QString text = value.toString();
-        if (text == FText)
-            return;
-        FText = std::move(text);
-        Zmeneno({Qt::DisplayRole, Qt::EditRole});
+        SetText(value.toString());
         return;
     }
     const QVariant dosud = role == Qt::CheckStateRole && column == 0 ? data(0, role) : QVariant();

@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <functional>
+#include <initializer_list>
 
 class TCustomImageList;
 class TKDragObject;
@@ -30,7 +31,7 @@ public:
     TKWTreeNode();
 
     QString Text() const { return FText; }
-    void SetText(const QString& value) { setText(0, value); }
+    void SetText(const QString& value);
     int ImageIndex() const { return FImageIndex; }
     void SetImageIndex(int value);
     int SelectedIndex() const { return FSelectedIndex; }
@@ -60,7 +61,7 @@ private:
     // What the node shows changed: the tree redraws it and tells its
     // listeners (the item's own notice needs a column list, which a node
     // with only a caption has none of).
-    void Zmeneno(const QList<int>& role);
+    void Zmeneno(std::initializer_list<int> role);
 
     QString FText;
     int FImageIndex = -1;
