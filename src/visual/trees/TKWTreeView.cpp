@@ -8,14 +8,15 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <utility>
 
 TKWTreeNode::TKWTreeNode() = default;
 
-void TKWTreeNode::SetText(const QString& value)
+void TKWTreeNode::SetText(QString value)
 {
     if (value == FText)
         return;
-    FText = value;
+    FText = std::move(value);
     Zmeneno({Qt::DisplayRole, Qt::EditRole});
 }
 

@@ -31,7 +31,7 @@ public:
     TKWTreeNode();
 
     QString Text() const { return FText; }
-    void SetText(const QString& value);
+    void SetText(QString value);
     int ImageIndex() const { return FImageIndex; }
     void SetImageIndex(int value);
     int SelectedIndex() const { return FSelectedIndex; }
