@@ -947,6 +947,9 @@ void TFormRadekDokladuDokov::NactiProdukt(const QString& idProdu)
         }
     }
     const bool produkt = MaProdukt(idProdu);
+    const bool jednotky = idProdu != FProduktJednotek && FJednotkyProduktu.Id != idProdu;
+    const std::optional<KRadkyDokladu::TKUdajeProduktuDokov> udaje =
+        produkt ? PrectiProdukt(idProdu, jednotky) : std::nullopt;
     const QString nazevProduktu = produkt ? Text(FQueProdukt.get(), QStringLiteral("NAZEV_OBJCT")) : QString();
     TKGlobInfo* glob = GlobDokov();
     const bool smiPrejmenovat = glob && glob->LzeMenitNazDokov;
@@ -959,26 +962,23 @@ void TFormRadekDokladuDokov::NactiProdukt(const QString& idProdu)
         FProduktJednotek = idProdu;
         FAltMJ->clear();
         // The empty new row between two rows of one product reads its units no more.
-        if (produkt && FJednotkyProduktu.Id != idProdu) {
-            TStringList jednotky;
-            FJednotkyProduktu = {idProdu, {FQueProdukt->GetMerJednotka()}};
-            try {
-                FQueProdukt->DejJednotky(jednotky);
-            } catch (std::exception&) {
-                FJednotkyProduktu.Id.clear();
-            }
-            for (int i = 0; i < jednotky.Count(); ++i)
-                if (jednotky.Strings(i).compare(FQueProdukt->GetMerJednotka(), Qt::CaseInsensitive) != 0)
-                    FJednotkyProduktu.Seznam << jednotky.Strings(i);
+        if (produkt && jednotky) {
+            const QString zakladni = FQueProdukt->GetMerJednotka();
+            FJednotkyProduktu = {udaje ? idProdu : QString(), {zakladni}};
+            for (const QString& jednotka : udaje ? udaje->Jednotky : QStringList())
+                if (jednotka.compare(zakladni, Qt::CaseInsensitive) != 0)
+                    FJednotkyProduktu.Seznam << jednotka;
         }
         if (produkt)
             FAltMJ->addItems(FJednotkyProduktu.Seznam);
     }
-    ZobrazProdukt(produkt, idProdu);
+    ZobrazProdukt(produkt, idProdu, udaje ? &*udaje : nullptr);
     const bool objednavka = !KodTridy().startsWith(QLatin1String("OBDODL"));
     FStavOdkaz->setText(Text(FQueRadek.get(), objednavka ? QStringLiteral("ID_DOLIS_DOKOV") : QStringLiteral("ID_OBJED_DOKOV")));
     try {
-        FDoporuceni->setText(FQueRadek->Active() ? FQueRadek->DejDoporuceni() : QString());
+        FDoporuceni->setText(!FQueRadek->Active() ? QString()
+                                 : udaje && udaje->Doporuceni ? FQueRadek->TextDoporuceni(*udaje->Doporuceni)
+                                                              : FQueRadek->DejDoporuceni());
     } catch (std::exception&) {
         FDoporuceni->clear();
     }
@@ -1004,26 +1004,51 @@ void TFormRadekDokladuDokov::NactiProdukt(const QString& idProdu)
                                   : QString());
 }
 
+// What the window shows of the product it holds, in one round trip: the
+// prices and the code when they are not kept for it, the units when asked,
+// its stock (a saved row may have moved it) and the row's recommendation.
+// None on an error, which is told.
+std::optional<KRadkyDokladu::TKUdajeProduktuDokov> TFormRadekDokladuDokov::PrectiProdukt(const QString& idProdu,
+                                                                                          bool jednotky)
+{
+    const TKDruhHlavickyDokov druh = FQueRadek->Druh();
+    KRadkyDokladu::TKDotazProduktuDokov dotaz{idProdu, IdPartnera(), druh == kdhDodListPrijaty || druh == kdhObjDodavatel,
+                                              ToQDateTime(DatumVzniku()), ToQDateTime(Now()), SkladProduktu()};
+    dotaz.SCenami = FUdajeProduktu.Id != idProdu;
+    dotaz.SJednotkami = jednotky;
+    if (!FQueRadek->KlicDoporuceni(dotaz.IdDokov, dotaz.IdHlavicky))
+        dotaz.IdDokov.clear();
+    try {
+        return KRadkyDokladu::UdajeProduktuDokov(*KConnection(FMaster), dotaz);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiProdukt"));
+        return std::nullopt;
+    }
+}
+
 // What the product alone decides: its prices and the customer's code of
 // it, kept for the next row of the same product, and its stock, which a
 // saved row may have moved.
-void TFormRadekDokladuDokov::ZobrazProdukt(bool produkt, const QString& idProdu)
+void TFormRadekDokladuDokov::ZobrazProdukt(bool produkt, const QString& idProdu,
+                                           const KRadkyDokladu::TKUdajeProduktuDokov* udaje)
 {
     // A row without a product keeps what was read of the one before.
     TUdajeProduktu u = produkt && FUdajeProduktu.Id == idProdu ? FUdajeProduktu : TUdajeProduktu{};
     if (u.Id.isEmpty()) {
-        ZobrazCeny(produkt);
+        ZobrazCeny(udaje);
         QString odkaz = produkt ? Text(FQueProdukt.get(), QStringLiteral("KOD_PRODU")) : QString();
+        QString kod = udaje ? udaje->KodOdberatele : QString();
         try {
-            const QString kod = KRadkyDokladu::KodProduktuOdberatele(*KConnection(FMaster), IdPartnera(), idProdu);
-            if (!kod.isEmpty())
-                odkaz += QStringLiteral(" (  ") + kod + QStringLiteral(" )");
+            if (!produkt)
+                kod = KRadkyDokladu::KodProduktuOdberatele(*KConnection(FMaster), IdPartnera(), idProdu);
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("NactiProdukt"));
         }
-        u = {produkt ? idProdu : QString(), FProdejniCena->text(), FLblProdejniCena->text(),
+        if (!kod.isEmpty())
+            odkaz += QStringLiteral(" (  ") + kod + QStringLiteral(" )");
+        u = {produkt && udaje ? idProdu : QString(), FProdejniCena->text(), FLblProdejniCena->text(),
              FLblProdejniCena->toolTip(), FZaklProdejniCena->text(), FPredpNakupCena->text(), odkaz, FZaklProdCena};
-        if (produkt)
+        if (produkt && udaje)
             FUdajeProduktu = u;
     }
     FProdejniCena->setText(u.ProdejniCena);
@@ -1033,60 +1058,56 @@ void TFormRadekDokladuDokov::ZobrazProdukt(bool produkt, const QString& idProdu)
     FPredpNakupCena->setText(u.PredpNakupCena);
     FKodProduktu->setText(u.Kod);
     FZaklProdCena = u.ZaklProdCena;
-    FNaSklade->setText(TextSkladu(produkt));
+    FNaSklade->setText(TextSkladu(produkt, udaje));
 }
 
-QString TFormRadekDokladuDokov::TextSkladu(bool produkt) const
+// The store whose balance of the product the window shows, empty for a
+// product not kept in stock and when no store is set.
+QString TFormRadekDokladuDokov::SkladProduktu() const
 {
-    if (!produkt || !Text(FQueProdukt.get(), QStringLiteral("TRIDA_OBJCT")).startsWith(QLatin1String("OBPDSK")))
-        return QStringLiteral("<neskladovatelné>");
-    TKGlobInfo* glob = GlobDokov();
+    if (!Text(FQueProdukt.get(), QStringLiteral("TRIDA_OBJCT")).startsWith(QLatin1String("OBPDSK")))
+        return QString();
     QString sklad = Text(FMaster, QStringLiteral("ID_SKLAD_DOLIS"));
     if (sklad.isEmpty())
         sklad = Text(FMaster, QStringLiteral("ID_SKLAD_SMLOU"));
-    if (sklad.isEmpty() && glob)
-        sklad = glob->IdDfltStock;
-    if (sklad.isEmpty())
-        return QStringLiteral("<není určen sklad>");
-    try {
-        return CastkaDokov(FQueProdukt->DejZustatek(sklad)) + u' ' + FQueProdukt->GetMerJednotka();
-    } catch (std::exception&) {
-        return QString();
-    }
+    if (sklad.isEmpty() && GlobDokov())
+        sklad = GlobDokov()->IdDfltStock;
+    return sklad;
 }
 
-void TFormRadekDokladuDokov::ZobrazCeny(bool produkt)
+QString TFormRadekDokladuDokov::TextSkladu(bool produkt, const KRadkyDokladu::TKUdajeProduktuDokov* udaje) const
+{
+    if (!produkt || !Text(FQueProdukt.get(), QStringLiteral("TRIDA_OBJCT")).startsWith(QLatin1String("OBPDSK")))
+        return QStringLiteral("<neskladovatelné>");
+    if (SkladProduktu().isEmpty())
+        return QStringLiteral("<není určen sklad>");
+    if (!udaje)
+        return QString();
+    return CastkaDokov(udaje->Zustatek) + u' ' + FQueProdukt->GetMerJednotka();
+}
+
+void TFormRadekDokladuDokov::ZobrazCeny(const KRadkyDokladu::TKUdajeProduktuDokov* udaje)
 {
     FProdejniCena->clear();
     FZaklProdejniCena->clear();
     FPredpNakupCena->clear();
-    if (!produkt)
+    if (!udaje)
         return;
     const QString domaci = GlobDokov() ? GlobDokov()->OwnCurrency() : QString();
     const TKDruhHlavickyDokov druh = FQueRadek->Druh();
-    try {
-        if (druh == kdhDodListPrijaty || druh == kdhObjDodavatel) {
-            Currency cena;
-            FQueProdukt->DejProdCenu(IdPartnera(), QString(), QStringLiteral("D"), DatumVzniku(), cena);
-            FProdejniCena->setText(CastkaDokov(cena.ToDouble()) + u' ' + domaci);
-            FLblProdejniCena->setText(QStringLiteral("Nákup.cena dodav."));
-            FLblProdejniCena->setToolTip(QStringLiteral("Nákupní cena od konkrétního dodavatele"));
-        } else {
-            Currency cenikCena;
-            QString mena;
-            const Currency cena =
-                FQueProdukt->DejProdCenu(IdPartnera(), QString(), Currency(1), 0, DatumVzniku(), cenikCena, mena);
-            FProdejniCena->setText(CastkaDokov(cena.ToDouble()) + u' ' + (mena.isEmpty() ? domaci : mena));
-            FLblProdejniCena->setText(QStringLiteral("Prodejní cena"));
-            FLblProdejniCena->setToolTip(QStringLiteral("Prodejní cena pro konkrétního odběratele"));
-        }
-        Currency cenikCena;
-        FZaklProdCena = FQueProdukt->DejProdCenu(QString(), QString(), Now(), cenikCena);
-        FZaklProdejniCena->setText(CastkaDokov(FZaklProdCena.ToDouble()) + u' ' + domaci);
-        FPredpNakupCena->setText(CastkaDokov(FQueProdukt->DejPredpNakupniCenu().ToDouble()) + u' ' + domaci);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiProdukt"));
+    if (druh == kdhDodListPrijaty || druh == kdhObjDodavatel) {
+        FProdejniCena->setText(CastkaDokov(udaje->CenaPartnera.ToDouble()) + u' ' + domaci);
+        FLblProdejniCena->setText(QStringLiteral("Nákup.cena dodav."));
+        FLblProdejniCena->setToolTip(QStringLiteral("Nákupní cena od konkrétního dodavatele"));
+    } else {
+        FProdejniCena->setText(CastkaDokov(udaje->CenaPartnera.ToDouble()) + u' '
+                               + (udaje->MenaPartnera.isEmpty() ? domaci : udaje->MenaPartnera));
+        FLblProdejniCena->setText(QStringLiteral("Prodejní cena"));
+        FLblProdejniCena->setToolTip(QStringLiteral("Prodejní cena pro konkrétního odběratele"));
     }
+    FZaklProdCena = udaje->ZaklCena;
+    FZaklProdejniCena->setText(CastkaDokov(FZaklProdCena.ToDouble()) + u' ' + domaci);
+    FPredpNakupCena->setText(CastkaDokov(FQueProdukt->DejPredpNakupniCenu().ToDouble()) + u' ' + domaci);
 }
 
 // The delete action says what deleting does to the row of an issued master.

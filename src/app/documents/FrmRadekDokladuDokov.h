@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/documents/model/KRadkyDokladu.h"
 #include "nonvisual/queries/TKWQueryRadekDokov.h"
 #include "platform/Currency.h"
 #include "visual/forms/TKForm.h"
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -138,9 +140,11 @@ private:
     void PoPosunu();
     void NactiProdukt(const QString& idProdu);
     bool MaProdukt(const QString& idProdu) const;
-    void ZobrazProdukt(bool produkt, const QString& idProdu);
-    QString TextSkladu(bool produkt) const;
-    void ZobrazCeny(bool produkt);
+    std::optional<KRadkyDokladu::TKUdajeProduktuDokov> PrectiProdukt(const QString& idProdu, bool jednotky);
+    void ZobrazProdukt(bool produkt, const QString& idProdu, const KRadkyDokladu::TKUdajeProduktuDokov* udaje);
+    QString SkladProduktu() const;
+    QString TextSkladu(bool produkt, const KRadkyDokladu::TKUdajeProduktuDokov* udaje) const;
+    void ZobrazCeny(const KRadkyDokladu::TKUdajeProduktuDokov* udaje);
     void ZobrazTextySmazani();
     void ZobrazProvize();
     void RefreshAltMJ();

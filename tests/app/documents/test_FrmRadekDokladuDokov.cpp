@@ -8,8 +8,11 @@
 #include "app/documents/FrmRadekDokladuDokov.h"
 
 #include "app/documents/FrmVyrCisCreate.h"
+#include "app/documents/model/KRadkyDokladu.h"
 #include "common/QtPrint.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
+#include "nonvisual/queries/TKWQueryProdukt.h"
+#include "platform/TStringList.h"
 #include "nonvisual/support/RadekDokovFixture.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KMemo.h"
@@ -453,3 +456,101 @@ TEST_F(FrmRadekDokladuDokovTest, ThePrintCheckLeavesTheSessionsPrintVariablesAsT
 }
 
 } // namespace
+
+// What the editor reads of a row's product in one call answers as the
+// separate reads did: a product without a price, one with a customer's
+// price list, its code and further units, a stock product with a card and
+// without one, a row with a recommendation, a purchase from a supplier.
+TEST_F(FrmRadekDokladuDokovTest, TheProductsFactsReadAtOnceAnswerAsTheSeparateReads)
+{
+    const QString objednavka = Hlavicka(QStringLiteral("OBDMSMBZ"));
+    const QString odberatel = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Odběratel')");
+    const QString sklad = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Sklad')");
+    const QString bezCeny = NovyProdukt(QStringLiteral("Podložka"));
+    const QString skladovy = NovyProdukt(QStringLiteral("Matice"), QStringLiteral("OBPDSK"));
+    const QString bezKarty = NovyProdukt(QStringLiteral("Hmoždinka"), QStringLiteral("OBPDSK"));
+    const QString cenik = Hodnota("SELECT nextval('seq_id_objct')");
+    Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (%1, 'OBDMSM', 'Ceník odběratele');"
+                      "INSERT INTO TCNPRO (ID_CNPRO, ID_ODBER_CNPRO) VALUES (%1, %2)")
+           .arg(cenik, odberatel));
+    Cena(cenik, produkt, QStringLiteral("87.125"));
+    Cena(zakladniCenik, skladovy, QStringLiteral("12.5"));
+    Pg(QStringLiteral("INSERT INTO TPROCI (ID_PRODU_PROCI, ID_SUBJC_PROCI, IDENT_PROCI) VALUES (%1, %2, ' ŠR-7 ');"
+                      "INSERT INTO TPROMJ (ID_PRODU_PROMJ, IDS_PROMJ, KOEF_PROMJ) VALUES (%1, 'bal', 10), (%1, 'KS', 1), "
+                      "(%1, 'kr', 100)")
+           .arg(produkt, odberatel));
+    const QString karta = Hodnota("SELECT DEJ_CIS_ID()");
+    Pg(QStringLiteral("INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY) "
+                      "VALUES (%1, 178, %2, %3, 'OBPDSK', 'OBSUOR');"
+                      "INSERT INTO TVASKL (ID_VASKL, ZUST_MNOZ_VASKL) VALUES (%1, 7.5)")
+           .arg(karta, skladovy, sklad));
+    const QString radekSkladoveho = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    Pg(QStringLiteral("UPDATE TDOKOV SET ID_PRODU_DOKOV = %1 WHERE ID_DOKOV = %2").arg(skladovy, radekSkladoveho));
+    const QDateTime vznik(QDate(2026, 6, 1), QTime(10, 0));
+    const QDateTime ted = QDateTime::currentDateTime().addSecs(-1);
+
+    struct Pripad {
+        const char* jmeno;
+        QString produkt, partner;
+        bool nakup;
+        QString sklad, radek;
+    };
+    const Pripad pripady[] = {
+        {"no price, no partner", bezCeny, QString(), false, QString(), QString()},
+        {"the customer's list, code and units", produkt, odberatel, false, QString(), QString()},
+        {"a stock card and a recommendation", skladovy, odberatel, false, sklad, radekSkladoveho},
+        {"a stock product without a card", bezKarty, QString(), false, sklad, QString()},
+        {"a supplier's purchase price", produkt, odberatel, true, QString(), QString()},
+        {"a purchase without a supplier", skladovy, QString(), true, sklad, QString()},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.jmeno);
+        TKWQueryProdukt q;
+        q.SetConnection(session.get());
+        q.SetKodTridy(QStringLiteral("OBPD"));
+        q.SetCommandText(KRadkyDokladu::SqlProduktu());
+        q.SetIdObjektu(p.produkt);
+        q.Open();
+        Currency cenikCena;
+        QString mena;
+        Currency cena;
+        if (p.nakup)
+            q.DejProdCenu(p.partner, QString(), QStringLiteral("D"), FromQDateTime(vznik), cena);
+        else
+            cena = q.DejProdCenu(p.partner, QString(), Currency(1), 0, FromQDateTime(vznik), cenikCena, mena);
+        const Currency zakladni = q.DejProdCenu(QString(), QString(), FromQDateTime(ted), cenikCena);
+        TStringList jednotky;
+        q.DejJednotky(jednotky);
+        QStringList dalsi;
+        for (int i = 1; i < jednotky.Count(); ++i)
+            dalsi << jednotky.Strings(i);
+
+        const KRadkyDokladu::TKUdajeProduktuDokov u = KRadkyDokladu::UdajeProduktuDokov(
+            *session, {p.produkt, p.partner, p.nakup, vznik, ted, p.sklad, p.radek, p.radek.isEmpty() ? QString() : objednavka,
+                       true, true});
+        EXPECT_EQ(u.CenaPartnera, cena);
+        if (!p.nakup)
+            EXPECT_EQ(u.MenaPartnera, mena);
+        EXPECT_EQ(u.ZaklCena, zakladni);
+        EXPECT_EQ(u.KodOdberatele, KRadkyDokladu::KodProduktuOdberatele(*session, p.partner, p.produkt));
+        EXPECT_DOUBLE_EQ(u.Zustatek, p.sklad.isEmpty() ? 0 : q.DejZustatek(p.sklad));
+        EXPECT_EQ(u.Jednotky, dalsi);
+        EXPECT_EQ(u.Doporuceni.has_value(), !p.radek.isEmpty());
+        if (!p.radek.isEmpty())
+            EXPECT_EQ(*u.Doporuceni, Hodnota(QStringLiteral("SELECT Dej_Dopor_Dokov(%1, %2)").arg(p.radek, objednavka)));
+    }
+    // What the cases show: the customer's list wins, the code is trimmed, a
+    // card's balance and the recommendation of a covered row.
+    const KRadkyDokladu::TKUdajeProduktuDokov u = KRadkyDokladu::UdajeProduktuDokov(
+        *session, {produkt, odberatel, false, vznik, ted, QString(), QString(), QString(), true, true});
+    EXPECT_EQ(u.CenaPartnera, Currency::FromDouble(87.125));
+    EXPECT_EQ(u.ZaklCena, Currency::FromDouble(100));
+    EXPECT_EQ(u.KodOdberatele, QStringLiteral("ŠR-7"));
+    EXPECT_EQ(u.Jednotky.size(), 3);
+    const KRadkyDokladu::TKUdajeProduktuDokov s = KRadkyDokladu::UdajeProduktuDokov(
+        *session, {skladovy, QString(), false, vznik, ted, sklad, radekSkladoveho, objednavka, false, false});
+    EXPECT_DOUBLE_EQ(s.Zustatek, 7.5);
+    EXPECT_EQ(s.Doporuceni, std::optional<QString>(QStringLiteral("SKL")));
+    EXPECT_EQ(s.CenaPartnera, Currency()) << "no prices asked";
+    EXPECT_TRUE(s.Jednotky.isEmpty()) << "no units asked";
+}
