@@ -131,13 +131,8 @@ TFormRadekDokladuDokov::TFormRadekDokladuDokov(QWidget* owner, TKWQueryTrida* ma
     resize(920, 700);
     FDsMasterObj = std::make_unique<TDataSource>();
     FDsMasterObj->SetDataSet(master);
-    FQueRadek = std::make_unique<TKWQueryRadekDokov>();
-    FQueRadek->SetName(QStringLiteral("QueRadek"));
-    FQueRadek->SetConnection(KConnection(master));
-    FQueRadek->SetDsMasterObj(FDsMasterObj.get());
-    FQueRadek->KontrolaLimitu = limit;
     FDsRadek = std::make_unique<TDataSource>();
-    FDsRadek->SetDataSet(FQueRadek.get());
+    VytvorDotazRadku(limit);
     FQueProdukt = std::make_unique<TKWQueryProdukt>();
     FQueProdukt->SetConnection(KConnection(master));
     FQueProdukt->SetKodTridy(QStringLiteral("OBPD"));
@@ -157,14 +152,9 @@ TFormRadekDokladuDokov::TFormRadekDokladuDokov(QWidget* owner, TKWQueryTrida* ma
     FProduktVloz->SetTabSheetEdit(FStrankaDetailu.get());
     FProduktVloz->OnPredAkci = [this](TObject*) { FUcelDodav->SetReaguj(false); };
     FProduktVloz->OnPoAkci = [this](TObject*) { FUcelDodav->SetReaguj(true); };
-    FUcelDodav->SetReaguj(false);
-    FLblCisDokl->setText(Text(master, QStringLiteral("CISLO_OBJCT")));
-    FLblNazDokl->setText(Text(master, QStringLiteral("NAZEV_OBJCT")));
-    NastavProvizeZHlavicky();
     if (obsah) {
         FDsObsah = std::make_unique<TDataSource>();
         FDsObsah->SetDataSet(obsah);
-        FQueRadek->SetIdRadku(obsah->Active() && !obsah->IsEmpty() ? obsah->IdDokov() : QString());
         // The row follows the content's current row, however it got there.
         FDsObsah->OnDataChange = [this](TDataSource*, TField* pole) {
             if (!pole && !FObnovujeObsah && !Edituje() && FQueRadek->Active() && FObsah->Active() && !FObsah->IsEmpty()
@@ -172,11 +162,35 @@ TFormRadekDokladuDokov::TFormRadekDokladuDokov(QWidget* owner, TKWQueryTrida* ma
                 FQueRadek->SetIdRadku(FObsah->IdDokov());
         };
     } else {
-        FQueRadek->SetIdRadku(idRadku);
         for (const char* jmeno : {"ActPrvni", "ActPredchozi", "ActDalsi", "ActPosledni"})
             Akce(QLatin1String(jmeno))->setVisible(false);
         ZobrazStranku(FTabProdukty, false);
     }
+    NastavMastera();
+}
+
+void TFormRadekDokladuDokov::VytvorDotazRadku(const TKKontrolaLimitu& limit)
+{
+    FDsRadek->SetDataSet(nullptr);
+    FQueRadek = std::make_unique<TKWQueryRadekDokov>();
+    FQueRadek->SetName(QStringLiteral("QueRadek"));
+    FQueRadek->SetConnection(KConnection(FMaster));
+    FQueRadek->SetDsMasterObj(FDsMasterObj.get());
+    FQueRadek->KontrolaLimitu = limit;
+    FDsRadek->SetDataSet(FQueRadek.get());
+}
+
+void TFormRadekDokladuDokov::NastavMastera()
+{
+    FKodTridyMastera = KodTridy();
+    FUcelDodav->SetReaguj(false);
+    FLblCisDokl->setText(Text(FMaster, QStringLiteral("CISLO_OBJCT")));
+    FLblNazDokl->setText(Text(FMaster, QStringLiteral("NAZEV_OBJCT")));
+    NastavProvizeZHlavicky();
+    if (FObsah)
+        FQueRadek->SetIdRadku(FObsah->Active() && !FObsah->IsEmpty() ? FObsah->IdDokov() : QString());
+    else
+        FQueRadek->SetIdRadku(FIdRadku);
     PripojUdalostiRadku();
     NastavEditovatelnost();
     RefreshCaption();
@@ -202,14 +216,119 @@ bool TFormRadekDokladuDokov::Otevri(QWidget* owner, TKWQueryTrida* master, TKWQu
 {
     TFormRadekDokladuDokov okno(owner, master, obsah, otevreni.Limit, rezim, idRadku);
     okno.Loaded();
-    okno.SetIdProduVstup(otevreni.IdProduVstup);
-    okno.SetMnozstviVstup(otevreni.Mnozstvi);
-    okno.SetPovolitAkce(otevreni.PovolitAkce);
-    // Runs once the modal loop has the window on the screen.
-    if (otevreni.NaBlokovaneMnozstvi)
-        QMetaObject::invokeMethod(&okno, [&okno] { okno.CMEditBlokMnoz(); }, Qt::QueuedConnection);
+    okno.Nastav(otevreni);
     ZobrazFormular(&okno, true);
     return okno.Ulozeno();
+}
+
+bool TFormRadekDokladuDokov::Otevri(TKDrzeneOkno<TFormRadekDokladuDokov>& drzene, QWidget* owner, TKWQueryTrida* master,
+                                    TKWQueryObsDokov* obsah, quint8 rezim, const TOtevreni& otevreni)
+{
+    TFormRadekDokladuDokov& okno = Priprav(drzene, owner, master, obsah, rezim, otevreni.Limit);
+    try {
+        okno.Nastav(otevreni);
+        ZobrazFormular(&okno, true);
+    } catch (...) {
+        drzene.Zahod();
+        throw;
+    }
+    const bool ulozeno = okno.Ulozeno();
+    Ponech(drzene);
+    return ulozeno;
+}
+
+void TFormRadekDokladuDokov::Nastav(const TOtevreni& otevreni)
+{
+    SetIdProduVstup(otevreni.IdProduVstup);
+    SetMnozstviVstup(otevreni.Mnozstvi);
+    SetPovolitAkce(otevreni.PovolitAkce);
+    // Runs once the modal loop has the window on the screen.
+    if (otevreni.NaBlokovaneMnozstvi)
+        QMetaObject::invokeMethod(this, [this] { CMEditBlokMnoz(); }, Qt::QueuedConnection);
+}
+
+TFormRadekDokladuDokov& TFormRadekDokladuDokov::Priprav(TKDrzeneOkno<TFormRadekDokladuDokov>& drzene, QWidget* owner,
+                                                        TKWQueryTrida* master, TKWQueryObsDokov* obsah, quint8 rezim,
+                                                        const TKKontrolaLimitu& limit)
+{
+    TFormRadekDokladuDokov* okno = drzene.Okno();
+    if (okno && okno->parentWidget() == owner && okno->FMaster == master && okno->FObsah == obsah && obsah
+        && okno->FKodTridyMastera == master->GetKodTridy() && !okno->isVisible()) {
+        try {
+            okno->Znovu(rezim, limit);
+        } catch (...) {
+            drzene.Zahod();
+            throw;
+        }
+        return *okno;
+    }
+    drzene.Zahod();
+    TFormRadekDokladuDokov& nove =
+        drzene.Vloz(std::make_unique<TFormRadekDokladuDokov>(owner, master, obsah, limit, rezim, QString()));
+    nove.Loaded();
+    return nove;
+}
+
+void TFormRadekDokladuDokov::Ponech(TKDrzeneOkno<TFormRadekDokladuDokov>& drzene)
+{
+    TFormRadekDokladuDokov& okno = *drzene.Okno();
+    // Closed normally, the window has closed its row.
+    if (okno.isVisible() || okno.FQueRadek->Active() || okno.FSmazatStavOkna->isChecked()) {
+        drzene.Zahod();
+        return;
+    }
+    okno.ZahodStranky();
+    try {
+        okno.SaveIniToField();
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("SaveIniToField"));
+    }
+}
+
+void TFormRadekDokladuDokov::Znovu(quint8 rezim, const TKKontrolaLimitu& limit)
+{
+    FRezim = rezim;
+    FPovolitAkce = true;
+    FUlozeno = false;
+    FKomentZmenen = false;
+    FKomentUkladan = false;
+    FJednotkaZmenena = false;
+    FUkladaADalsi = false;
+    FNaplnuje = false;
+    FObnovujeObsah = false;
+    FBylNovy = false;
+    FIdProduVstup.clear();
+    FMnozstviVstup = 1.0;
+    FRadaUlozeni.reset();
+    // Nothing read of the last row's product stays.
+    FProduktDotazu.clear();
+    FUdajeProduktu = {};
+    FProduktJednotek.clear();
+    FJednotkyProduktu = {};
+    FZaklProdCena = Currency();
+    FQueProdukt->Close();
+    FPgCtrl->setCurrentWidget(FTabZaklad);
+    if (QWidget* fokus = focusWidget())
+        fokus->clearFocus();
+    FUcelDodav->Zapomen();
+    VytvorDotazRadku(limit);
+    NastavMastera();
+    NactiFormProperty();
+}
+
+// The side sheets and the serial-number dialog are made again when needed.
+void TFormRadekDokladuDokov::ZahodStranky()
+{
+    const auto zahod = [](auto*& frame) {
+        delete frame;
+        frame = nullptr;
+    };
+    zahod(FNabidka);
+    zahod(FSouvRadky);
+    zahod(FRekapPoriz);
+    zahod(FKomponenty);
+    zahod(FIntrastat);
+    FVyrCis.reset();
 }
 
 QAction* TFormRadekDokladuDokov::Akce(const QString& jmeno) const
@@ -701,6 +820,7 @@ void TFormRadekDokladuDokov::NastavProvizeZHlavicky()
         FQueRadek->PodilReal = Text(FMaster, QStringLiteral("PROC_REAL_PROV_") + pripona).toInt();
         FQueRadek->PodilProd = Text(FMaster, QStringLiteral("PROC_PROD_PROV_") + pripona).toInt();
     }
+    bool zamknout = false;
     if (kod.startsWith(QLatin1String("OBDODL"))) {
         bool stanovena = false;
         try {
@@ -708,12 +828,13 @@ void TFormRadekDokladuDokov::NastavProvizeZHlavicky()
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("CreateRadek"));
         }
-        if (kod != QLatin1String("OBDODLVY") || stanovena)
-            for (TKEdit* edit : {static_cast<TKEdit*>(FRealizator), static_cast<TKEdit*>(FProdejce), FSazbaReal, FSazbaProd,
-                                 FCastkaReal, FCastkaProd}) {
-                edit->SetReadOnly(true);
-                edit->setFocusPolicy(Qt::NoFocus);
-            }
+        zamknout = kod != QLatin1String("OBDODLVY") || stanovena;
+    }
+    // A kept window opens them again where a new one has them open.
+    for (TKEdit* edit : {static_cast<TKEdit*>(FRealizator), static_cast<TKEdit*>(FProdejce), FSazbaReal, FSazbaProd,
+                         FCastkaReal, FCastkaProd}) {
+        edit->SetReadOnly(zamknout);
+        edit->setFocusPolicy(zamknout ? Qt::NoFocus : Qt::StrongFocus);
     }
     TKUserLumra* uzivatel = DejUzivateleLumry();
     const bool jenUzivatele = !uzivatel || !uzivatel->Preference()
@@ -763,9 +884,10 @@ void TFormRadekDokladuDokov::OmezTerminDodani()
     const QString kod = KodTridy();
     TKGlobInfo* glob = GlobDokov();
     const TField* konec = FMaster && FMaster->Active() ? FMaster->FindField(QStringLiteral("DAT_END_SMLOU")) : nullptr;
-    if (kod.startsWith(QLatin1String("OBDMSMB")) && glob && konec && !konec->IsNull()
-        && glob->DejPromennouBool(kod, QStringLiteral("CTR_DT_END_HLAV"), false))
-        FDodatDo->SetMaxDate(FromQDateTime(konec->AsDateTime()));
+    // None, as a new window has, where the order does not ask for it.
+    const bool doKonce = kod.startsWith(QLatin1String("OBDMSMB")) && glob && konec && !konec->IsNull()
+        && glob->DejPromennouBool(kod, QStringLiteral("CTR_DT_END_HLAV"), false);
+    FDodatDo->SetMaxDate(doKonce ? FromQDateTime(konec->AsDateTime()) : 0);
 }
 
 // ---- state ------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "app/documents/FrmVyrCisCreate.h"
 #include "app/documents/model/KRadkyDokladu.h"
 #include "common/QtPrint.h"
+#include "common/StavOkna.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
 #include "nonvisual/queries/TKWQueryProdukt.h"
 #include "platform/TStringList.h"
@@ -553,4 +554,123 @@ TEST_F(FrmRadekDokladuDokovTest, TheProductsFactsReadAtOnceAnswerAsTheSeparateRe
     EXPECT_EQ(s.Doporuceni, std::optional<QString>(QStringLiteral("SKL")));
     EXPECT_EQ(s.CenaPartnera, Currency()) << "no prices asked";
     EXPECT_TRUE(s.Jednotky.isEmpty()) << "no units asked";
+}
+
+// A kept editor opens on another row as a new one does: another product,
+// another mode, a note whose commission is no longer fixed (its commission
+// edits open again); what row A left unsaved never reaches B; "Uložení a
+// další" and the cancel work after reuse; a window whose state is to be
+// erased is not kept.
+TEST_F(FrmRadekDokladuDokovTest, AKeptEditorOpensAsANewOneOnTheNextRow)
+{
+    const QString dodaci = Hlavicka(QStringLiteral("OBDODLVY"));
+    Pg(QStringLiteral("UPDATE TDOLIS SET PROVIZE_STANOVENA_DOLIS = true WHERE ID_DOLIS = %1").arg(dodaci));
+    const QString a = Polozka(QStringLiteral("ID_DOLIS_DOKOV"), dodaci);
+    const QString matice = NovyProdukt(QStringLiteral("Matice"), QStringLiteral("OBPDSK"));
+    Cena(zakladniCenik, matice, QStringLiteral("250"));
+    const QString b = Polozka(QStringLiteral("ID_DOLIS_DOKOV"), dodaci);
+    Pg(QStringLiteral("UPDATE TDOKOV SET ID_PRODU_DOKOV = %1, NAZEV_DOKOV = 'Matice' WHERE ID_DOKOV = %2").arg(matice, b));
+    Pg(QStringLiteral("INSERT INTO TPROMJ (ID_PRODU_PROMJ, IDS_PROMJ, KOEF_PROMJ) VALUES (%1, 'bal', 10)").arg(produkt));
+    hlavicka->Refresh();
+    TKWQueryObsDokov& seznam = Obsah(QStringLiteral("OBDODLVY"), dodaci);
+    const auto naRadek = [&](const QString& id) {
+        for (seznam.First(); !seznam.Eof() && seznam.IdDokov() != id; seznam.Next()) {
+        }
+        ASSERT_EQ(seznam.IdDokov(), id);
+    };
+    TKDrzeneOkno<TFormRadekDokladuDokov> drzene;
+    const auto otevri = [&](quint8 rezim) -> TFormRadekDokladuDokov& {
+        TFormRadekDokladuDokov& o =
+            TFormRadekDokladuDokov::Priprav(drzene, nullptr, hlavicka.get(), obsah.get(), rezim, TKKontrolaLimitu{});
+        o.show();
+        QApplication::processEvents();
+        return o;
+    };
+    const auto stav = [](const TFormRadekDokladuDokov& o) {
+        return test::StavOkna(o, *o.KPageControlRadek()).join(u'\n').toStdString();
+    };
+    const auto srovnej = [&](TFormRadekDokladuDokov& kept, quint8 rezim) {
+        form = std::make_unique<TFormRadekDokladuDokov>(nullptr, hlavicka.get(), obsah.get(), TKKontrolaLimitu{}, rezim,
+                                                        QString());
+        form->Loaded();
+        form->show();
+        QApplication::processEvents();
+        EXPECT_EQ(stav(kept), stav(*form));
+        form->reject();
+        form.reset();
+    };
+    const auto zavri = [&](TFormRadekDokladuDokov& o) {
+        o.reject();
+        TFormRadekDokladuDokov::Ponech(drzene);
+    };
+
+    // Row A edited (quantity, comment, the related rows' sheet), then closed unsaved.
+    naRadek(a);
+    TFormRadekDokladuDokov& prvni = otevri(TFormRadekDokladuDokov::RezimEditace);
+    ASSERT_EQ(prvni.QueRadek()->State(), TDataSetState::dsEdit);
+    auto* realizator = prvni.findChild<QLineEdit*>(QStringLiteral("KEdRealizator"));
+    ASSERT_NE(realizator, nullptr);
+    EXPECT_TRUE(realizator->isReadOnly()) << "the note's commission is fixed";
+    auto* mnozstvi = prvni.findChild<TKEdit*>(QStringLiteral("KEdMnozVstup"));
+    mnozstvi->setText(QStringLiteral("7"));
+    mnozstvi->OnChangeOnExit(mnozstvi);
+    prvni.findChild<QPlainTextEdit*>(QStringLiteral("MemoExtKoment"))->setPlainText(QStringLiteral("Neuloženo"));
+    prvni.KPageControlRadek()->setCurrentWidget(prvni.Stranka(QStringLiteral("TabShSouvRadky")));
+    zavri(prvni);
+    ASSERT_EQ(drzene.Okno(), &prvni);
+
+    // The commission no longer fixed; row B of another product, browsed.
+    Pg(QStringLiteral("UPDATE TDOLIS SET PROVIZE_STANOVENA_DOLIS = false WHERE ID_DOLIS = %1").arg(dodaci));
+    hlavicka->Refresh();
+    naRadek(b);
+    TFormRadekDokladuDokov& druhy = otevri(TFormRadekDokladuDokov::RezimProhlizeni);
+    ASSERT_EQ(&druhy, &prvni);
+    EXPECT_EQ(druhy.QueRadek()->IdRadku(), b);
+    EXPECT_FALSE(realizator->isReadOnly());
+    EXPECT_TRUE(druhy.findChild<QPlainTextEdit*>(QStringLiteral("MemoExtKoment"))->toPlainText().isEmpty());
+    srovnej(druhy, TFormRadekDokladuDokov::RezimProhlizeni);
+    EXPECT_EQ(Hodnota("SELECT MNOZ_DL_DOKOV::float8 FROM TDOKOV WHERE ID_DOKOV = $1", {a}), QStringLiteral("2"));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOW WHERE EXT_KOMENT_DOKOW = 'Neuloženo'"), QStringLiteral("0"));
+    zavri(druhy);
+
+    // Row A again, edited, as a new editor edits it; its units are its product's.
+    naRadek(a);
+    TFormRadekDokladuDokov& treti = otevri(TFormRadekDokladuDokov::RezimEditace);
+    ASSERT_EQ(&treti, &prvni);
+    ASSERT_EQ(treti.QueRadek()->State(), TDataSetState::dsEdit);
+    const std::string vKeptem = stav(treti);
+    treti.Odvolat();
+    zavri(treti);
+    form = std::make_unique<TFormRadekDokladuDokov>(nullptr, hlavicka.get(), obsah.get(), TKKontrolaLimitu{},
+                                                    TFormRadekDokladuDokov::RezimEditace, QString());
+    form->Loaded();
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(vKeptem, stav(*form));
+    form->reject();
+    form.reset();
+
+    // "Uložení a další" after reuse saves and goes on; the cancel ends it.
+    TFormRadekDokladuDokov& ctvrty = otevri(TFormRadekDokladuDokov::RezimProhlizeni);
+    ASSERT_EQ(&ctvrty, &prvni);
+    ctvrty.SetIdProduVstup(produkt);
+    ctvrty.Vlozit();
+    ASSERT_EQ(ctvrty.QueRadek()->State(), TDataSetState::dsInsert);
+    ctvrty.QueRadek()->FieldByName(QStringLiteral("UCEL_DODAVKY_DOKOV"))->SetAsString(QStringLiteral("PR"));
+    ctvrty.SetIdProduVstup(produkt);
+    ctvrty.UlozeniADalsi();
+    EXPECT_EQ(ctvrty.QueRadek()->State(), TDataSetState::dsInsert) << zpravy->Texty().join(u'|').toStdString();
+    EXPECT_EQ(seznam.RecordCount(), 3);
+    ctvrty.Odvolat();
+    EXPECT_EQ(ctvrty.QueRadek()->State(), TDataSetState::dsBrowse);
+    EXPECT_FALSE(ctvrty.QueRadek()->HlavickaZamcena());
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOV WHERE ID_DOLIS_DOKOV = $1", {dodaci}), QStringLiteral("3"));
+    zavri(ctvrty);
+    ASSERT_EQ(drzene.Okno(), &prvni);
+
+    // A window whose state is to be erased is not kept.
+    TFormRadekDokladuDokov& posledni = otevri(TFormRadekDokladuDokov::RezimProhlizeni);
+    posledni.findChild<QAction*>(QStringLiteral("ActSmazatStavOkna"))->setChecked(true);
+    zavri(posledni);
+    EXPECT_EQ(drzene.Okno(), nullptr);
 }
