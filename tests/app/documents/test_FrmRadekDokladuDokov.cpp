@@ -13,10 +13,11 @@
 #include "common/StavOkna.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
 #include "nonvisual/queries/TKWQueryProdukt.h"
-#include "platform/TStringList.h"
 #include "nonvisual/support/RadekDokovFixture.h"
+#include "platform/TStringList.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KMemo.h"
+#include "visual/controls/KSpecialPickers.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QAction>
@@ -673,4 +674,36 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorOpensAsANewOneOnTheNextRow)
     posledni.findChild<QAction*>(QStringLiteral("ActSmazatStavOkna"))->setChecked(true);
     zavri(posledni);
     EXPECT_EQ(drzene.Okno(), nullptr);
+}
+
+// An order whose class limits the delivery dates to its end limits them in
+// a kept editor as in a new one, and an order without an end no longer does.
+TEST_F(FrmRadekDokladuDokovTest, AKeptEditorTakesTheDeliveryDateLimitOfTheOrderAsItIsNow)
+{
+    const QString objednavka = Hlavicka(QStringLiteral("OBDMSMBZ"));
+    Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    Pg(QStringLiteral("CALL GLINF_SetString('OBDMSMBZ', 'CTR_DT_END_HLAV', 'TRUE');"
+                      "UPDATE TSMLOU SET DAT_END_SMLOU = '2026-12-31' WHERE ID_SMLOU = %1")
+           .arg(objednavka));
+    hlavicka->Refresh();
+    Obsah(QStringLiteral("OBDMSMBZ"), objednavka);
+    TKDrzeneOkno<TFormRadekDokladuDokov> drzene;
+    const auto konec = [&](quint8 rezim) {
+        TFormRadekDokladuDokov& o =
+            TFormRadekDokladuDokov::Priprav(drzene, nullptr, hlavicka.get(), obsah.get(), rezim, TKKontrolaLimitu{});
+        o.show();
+        QApplication::processEvents();
+        const TDateTime datum = o.findChild<TKDBSpecialDatePicker*>(QStringLiteral("KDBDatDodatDo"))->MaxDate();
+        o.reject();
+        TFormRadekDokladuDokov::Ponech(drzene);
+        return datum;
+    };
+    EXPECT_EQ(konec(TFormRadekDokladuDokov::RezimProhlizeni), FromQDateTime(QDateTime(QDate(2026, 12, 31), QTime())));
+    TFormRadekDokladuDokov* kept = drzene.Okno();
+    ASSERT_NE(kept, nullptr);
+    Pg(QStringLiteral("UPDATE TSMLOU SET DAT_END_SMLOU = NULL WHERE ID_SMLOU = %1").arg(objednavka));
+    hlavicka->Refresh();
+    EXPECT_EQ(konec(TFormRadekDokladuDokov::RezimEditace), 0);
+    EXPECT_EQ(drzene.Okno(), kept);
+    Pg(QStringLiteral("CALL GLINF_SetString('OBDMSMBZ', 'CTR_DT_END_HLAV', '')"));
 }
