@@ -251,38 +251,20 @@ TFormRadekDokladuDokov& TFormRadekDokladuDokov::Priprav(TKDrzeneOkno<TFormRadekD
                                                         TKWQueryTrida* master, TKWQueryObsDokov* obsah, quint8 rezim,
                                                         const TKKontrolaLimitu& limit)
 {
-    TFormRadekDokladuDokov* okno = drzene.Okno();
-    if (okno && okno->parentWidget() == owner && okno->FMaster == master && okno->FObsah == obsah && obsah
-        && okno->FKodTridyMastera == master->GetKodTridy() && !okno->isVisible()) {
-        try {
-            okno->Znovu(rezim, limit);
-        } catch (...) {
-            drzene.Zahod();
-            throw;
-        }
-        return *okno;
-    }
-    drzene.Zahod();
-    TFormRadekDokladuDokov& nove =
-        drzene.Vloz(std::make_unique<TFormRadekDokladuDokov>(owner, master, obsah, limit, rezim, QString()));
-    nove.Loaded();
-    return nove;
+    const TFormRadekDokladuDokov* okno = drzene.Okno();
+    return drzene.Priprav(
+        okno && obsah && okno->parentWidget() == owner && okno->FMaster == master && okno->FObsah == obsah
+            && okno->FKodTridyMastera == master->GetKodTridy(),
+        [&](TFormRadekDokladuDokov& o) { o.Znovu(rezim, limit); },
+        [&] { return std::make_unique<TFormRadekDokladuDokov>(owner, master, obsah, limit, rezim, QString()); });
 }
 
 void TFormRadekDokladuDokov::Ponech(TKDrzeneOkno<TFormRadekDokladuDokov>& drzene)
 {
-    TFormRadekDokladuDokov& okno = *drzene.Okno();
+    const TFormRadekDokladuDokov* okno = drzene.Okno();
     // Closed normally, the window has closed its row.
-    if (okno.isVisible() || okno.FQueRadek->Active() || okno.FSmazatStavOkna->isChecked()) {
-        drzene.Zahod();
-        return;
-    }
-    okno.ZahodStranky();
-    try {
-        okno.SaveIniToField();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("SaveIniToField"));
-    }
+    drzene.Ponech(okno && !okno->FQueRadek->Active() && !okno->FSmazatStavOkna->isChecked(),
+                  [](TFormRadekDokladuDokov& o) { o.ZahodStranky(); });
 }
 
 void TFormRadekDokladuDokov::Znovu(quint8 rezim, const TKKontrolaLimitu& limit)
