@@ -254,13 +254,14 @@ END $$;
 -- header's date, with its currency), the basic selling price at a moment
 -- and the customer's code of the product; the balance of the product's
 -- card in a store (0 without a card) when a store is given; the row's
--- recommendation when a row is given; and with units the product's further
--- units, a line each.
+-- recommendation when a row is given; whether a saved row has components
+-- under it when it is given; and with units the product's further units, a
+-- line each.
 CREATE PROCEDURE Dokov_Udaje_Produktu(IdProdu bigint, IdPartnera bigint, Nakup boolean, DatVzniku timestamp,
-    Okamzik timestamp, IdSkladu bigint, IdDokov bigint, IdHlava bigint, SCenami boolean, SJednotkami boolean,
-    INOUT CenaPartnera numeric DEFAULT NULL, INOUT MenaPartnera text DEFAULT NULL, INOUT ZaklCena numeric DEFAULT NULL,
+    Okamzik timestamp, IdSkladu bigint, IdDokov bigint, IdHlava bigint, IdRadku bigint, SCenami boolean,
+    SJednotkami boolean, INOUT CenaPartnera numeric DEFAULT NULL, INOUT MenaPartnera text DEFAULT NULL, INOUT ZaklCena numeric DEFAULT NULL,
     INOUT KodOdberatele text DEFAULT NULL, INOUT Zustatek double precision DEFAULT NULL,
-    INOUT Doporuceni text DEFAULT NULL, INOUT Jednotky text DEFAULT NULL)
+    INOUT Doporuceni text DEFAULT NULL, INOUT MaKomponenty boolean DEFAULT NULL, INOUT Jednotky text DEFAULT NULL)
 LANGUAGE plpgsql SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     cenikCena numeric;
@@ -284,6 +285,9 @@ BEGIN
     END IF;
     IF IdDokov IS NOT NULL AND IdHlava IS NOT NULL THEN
         Doporuceni := Dej_Dopor_Dokov(IdDokov, IdHlava);
+    END IF;
+    IF IdRadku IS NOT NULL THEN
+        MaKomponenty := EXISTS (SELECT 1 FROM TDOKOV WHERE ID_MASTER_DOKOV = IdRadku);
     END IF;
     IF SJednotkami THEN
         Jednotky := (SELECT string_agg(IDS_PROMJ::text, chr(10)) FROM TPROMJ WHERE ID_PRODU_PROMJ = IdProdu);

@@ -988,7 +988,7 @@ void TFormRadekDokladuDokov::CMEditBlokMnoz()
 
 void TFormRadekDokladuDokov::PoPosunu()
 {
-    NactiProdukt(FQueRadek->GetIdProdu());
+    const std::optional<KRadkyDokladu::TKUdajeProduktuDokov> udaje = NactiProdukt(FQueRadek->GetIdProdu());
     RefreshMerJed();
     const QString ucel = FQueRadek->GetUcelDodavky();
     const bool porizeni = ucel == QLatin1String("PZ") || ucel == QLatin1String("ES");
@@ -1020,7 +1020,10 @@ void TFormRadekDokladuDokov::PoPosunu()
     try {
         // A row not saved yet has no components.
         ZobrazStranku(FTabKomponenty,
-                      !VkladaSe() && KRadkyDokladu::MaKomponenty(*KConnection(FMaster), FQueRadek->IdRadku()));
+                      !VkladaSe()
+                          && (udaje && udaje->MaKomponenty
+                                  ? *udaje->MaKomponenty
+                                  : KRadkyDokladu::MaKomponenty(*KConnection(FMaster), FQueRadek->IdRadku())));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("QueRadekAfterScroll"));
     }
@@ -1034,7 +1037,7 @@ bool TFormRadekDokladuDokov::MaProdukt(const QString& idProdu) const
     return !idProdu.isEmpty() && idProdu == FProduktDotazu && FQueProdukt->Active() && !FQueProdukt->IsEmpty();
 }
 
-void TFormRadekDokladuDokov::NactiProdukt(const QString& idProdu)
+std::optional<KRadkyDokladu::TKUdajeProduktuDokov> TFormRadekDokladuDokov::NactiProdukt(const QString& idProdu)
 {
     // A new empty row keeps the query on the product before it: the next
     // row usually gets the same one.
@@ -1106,6 +1109,7 @@ void TFormRadekDokladuDokov::NactiProdukt(const QString& idProdu)
                                         + QString(FQueProdukt->DejSpecProd()) + QStringLiteral("  ")
                                         + Text(FQueProdukt.get(), QStringLiteral("KOD_PROSK_PRODU"))
                                   : QString());
+    return udaje;
 }
 
 // What the window shows of the product it holds, in one round trip: the
@@ -1122,6 +1126,9 @@ std::optional<KRadkyDokladu::TKUdajeProduktuDokov> TFormRadekDokladuDokov::Prect
     dotaz.SJednotkami = jednotky;
     if (!FQueRadek->KlicDoporuceni(dotaz.IdDokov, dotaz.IdHlavicky))
         dotaz.IdDokov.clear();
+    // A row not saved yet has no components.
+    if (!VkladaSe())
+        dotaz.IdRadku = FQueRadek->IdRadku();
     try {
         return KRadkyDokladu::UdajeProduktuDokov(*KConnection(FMaster), dotaz);
     } catch (std::exception& e) {

@@ -163,7 +163,8 @@ private:
     QString IdPartnera() const;
     TDateTime DatumVzniku() const;
     void PoPosunu();
-    void NactiProdukt(const QString& idProdu);
+    // What was read of the product at once, none when nothing was.
+    std::optional<KRadkyDokladu::TKUdajeProduktuDokov> NactiProdukt(const QString& idProdu);
     bool MaProdukt(const QString& idProdu) const;
     std::optional<KRadkyDokladu::TKUdajeProduktuDokov> PrectiProdukt(const QString& idProdu, bool jednotky);
     void ZobrazProdukt(bool produkt, const QString& idProdu, const KRadkyDokladu::TKUdajeProduktuDokov* udaje);

@@ -462,7 +462,8 @@ TEST_F(FrmRadekDokladuDokovTest, ThePrintCheckLeavesTheSessionsPrintVariablesAsT
 // What the editor reads of a row's product in one call answers as the
 // separate reads did: a product without a price, one with a customer's
 // price list, its code and further units, a stock product with a card and
-// without one, a row with a recommendation, a purchase from a supplier.
+// without one, a row with a recommendation, rows with and without
+// components, a purchase from a supplier.
 TEST_F(FrmRadekDokladuDokovTest, TheProductsFactsReadAtOnceAnswerAsTheSeparateReads)
 {
     const QString objednavka = Hlavicka(QStringLiteral("OBDMSMBZ"));
@@ -488,6 +489,10 @@ TEST_F(FrmRadekDokladuDokovTest, TheProductsFactsReadAtOnceAnswerAsTheSeparateRe
            .arg(karta, skladovy, sklad));
     const QString radekSkladoveho = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
     Pg(QStringLiteral("UPDATE TDOKOV SET ID_PRODU_DOKOV = %1 WHERE ID_DOKOV = %2").arg(skladovy, radekSkladoveho));
+    const QString sKomponentou = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    Pg(QStringLiteral("INSERT INTO TDOKOV (ID_OBJED_DOKOV, ID_MASTER_DOKOV, NAZEV_DOKOV, UCEL_DODAVKY_DOKOV) "
+                      "VALUES (%1, %2, 'Komponenta', 'SL')")
+           .arg(objednavka, sKomponentou));
     const QDateTime vznik(QDate(2026, 6, 1), QTime(10, 0));
     const QDateTime ted = QDateTime::currentDateTime().addSecs(-1);
 
@@ -495,15 +500,15 @@ TEST_F(FrmRadekDokladuDokovTest, TheProductsFactsReadAtOnceAnswerAsTheSeparateRe
         const char* jmeno;
         QString produkt, partner;
         bool nakup;
-        QString sklad, radek;
+        QString sklad, radek, komponenty;
     };
     const Pripad pripady[] = {
-        {"no price, no partner", bezCeny, QString(), false, QString(), QString()},
-        {"the customer's list, code and units", produkt, odberatel, false, QString(), QString()},
-        {"a stock card and a recommendation", skladovy, odberatel, false, sklad, radekSkladoveho},
-        {"a stock product without a card", bezKarty, QString(), false, sklad, QString()},
-        {"a supplier's purchase price", produkt, odberatel, true, QString(), QString()},
-        {"a purchase without a supplier", skladovy, QString(), true, sklad, QString()},
+        {"no price, no partner", bezCeny, QString(), false, QString(), QString(), QString()},
+        {"the customer's list, code and units", produkt, odberatel, false, QString(), QString(), sKomponentou},
+        {"a stock card and a recommendation", skladovy, odberatel, false, sklad, radekSkladoveho, radekSkladoveho},
+        {"a stock product without a card", bezKarty, QString(), false, sklad, QString(), QString()},
+        {"a supplier's purchase price", produkt, odberatel, true, QString(), QString(), QString()},
+        {"a purchase without a supplier", skladovy, QString(), true, sklad, QString(), QString()},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.jmeno);
@@ -529,7 +534,7 @@ TEST_F(FrmRadekDokladuDokovTest, TheProductsFactsReadAtOnceAnswerAsTheSeparateRe
 
         const KRadkyDokladu::TKUdajeProduktuDokov u = KRadkyDokladu::UdajeProduktuDokov(
             *session, {p.produkt, p.partner, p.nakup, vznik, ted, p.sklad, p.radek, p.radek.isEmpty() ? QString() : objednavka,
-                       true, true});
+                       p.komponenty, true, true});
         EXPECT_EQ(u.CenaPartnera, cena);
         if (!p.nakup)
             EXPECT_EQ(u.MenaPartnera, mena);
@@ -540,19 +545,24 @@ TEST_F(FrmRadekDokladuDokovTest, TheProductsFactsReadAtOnceAnswerAsTheSeparateRe
         EXPECT_EQ(u.Doporuceni.has_value(), !p.radek.isEmpty());
         if (!p.radek.isEmpty())
             EXPECT_EQ(*u.Doporuceni, Hodnota(QStringLiteral("SELECT Dej_Dopor_Dokov(%1, %2)").arg(p.radek, objednavka)));
+        EXPECT_EQ(u.MaKomponenty.has_value(), !p.komponenty.isEmpty());
+        if (!p.komponenty.isEmpty())
+            EXPECT_EQ(*u.MaKomponenty, KRadkyDokladu::MaKomponenty(*session, p.komponenty));
     }
     // What the cases show: the customer's list wins, the code is trimmed, a
     // card's balance and the recommendation of a covered row.
     const KRadkyDokladu::TKUdajeProduktuDokov u = KRadkyDokladu::UdajeProduktuDokov(
-        *session, {produkt, odberatel, false, vznik, ted, QString(), QString(), QString(), true, true});
+        *session, {produkt, odberatel, false, vznik, ted, QString(), QString(), QString(), sKomponentou, true, true});
     EXPECT_EQ(u.CenaPartnera, Currency::FromDouble(87.125));
     EXPECT_EQ(u.ZaklCena, Currency::FromDouble(100));
     EXPECT_EQ(u.KodOdberatele, QStringLiteral("ŠR-7"));
     EXPECT_EQ(u.Jednotky.size(), 3);
+    EXPECT_EQ(u.MaKomponenty, std::optional<bool>(true));
     const KRadkyDokladu::TKUdajeProduktuDokov s = KRadkyDokladu::UdajeProduktuDokov(
-        *session, {skladovy, QString(), false, vznik, ted, sklad, radekSkladoveho, objednavka, false, false});
+        *session, {skladovy, QString(), false, vznik, ted, sklad, radekSkladoveho, objednavka, radekSkladoveho, false, false});
     EXPECT_DOUBLE_EQ(s.Zustatek, 7.5);
     EXPECT_EQ(s.Doporuceni, std::optional<QString>(QStringLiteral("SKL")));
+    EXPECT_EQ(s.MaKomponenty, std::optional<bool>(false));
     EXPECT_EQ(s.CenaPartnera, Currency()) << "no prices asked";
     EXPECT_TRUE(s.Jednotky.isEmpty()) << "no units asked";
 }

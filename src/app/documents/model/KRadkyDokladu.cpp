@@ -94,10 +94,12 @@ TKUdajeProduktuDokov UdajeProduktuDokov(TKSQLConnection& session, const TKDotazP
                      SQLArgIdNebNull(QStringLiteral("IdSkladu"), dotaz.IdSkladu),
                      SQLArgIdNebNull(QStringLiteral("IdDokov"), dotaz.IdDokov),
                      SQLArgIdNebNull(QStringLiteral("IdHlava"), dotaz.IdHlavicky),
+                     SQLArgIdNebNull(QStringLiteral("IdRadku"), dotaz.IdRadku),
                      SQLArgBool(QStringLiteral("SCenami"), dotaz.SCenami),
                      SQLArgBool(QStringLiteral("SJednotkami"), dotaz.SJednotkami)});
     vars.AddOutputs({{"CenaPartnera", KT_FLOAT}, {"MenaPartnera", KT_TEXT}, {"ZaklCena", KT_FLOAT},
-                     {"KodOdberatele", KT_TEXT}, {"Zustatek", KT_FLOAT}, {"Doporuceni", KT_TEXT}, {"Jednotky", KT_TEXT}});
+                     {"KodOdberatele", KT_TEXT}, {"Zustatek", KT_FLOAT}, {"Doporuceni", KT_TEXT}, {"MaKomponenty", KT_BOOLEAN},
+                     {"Jednotky", KT_TEXT}});
     if (!ProvedHostSQL(&session, QStringLiteral("CALL Dokov_Udaje_Produktu(%1)").arg(vars.Argumenty()), vars))
         session.RaiseLastError(nullptr);
     TKUdajeProduktuDokov udaje;
@@ -108,6 +110,8 @@ TKUdajeProduktuDokov UdajeProduktuDokov(TKSQLConnection& session, const TKDotazP
     udaje.Zustatek = vars.Value("Zustatek").toDouble();
     if (!dotaz.IdDokov.isEmpty() && !dotaz.IdHlavicky.isEmpty())
         udaje.Doporuceni = vars.Value("Doporuceni").toString();
+    if (!dotaz.IdRadku.isEmpty())
+        udaje.MaKomponenty = vars.Value("MaKomponenty").toBool();
     const QString jednotky = vars.Value("Jednotky").toString();
     if (!jednotky.isEmpty())
         udaje.Jednotky = jednotky.split(u'\n');

@@ -51,7 +51,8 @@ QString KodProduktuOdberatele(TKSQLConnection& session, const QString& idPartner
 // What the order row editor shows of a row's product, in one round trip
 // (Dokov_Udaje_Produktu): the prices and the customer's code when asked,
 // the balance in a store when one is given, the row's recommendation code
-// when a row and its header are given, the further units when asked.
+// when a row and its header are given, whether a saved row (IdRadku) has
+// components, the further units when asked.
 struct TKDotazProduktuDokov {
     QString IdProdu;
     QString IdPartnera;
@@ -61,6 +62,7 @@ struct TKDotazProduktuDokov {
     QString IdSkladu;
     QString IdDokov;
     QString IdHlavicky;
+    QString IdRadku;
     bool SCenami = false;
     bool SJednotkami = false;
 };
@@ -71,6 +73,7 @@ struct TKUdajeProduktuDokov {
     QString KodOdberatele;
     double Zustatek = 0;
     std::optional<QString> Doporuceni; // the code, when asked
+    std::optional<bool> MaKomponenty;  // when asked
     QStringList Jednotky;
 };
 TKUdajeProduktuDokov UdajeProduktuDokov(TKSQLConnection& session, const TKDotazProduktuDokov& dotaz);
