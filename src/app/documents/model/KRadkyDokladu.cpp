@@ -86,6 +86,10 @@ QString KodProduktuOdberatele(TKSQLConnection& session, const QString& idPartner
 
 TKUdajeProduktuDokov UdajeProduktuDokov(TKSQLConnection& session, const TKDotazProduktuDokov& dotaz)
 {
+    // The next new row of a product read before asks nothing.
+    if (!dotaz.SCenami && !dotaz.SJednotkami && dotaz.IdSkladu.isEmpty() && dotaz.IdDokov.isEmpty()
+        && dotaz.IdRadku.isEmpty())
+        return {};
     TKHostVars vars({SQLArgId(QStringLiteral("IdProdu"), dotaz.IdProdu),
                      SQLArgIdNebNull(QStringLiteral("IdPartnera"), dotaz.IdPartnera),
                      SQLArgBool(QStringLiteral("Nakup"), dotaz.Nakup),

@@ -52,7 +52,7 @@ QString KodProduktuOdberatele(TKSQLConnection& session, const QString& idPartner
 // (Dokov_Udaje_Produktu): the prices and the customer's code when asked,
 // the balance in a store when one is given, the row's recommendation code
 // when a row and its header are given, whether a saved row (IdRadku) has
-// components, the further units when asked.
+// components, the further units when asked. Nothing asked, nothing is sent.
 struct TKDotazProduktuDokov {
     QString IdProdu;
     QString IdPartnera;
