@@ -872,6 +872,50 @@ TEST_F(MailStoringTest, TextsWithoutACharsetAreReadInTheSendersOne)
         "cp1250:Žluťoučký kůň:3, cp1250-2:Žluťoučký kůň:3, latin2:Žluťoučký kůň:2, zmena:Žluťoučký kůň:2");
 }
 
+// The mails of a pass are stored one after another by one query: each
+// keeps its own subject, date, priority, receipt wish, addressees, text
+// and attachments, none of the mail before it, in the pass and in the next.
+TEST_F(MailStoringTest, EachMailOfAPassKeepsItsOwnValues)
+{
+    const auto sPrilohou = [](const QByteArray& hlavicky, const QByteArray& text, const QByteArray& priloha) {
+        return "From: Jana Novotna <jana@firma.example>\r\n" + hlavicky
+            + "MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"H\"\r\n\r\n"
+              "--H\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n" + text + "\r\n--H\r\n"
+              "Content-Type: application/octet-stream; name=\"" + priloha + "\"\r\n"
+              "Content-Disposition: attachment; filename=\"" + priloha + "\"\r\n"
+              "Content-Transfer-Encoding: base64\r\n\r\nQUJD\r\n--H--\r\n";
+    };
+    const QByteArray predevcirem = "Date: "
+        + QDateTime::currentDateTimeUtc().addDays(-2).toString(Qt::RFC2822Date).toLatin1() + "\r\n";
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka,
+        {sPrilohou("To: a@jinde.example\r\nCc: b@jinde.example\r\nSubject: Prvni\r\nMessage-ID: <k-1@firma.example>\r\n"
+                   "X-Priority: 1\r\nDisposition-Notification-To: jana@firma.example\r\n" + predevcirem,
+             "Text prvni.", "prvni.txt"),
+            "From: Jana Novotna <jana@firma.example>\r\nTo: c@jinde.example\r\n" + Dnes()
+                + "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nText druhy.\r\n",
+            sPrilohou("To: d@jinde.example\r\nSubject: Treti\r\nMessage-ID: <k-3@firma.example>\r\n" + Dnes(),
+                "Text treti.", "treti.pdf")});
+    auto prijimac = Spust(Nastaveni());
+    prijimac->DoContinue();
+    EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka,
+        {MailTestu("Subject: Dalsi pruchod\r\nMessage-ID: <k-4@firma.example>\r\n" + Dnes(), "Text ctvrty.\r\n")});
+    prijimac->DoContinue();
+    EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+    const char* const sql =
+        "SELECT string_agg(concat_ws('|', o.NAZEV_OBJCT, coalesce(e.PRIORITA_EMAIL, 0), e.INFO_OPEN_EMAIL, "
+        "current_date - o.DAT_VZNIK_OBJCT::date, btrim(o.TEXT_OBJCT, E' \\r\\n'), "
+        "coalesce(e.STRUKT_EMAIL LIKE '%prvni.txt%', false), coalesce(e.STRUKT_EMAIL LIKE '%treti.pdf%', false), "
+        "(SELECT string_agg(x.ADRESA_VAOZX || ':' || x.DRUH_KOPIE_VAOZX, ' ' ORDER BY x.ID_VAOZX) FROM TVAOZX x "
+        "WHERE x.ID_EMAIL_VAOZX = e.ID_EMAIL)), ', ' ORDER BY o.ID_OBJCT) "
+        "FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL WHERE e.SOURCE_EMAIL = 'I'";
+    EXPECT_EQ(Hodnota(sql),
+        "Prvni|5|1|2|Text prvni.|t|f|a@jinde.example:0 b@jinde.example:1, "
+        "<bez popisu>|0|0|0|Text druhy.|f|f|c@jinde.example:0, "
+        "Treti|0|0|0|Text treti.|f|t|d@jinde.example:0, "
+        "Dalsi pruchod|0|0|0|Text ctvrty.|f|f|prijem@lumra.test:0");
+}
+
 // The rules decide in their order, the first that matches; each case
 // gives the rules, one mail, and whether it was refused (by which rule).
 TEST_F(MailStoringTest, SpamRulesDecideInTheirOrder)
