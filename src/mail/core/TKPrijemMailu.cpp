@@ -346,6 +346,7 @@ TKWQueryMail& TKPrijemMailu::DotazMailu()
         FMail = std::make_unique<TKWQueryMail>();
         // Its permissions and sending window are a viewer's business.
         FMail->NenacitatVlastnosti();
+        FMail->AdresatiSeZalozenim();
         FMail->SetConnection(FSession);
         FMail->SetKodTridy(TKWQueryMail::KodObsluhovaneTridy());
     }

@@ -734,8 +734,30 @@ void TKWQueryMail::DoPostDependent()
         throw;
     }
     FAdresati.SetSession(session);
+    if (vklada && std::exchange(FAdresatiZalozeni, false))
+        FAdresati.OznacUlozeny();
     if (FAdresati.Modified())
         FAdresati.UlozSeznam();
+}
+
+// A list that could not be saved (its load failed) is left to the save
+// after the post, which says why.
+void TKWQueryMail::DoplnPoZalozeni(QStringList& prikazy)
+{
+    TKWQueryKomunikace::DoplnPoZalozeni(prikazy);
+    if (FAdresatiSeZalozenim && FAdresati.Modified() && FAdresati.Count() > 0 && !FAdresati.NacteniSelhalo())
+        prikazy << QStringLiteral("Call Email_Uloz_Adresaty(:<ID_OBJCT, false, :<ZalozAdresati)");
+}
+
+void TKWQueryMail::NastavPoZalozeni(TParams& parametry)
+{
+    TKWQueryKomunikace::NastavPoZalozeni(parametry);
+    TParam* adresati = parametry.FindParam(QStringLiteral("ZalozAdresati"));
+    FAdresatiZalozeni = adresati != nullptr;
+    if (!adresati)
+        return;
+    adresati->SetDataType(TFieldType::ftMemo);
+    adresati->SetValue(FAdresati.RadkyJson());
 }
 
 void TKWQueryMail::NastavReadOnlyFieldu(quint8 stav)

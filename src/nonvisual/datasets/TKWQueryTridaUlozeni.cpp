@@ -791,6 +791,7 @@ QString TKWQueryTrida::DejZalozeniObjektu(const QString& zdroj, bool prava)
     prikazy << QStringLiteral("Call ICOBJ(:<ID_OBJCT, :<TRIDA_OBJCT)");
     if (prava)
         prikazy << QStringLiteral("Call Rights_init_object(:<ID_OBJCT, :<ZalozUsr, :<ZalozGrp)");
+    DoplnPoZalozeni(prikazy);
     return QStringLiteral("BEGIN\r\n  ") + prikazy.join(QStringLiteral(";\r\n  ")) + QStringLiteral(";\r\nEND;");
 }
 
@@ -808,6 +809,7 @@ void TKWQueryTrida::ZalozObjekt(const QString& zdroj)
     id(QStringLiteral("ZalozZdroj"), zdroj);
     id(QStringLiteral("ZalozUsr"), IdOwnUsrNoveho);
     id(QStringLiteral("ZalozGrp"), IdOwnGrpNoveho);
+    NastavPoZalozeni(*prikaz->Params());
     prikaz->Execute();
     FZalozenNaServeru = true;
 }
