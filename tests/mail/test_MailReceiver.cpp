@@ -1082,6 +1082,36 @@ TEST_F(MailStoringTest, AMailThatFailsToStoreStaysOnTheServer)
         "Lze");
 }
 
+// A mail is stored with its addressees or not at all: an addressee row the
+// server refuses leaves no mail row behind (the mail stays on the server),
+// and the next pass stores it once, with all its addressees.
+TEST_F(MailStoringTest, AMailIsStoredWithItsAddresseesOrNotAtAll)
+{
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "CREATE FUNCTION test_odmitni_adresata() RETURNS trigger LANGUAGE plpgsql AS "
+        "$$ BEGIN RAISE EXCEPTION 'Adresáta nelze uložit'; END $$"));
+    ASSERT_FALSE(test::Sql(branch->Admin(),
+        "CREATE TRIGGER test_odmitni BEFORE INSERT ON TVAOZX FOR EACH ROW "
+        "WHEN (NEW.ADRESA_VAOZX = 'odmitnuty@jinde.example') EXECUTE FUNCTION test_odmitni_adresata()"));
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka,
+        {"From: Jana Novotna <jana@firma.example>\r\nTo: prijem@lumra.test, odmitnuty@jinde.example\r\n"
+         "Subject: Odmitnuty\r\nMessage-ID: <o-1@firma.example>\r\n" + Dnes()
+                + "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nText.\r\n"});
+    auto prijimac = Spust(Nastaveni());
+    prijimac->DoContinue();
+    EXPECT_FALSE(Od(QStringLiteral("V proceduře PrijmiMail došlo k chybě:")).isEmpty()) << Radky.join(u'\n').toStdString();
+    EXPECT_FALSE(Zapsano(QStringLiteral("Mail číslo 1 byl z POP3 serveru smazán")));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE NAZEV_OBJCT = 'Odmitnuty'"), "0");
+    ASSERT_FALSE(test::Sql(branch->Admin(), "DROP TRIGGER test_odmitni ON TVAOZX"));
+    Chyby.clear();
+    prijimac->DoContinue();
+    EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+    EXPECT_TRUE(Zapsano(QStringLiteral("Mail číslo 1 byl z POP3 serveru smazán")));
+    EXPECT_EQ(Hodnota("SELECT count(*) || ':' || string_agg(x.ADRESA_VAOZX, ' ' ORDER BY x.ID_VAOZX) FROM TOBJCT o "
+                      "JOIN TVAOZX x ON x.ID_EMAIL_VAOZX = o.ID_OBJCT WHERE o.NAZEV_OBJCT = 'Odmitnuty'"),
+        "2:prijem@lumra.test odmitnuty@jinde.example");
+}
+
 // The finish and the POP3 record go together: when either is refused the
 // stored mail stays on the server (finished when only its record was
 // refused), and once the server takes them again the next pass finishes

@@ -222,7 +222,7 @@ bool TKWQueryMail::JeKoncept()
     return !FldKoncept || FldKoncept->IsNull() || FldKoncept->AsBoolean();
 }
 
-QChar TKWQueryMail::DejZdroj()
+QChar TKWQueryMail::DejZdroj() const
 {
     const QString zdroj = FldZdroj ? FldZdroj->AsString() : QString();
     return zdroj.isEmpty() ? QChar(u'K') : zdroj.at(0);
@@ -747,6 +747,13 @@ void TKWQueryMail::DoplnPoZalozeni(QStringList& prikazy)
     TKWQueryKomunikace::DoplnPoZalozeni(prikazy);
     if (FAdresatiSeZalozenim && FAdresati.Modified() && FAdresati.Count() > 0 && !FAdresati.NacteniSelhalo())
         prikazy << QStringLiteral("Call Email_Uloz_Adresaty(:<ID_OBJCT, false, :<ZalozAdresati)");
+}
+
+bool TKWQueryMail::PostsInOneStatement() const
+{
+    // Neither the draft's sender relation nor its sending window, nor a
+    // handling relation, nor a list that only its own save may refuse.
+    return FAdresatiSeZalozenim && DejZdroj() != u'K' && !VyrizeniZmeneno && !FAdresati.NacteniSelhalo() && NovyJenBlokem();
 }
 
 void TKWQueryMail::NastavPoZalozeni(TParams& parametry)

@@ -63,7 +63,7 @@ public:
     QString DejAdrOdes();
     void SetAdrOdes(const QString& adresa);
     bool JeKoncept();
-    QChar DejZdroj();
+    QChar DejZdroj() const;
     void SetZdroj(QChar zdroj);
     int DejTypEmailu();
     void SetTypEmailu(int typ);
@@ -164,6 +164,9 @@ protected:
     void DoPostDependent() override;
     void DoplnPoZalozeni(QStringList& prikazy) override;
     void NastavPoZalozeni(TParams& parametry) override;
+    // A received mail (the opt-in's, with the addressees in its creation
+    // block) writes nothing else: its post needs no transaction of its own.
+    bool PostsInOneStatement() const override;
 
 private:
     QString IdText();

@@ -281,6 +281,10 @@ protected:
     // values of their own parameters, bound at each run.
     virtual void DoplnPoZalozeni(QStringList&) {}
     virtual void NastavPoZalozeni(TParams&) {}
+    // Whether the new record's post writes nothing of this class beside its
+    // creation block (no number drawn, no template row, no command, process
+    // or qualifiers after it): the block alone is then atomic.
+    bool NovyJenBlokem() const;
 
 private:
     void NactiOdlozeneKval();

@@ -774,6 +774,16 @@ void TKWQueryTrida::DoplnVlozeni(QStringList& prikazy)
     prikazy << text;
 }
 
+bool TKWQueryTrida::NovyJenBlokem() const
+{
+    const bool cislo = FldCisRadaObjct && !FldCisRadaObjct->AsString().isEmpty();
+    // The process as ZpracujProces decides it: a class that starts none.
+    const bool proces = BoxProcState || !IdScenareVkladani.isEmpty() || !Trida || Trida->KodTridy() != FKodTridy
+                        || Trida->InitProcs();
+    return State() == TDataSetState::dsInsert && !cislo && !JeSablona(this) && FSqlCommDoPostDep.isEmpty() && !proces
+           && !FSeznamKval && !OnPostDependent;
+}
+
 // The host variables are the record's fields and the creation's own values.
 // The integrity check and the rights are the server's own routines, run
 // with the caller's rights as the separate calls ran them.
