@@ -898,6 +898,8 @@ TEST_F(MailStoringTest, EachMailOfAPassKeepsItsOwnValues)
     auto prijimac = Spust(Nastaveni());
     prijimac->DoContinue();
     EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+    // The query kept till the next pass holds no transaction of the receiver's sessions open.
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM pg_stat_activity WHERE usename = $1 AND state <> 'idle'", {Mailer}), "0");
     test::TMailTestServer::Instance().NaplnSchranku(Schranka,
         {MailTestu("Subject: Dalsi pruchod\r\nMessage-ID: <k-4@firma.example>\r\n" + Dnes(), "Text ctvrty.\r\n")});
     prijimac->DoContinue();
