@@ -580,6 +580,16 @@ protected:
     {
         return test::SqlValue(branch->Admin(), sql, params).toStdString();
     }
+    // The trigger test_odmitni refuses the table's rows of the condition with the error.
+    void Odmitni(const QByteArray& tabulka, const QByteArray& podminka, const QByteArray& chyba)
+    {
+        const QByteArray funkce = "CREATE FUNCTION test_odmitni_" + tabulka
+            + "() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION '" + chyba + "'; END $$";
+        const QByteArray spoust = "CREATE TRIGGER test_odmitni BEFORE INSERT ON " + tabulka + " FOR EACH ROW WHEN ("
+            + podminka + ") EXECUTE FUNCTION test_odmitni_" + tabulka + "()";
+        ASSERT_FALSE(test::Sql(branch->Admin(), funkce.constData()));
+        ASSERT_FALSE(test::Sql(branch->Admin(), spoust.constData()));
+    }
 };
 
 // One pass stores every mail once with its columns, a second copy adds
@@ -1060,12 +1070,7 @@ TEST_F(MailStoringTest, TheImportFilesOfAPass)
 // block, and the mails after it are stored.
 TEST_F(MailStoringTest, AMailThatFailsToStoreStaysOnTheServer)
 {
-    ASSERT_FALSE(test::Sql(branch->Admin(),
-        "CREATE FUNCTION test_odmitni_zasilku() RETURNS trigger LANGUAGE plpgsql AS "
-        "$$ BEGIN RAISE EXCEPTION 'Zásilku nelze uložit'; END $$"));
-    ASSERT_FALSE(test::Sql(branch->Admin(),
-        "CREATE TRIGGER test_odmitni BEFORE INSERT ON TOBJCT FOR EACH ROW "
-        "WHEN (NEW.NAZEV_OBJCT = 'Nelze') EXECUTE FUNCTION test_odmitni_zasilku()"));
+    Odmitni("TOBJCT", "NEW.NAZEV_OBJCT = 'Nelze'", "Zásilku nelze uložit");
     test::TMailTestServer::Instance().NaplnSchranku(Schranka,
         {MailTestu("Subject: Nelze\r\nMessage-ID: <n-1@firma.example>\r\n" + Dnes()),
             MailTestu("Subject: Lze\r\nMessage-ID: <l-1@firma.example>\r\n" + Dnes())});
@@ -1089,12 +1094,7 @@ TEST_F(MailStoringTest, AMailThatFailsToStoreStaysOnTheServer)
 // and the next pass stores it once, with all its addressees.
 TEST_F(MailStoringTest, AMailIsStoredWithItsAddresseesOrNotAtAll)
 {
-    ASSERT_FALSE(test::Sql(branch->Admin(),
-        "CREATE FUNCTION test_odmitni_adresata() RETURNS trigger LANGUAGE plpgsql AS "
-        "$$ BEGIN RAISE EXCEPTION 'Adresáta nelze uložit'; END $$"));
-    ASSERT_FALSE(test::Sql(branch->Admin(),
-        "CREATE TRIGGER test_odmitni BEFORE INSERT ON TVAOZX FOR EACH ROW "
-        "WHEN (NEW.ADRESA_VAOZX = 'odmitnuty@jinde.example') EXECUTE FUNCTION test_odmitni_adresata()"));
+    Odmitni("TVAOZX", "NEW.ADRESA_VAOZX = 'odmitnuty@jinde.example'", "Adresáta nelze uložit");
     test::TMailTestServer::Instance().NaplnSchranku(Schranka,
         {"From: Jana Novotna <jana@firma.example>\r\nTo: prijem@lumra.test, odmitnuty@jinde.example\r\n"
          "Subject: Odmitnuty\r\nMessage-ID: <o-1@firma.example>\r\n" + Dnes()
