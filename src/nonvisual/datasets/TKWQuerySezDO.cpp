@@ -18,6 +18,7 @@
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKStdFieldsList.h"
 #include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
@@ -478,6 +479,12 @@ QString TKWQuerySezDO::ObjektovyPrikaz()
         o = NahradPrvni(Trida->SqlList(), QStringLiteral("*"), FSeznamFieldu);
     else
         o = Trida->SqlListFieldy();
+    // A condition on a column the list computes compares what the list shows.
+    const TKStdFieldsList* fieldy = Trida->StdFieldy();
+    const QString sloupce = o;
+    const auto podminka = [&](const QString& text) {
+        return fieldy ? fieldy->VypocteneVPodmince(text, sloupce) : text;
+    };
     QString j = FKodTridy == QLatin1String("OB") ? QStringLiteral("where\r\n  ") : QStringLiteral("  and\r\n  ");
     if (!VseEditovatelne) {
         if (FMasterTypVazby != TypAvizo) {
@@ -492,18 +499,18 @@ QString TKWQuerySezDO::ObjektovyPrikaz()
         j = QStringLiteral(" and\r\n");
     }
     if (!FilterVybPole.isEmpty()) {
-        o += j + QStringLiteral("(") + FilterVybPole + QStringLiteral(")");
+        o += j + QStringLiteral("(") + podminka(FilterVybPole) + QStringLiteral(")");
         j = QStringLiteral(" and\r\n");
     }
     for (const TKFilter* filtr : std::initializer_list<const TKFilter*>{FilterUziv.get(), FilterDalsi.get(), FilterPanel.get(),
                                   static_cast<const TKFilter*>(FilterFullTxt.get())}) {
         if (filtr->Vyraz().isEmpty())
             continue;
-        o += j + QStringLiteral("  (") + filtr->Vyraz() + QStringLiteral(")");
+        o += j + QStringLiteral("  (") + podminka(filtr->Vyraz()) + QStringLiteral(")");
         j = QStringLiteral(" and \r\n");
     }
     if (!FilterVyhlSlozky->Vyraz().isEmpty())
-        o += j + QStringLiteral("  (") + FilterVyhlSlozky->Vyraz() + QStringLiteral(")");
+        o += j + QStringLiteral("  (") + podminka(FilterVyhlSlozky->Vyraz()) + QStringLiteral(")");
     return o;
 }
 

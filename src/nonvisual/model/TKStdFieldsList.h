@@ -34,11 +34,21 @@ public:
     // columns, loaned quantities), as the global settings ask for them.
     QStringList PoMerneJednotce;
 
+    // A condition of the list's rows with the name of each field the list
+    // computes written as its computation, where the list's select list
+    // (sloupce) computes it: inside the statement the bare name would be
+    // the table's stored column, not what the list shows. Literals and
+    // qualified names stay as they are.
+    QString VypocteneVPodmince(const QString& podminka, const QString& sloupce) const;
+
     int Count() const { return static_cast<int>(FFieldy.size()); }
     const TWbField* Field(int index) const { return FFieldy.at(index); }
     TKDatovaTrida* Trida() const { return FTrida; }
 
 private:
+    // What the list computes for the field instead of its stored column;
+    // empty for a stored field.
+    static QString VypocetFieldu(const QString& nazev);
     QString VyrazFieldu(const TWbField& field) const;
     void PresunCisloNaMistoNazvu();
     std::vector<const TWbField*> WebFieldy(bool jenExterni) const;
