@@ -211,6 +211,12 @@ void TKWQuerySezDO::SetSeznamFieldu(const QString& value)
     Stabilizovano = false;
 }
 
+void TKWQuerySezDO::SetBezFieldu(const QStringList& nazvy)
+{
+    FBezFieldu = nazvy;
+    Stabilizovano = false;
+}
+
 void TKWQuerySezDO::SetZobrazSablony(bool value)
 {
     FZobrazSablony = value;
@@ -472,15 +478,17 @@ bool TKWQuerySezDO::Stabilizuj()
 
 QString TKWQuerySezDO::ObjektovyPrikaz()
 {
+    const TKStdFieldsList* fieldy = Trida->StdFieldy();
     QString o;
     if (FSeznamKomplet)
         o = Trida->SqlList();
     else if (!FSeznamFieldu.isEmpty())
         o = NahradPrvni(Trida->SqlList(), QStringLiteral("*"), FSeznamFieldu);
+    else if (!FBezFieldu.isEmpty() && fieldy)
+        o = NahradPrvni(Trida->SqlList(), QStringLiteral("*"), fieldy->DejSeznamFieldu(FBezFieldu));
     else
         o = Trida->SqlListFieldy();
     // A condition on a column the list computes compares what the list shows.
-    const TKStdFieldsList* fieldy = Trida->StdFieldy();
     const QString sloupce = o;
     const auto podminka = [&](const QString& text) {
         return fieldy ? fieldy->VypocteneVPodmince(text, sloupce) : text;
@@ -576,6 +584,8 @@ QString TKWQuerySezDO::SloupceVazeb(const QString& idMastera)
         k = nazev;
     else if (!FSeznamFieldu.isEmpty())
         k = FSeznamFieldu;
+    else if (!FBezFieldu.isEmpty() && Trida->StdFieldy())
+        k = Trida->StdFieldy()->DejSeznamJmen(FBezFieldu);
     else
         k = Trida->SeznamJmenFieldu();
     const QString kodMastera = MasterObjekt->KodTridy();

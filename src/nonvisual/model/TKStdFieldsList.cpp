@@ -113,13 +113,23 @@ QString TKStdFieldsList::VyrazFieldu(const TWbField& field) const
     return field.NazevTech;
 }
 
-QString TKStdFieldsList::DejSeznamFieldu() const
+std::vector<const TWbField*> TKStdFieldsList::Fieldy(const QStringList& bez) const
 {
+    std::vector<const TWbField*> fieldy;
+    for (const TWbField* field : FFieldy)
+        if (!bez.contains(field->NazevTech))
+            fieldy.push_back(field);
+    return fieldy;
+}
+
+QString TKStdFieldsList::DejSeznamFieldu(const QStringList& bez) const
+{
+    const std::vector<const TWbField*> fieldy = Fieldy(bez);
     QString text = Zlom;
     int pocitadlo = 0;
     bool predchoziVirtualni = false;
-    for (size_t i = 0; i < FFieldy.size(); ++i) {
-        const TWbField& field = *FFieldy[i];
+    for (size_t i = 0; i < fieldy.size(); ++i) {
+        const TWbField& field = *fieldy[i];
         bool zlom = false;
         if (field.JeVirtualni() || predchoziVirtualni) {
             zlom = i > 0;
@@ -142,15 +152,16 @@ QString TKStdFieldsList::DejSeznamFieldu() const
     return text;
 }
 
-QString TKStdFieldsList::DejSeznamJmen() const
+QString TKStdFieldsList::DejSeznamJmen(const QStringList& bez) const
 {
+    const std::vector<const TWbField*> fieldy = Fieldy(bez);
     QString text = Zlom;
-    for (size_t i = 0; i < FFieldy.size(); ++i) {
+    for (size_t i = 0; i < fieldy.size(); ++i) {
         if (i > 0)
             text += QStringLiteral(", ");
         if (i % 6 == 5)
             text += Zlom;
-        text += FFieldy[i]->NazevTech;
+        text += fieldy[i]->NazevTech;
     }
     return text;
 }

@@ -21,8 +21,10 @@ public:
     // class given becomes the owner; subjects of data branch "10" show the
     // number where the name would be.
     void PridejFieldy(const QString& nazvy, TKDatovaTrida* trida, const QString& prefixVetve);
-    QString DejSeznamFieldu() const;
-    QString DejSeznamJmen() const;
+    // The select list and the name list, without the fields named in bez
+    // (a list that shows fewer columns than its class).
+    QString DejSeznamFieldu(const QStringList& bez = {}) const;
+    QString DejSeznamJmen(const QStringList& bez = {}) const;
     // Web templates of the list: the row expression and the header cells,
     // over all fields or over those shown to external users.
     QString DejWSeznamFieldu() const { return WSeznam(false); }
@@ -51,6 +53,7 @@ private:
     static QString VypocetFieldu(const QString& nazev);
     QString VyrazFieldu(const TWbField& field) const;
     void PresunCisloNaMistoNazvu();
+    std::vector<const TWbField*> Fieldy(const QStringList& bez) const;
     std::vector<const TWbField*> WebFieldy(bool jenExterni) const;
     QString WSeznam(bool jenExterni) const;
     QString WTitle(bool jenExterni) const;

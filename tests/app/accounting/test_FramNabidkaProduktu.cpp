@@ -225,6 +225,36 @@ TEST_F(FramNabidkaProduktuTest, TheListOpenedAgainShowsTheProductAsChangedMeanwh
     EXPECT_EQ(Zpravy(), QStringList());
 }
 
+// The offer's list leaves out the class's basic sale price and quantity in
+// all warehouses, which would contradict the panel's price for the document
+// and stock of its warehouse, in a search as in a folder; the panel still
+// shows the current product.
+TEST_F(FramNabidkaProduktuTest, TheListLeavesOutTheBasicPriceAndTheQuantityOfAllWarehouses)
+{
+    const QString id = Produkt(QStringLiteral("BEZ-1"), QStringLiteral("2"));
+    const QString slozka = NovyObjekt(QStringLiteral("OBSLPR"), QStringLiteral("Složka nabídky"));
+    Vazba(101, id, slozka);
+    TFrameNabidkaProduktu& f = Nabidka();
+    f.KEditVzorek()->setText(QStringLiteral("*BEZ-"));
+    f.HledejVzorek(Qt::NoModifier);
+    TKWQuerySezDO* q = f.QueProdukty();
+    for (const QString& master : {QString(), slozka}) {
+        SCOPED_TRACE(master.toStdString());
+        if (!master.isEmpty()) {
+            q->Close();
+            q->SetMasterIdObjct(master);
+            q->Open();
+        }
+        ASSERT_EQ(Kody(f), QStringList{QStringLiteral("BEZ-1")}) << q->CommandText().toStdString();
+        EXPECT_FALSE(q->FindField(QStringLiteral("CENA_PRODEJ_PRODU")));
+        EXPECT_FALSE(q->FindField(QStringLiteral("MNOZ_SKLADEM_PRODU")));
+        EXPECT_TRUE(q->FindField(QStringLiteral("ENABLED_PRODU")));
+        EXPECT_EQ(f.Hodnota(QStringLiteral("Název:"))->text(), QStringLiteral("Produkt BEZ-1"));
+        EXPECT_FALSE(f.Hodnota(QStringLiteral("Cena:"))->text().isEmpty());
+    }
+    EXPECT_EQ(Zpravy(), QStringList());
+}
+
 // With the quantity asked, an empty text chooses nothing and a text that is
 // no number is told and asked again.
 TEST_F(FramNabidkaProduktuTest, TheQuantityBoxRepeatsAfterABadNumberAndAnEmptyTextChoosesNothing)
