@@ -62,9 +62,24 @@ inline void SKlientem(const char* aplikace, const QStringList& dalsiPrepinace, c
     c.Remove<TDbZakl>();
 }
 
+// The viewer closed as the user closes it: kept hidden for the next opening
+// of its class, unless LUMRA_BENCH_NOVE_OKNO is set, when every opening
+// makes its window as the first of a session does. What the closing left
+// to the loop to free is freed.
+inline void ZavriProhlizec(TGlobAkce& globAkce, QWidget* okno)
+{
+    static const bool nove = !qEnvironmentVariableIsEmpty("LUMRA_BENCH_NOVE_OKNO");
+    if (okno)
+        okno->close();
+    if (nove)
+        globAkce.PonechanaOkna().Zahod();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The viewer of an object of the class shown from the request (the opener,
 // the viewer, its class query, caption and open log, the window shown) and
-// freed, beside opening the same object by its class query alone.
+// closed (ZavriProhlizec), beside opening the same object by its class
+// query alone.
 inline void ProhlizecVedleDotazuTridy(benchmark::State& state, const char* aplikace, const std::function<void()>& registruj,
                                       const QString& kodTridy, const QString& id)
 {
@@ -81,7 +96,7 @@ inline void ProhlizecVedleDotazuTridy(benchmark::State& state, const char* aplik
                 if (prohlizece.size() != 1)
                     std::fprintf(stderr, "no viewer\n");
                 else
-                    delete prohlizece.first()->Okno();
+                    ZavriProhlizec(globAkce, prohlizece.first()->Okno());
             },
             [&] {
                 query.SetIdObjektu(id);

@@ -99,7 +99,7 @@ void InvoiceViewerOpened(benchmark::State& state)
                     QCoreApplication::processEvents();
                 if (!prohlizec || !prohlizec->Inicializovan() || prohlizec->LbCelkemPocZust()->text().isEmpty())
                     std::fprintf(stderr, "no invoice viewer\n");
-                delete prohlizec;
+                ZavriProhlizec(globAkce, prohlizec);
             },
             [&] { OpenedThroughLibpq(conn, invoiceId.c_str()); });
         ZapisStatistiku(conn);

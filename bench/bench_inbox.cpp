@@ -146,7 +146,7 @@ void MailOpened(benchmark::State& state)
                 if (prohlizece.size() != 1)
                     std::fprintf(stderr, "no viewer\n");
                 else
-                    delete prohlizece.first()->Okno();
+                    ZavriProhlizec(globAkce, prohlizece.first()->Okno());
             },
             [&] {
                 for (const char* dotaz :

@@ -93,7 +93,7 @@ void ContactViewerOpened(benchmark::State& state)
                 TFmViewKontakt* prohlizec = OpenedViewer(globAkce, id);
                 if (!prohlizec)
                     std::fprintf(stderr, "no contact viewer\n");
-                delete prohlizec;
+                ZavriProhlizec(globAkce, prohlizec);
             },
             [&] { OpenedThroughLibpq(conn, objectId.c_str()); });
         ZapisStatistiku(conn);

@@ -81,7 +81,7 @@ void MailViewerOpened(benchmark::State& state)
                     QCoreApplication::processEvents();
                 if (!prohlizec)
                     std::fprintf(stderr, "no mail viewer\n");
-                delete prohlizec;
+                ZavriProhlizec(globAkce, prohlizec);
             },
             [&] { OpenedThroughLibpq(conn, mailId.c_str()); });
         ZapisStatistiku(conn);

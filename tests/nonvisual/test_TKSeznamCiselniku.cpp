@@ -42,6 +42,30 @@ TEST_F(CodeLists, SmallListsLoadWithTheirEntriesInOrder)
     EXPECT_EQ(seznam.DejCiselnik(QStringLiteral("NEZNAMY")), nullptr);
 }
 
+// The large lists come with the small ones, each with its settings; a large
+// list kept in memory reads its items.
+TEST_F(CodeLists, LargeListsComeWithTheSmallOnes)
+{
+    EXPECT_TRUE(user->Zpravy.empty()) << (user->Zpravy.empty() ? std::string() : user->Zpravy[0].Text.toStdString());
+    int velkych = 0;
+    for (int i = 0; i < seznam.Polozky().Count(); ++i)
+        velkych += static_cast<const TKStdCiselnik*>(seznam.Polozky().Objects(i))->Maly ? 0 : 1;
+    EXPECT_EQ(velkych, session->DejSQLInt(QStringLiteral("SET :Result = (SELECT count(*) from TSMCIS where not "
+                                                         "MALY_CISHL_SMCIS)")));
+    const TKStdCiselnik* ucely = seznam.DejCiselnik(QStringLiteral("TUDORE"));
+    ASSERT_NE(ucely, nullptr);
+    EXPECT_FALSE(ucely->Maly);
+    EXPECT_EQ(ucely->FldKlic, QStringLiteral("UCEL_DODAV_UDORE"));
+    EXPECT_EQ(ucely->FldNazev, QStringLiteral("NAZEV_UDORE"));
+    const int pocet = session->DejSQLInt(QStringLiteral("SET :Result = (SELECT count(*) from TUDORE)"));
+    ASSERT_GT(pocet, 0);
+    ASSERT_EQ(ucely->Pocet(), pocet);
+    EXPECT_EQ(ucely->DejZaznam(0).Key.toString(),
+        session->DejSQLStr(QStringLiteral("SET :Result = (SELECT UCEL_DODAV_UDORE from TUDORE order by NAZEV_UDORE "
+                                          "LIMIT 1)")));
+    EXPECT_EQ(ucely->DejText(ucely->DejZaznam(0).Key.toString()), ucely->DejZaznam(0).Value.toString());
+}
+
 // A user of another language reads every list's name as the translation
 // function answers it: its translation, else the name in the system's language.
 TEST_F(CodeLists, AUserOfAnotherLanguageReadsTheNamesAsTranslated)
@@ -163,8 +187,15 @@ TEST_F(BufferedCodeLists, BufferedLoadGivesTheSameSmallLists)
             continue;
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->Maly, puvodni->Maly);
-        if (!c->Maly)
+        // The large lists are read alike, apart from the small ones here.
+        if (!c->Maly) {
+            EXPECT_EQ(c->TypKlice, puvodni->TypKlice);
+            EXPECT_EQ(c->FldKlic, puvodni->FldKlic);
+            EXPECT_EQ(c->FldNazev, puvodni->FldNazev);
+            EXPECT_EQ(c->FldOrder, puvodni->FldOrder);
+            EXPECT_EQ(c->Pocet(), puvodni->Pocet());
             continue;
+        }
         ++malych;
         EXPECT_EQ(c->Nazev, puvodni->Nazev);
         EXPECT_EQ(c->DefaultKlic, puvodni->DefaultKlic);

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -421,6 +422,54 @@ TEST_F(TKTreeNodeTest, CheckBoxesCoverNodesPlacedLaterAndTellTheirChanges)
     for (TKWTreeNode* uzel : {a, b, c})
         EXPECT_FALSE(maPole(uzel)) << uzel->Text().toStdString();
     EXPECT_EQ(zmeny.size(), 2);
+}
+
+// The caption is the node's own rather than the item's column value: every
+// way of changing it reads back alike and is told (redrawn, itemChanged) as
+// the item's own change would be; an unchanged value is no change.
+TEST_F(TKTreeNodeTest, ACaptionOrImageChangedInATreeReadsBackAndIsTold)
+{
+    TKWTreeView strom;
+    auto* uzel = new TKWTreeNode;
+    uzel->SetText(QStringLiteral("Před"));
+    strom.addTopLevelItem(uzel);
+    QList<int> sloupce;
+    QObject::connect(&strom, &QTreeWidget::itemChanged, &strom, [&](QTreeWidgetItem* item, int sloupec) {
+        EXPECT_EQ(item, uzel);
+        sloupce << sloupec;
+    });
+    const QModelIndex index = strom.model()->index(0, 0);
+    struct Case {
+        const char* Jak;
+        std::function<void(const QString&)> Zmen;
+    };
+    const Case cases[] = {
+        {"SetText", [&](const QString& s) { uzel->SetText(s); }},
+        {"setText", [&](const QString& s) { uzel->setText(0, s); }},
+        {"the model's edit", [&](const QString& s) { strom.model()->setData(index, s, Qt::EditRole); }},
+        {"the display role", [&](const QString& s) { uzel->setData(0, Qt::DisplayRole, s); }},
+    };
+    for (const Case& c : cases) {
+        const QString novy = QString::fromUtf8(c.Jak);
+        sloupce.clear();
+        c.Zmen(novy);
+        c.Zmen(novy);
+        EXPECT_EQ(sloupce, QList<int>{0}) << c.Jak;
+        EXPECT_EQ(uzel->Text(), novy) << c.Jak;
+        EXPECT_EQ(uzel->text(0), novy) << c.Jak;
+        EXPECT_EQ(strom.model()->data(index, Qt::DisplayRole).toString(), novy) << c.Jak;
+        EXPECT_EQ(strom.model()->data(index, Qt::EditRole).toString(), novy) << c.Jak;
+    }
+    sloupce.clear();
+    uzel->SetImageIndex(3);
+    EXPECT_EQ(sloupce, QList<int>{0});
+    // A node not yet in a tree is told to no one; placed, it shows its caption.
+    auto* mimo = new TKWTreeNode;
+    mimo->SetText(QStringLiteral("Mimo"));
+    mimo->SetImageIndex(2);
+    strom.addTopLevelItem(mimo);
+    EXPECT_EQ(strom.model()->data(strom.model()->index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("Mimo"));
+    EXPECT_EQ(sloupce.size(), 1);
 }
 
 TEST_F(TKTreeNodeTest, DragTimerStartsStopped)

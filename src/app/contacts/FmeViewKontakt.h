@@ -221,6 +221,8 @@ public:
     bool KLblSablOdesFaktVydClick();
 
 protected:
+    // Another object resets all the viewer shows: a closed one is kept.
+    bool LzePonechat() const override { return true; }
     bool eventFilter(QObject* watched, QEvent* event) override;
     void DoClose(TCloseAction& action) override;
 

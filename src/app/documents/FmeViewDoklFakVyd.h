@@ -48,6 +48,8 @@ public:
     void NactiDataPoZmeneObjektu() override;
 
 protected:
+    // Another object resets all the viewer shows: a closed one is kept.
+    bool LzePonechat() const override { return true; }
     void PredvyplnNovyObjekt() override;
     void QueObjektBeforePost(TDataSet* dataSet) override;
     void DoPostDependent(TDataSet* dataSet) override;

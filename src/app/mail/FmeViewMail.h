@@ -261,6 +261,10 @@ public:
     void KLoCoOdesilatelChange(int index);
 
 protected:
+    // Another object resets all the viewer shows: a closed one is kept.
+    bool LzePonechat() const override { return true; }
+    // The HTML showing asked again and the message decoded again.
+    void ZapomenPosledniObjekt() override;
     // Hooks for the data-box twin: whether a record with these flags is
     // one this viewer shows, and the warning for one it does not.
     virtual bool JeZasilkaProhlizece(qint32 flags) const;

@@ -87,6 +87,12 @@ TKDBRichEdit* TFmViewMail::RichEditBody()
     return FRichEditBody;
 }
 
+void TFmViewMail::ZapomenPosledniObjekt()
+{
+    FIdPovoleniHtml.clear();
+    FIdMime.clear();
+}
+
 void TFmViewMail::ObnovZobrazeniTela()
 {
     // Another mail: the preference is read again for it.

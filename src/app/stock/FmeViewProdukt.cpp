@@ -51,6 +51,7 @@
 #include "visual/dialogs/TFormCiselnikProHodnotu.h"
 
 #include <QDate>
+#include <QScopedValueRollback>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -387,7 +388,7 @@ void TFmViewProdukt::SetAktObj(const TKDatObjekt* objekt)
     const QString kod = objekt ? objekt->KodTridy() : QString();
     // Another kind's columns: the row is read again for the new class (when
     // the viewer takes the object: a pinned one, or while it starts).
-    const bool nacte = !Inicializovan() || (JePrispendlen() && isVisible());
+    const bool nacte = PrebiraObjekt();
     const bool jinyDruh = nacte && !kod.isEmpty() && kod != FQue->GetKodTridy();
     if (jinyDruh) {
         FQue->Close();
@@ -458,6 +459,12 @@ void TFmViewProdukt::NactiDataPoZmeneObjektu()
         FBtnKodGen->setVisible(DejGeneratorKoduProduktu(SablonaProduktu()) != nullptr);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
+    }
+    // The sheets' texts are read again when next shown: a cancelled edit
+    // left what was typed in them.
+    if (FQue->State() == TDataSetState::dsBrowse && !FPoUlozeniRadku) {
+        FIdTextExtRtf.clear();
+        FIdTextExtHtm.clear();
     }
     ObnovZalozky();
 }
@@ -968,7 +975,10 @@ void TFmViewProdukt::UlozSkladBox()
 
 void TFmViewProdukt::QueObjektAfterPost(TDataSet* dataSet)
 {
-    TFmView::QueObjektAfterPost(dataSet);
+    {
+        const QScopedValueRollback<bool> poUlozeni(FPoUlozeniRadku, true);
+        TFmView::QueObjektAfterPost(dataSet);
+    }
     const QString id = IdProduktu();
     UlozExterniTexty();
     TField* sablona = FQue->FindField(QStringLiteral("ID_SABLO_OBJCT"));
@@ -988,6 +998,11 @@ void TFmViewProdukt::QueObjektAfterPost(TDataSet* dataSet)
     }
     FPrevzate.reset();
     RefrProdejnost(false);
+    ZapomenPosledniObjekt();
+}
+
+void TFmViewProdukt::ZapomenPosledniObjekt()
+{
     FIdCenikyNakup.clear();
     FIdCenikyProdej.clear();
     FIdSkladKarty.clear();

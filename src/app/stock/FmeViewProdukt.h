@@ -155,6 +155,10 @@ public:
     bool EdUcetExit();
 
 protected:
+    // Another object resets all the viewer shows: a closed one is kept.
+    bool LzePonechat() const override { return true; }
+    // The sheets read again (also after a save).
+    void ZapomenPosledniObjekt() override;
     void PredvyplnNovyObjekt() override;
     void QueObjektNewRecord(TDataSet* dataSet) override;
     void QueObjektBeforePost(TDataSet* dataSet) override;
@@ -278,6 +282,8 @@ private:
     // The product whose text each sheet holds, empty while not loaded.
     QString FIdTextExtRtf;
     QString FIdTextExtHtm;
+    // The save's reload after the post, before the sheets' texts are written.
+    bool FPoUlozeniRadku = false;
     QWidget* FTabShObrazek = nullptr;
     TKDBImage* FObrazek = nullptr;
     std::unique_ptr<TKWQuery> FQueObrazek;

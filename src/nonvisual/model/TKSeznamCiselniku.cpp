@@ -27,27 +27,35 @@ const char* const SelectMaleNajednou = "SELECT USER ID_SMCIS, KOD_SMCIS, DEFAULT
                                        "   and KOD_SMCIS_CISOB = KOD_SMCIS\r\n"
                                        " ORDER BY KOD_SMCIS, PORADI_CISOB, NAZEV_CISOB";
 
-const char* const SelectVelke = "SELECT USER \r\n"
-                                "  (SELECT (CASE when TYPOVY_SMFLD then (SELECT TYP_SMTFL from TSMTFL where ID_SMTFL =  "
-                                "ID_TYPPOLE_SMFLD) else TYP_SMFLD end)\r\n"
-                                "   from TSMFLD \r\n"
-                                "   where ID_SMFLD = ID_SMKOM \r\n"
-                                "  ) as TYP_FIELDU,\r\n"
-                                "  TSMCIS.*, %1 as NAZEV_CISELNIKU\r\n"
-                                "from \r\n"
-                                "  TSMCIS, TSMKOM \r\n"
-                                "where \r\n"
-                                "  MALY_CISHL_SMCIS = False and \r\n"
-                                "  NAZEV_TECH_SMKOM = FLD_KLIC_SMCIS \r\n"
-                                "ORDER BY \r\n"
-                                "  KOD_SMCIS";
+// The small lists with their items (a list without items has one row whose
+// item is null) and the large lists, each with the type of its key field (a
+// large list counts only with its key field in the model): one shape, so
+// that one statement reads them all.
+const QString CastMale = QStringLiteral(
+    "SELECT TSMCIS.*, %1 as NAZEV_CISELNIKU, KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB,\r\n"
+    "  CAST(null AS INTEGER) as TYP_FIELDU\r\n"
+    "  from TSMCIS LEFT JOIN TCISOB ON KOD_SMCIS_CISOB = KOD_SMCIS\r\n"
+    " where MALY_CISHL_SMCIS = true\r\n");
+const QString CastVelke = QStringLiteral(
+    "SELECT TSMCIS.*, %1 as NAZEV_CISELNIKU, null as KOD_SMCIS_CISOB, null as KLIC_CISOB, null as NAZEV_CISOB,\r\n"
+    "  null as PORADI_CISOB,\r\n"
+    "  (SELECT (CASE when TYPOVY_SMFLD then (SELECT TYP_SMTFL from TSMTFL where ID_SMTFL = ID_TYPPOLE_SMFLD) "
+    "else TYP_SMFLD end)\r\n"
+    "   from TSMFLD where ID_SMFLD = ID_SMKOM) as TYP_FIELDU\r\n"
+    "  from TSMCIS, TSMKOM\r\n"
+    " where MALY_CISHL_SMCIS = False and NAZEV_TECH_SMKOM = FLD_KLIC_SMCIS\r\n");
 
-// The small lists with their items in one statement; a list without items
-// has one row whose item is null.
-const char* const SelectMale = "SELECT TSMCIS.*, %1 as NAZEV_CISELNIKU, KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB\r\n"
-                               "  from TSMCIS LEFT JOIN TCISOB ON KOD_SMCIS_CISOB = KOD_SMCIS\r\n"
-                               " where MALY_CISHL_SMCIS = true\r\n"
-                               " ORDER BY KOD_SMCIS, PORADI_CISOB, NAZEV_CISOB";
+// Every list in one statement: the small ones first, as they were read apart.
+QString SelectCiselniku()
+{
+    return CastMale + QStringLiteral("UNION ALL\r\n") + CastVelke
+        + QStringLiteral(" ORDER BY MALY_CISHL_SMCIS DESC, KOD_SMCIS, PORADI_CISOB, NAZEV_CISOB");
+}
+
+QString SelectVelkych()
+{
+    return CastVelke + QStringLiteral(" ORDER BY KOD_SMCIS");
+}
 
 } // namespace
 
@@ -188,11 +196,12 @@ void TKSeznamCiselniku::NaplnData()
 {
     if (!FConnection || !FConnection->Connected())
         return;
-    if (FConnection->QueBufferedRead())
+    if (FConnection->QueBufferedRead()) {
         NactiMaleNajednou();
-    else
-        NactiMalePostupne();
-    NactiVelke();
+        NactiCiselniky(SelectVelkych());
+    } else {
+        NactiCiselniky(SelectCiselniku());
+    }
 }
 
 TKStdCiselnik* TKSeznamCiselniku::PridejCiselnik(const TDataSet& data)
@@ -208,7 +217,7 @@ TKStdCiselnik* TKSeznamCiselniku::PridejCiselnik(const TDataSet& data)
 
 void TKSeznamCiselniku::NactiMaleNajednou()
 {
-    TKCteni cteni(FConnection, Select(SelectMaleNajednou));
+    TKCteni cteni(FConnection, Select(QString::fromLatin1(SelectMaleNajednou)));
     TSQLQuovaDataSet& data = cteni.Data();
     TKStdCiselnik* ciselnik = nullptr;
     for (; !data.Eof(); data.Next()) {
@@ -221,20 +230,17 @@ void TKSeznamCiselniku::NactiMaleNajednou()
     }
 }
 
-void TKSeznamCiselniku::NactiMalePostupne()
+void TKSeznamCiselniku::NactiCiselniky(const QString& select)
 {
     try {
-        TKCteni cteni(FConnection, Select(SelectMale));
+        TKCteni cteni(FConnection, Select(select));
         TKStdCiselnik* ciselnik = nullptr;
         for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
             const QString kod = SloupecText(data, "KOD_SMCIS");
-            if (!ciselnik || ciselnik->Kod != kod) {
-                ciselnik = PridejCiselnik(data);
-                ciselnik->Nastav(true, kod, 0, SloupecText(data, "FLD_TRIDA_SMCIS"), SloupecText(data, "FLD_UCOBD_SMCIS"),
-                    SloupecText(data, "FLD_ORDER_SMCIS"), SloupecText(data, "FLD_ZOBRAZ_SMCIS"),
-                    SloupecText(data, "FLD_NAZEV_SMCIS"), SloupecText(data, "FLD_KLIC_SMCIS"));
-            }
-            if (!data.FieldByName(QStringLiteral("KOD_SMCIS_CISOB"))->IsNull())
+            const bool maly = SloupecBool(data, "MALY_CISHL_SMCIS");
+            if (!ciselnik || ciselnik->Kod != kod || ciselnik->Maly != maly)
+                ciselnik = NovyCiselnik(data, maly);
+            if (maly && !data.FieldByName(QStringLiteral("KOD_SMCIS_CISOB"))->IsNull())
                 ciselnik->PridejZaznam(SloupecText(data, "KLIC_CISOB"), SloupecText(data, "NAZEV_CISOB"));
         }
     } catch (std::exception& e) {
@@ -242,31 +248,29 @@ void TKSeznamCiselniku::NactiMalePostupne()
     }
 }
 
-QString TKSeznamCiselniku::Select(const char* text) const
+TKStdCiselnik* TKSeznamCiselniku::NovyCiselnik(const TDataSet& data, bool maly)
 {
-    return QString::fromLatin1(text).arg(FConnection->VyrazNazvuObjektu(QStringLiteral("ID_SMCIS")));
+    TKStdCiselnik* c = PridejCiselnik(data);
+    c->Nastav(maly, SloupecText(data, "KOD_SMCIS"), maly ? 0 : SloupecInt(data, "TYP_FIELDU"),
+        SloupecText(data, "FLD_TRIDA_SMCIS"), SloupecText(data, "FLD_UCOBD_SMCIS"), SloupecText(data, "FLD_ORDER_SMCIS"),
+        SloupecText(data, "FLD_ZOBRAZ_SMCIS"), SloupecText(data, "FLD_NAZEV_SMCIS"), SloupecText(data, "FLD_KLIC_SMCIS"));
+    if (!maly && VelkeVPameti.contains(c->Kod))
+        NactiZaznamyVelkeho(*c);
+    return c;
 }
 
-void TKSeznamCiselniku::NactiVelke()
+QString TKSeznamCiselniku::Select(const QString& text) const
 {
-    try {
-        TKCteni definice(FConnection, Select(SelectVelke));
-        for (TSQLQuovaDataSet& data = definice.Data(); !data.Eof(); data.Next()) {
-            TKStdCiselnik* c = PridejCiselnik(data);
-            c->Nastav(false, SloupecText(data, "KOD_SMCIS"), data.FieldByName(QStringLiteral("TYP_FIELDU"))->AsInteger(),
-                SloupecText(data, "FLD_TRIDA_SMCIS"), SloupecText(data, "FLD_UCOBD_SMCIS"), SloupecText(data, "FLD_ORDER_SMCIS"),
-                SloupecText(data, "FLD_ZOBRAZ_SMCIS"), SloupecText(data, "FLD_NAZEV_SMCIS"), SloupecText(data, "FLD_KLIC_SMCIS"));
-            if (!VelkeVPameti.contains(c->Kod))
-                continue;
-            TKCteni radky(FConnection,
-                QStringLiteral("SELECT ") + c->FldKlic + QStringLiteral(", ") + c->FldNazev + QStringLiteral(" from ")
-                    + c->Kod + QStringLiteral(" order by ") + c->FldOrder);
-            for (TSQLQuovaDataSet& r = radky.Data(); !r.Eof(); r.Next())
-                c->PridejZaznam(r.Fields()[0]->AsString(), r.Fields()[1]->AsString());
-        }
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, this, QStringLiteral("NaplnData"));
-    }
+    return QString(text).arg(FConnection->VyrazNazvuObjektu(QStringLiteral("ID_SMCIS")));
+}
+
+void TKSeznamCiselniku::NactiZaznamyVelkeho(TKStdCiselnik& c)
+{
+    TKCteni radky(FConnection,
+        QStringLiteral("SELECT ") + c.FldKlic + QStringLiteral(", ") + c.FldNazev + QStringLiteral(" from ") + c.Kod
+            + QStringLiteral(" order by ") + c.FldOrder);
+    for (TSQLQuovaDataSet& r = radky.Data(); !r.Eof(); r.Next())
+        c.PridejZaznam(r.Fields()[0]->AsString(), r.Fields()[1]->AsString());
 }
 
 TKStdCiselnik* TKSeznamCiselniku::DejCiselnik(const QString& kod) const

@@ -101,11 +101,16 @@ public:
 
 private:
     void NactiMaleNajednou();
-    void NactiMalePostupne();
-    void NactiVelke();
+    // Reads the lists of the statement, each with its settings; a failure
+    // is reported and the lists read so far stay.
+    void NactiCiselniky(const QString& select);
+    void NactiZaznamyVelkeho(TKStdCiselnik& ciselnik);
     TKStdCiselnik* PridejCiselnik(const TDataSet& data);
+    // A list of the row with its settings (a large one kept in memory with
+    // its items).
+    TKStdCiselnik* NovyCiselnik(const TDataSet& data, bool maly);
     // A statement of the lists with their names in the user's language.
-    QString Select(const char* text) const;
+    QString Select(const QString& text) const;
 
     TStringList FPolozky{true};
     TKSQLConnection* FConnection = nullptr;

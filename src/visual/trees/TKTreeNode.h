@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <bitset>
 #include <functional>
+#include <utility>
 
 // The kind of a node of the folder trees (0 to 47; see SetDruh).
 using TKFolderType = quint8;
@@ -73,7 +74,7 @@ public:
     TKSQLConnection* Session() const { return FSession; }
 
     QString IdObjektu() const { return FIdObjektu; }
-    void SetIdObjektu(const QString& value) { FIdObjektu = value; }
+    void SetIdObjektu(QString value) { FIdObjektu = std::move(value); }
     bool PotomciNacteni() const { return FPotomciNacteni; }
     void SetPotomciNacteni(bool value) { FPotomciNacteni = value; }
     bool JeSlozka() const { return FJeSlozka; }

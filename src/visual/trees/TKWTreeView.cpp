@@ -8,13 +8,29 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <utility>
 
 TKWTreeNode::TKWTreeNode() = default;
+
+void TKWTreeNode::SetText(QString value)
+{
+    if (value == FText)
+        return;
+    FText = std::move(value);
+    Zmeneno({Qt::DisplayRole, Qt::EditRole});
+}
 
 void TKWTreeNode::SetImageIndex(int value)
 {
     FImageIndex = value;
-    emitDataChanged();
+    Zmeneno({Qt::DecorationRole});
+}
+
+void TKWTreeNode::Zmeneno(std::initializer_list<int> role)
+{
+    // A node not yet in a tree (thousands being made) tells no one.
+    if (TKWTreeView* tree = TreeView())
+        tree->UzelZmenen(this, QList<int>(role));
 }
 
 bool TKWTreeNode::HasChildren() const
@@ -61,11 +77,17 @@ QVariant TKWTreeNode::data(int column, int role) const
         const QIcon icon = tree->Images()->Icon(index);
         return icon.isNull() ? QVariant() : QVariant(icon);
     }
+    if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole))
+        return FText;
     return QTreeWidgetItem::data(column, role);
 }
 
 void TKWTreeNode::setData(int column, int role, const QVariant& value)
 {
+    if (column == 0 && (role == Qt::DisplayRole || role == Qt::EditRole)) {
+        SetText(value.toString());
+        return;
+    }
     const QVariant dosud = role == Qt::CheckStateRole && column == 0 ? data(0, role) : QVariant();
     const bool zmena = dosud.isValid() && value.isValid() && dosud.toInt() != value.toInt();
     QTreeWidgetItem::setData(column, role, value);
@@ -89,6 +111,15 @@ TKWTreeView::TKWTreeView(QWidget* parent) : QTreeWidget(parent), FTazeni(new TKT
         for (int row = first; row <= last; ++row)
             UkazZaskrtnuti(itemFromIndex(model()->index(row, 0, parent)));
     });
+}
+
+void TKWTreeView::UzelZmenen(TKWTreeNode* node, const QList<int>& role)
+{
+    // As the item's own notice: one cell, the view redraws it and a
+    // QTreeWidget tells its itemChanged.
+    const QModelIndex index = indexFromItem(node);
+    if (index.isValid())
+        Q_EMIT model()->dataChanged(index, index, role);
 }
 
 void TKWTreeView::SetChecked(bool value)

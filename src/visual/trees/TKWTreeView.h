@@ -4,6 +4,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <functional>
+#include <initializer_list>
 
 class TCustomImageList;
 class TKDragObject;
@@ -22,13 +23,15 @@ protected:
 
 // A node of the system's tree control: a caption, the numbers of its image
 // and of its selected image in the tree's image list, and an expander shown
-// before its children are read.
+// before its children are read. The caption is the node's own string rather
+// than a value of the item's column lists: thousands of nodes are made at
+// once, and those lists cost two allocations a node.
 class TKWTreeNode : public QTreeWidgetItem {
 public:
     TKWTreeNode();
 
-    QString Text() const { return text(0); }
-    void SetText(const QString& value) { setText(0, value); }
+    QString Text() const { return FText; }
+    void SetText(QString value);
     int ImageIndex() const { return FImageIndex; }
     void SetImageIndex(int value);
     int SelectedIndex() const { return FSelectedIndex; }
@@ -48,12 +51,19 @@ public:
     TKWTreeNode* Item(int index) const;
     TKWTreeView* TreeView() const;
 
-    // The icon comes from the tree's image list by number, whenever asked.
+    // The icon comes from the tree's image list by number, whenever asked;
+    // the caption is the column's display and edit value.
     QVariant data(int column, int role) const override;
     // A change of the check box (not its first showing) tells the tree.
     void setData(int column, int role, const QVariant& value) override;
 
 private:
+    // What the node shows changed: the tree redraws it and tells its
+    // listeners (the item's own notice needs a column list, which a node
+    // with only a caption has none of).
+    void Zmeneno(std::initializer_list<int> role);
+
+    QString FText;
     int FImageIndex = -1;
     int FSelectedIndex = -1;
 };
@@ -96,6 +106,9 @@ public:
 
     // A node's check box changed, by the user or by code.
     std::function<void(TKWTreeView* sender, TKWTreeNode* node)> OnNodeChecked;
+
+    // What the node shows changed in the roles (none: any).
+    void UzelZmenen(TKWTreeNode* node, const QList<int>& role);
 
 protected:
     // What the trees that rename and move their nodes set up: labels edited

@@ -38,6 +38,7 @@
 #include "visual/trees/TKDBTreeViewTrida.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/dialogs/FrmDialogDatum.h"
+#include "app/viewers/base/KOtviracProhlizecu.h"
 #include "app/viewers/base/KZalozkaProhlizece.h"
 #include "visual/forms/KModalRunner.h"
 
@@ -49,6 +50,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -1391,4 +1393,163 @@ TEST_F(FmeViewKontaktTest, TheInvoiceTemplateIsChosenFromItsLabelAndTheProfitAna
     runner->OnZobrazeno = nullptr;
     EXPECT_EQ(titulek, QStringLiteral("Analýza zisku zákazníka \"Šablonová Iva\""));
     EXPECT_TRUE(ucty);
+}
+
+// A viewer the user closed is kept hidden and serves the next contact of
+// its kind as a new viewer would: the other contact's row and caption, the
+// default pages, the commands of a viewer that edits nothing, the open
+// logged for the new contact, the second address's edit (made for the
+// first) showing the other's row; hidden, it is neither in the "Objekty"
+// menu nor follows another session's change.
+TEST_F(FmeViewKontaktTest, AClosedViewerIsKeptAndShowsTheNextContactAsANewOneWould)
+{
+    const QString prvni = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Prvni ") + Test());
+    const QString druha = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Druha ") + Test());
+    Pg(QStringLiteral("UPDATE TSUBJC SET MISTO_2_SUBJC = 'Jičín' WHERE ID_SUBJC = %1").arg(prvni));
+    Pg(QStringLiteral("UPDATE TSUBJC SET MISTO_2_SUBJC = 'Beroun' WHERE ID_SUBJC = %1").arg(druha));
+    QPointer<TFmViewKontakt> prohlizec = Otevri(prvni);
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    const QString titulekDruhe = [&] {
+        QString titulek = prohlizec->windowTitle();
+        return titulek.replace(QStringLiteral("Prvni "), QStringLiteral("Druha "));
+    }();
+    // The second address's page, the related page, an edit begun and cancelled.
+    prohlizec->PgCtrAdresy()->setCurrentIndex(1);
+    ASSERT_EQ(prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditMistoP"))->text(), QStringLiteral("Jičín"));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShSouvisi());
+    prohlizec->KActQueEditObjektExecute();
+    Nastav(*prohlizec, "NAZEV_OBJCT", QStringLiteral("Neulozeny nazev"));
+    prohlizec->ActCancelObjektExecute();
+    ASSERT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse);
+    ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+    EXPECT_EQ(PocetProhlizecu(), 0);
+    EXPECT_FALSE(prohlizec->QueObjekt()->Active());
+
+    // Another session's change of the first one reaches no hidden viewer.
+    Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Prvni jinde' WHERE ID_OBJCT = %1").arg(prvni));
+    test::Idle(300);
+    EXPECT_FALSE(prohlizec->QueObjekt()->Active());
+    // A late close (as the delete event's queued one) leaves it kept.
+    prohlizec->done(mrCancel);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(prohlizec);
+    EXPECT_EQ(GlobAkce().PonechanaOkna().Pocet(), 1);
+
+    TFmViewKontakt* znovu = Otevri(druha);
+    ASSERT_EQ(znovu, prohlizec.data()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(GlobAkce().PonechanaOkna().Pocet(), 0);
+    EXPECT_EQ(PocetProhlizecu(), 1);
+    EXPECT_TRUE(znovu->isVisible());
+    EXPECT_EQ(znovu->GetAktObj()->Id(), druha);
+    EXPECT_EQ(Pole(*znovu, "NAZEV_OBJCT"), QStringLiteral("Druha ") + Test());
+    EXPECT_EQ(znovu->windowTitle(), titulekDruhe);
+    EXPECT_EQ(GlobAkce().PolozkyObjektu().first()->text(), titulekDruhe);
+    EXPECT_EQ(znovu->PgCtrViewObjct()->currentIndex(), 0);
+    EXPECT_EQ(znovu->PgCtrAdresy()->currentIndex(), 0);
+    EXPECT_EQ(znovu->findChild<TKDBEdit*>(QStringLiteral("DBEditMistoP"))->text(), QStringLiteral("Beroun"));
+    EXPECT_EQ(znovu->QueObjekt()->State(), TDataSetState::dsBrowse);
+    EXPECT_FALSE(znovu->Akce().ActSaveObjekt->isEnabled());
+    EXPECT_FALSE(znovu->Akce().ActCancelObjekt->isEnabled());
+    EXPECT_TRUE(znovu->Akce().KActQueEditObjekt->isEnabled() || znovu->DsObjekt()->AutoEdit());
+    EXPECT_GT(znovu->IdLogOtevreni(), 0);
+    EXPECT_EQ(Hodnota("SELECT ID_OBJCT_OBJES FROM TOBJES WHERE ID_OBJES = $1", {znovu->IdLogOtevreni()}), druha);
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJES WHERE ID_OBJCT_OBJES = $1 AND EXCODE_OBJES = 'OPEN' "
+                      "AND DT_END_OBJES IS NULL",
+                      {prvni.toLongLong()}),
+              QStringLiteral("0"));
+    // The first one's name as stored: the cancelled edit is not carried over.
+    EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {prvni.toLongLong()}),
+              QStringLiteral("Prvni jinde"));
+    znovu->close();
+}
+
+// What is not kept: a viewer closed after a save, a modal one, one of a
+// kind whose place is taken; the kept one goes with the session.
+TEST_F(FmeViewKontaktTest, AViewerThatSavedOrRanModallyIsFreedAndOneIsKeptAKind)
+{
+    const QString prvni = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Prvni ") + Test());
+    const QString druha = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Druha ") + Test());
+    QPointer<TFmViewKontakt> ulozeny = Otevri(prvni);
+    ASSERT_TRUE(ulozeny) << Zpravy().join(u'\n').toStdString();
+    ulozeny->KActQueEditObjektExecute();
+    Nastav(*ulozeny, "DOMENA_SUBJC", QStringLiteral("ulozena.example"));
+    ASSERT_TRUE(Uloz(*ulozeny)) << Zpravy().join(u'\n').toStdString();
+    ulozeny->close();
+    ASSERT_TRUE(test::WaitUntil([&] { return ulozeny.isNull(); }));
+    EXPECT_EQ(GlobAkce().PonechanaOkna().Pocet(), 0);
+
+    // Two open viewers of the kind closed: the first is kept, the second freed.
+    QPointer<TFmViewKontakt> a = Otevri(prvni);
+    QPointer<TFmViewKontakt> b = Otevri(druha);
+    ASSERT_TRUE(a && b && a != b);
+    a->close();
+    b->close();
+    ASSERT_TRUE(test::WaitUntil([&] { return b.isNull(); }));
+    EXPECT_TRUE(a);
+    EXPECT_EQ(GlobAkce().PonechanaOkna().Pocet(), 1);
+
+    // A modal request is made anew and not kept.
+    TKZadostOprohlizec zadost;
+    const TKDatObjekt objekt = Objekt(druha);
+    zadost.SetObjekt(&objekt);
+    zadost.SetRezim(kzp_Zobrazit);
+    zadost.SetPredatZadost(1);
+    QPointer<QDialog> modalni;
+    runner->OnZobrazeno = [&](QDialog& okno) { modalni = &okno; };
+    runner->Odpovez(mrCancel);
+    ZobrazProhlizecModalne(nullptr, zadost);
+    runner->OnZobrazeno = nullptr;
+    ASSERT_TRUE(modalni);
+    EXPECT_NE(modalni.data(), static_cast<QDialog*>(a.data()));
+    EXPECT_EQ(GlobAkce().PonechanaOkna().Pocet(), 1);
+
+    // The session's viewers go, the kept one with them.
+    GlobAkce().ZavriProhlizece();
+    EXPECT_TRUE(a.isNull());
+}
+
+// What the user may do is the next contact's: a kept viewer of a user he
+// may edit shows the system user, whom nobody edits, as a new viewer shows
+// him, and the other way round.
+TEST_F(FmeViewKontaktTest, AKeptViewerTakesWhatTheUserMayDoWithTheNextContact)
+{
+    const QString systemovy = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE upper(WBLOGNM_UZIVA) = 'DEMOOBCHODNIK'");
+    Pg(QStringLiteral("CALL GLINF_SetString('LUMRAVIA', 'ID_USER_SYSTEM', '%1')").arg(systemovy));
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    Pg(QStringLiteral("CALL GLINF_SetString('LUMRAVIA', 'ID_USER_SYSTEM', '')"));
+    ASSERT_EQ(Db().GlobInfo().IdUserSystem, systemovy);
+    // A user of the same kind, whom the administrator edits.
+    const QString osoba = Hodnota("SELECT ID_UZIVA FROM TUZIVA WHERE upper(WBLOGNM_UZIVA) = 'DEMOSPRAVCE'");
+    ASSERT_EQ(Hodnota("SELECT count(DISTINCT TRIDA_OBJCT) FROM TOBJCT WHERE ID_OBJCT IN ($1, $2)",
+                      {systemovy.toLongLong(), osoba.toLongLong()}),
+              QStringLiteral("1"));
+    // Edit, typing, delete.
+    const auto stav = [](TFmViewKontakt& prohlizec) {
+        return QString(QChar(prohlizec.Akce().KActQueEditObjekt->isEnabled() ? u'E' : u'-'))
+               + QChar(prohlizec.DsObjekt()->AutoEdit() ? u'A' : u'-')
+               + QChar(prohlizec.Akce().KActQueDeleteObjekt->isEnabled() ? u'D' : u'-');
+    };
+    const auto novy = [&](const QString& id) {
+        GlobAkce().PonechanaOkna().Zahod();
+        TFmViewKontakt* prohlizec = Otevri(id);
+        EXPECT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+        const QString vysledek = prohlizec ? stav(*prohlizec) : QString();
+        delete prohlizec;
+        return vysledek;
+    };
+    const QString systemNovy = novy(systemovy);
+    const QString osobaNova = novy(osoba);
+    ASSERT_EQ(systemNovy.left(1), QStringLiteral("-"));
+    ASSERT_NE(systemNovy, osobaNova);
+
+    QPointer<TFmViewKontakt> prohlizec = Otevri(osoba);
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    prohlizec->close();
+    TFmViewKontakt* system = Otevri(systemovy);
+    ASSERT_EQ(system, prohlizec.data()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(stav(*system), systemNovy);
+    system->close();
+    TFmViewKontakt* znovu = Otevri(osoba);
+    ASSERT_EQ(znovu, prohlizec.data());
+    EXPECT_EQ(stav(*znovu), osobaNova);
 }

@@ -1056,3 +1056,66 @@ TEST_F(FakturaViewerTest, TheDemoInvoicePrintsFromItsViewer)
 }
 
 } // namespace
+
+// An issued invoice's viewer the user closed is kept and shows the next
+// invoice as a new viewer would: its amount, its days of maturity, the
+// detail page first, the customer's account of "Další detaily" its own,
+// and what a new viewer of it shows.
+TEST_F(FakturaViewerTest, AKeptViewerShowsTheNextIssuedInvoiceAsANewOneWould)
+{
+    const QString firma = Organizace(QStringLiteral("Opakovaný odběratel s.r.o."));
+    Pg(QStringLiteral("INSERT INTO TBANUC (SWIFT_BANUC, CISLO_BANUC) VALUES ('0300', '111') ON CONFLICT DO NOTHING; "
+                      "INSERT INTO TSUBUC (ID_SUBJC_SUBUC, SWIFT_BANUC_SUBUC, CISLO_BANUC_SUBUC, STD_SUBUC) "
+                      "VALUES (%1, '0300', '111', true)")
+           .arg(firma));
+    const auto faktura = [&](int zaklad, int dnuDoSplatnosti) {
+        const QString id = Hodnota("SELECT CREATE_OBJCT('OBDODDPR', 'Opakovaná faktura')");
+        Pg(QStringLiteral("UPDATE TDOKLA SET STRANA_PAROV_DOKLA = 'M' WHERE ID_DOKLA = %1; "
+                          "INSERT INTO TPARDO (ID_PARDO) VALUES (%1) ON CONFLICT DO NOTHING; "
+                          "UPDATE TPARDO SET DAT_SPLAT_PARDO = current_date + %3 WHERE ID_PARDO = %1; "
+                          "INSERT INTO TDOKOB (ID_DOKLA_DOKOB, CASTKA_ZAKL_DOKOB, CASTKA_DPH_DOKOB, CASTKA_Z_NM_DOKOB, "
+                          "CASTKA_D_NM_DOKOB) VALUES (%1, %2, 0, %2, 0)")
+               .arg(id)
+               .arg(zaklad)
+               .arg(dnuDoSplatnosti));
+        return id;
+    };
+    const QString prvni = faktura(1000, -5);
+    const QString druha = faktura(2000, 3);
+    Pg(QStringLiteral("UPDATE TPRODE SET ID_ODBERATEL_PRODE = %2 WHERE ID_PRODE = %1; UPDATE TPARDO SET "
+                      "CISLO_BANUC_PARDO = '111', SWIFT_BANUC_PARDO = '0300' WHERE ID_PARDO = %1")
+           .arg(prvni, firma));
+    const auto otevri = [&](const QString& id) {
+        GlobAkce().OtevriProhlizecId(id, nullptr, false);
+        return qobject_cast<TFmViewDoklFakVyd*>(Prohlizec(id));
+    };
+    const auto castka = [](const QLabel* popisek) {
+        return popisek->text().remove(QRegularExpression(QStringLiteral("[^0-9,-]")));
+    };
+    QPointer<TFmViewDoklFakVyd> prohlizec = otevri(prvni);
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    ASSERT_EQ(castka(prohlizec->LbCelkemPocZust()), QStringLiteral("1000,00"));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDalsiDetaily());
+    auto* ucty = prohlizec->findChild<TKDBComboBanUcet*>(QStringLiteral("DBCISLO_BANUC_PARDO"));
+    ASSERT_TRUE(ucty);
+    ASSERT_EQ(ucty->currentText(), QStringLiteral("111"));
+    ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+
+    TFmViewDoklFakVyd* znovu = otevri(druha);
+    ASSERT_EQ(znovu, prohlizec.data()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(znovu->GetAktObj()->Id(), druha);
+    EXPECT_EQ(castka(znovu->LbCelkemPocZust()), QStringLiteral("2000,00"));
+    EXPECT_EQ(znovu->PgCtrViewObjct()->currentIndex(), 0);
+    EXPECT_FALSE(znovu->Akce().ActSaveObjekt->isEnabled());
+    znovu->PgCtrViewObjct()->setCurrentWidget(znovu->TabShDalsiDetaily());
+    EXPECT_NE(ucty->currentText(), QStringLiteral("111"));
+    // A new viewer of the second one shows the same.
+    const QString zbyvaKnovemu = znovu->KLbPoSplat()->text();
+    znovu->close();
+    GlobAkce().PonechanaOkna().Zahod();
+    TFmViewDoklFakVyd* novy = otevri(druha);
+    ASSERT_TRUE(novy);
+    EXPECT_NE(novy, prohlizec.data());
+    EXPECT_EQ(novy->KLbPoSplat()->text(), zbyvaKnovemu);
+    EXPECT_EQ(castka(novy->LbCelkemPocZust()), QStringLiteral("2000,00"));
+}

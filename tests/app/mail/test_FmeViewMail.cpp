@@ -34,6 +34,7 @@
 #include "visual/controls/TKDBRichEdit.h"
 #include "visual/dialogs/TMemoTiskDialog.h"
 
+#include <QPointer>
 #include <QAction>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -1014,3 +1015,46 @@ TEST_F(FmeViewMailTest, AMailSentOverTheMailServersOpensWithItsCzechSubjectBodyA
 }
 
 } // namespace
+
+// A mail viewer the user closed is kept and shows the next mail as a new
+// viewer would: its plain text first though the last one, or the same one
+// before, was switched to HTML, and a draft's edit state of its own.
+TEST_F(FmeViewMailTest, AKeptViewerShowsTheNextMailInItsOwnFormatAndState)
+{
+    const QString prvni = Mail('I', false, 0, "H", QString(), HtmlSeSkriptem);
+    const QString druha = Mail('I', false, 0, "H", QString(), HtmlSeSkriptem);
+    Pg(QStringLiteral("UPDATE TEMAIL SET PLAIN_TXT_EMAIL = 'Prostá první' WHERE ID_EMAIL = %1").arg(prvni));
+    Pg(QStringLiteral("UPDATE TEMAIL SET PLAIN_TXT_EMAIL = 'Prostá druhá' WHERE ID_EMAIL = %1").arg(druha));
+    QPointer<TFmViewMail> prohlizec = Otevri(prvni);
+    ASSERT_TRUE(prohlizec);
+    prohlizec->PnlPovolHtmlClick(false);
+    ASSERT_EQ(prohlizec->DejFormatTextu(), u'H');
+    ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+
+    TFmViewMail* znovu = Otevri(druha);
+    ASSERT_EQ(znovu, prohlizec.data());
+    EXPECT_EQ(znovu->GetAktObj()->Id(), druha);
+    EXPECT_EQ(znovu->DejFormatTextu(), u'P');
+    EXPECT_TRUE(znovu->MemoText()->isVisibleTo(znovu));
+    EXPECT_EQ(znovu->MemoText()->toPlainText(), QStringLiteral("Prostá druhá"));
+    EXPECT_EQ(znovu->PnlPovolHtml()->text(), QStringLiteral("Zobrazit text zásilky ve formátu HTML"));
+    EXPECT_FALSE(JeVEditaci(znovu->QueMail()));
+    // The HTML switched on for the second is asked again when it is shown again.
+    znovu->PnlPovolHtmlClick(false);
+    ASSERT_EQ(znovu->DejFormatTextu(), u'H');
+    ASSERT_TRUE(ZavrenJePonechan(znovu));
+    ASSERT_EQ(Otevri(druha), prohlizec.data());
+    EXPECT_EQ(prohlizec->DejFormatTextu(), u'P');
+    EXPECT_EQ(prohlizec->MemoText()->toPlainText(), QStringLiteral("Prostá druhá"));
+    prohlizec->close();
+
+    // A draft after the received mail: its body may be edited once edited.
+    const QString koncept = Mail('K', true, 0, "T", QStringLiteral("Koncept k úpravě"));
+    TFmViewMail* draft = Otevri(koncept);
+    ASSERT_EQ(draft, prohlizec.data());
+    EXPECT_TRUE(draft->RichEditBody()->ReadOnly() || !draft->RichEditBody()->isVisibleTo(draft) ||
+                !JeVEditaci(draft->QueMail()));
+    Edituj(draft);
+    EXPECT_FALSE(draft->RichEditBody()->ReadOnly());
+    draft->ActCancelObjektExecute();
+}

@@ -79,6 +79,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPointer>
 #include <QLineEdit>
 #include <QDateTime>
 #include <QGroupBox>
@@ -2538,4 +2539,53 @@ TEST_F(ProduktViewTest, TheAssetViewerWorksTheCardFromItsProtocol)
     } catch (std::exception& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("jen správce účtů"))) << e.what();
     }
+}
+
+// A product viewer the user closed is kept and shows the next product of
+// the kind as a new viewer would: its own account, caption and default
+// pages, the text of the web read-only again after an edit was cancelled.
+TEST_F(ProduktViewTest, AKeptViewerShowsTheNextProductOfTheKindAsANewOneWould)
+{
+    const QString druhy = Hodnota(
+        "SELECT p.ID_PRODU FROM TPRODU p JOIN TOBJCT o ON o.ID_OBJCT = p.ID_PRODU WHERE NOT o.DELETED_OBJCT AND "
+        "o.TRIDA_OBJCT = (SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1) AND p.ID_PRODU <> $1 ORDER BY 1 LIMIT 1",
+        {toner.toLongLong()});
+    ASSERT_FALSE(druhy.isEmpty());
+    Pg(QStringLiteral("INSERT INTO TUDOUC (UCEL_DODAV_UDOUC, KOD_TRIDY_UDOUC, ID_PRODU_UDOUC, UCET_UDOUC) "
+                      "VALUES ('PR', 'OBDODDPR', %1, '604777')")
+           .arg(toner));
+    QPointer<TFmViewProdukt> prohlizec = Otevri(toner);
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    ASSERT_EQ(prohlizec->EdUcet()->text(), QStringLiteral("604777"));
+    const int vnitrniStranka = prohlizec->KPageControlDalsi()->currentIndex();
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDalsi());
+    prohlizec->KPageControlDalsi()->setCurrentWidget(prohlizec->TabShTextExtHtm());
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    ASSERT_TRUE(Edituje(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    prohlizec->MemoTextExtHtm()->SetLinesText(QStringLiteral("<p>Neuložený text</p>"));
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+
+    TFmViewProdukt* znovu = Otevri(druhy);
+    ASSERT_EQ(znovu, prohlizec.data()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(znovu->GetAktObj()->Id(), druhy);
+    EXPECT_EQ(znovu->QueObjekt()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(),
+              Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {druhy.toLongLong()}));
+    EXPECT_TRUE(znovu->windowTitle().startsWith(
+        Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {druhy.toLongLong()})));
+    EXPECT_TRUE(znovu->EdUcet()->text().isEmpty()) << znovu->EdUcet()->text().toStdString();
+    EXPECT_EQ(znovu->PgCtrViewObjct()->currentIndex(), 0);
+    EXPECT_EQ(znovu->KPageControlDalsi()->currentIndex(), vnitrniStranka);
+    EXPECT_TRUE(znovu->MemoTextExtHtm()->isReadOnly());
+    EXPECT_FALSE(Edituje(*znovu));
+    EXPECT_FALSE(znovu->Akce().ActSaveObjekt->isEnabled());
+    znovu->close();
+
+    // Back on the first one the cancelled text of the web is not shown.
+    ASSERT_EQ(Otevri(toner), prohlizec.data());
+    EXPECT_EQ(prohlizec->EdUcet()->text(), QStringLiteral("604777"));
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShDalsi());
+    prohlizec->KPageControlDalsi()->setCurrentWidget(prohlizec->TabShTextExtHtm());
+    EXPECT_FALSE(prohlizec->MemoTextExtHtm()->LinesText().contains(QStringLiteral("Neuložený text")));
+    Pg(QStringLiteral("DELETE FROM TUDOUC WHERE ID_PRODU_UDOUC = %1 AND UCEL_DODAV_UDOUC = 'PR'").arg(toner));
 }

@@ -64,7 +64,9 @@ TGlobAkce::~TGlobAkce()
     // opened) must not run on a module that is ending, as it would when a
     // window closing below lets the loop run.
     QCoreApplication::removePostedEvents(this);
-    // Open viewers read through the session, which goes after this module.
+    // Open viewers read through the session, which goes after this module;
+    // so do the kept ones.
+    FPonechanaOkna.Zahod();
     QList<QPointer<QWidget>> prohlizece;
     for (TTBXItemProhlizec* polozka : PolozkyObjektu())
         prohlizece << polozka->Okno();

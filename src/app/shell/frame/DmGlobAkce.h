@@ -3,6 +3,7 @@
 #include "app/shell/frame/StartAplikace.h"
 #include "platform/KMessage.h"
 #include "platform/TObject.h"
+#include "visual/forms/KPonechanaOkna.h"
 
 #include <QMargins>
 #include <QObject>
@@ -207,6 +208,9 @@ public:
     void OdeberProhlizecZMenu(QWidget* okno);
     // The "Objekty" entries in menu order.
     QList<TTBXItemProhlizec*> PolozkyObjektu() const;
+    // The viewers closed by the user and kept hidden for the next opening
+    // of their class; they go with the run's viewers.
+    TKPonechanaOkna& PonechanaOkna() { return FPonechanaOkna; }
     void ItemMenuObjTbxClick(TTBXItemProhlizec* polozka);
     void ActWindowListExecute();
     // Fills the stores, cash desks or bank accounts on their first popup.
@@ -271,7 +275,8 @@ public:
     // or back to 1 when the close was refused.
     void NastavKonec(bool konec);
     bool JeKonec() const;
-    // Each from the last window to the first; false when one refused.
+    // The kept viewers freed, then each open one from the last window to
+    // the first; false when one refused.
     bool ZavriProhlizece();
     // The module windows, then the module's settings saved and the event
     // controller stopped.
@@ -440,6 +445,7 @@ private:
     QPointer<QWidget> FMonitor;
     QPointer<QWidget> FAlarmSend;
     std::unique_ptr<IOknoAlarmu> FOknoAlarmu;
+    TKPonechanaOkna FPonechanaOkna;
     QPointer<QWidget> FSqlProfily;
     QPointer<QWidget> FCfgLumraRS;
     QPointer<QWidget> FSqlComm;

@@ -119,6 +119,7 @@ bool TGlobAkce::JeKonec() const
 
 bool TGlobAkce::ZavriProhlizece()
 {
+    FPonechanaOkna.Zahod();
     for (const QPointer<TKForm>& form : FormulareOdKonce())
         if (form && dynamic_cast<IViewObjct*>(form.data()) && !form->close())
             return false;

@@ -324,6 +324,48 @@ void TFmView::Pripojit(TKBaseZadostOprohlizec& zadost)
         DbZakl().ZpravaInfo(QStringLiteral("Pokud o vícenásobnou inicializaci prohlížeče"));
         return;
     }
+    for (QTabWidget* zalozky : findChildren<QTabWidget*>())
+        FVychoziStranky.emplace_back(zalozky, zalozky->currentIndex());
+    PripojitZadost(zadost);
+}
+
+void TFmView::SetRegistrace(const QString& kod, const void* popiska)
+{
+    FKodRegistrace = kod;
+    FRegistrace = popiska;
+}
+
+void TFmView::PripojitZnovu(QWidget* vlastnik, TKBaseZadostOprohlizec& zadost)
+{
+    if (parentWidget() != vlastnik)
+        setParent(vlastnik, windowFlags());
+    // What belonged to the last opening: asked again as by a new viewer.
+    FInicializovan = false;
+    FZmenen = false;
+    FSchrankaZjistena.clear();
+    FVyvojarskyRezim.reset();
+    FPraveZalozeny = false;
+    FCasZalozeni = 0;
+    ZapomenPosledniObjekt();
+    ZobrazVychoziStranky();
+    NactiFormProperty();
+    PripojitZadost(zadost);
+}
+
+void TFmView::ZobrazVychoziStranky()
+{
+    for (const auto& [zalozky, index] : FVychoziStranky)
+        if (zalozky)
+            zalozky->setCurrentIndex(index);
+}
+
+bool TFmView::PrebiraObjekt() const
+{
+    return !FInicializovan || (FPrispendlen && isVisible());
+}
+
+void TFmView::PripojitZadost(TKBaseZadostOprohlizec& zadost)
+{
     FInicializuje = true;
     try {
         if (!FQueObjekt)
@@ -380,6 +422,13 @@ void TFmView::OtevritQuery()
     if (!FQueObjekt)
         throw ExceptLumravia(QStringLiteral("TFmView.OtevritQuery - není přiřazen QueObjekt"), {}, kve_0, nullptr,
                              QStringLiteral("OtevritQuery"));
+    PripojUdalostiQuery();
+    if (!FNovyObjekt)
+        FQueObjekt->Open();
+}
+
+void TFmView::PripojUdalostiQuery()
+{
     FQueObjekt->OnSQLQuovaEvent = [this](TSQLQuovaDataSet* dataSet, TSQLQuovaEvent* event) {
         QueObjektSQLQuovaEvent(dataSet, event);
     };
@@ -388,8 +437,6 @@ void TFmView::OtevritQuery()
     FQueObjekt->OnPostDependent = [this](TDataSet* dataSet) { QueObjektPostDependent(dataSet); };
     FQueObjekt->AfterPost = [this](TDataSet* dataSet) { QueObjektAfterPost(dataSet); };
     FQueObjekt->OnGenerujCislo = [this](TKWQueryTrida* query, TField* field) { QueObjektGenerujCislo(query, field); };
-    if (!FNovyObjekt)
-        FQueObjekt->Open();
 }
 
 void TFmView::CMViewerInit()
@@ -434,7 +481,7 @@ void TFmView::SetAktObj(const TKDatObjekt* objekt)
     // The viewer may not close while it loads another object.
     const QScopedValueRollback<bool> nastavuje(FNastavujeAktObj, true);
     LogujZavreni();
-    if (!FInicializovan || (FPrispendlen && isVisible())) {
+    if (PrebiraObjekt()) {
         TKDatObjekt prazdny;
         const TKDatObjekt& novy = objekt ? *objekt : prazdny;
         if (!NactiObjekt(novy) || FAktObj->Id() != novy.Id()) {
@@ -476,7 +523,7 @@ bool TFmView::NactiObjekt(const TKDatObjekt& objekt)
 
 void TFmView::SetMasterObj(const TKDatObjekt* objekt)
 {
-    if (FInicializovan && !(FPrispendlen && isVisible()))
+    if (!PrebiraObjekt())
         return;
     if (objekt)
         FMasterObj->Assign(objekt);
@@ -488,7 +535,7 @@ void TFmView::SetAktVazba(const TKVazba* vazba)
 {
     if (VarujPriZavirani(QStringLiteral("SetAktVazba")))
         return;
-    if (FInicializovan && !(FPrispendlen && isVisible()))
+    if (!PrebiraObjekt())
         return;
     if (vazba)
         FVazba->Assign(vazba);
@@ -613,6 +660,11 @@ void TFmView::ActSaveObjektExecute(bool zavrit)
 
 void TFmView::DoClose(TCloseAction& action)
 {
+    // A late close of a viewer kept hidden (a queued one) leaves it kept.
+    if (TGlobAkce* globAkce = TGlobAkce::Find(); globAkce && globAkce->PonechanaOkna().Drzi(this)) {
+        action = TCloseAction::caHide;
+        return;
+    }
     TKForm::DoClose(action);
     ZaznamenejPosledni(false);
     LogujZavreni();
@@ -624,6 +676,10 @@ void TFmView::DoClose(TCloseAction& action)
         action = TCloseAction::caNone;
         return;
     }
+    if (LzePonechatPoZavreni() && PonechejPoZavreni()) {
+        action = TCloseAction::caHide;
+        return;
+    }
     FZavira = true;
     FKartaSouvisi->Zavri();
     if (FQueObjekt) {
@@ -632,6 +688,33 @@ void TFmView::DoClose(TCloseAction& action)
     }
     SetSeznam(nullptr);
     action = TCloseAction::caFree;
+}
+
+bool TFmView::LzePonechatPoZavreni() const
+{
+    const quint8 rezim = FZadost ? FZadost->GetRezim() : quint8(0);
+    const TGlobAkce* globAkce = TGlobAkce::Find();
+    return LzePonechat() && globAkce && !globAkce->JeKonec() && !FKodRegistrace.isEmpty() && !FModalni
+           && !FNovyObjekt && (rezim == 0 || rezim == kzp_Zobrazit || rezim == kzp_Primo) && !FPrispendlen
+           && !FZmenen && !FRezimAviza && !FMediaPlayer && !FTiskStitku && isWindow() && FQueObjekt
+           && FQueObjekt->Active() && !Edituje() && !TKStavOken::Current().ZaviraniProbiha()
+           && !Session().IsServerDown();
+}
+
+bool TFmView::PonechejPoZavreni()
+{
+    if (!TGlobAkce::Find()->PonechanaOkna().Ponechej(FKodRegistrace, FRegistrace, this))
+        return false;
+    // Hidden, it neither follows the server's events nor a list, and keeps
+    // no page of related objects.
+    FKartaSouvisi->Zavri();
+    OdpojUdalostiQuery();
+    FQueObjekt->Close();
+    SetSeznam(nullptr);
+    TKStavOken& stav = TKStavOken::Current();
+    if (stav.PosledniAktivni() == this)
+        stav.SetPosledniAktivni(nullptr);
+    return true;
 }
 
 // Another session changed or deleted the current object. Ignored while

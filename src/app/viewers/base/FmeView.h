@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -226,6 +227,17 @@ public:
     void SetSeznam(TDataSource* seznam) override;
     QWidget* GetForm() override { return this; }
     void Pripojit(TKBaseZadostOprohlizec& zadost) override;
+    // The registration the opener made this viewer by: its code and entry.
+    // A viewer without one is never kept after its closing.
+    void SetRegistrace(const QString& kod, const void* popiska);
+    // A viewer kept after its closing taken for the next request of its
+    // class: owned as a new one would be, back on the default pages and at
+    // the placement of the form settings, then given the request as a new
+    // one is (the object, its load, caption, menu item and open log).
+    void PripojitZnovu(QWidget* vlastnik, TKBaseZadostOprohlizec& zadost);
+    // The viewer takes an object, master and link set on it: while it
+    // starts (or starts again), or pinned and shown while it follows a list.
+    bool PrebiraObjekt() const;
     int ShowProhlizec(bool modalne) override;
     bool JeObjektEditovan(const QString& id) override;
     QWidget* GetDockHost() override { return FDockHost; }
@@ -461,6 +473,14 @@ protected:
     virtual void QueObjektSQLQuovaEvent(TSQLQuovaDataSet* dataSet, TSQLQuovaEvent* event);
 
     void DoClose(TCloseAction& action) override;
+    // Whether this kind of viewer may be kept hidden after its closing and
+    // given the next request of its class; the descendant says so once
+    // moving to another object resets all it shows.
+    virtual bool LzePonechat() const { return false; }
+    // Forgets what was read for the last object and is read again only for
+    // another one (a sheet's rows, a showing chosen for it): a kept viewer
+    // taken again reads it anew, as a new viewer does.
+    virtual void ZapomenPosledniObjekt() {}
     // Escape closes a viewer on its own that edits nothing (while editing
     // it is the user's to save or cancel first).
     bool ZaviraEscape() const override;
@@ -490,6 +510,17 @@ private:
     // The text tab's content follows the object while the tab is shown.
     void ObnovZalozkuText();
     void OdpojUdalostiQuery();
+    void PripojUdalostiQuery();
+    // The request taken over and the object loaded (Pripojit's work).
+    void PripojitZadost(TKBaseZadostOprohlizec& zadost);
+    // Closed by the user as it opened: a plain view of a saved object that
+    // edits and changed nothing, neither modal, docked nor pinned.
+    bool LzePonechatPoZavreni() const;
+    // Hidden and kept for the next request of its class (no server events,
+    // no list, no related card): false when the keeper refused it.
+    bool PonechejPoZavreni();
+    // The tab widgets' pages back to those of the first opening.
+    void ZobrazVychoziStranky();
     // The record of the last active viewer (class and place) for the cascade.
     void ZaznamenejPosledni(bool aktivni);
     bool VarujPriZavirani(const QString& operace) const;
@@ -634,6 +665,13 @@ private:
     // the reload after it asks no more.
     QString FSchrankaZjistena;
     int FPosunOkna = 0;
+    // The registration the opener made the viewer by (KOtviracProhlizecu).
+    QString FKodRegistrace;
+    const void* FRegistrace = nullptr;
+    // The object was saved or deleted in this opening.
+    bool FZmenen = false;
+    // The pages each tab widget showed at the first opening.
+    std::vector<std::pair<QPointer<QTabWidget>, int>> FVychoziStranky;
 };
 
 // The statement of the address prints' one row: the actor's postal address

@@ -176,6 +176,7 @@ void TFmView::QueObjektAfterPost(TDataSet*)
 {
     if (FZavira)
         return;
+    FZmenen = true;
     const bool novy = std::exchange(FUkladaNovy, false);
     FVytvoritVazbu = false;
     QString schrankaZjistena;
@@ -380,6 +381,7 @@ void TFmView::ObnovSeznam(const QString& rutina)
 
 void TFmView::PoOdstraneni(bool odstranenaVazba, bool objekt, const QString& rutina)
 {
+    FZmenen = true;
     if (odstranenaVazba) {
         FMasterObj->Vymaz();
         FVazba->Vymaz();

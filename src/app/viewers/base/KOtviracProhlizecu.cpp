@@ -85,6 +85,17 @@ bool OtevrelModul(const TKZadostOprohlizec& zadost, TKSQLConnection& session)
     return OtevriModul(session.DejKodModulu(objekt->Id()), false);
 }
 
+// The viewer of the registration kept after the user closed it, for a plain
+// view on its own (neither modal nor docked); null when none is kept.
+TFmView* PonechanyProhlizec(const TKPopiskaProhlizece& popiska, const QString& kodRegistrace,
+                            const TKZadostOprohlizec& zadost, quint8 rezim)
+{
+    TGlobAkce* globAkce = TGlobAkce::Find();
+    if (!globAkce || zadost.PredatZadost() != 0 || zadost.DockHost() || (rezim != kzp_Zobrazit && rezim != kzp_Primo))
+        return nullptr;
+    return dynamic_cast<TFmView*>(globAkce->PonechanaOkna().Vezmi(kodRegistrace, &popiska));
+}
+
 } // namespace
 
 bool JeDatovaZprava(TKWQuery* query, const TKDatObjekt& objekt, int druh)
@@ -163,6 +174,11 @@ IViewObjct* CreateProhlizec(QWidget* vlastnik, TKZadostOprohlizec& zadost)
     const TKTridaOkna& tridaOkna = popiska->TridaOkna();
     if (tridaOkna.ZpracujZadost ? !tridaOkna.ZpracujZadost(zadost) : !TFmView::ZpracujZadost(zadost))
         return nullptr;
+    if (TFmView* ponechany = PonechanyProhlizec(*popiska, kodRegistrace, zadost, rezim)) {
+        ponechany->PripojitZnovu(vlastnik, zadost);
+        QMetaObject::invokeMethod(ponechany, &TFmView::CMViewerInit, Qt::QueuedConnection);
+        return ponechany;
+    }
     TKForm* okno = tridaOkna.Vytvor(vlastnik);
     auto* prohlizec = dynamic_cast<TFmView*>(okno);
     if (!prohlizec) {
@@ -175,6 +191,7 @@ IViewObjct* CreateProhlizec(QWidget* vlastnik, TKZadostOprohlizec& zadost)
         prohlizec->SetDockHost(zadost.DockHost());
         prohlizec->Zadokuj();
     }
+    prohlizec->SetRegistrace(kodRegistrace, popiska);
     prohlizec->Pripojit(zadost);
     QMetaObject::invokeMethod(prohlizec, &TFmView::CMViewerInit, Qt::QueuedConnection);
     return prohlizec;

@@ -14,7 +14,9 @@ class TKZadostOprohlizec;
 // comes from the viewer registry; an open viewer of the same object (and
 // link) is reused unless the request is modal; a module object asked for
 // from a list opens its module; the class and the viewer class may refuse.
-// The viewer is made, handed the request and left to initialise itself
+// A plain view (neither modal nor docked) takes the viewer of the
+// registration that the user closed and that was kept hidden; else the
+// viewer is made. It is handed the request and left to initialise itself
 // from the event loop. Null when nothing was opened (the reason has been
 // told); a missing viewer class raises ExceptLumravia. The viewer is not
 // shown: the caller calls ShowProhlizec.

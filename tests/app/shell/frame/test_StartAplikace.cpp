@@ -398,6 +398,7 @@ protected:
     {
         NastavProdukt(0, QStringLiteral("NULL"));
         test::Pg(Admin, QStringLiteral("DELETE FROM %1.TCISOB WHERE KOD_SMCIS_CISOB = 'TBANKY'").arg(Aplikace()));
+        test::Pg(Admin, QStringLiteral("DELETE FROM %1.TUDORE WHERE UCEL_DODAV_UDORE = 'ZZ'").arg(Aplikace()));
         test::Pg(Admin, QStringLiteral("DELETE FROM %1.TOBJCT WHERE ID_OBJCT IN (SELECT ID_SMCIS FROM %1.TSMCIS "
                                        "WHERE KOD_SMCIS = 'TBANKY')")
                             .arg(Aplikace()));
@@ -454,6 +455,24 @@ TEST_F(StartSlovnikuTest, LoginRegistersTheFramesOfTheBranchCodeLists)
     ASSERT_NE(Ciselniky().DejCiselnik(QStringLiteral("MENA")), nullptr);
     EXPECT_TRUE(Ciselniky().DejCiselnik(QStringLiteral("MENA"))->TridaEditoru.isEmpty());
     EXPECT_EQ(Ciselniky().DejCiselnik(QStringLiteral("TCRADY")), nullptr);
+}
+
+// The large lists come with the small ones at the start: one kept in memory
+// holds an item another session added before it.
+TEST_F(StartSlovnikuTest, TheStartReadsTheLargeListsWithTheSmallOnes)
+{
+    test::Pg(Admin, QStringLiteral("INSERT INTO %1.TUDORE (UCEL_DODAV_UDORE, NAZEV_UDORE) VALUES ('ZZ', 'Účel z testu')")
+                        .arg(Aplikace()));
+    ASSERT_TRUE(Start(PrepinaceUzivatele()));
+    const TKStdCiselnik* ucely = Ciselniky().DejCiselnik(QStringLiteral("TUDORE"));
+    ASSERT_NE(ucely, nullptr);
+    EXPECT_FALSE(ucely->Maly);
+    EXPECT_EQ(ucely->FldKlic, QStringLiteral("UCEL_DODAV_UDORE"));
+    EXPECT_EQ(ucely->DejTextKlice(QStringLiteral("ZZ")), QStringLiteral("Účel z testu"));
+    const TKStdCiselnik* maly = Ciselniky().DejCiselnik(QStringLiteral("TYP_ELADR"));
+    ASSERT_NE(maly, nullptr);
+    EXPECT_TRUE(maly->Maly);
+    EXPECT_GT(maly->Pocet(), 0);
 }
 
 TEST_F(StartAplikaceTest, UserPreferencesMakeTheSystemSearchWindowPreferred)

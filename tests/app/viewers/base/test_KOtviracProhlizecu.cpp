@@ -4,6 +4,7 @@
 #include "app/viewers/generic/FmeViewObjct.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/QtPrint.h"
+#include "common/WaitUntil.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -12,10 +13,12 @@
 #include "nonvisual/model/TKVazba.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/forms/KPonechanaOkna.h"
 #include "visual/forms/TKForm.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 
 namespace {
@@ -277,4 +280,55 @@ TEST_F(OtviracProhlizecuTest, AModuleObjectFromAListOpensItsModuleOtherwiseAView
     delete DejPopiskuModulu(QStringLiteral("KON"))->Okno();
 }
 
+// The keeper of closed windows: one a key and four in all, a window taken
+// once, one of another maker freed when asked for, the rest freed by the
+// keeper's end.
+TEST_F(OtviracProhlizecuTest, TheKeeperHoldsOneWindowAKeyAFewInAllAndFreesAnotherMakers)
+{
+    const int puvod = 0;
+    const int jinyPuvod = 0;
+    std::vector<QPointer<TKForm>> okna;
+    for (int i = 0; i < TKPonechanaOkna::Limit + 2; ++i)
+        okna.emplace_back(new TKForm(nullptr, k_mpsNone));
+    {
+        TKPonechanaOkna drzene;
+        EXPECT_TRUE(drzene.Ponechej(QStringLiteral("OBSUOR"), &puvod, okna[0]));
+        EXPECT_FALSE(drzene.Ponechej(QStringLiteral("OBSUOR"), &puvod, okna[1])) << "one a key";
+        EXPECT_FALSE(drzene.Ponechej(QString(), &puvod, okna[1])) << "no key";
+        for (int i = 1; i < TKPonechanaOkna::Limit; ++i)
+            EXPECT_TRUE(drzene.Ponechej(QStringLiteral("K%1").arg(i), &puvod, okna[i]));
+        EXPECT_FALSE(drzene.Ponechej(QStringLiteral("NAVIC"), &puvod, okna[TKPonechanaOkna::Limit])) << "the limit";
+        EXPECT_EQ(drzene.Pocet(), TKPonechanaOkna::Limit);
+
+        EXPECT_EQ(drzene.Vezmi(QStringLiteral("OBSUOR"), &puvod), okna[0].data());
+        EXPECT_EQ(drzene.Vezmi(QStringLiteral("OBSUOR"), &puvod), nullptr) << "taken once";
+        EXPECT_FALSE(drzene.Drzi(okna[0]));
+        // A registration made anew: the window of the old one goes.
+        EXPECT_EQ(drzene.Vezmi(QStringLiteral("K1"), &jinyPuvod), nullptr);
+        EXPECT_TRUE(okna[1].isNull());
+        // A window freed elsewhere is forgotten.
+        delete okna[2].data();
+        EXPECT_EQ(drzene.Pocet(), TKPonechanaOkna::Limit - 3);
+        EXPECT_TRUE(drzene.Ponechej(QStringLiteral("OBSUOR"), &puvod, okna[TKPonechanaOkna::Limit]));
+    }
+    for (int i = 0; i < TKPonechanaOkna::Limit + 2; ++i)
+        EXPECT_EQ(okna[i].isNull(), i != 0 && i != TKPonechanaOkna::Limit + 1) << i;
+    delete okna[0].data();
+    delete okna[TKPonechanaOkna::Limit + 1].data();
+}
+
+// The generic viewer is not kept: closed, it is freed as before.
+TEST_F(OtviracProhlizecuTest, AClosedGenericViewerIsFreed)
+{
+    Prihlas(QStringLiteral("DEMOSPRAVCE"));
+    const QString id = IdObjektu(QStringLiteral("OBSUOR"), PekarnaOtvirace);
+    GlobAkce().OtevriProhlizecId(id, nullptr, false);
+    const QPointer<TFmView> prohlizec = Prohlizec(id);
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    EXPECT_FALSE(ZavrenJePonechan(prohlizec));
+    EXPECT_TRUE(test::WaitUntil([&] { return prohlizec.isNull(); }));
+    EXPECT_EQ(GlobAkce().PonechanaOkna().Pocet(), 0);
+}
+
 } // namespace
+

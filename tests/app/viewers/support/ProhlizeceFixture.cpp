@@ -115,6 +115,16 @@ TFmView* ProhlizeceTest::Prohlizec(const QString& id) const
     return nullptr;
 }
 
+bool ProhlizeceTest::ZavrenJePonechan(TFmView* prohlizec) const
+{
+    const QPointer<TFmView> okno = prohlizec;
+    if (!okno)
+        return false;
+    okno->close();
+    QCoreApplication::processEvents();
+    return okno && okno->isHidden() && GlobAkce().PonechanaOkna().Drzi(okno) && GlobAkce().PonechanaOkna().Pocet() == 1;
+}
+
 int ProhlizeceTest::PocetProhlizecu() const
 {
     return static_cast<int>(GlobAkce().PolozkyObjektu().size());

@@ -45,6 +45,9 @@ protected:
     // The viewer of the "Objekty" item of the object, or null.
     TFmView* Prohlizec(const QString& id) const;
     int PocetProhlizecu() const;
+    // Closes the viewer as the user does: true when it is kept hidden for
+    // the next opening of its class, alone in the keeper.
+    bool ZavrenJePonechan(TFmView* prohlizec) const;
     // Every text the user was told: the user's messages and the plain boxes.
     QStringList Zpravy() const;
     void VymazZpravy();
