@@ -494,22 +494,39 @@ void TFmViewKontakt::RefreshSpoju(bool vynutit, bool prekreslit)
         ObnovSpoje();
 }
 
-void TFmViewKontakt::ObnovSpoje()
+void TFmViewKontakt::NactiPoctySpoju(bool otevreno, bool sPocty, const QString& kontakt)
 {
-    const bool otevreno = FQueSpoje->Active();
-    const QString kontakt = Hodnota("ID_OBJCT");
+    FKontaktPoctu.clear();
+    qint64 vychozi = 0;
+    FPoctySpoju = sPocty ? FQueSpoje->GetPoctyElAdr(&vychozi)
+                         : otevreno ? FQueSpoje->GetPoctyElAdr() : QHash<QChar, int>();
     try {
-        const qint64 vychozi = kontakt.isEmpty() ? 0 : [&] {
+        if (!sPocty && !kontakt.isEmpty()) {
             const TKDotaz dotaz = DotazIdVychozihoEmailu(kontakt);
-            return TDbZakl::Current().WDbLumravia().DejSQLInt64(dotaz.Sql, 0, dotaz.Args);
-        }();
+            vychozi = TDbZakl::Current().WDbLumravia().DejSQLInt64(dotaz.Sql, 0, dotaz.Args);
+        }
         FIdVychoziEmail = vychozi > 0 ? QString::number(vychozi) : QString();
+        if (sPocty)
+            FKontaktPoctu = kontakt;
     } catch (std::exception& e) {
         FIdVychoziEmail.clear();
         ZpracujVyjimku(e, nullptr, QStringLiteral("ObnovSpoje"));
     }
-    // Every kind's count in one statement.
-    const QHash<QChar, int> pocty = otevreno ? FQueSpoje->GetPoctyElAdr() : QHash<QChar, int>();
+}
+
+void TFmViewKontakt::ObnovSpoje()
+{
+    const bool otevreno = FQueSpoje->Active();
+    const QString kontakt = Hodnota("ID_OBJCT");
+    // Every kind's count and the default e-mail in one statement when the
+    // connections are the contact's; the reload after a save that wrote no
+    // connections keeps what was read for the contact.
+    const bool sPocty = otevreno && !kontakt.isEmpty()
+                        && FQueSpoje->ParamByName(QStringLiteral("ID_SUBJC"))->AsString() == kontakt;
+    const bool platne = sPocty && FObnovaPoUlozeni && !FSpojeZapsany && FKontaktPoctu == kontakt;
+    if (!platne)
+        NactiPoctySpoju(otevreno, sPocty, kontakt);
+    const QHash<QChar, int>& pocty = FPoctySpoju;
     for (const TRadekSpoju& r : RadkySpoju) {
         QLabel* popisek = PopisekSpoje(r.Adresa);
         QFont pismo = popisek->font();

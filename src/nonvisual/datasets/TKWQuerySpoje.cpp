@@ -259,21 +259,34 @@ int TKWQuerySpoje::GetPocetElAdr(QChar druh)
     }
 }
 
-QHash<QChar, int> TKWQuerySpoje::GetPoctyElAdr()
+QHash<QChar, int> TKWQuerySpoje::GetPoctyElAdr(qint64* vychoziEmail)
 {
     QHash<QChar, int> pocty;
+    if (vychoziEmail)
+        *vychoziEmail = 0;
     const QString klic = ParamByName(FKlic.Parametr)->AsString();
     if (klic.isEmpty() || klic == QLatin1String("0"))
         return pocty;
+    // A subject's default e-mail is one of its own e-mails with an
+    // address, so only the row of the kind E can name it.
+    const bool sVychozim = vychoziEmail && FKlic.Sloupec == QLatin1String("ID_SUBJC_ELADR");
     try {
         TKCteni cteni(::KConnection(this),
-                      QStringLiteral("SELECT TYP_ELADR, COUNT(ID_ELADR) from TELADR index ") + FKlic.IndexPoctu
-                          + QStringLiteral(" where ") + FKlic.Sloupec
-                          + QStringLiteral(" = :<Klic and ADR_ELADR <> NULL group by TYP_ELADR"),
+                      QStringLiteral("SELECT TYP_ELADR, COUNT(ID_ELADR)")
+                          + (sVychozim ? QStringLiteral(", CASE WHEN TYP_ELADR = \"E\" THEN "
+                                                        "Dej_Id_Dflt_El_Adr(null, :<Klic, \"E\") END")
+                                       : QString())
+                          + QStringLiteral(" from TELADR index ") + FKlic.IndexPoctu + QStringLiteral(" where ")
+                          + FKlic.Sloupec + QStringLiteral(" = :<Klic and ADR_ELADR <> NULL group by TYP_ELADR"),
                       {SQLArgId(QStringLiteral("Klic"), klic)});
-        for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next())
-            if (const QString typ = data.Fields()[0]->AsString(); !typ.isEmpty())
-                pocty.insert(typ.at(0), data.Fields()[1]->AsInteger());
+        for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
+            const QString typ = data.Fields()[0]->AsString();
+            if (typ.isEmpty())
+                continue;
+            pocty.insert(typ.at(0), data.Fields()[1]->AsInteger());
+            if (sVychozim && typ == QLatin1String("E") && !data.Fields()[2]->IsNull())
+                *vychoziEmail = data.Fields()[2]->AsLargeInt();
+        }
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, QStringLiteral("GetPoctyElAdr"));
     }

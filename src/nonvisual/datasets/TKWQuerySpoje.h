@@ -37,8 +37,10 @@ public:
     // Addresses of the kind with an address, 0 without a key or on failure.
     int GetPocetElAdr(QChar druh);
     // The same of every kind in one statement, by type letter; a kind
-    // without addresses is missing.
-    QHash<QChar, int> GetPoctyElAdr();
+    // without addresses is missing. With vychoziEmail a subject's
+    // connections give its default e-mail address too (its ID, 0 when
+    // none) in the same statement.
+    QHash<QChar, int> GetPoctyElAdr(qint64* vychoziEmail = nullptr);
     bool MaViceTelef(int n) { return PocetTelef() > n; }
     bool MaViceMobil(int n) { return PocetMobil() > n; }
     bool MaViceFax(int n) { return PocetFax() > n; }

@@ -944,15 +944,22 @@ bool TKWQueryTrida::MaSeLogovat()
         false, {SQLArgId(QStringLiteral("Id"), IdText())});
 }
 
+// The server is asked whether the object keeps its history only when a
+// changed field is one that is historised.
 void TKWQueryTrida::LogovatZmeny()
 {
-    if (State() != TDataSetState::dsEdit || !PripojitFieldy() || !MaSeLogovat())
+    if (State() != TDataSetState::dsEdit || !PripojitFieldy())
         return;
-    bool prvni = true;
+    QList<TField*> logovana;
     for (TField* pole : Fields()) {
         const TWbField* info = DejWbField(pole);
-        if (!info || !info->GetLogovat() || !IsFieldModified(pole))
-            continue;
+        if (info && info->GetLogovat() && IsFieldModified(pole))
+            logovana.append(pole);
+    }
+    if (logovana.isEmpty() || !MaSeLogovat())
+        return;
+    bool prvni = true;
+    for (TField* pole : logovana) {
         try {
             const QVariant stara = GetOldFieldValue(pole);
             QString stary = stara.isNull() ? QString() : pole->TypedValue(stara).toString();
