@@ -545,14 +545,15 @@ TEST_F(TKFormServerTest, SaveModesAtClose)
 }
 
 // The statements that write the settings, as sent: values only as host
-// variables. The first save inserts, the next one updates.
+// variables. The first save finds no row to update and inserts it, the next
+// one updates it.
 TEST_F(TKFormServerTest, NewRowIsInsertedOnFirstSave)
 {
     ASSERT_FALSE(test::Sql(Admin, "DELETE FROM TGLIFK WHERE ID_UZIVA_GLIFK = $1", {idUzivatele.toLongLong()}));
     QStringList prikazy;
     prihlaseni->Session->OnTraceSQL = [&](const QString& prikaz) { prikazy << prikaz; };
-    const QString pocet = QStringLiteral("SET :Result = (SELECT COUNT(*) FROM TGLIFK WHERE ID_UZIVA_GLIFK = :<IdUziva "
-                                         "AND FORM_NAME_GLIFK = :<JmenoFormulare)");
+    const QString zmena = QStringLiteral("UPDATE TGLIFK SET COMP_PROP_GLIFK = :<Nastaveni WHERE ID_UZIVA_GLIFK = "
+                                         ":<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare");
     for (int vyska : {111, 122}) {
         TKForm form(nullptr, k_mpsHightWidthOnly, false, QStringLiteral("CfgMzdy"));
         form.Loaded();
@@ -562,14 +563,42 @@ TEST_F(TKFormServerTest, NewRowIsInsertedOnFirstSave)
     }
     prihlaseni->Session->OnTraceSQL = nullptr;
     EXPECT_EQ(prikazy,
-              (QStringList{pocet,
+              (QStringList{zmena,
                            QStringLiteral("INSERT INTO TGLIFK (ID_UZIVA_GLIFK, FORM_NAME_GLIFK, COMP_PROP_GLIFK) VALUES "
                                           "(:<IdUziva, :<JmenoFormulare, :<Nastaveni)"),
-                           pocet,
-                           QStringLiteral("UPDATE TGLIFK SET COMP_PROP_GLIFK = :<Nastaveni WHERE ID_UZIVA_GLIFK = "
-                                          ":<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare")}));
+                           zmena}));
     EXPECT_EQ(Radek(QStringLiteral("TKForm-CfgMzdy")),
               QStringLiteral("[TKForm-CfgMzdy]\r\nFormClientHeight=122\r\nFormClientHeightWidth=222\r\n"));
+}
+
+// A window kept between uses saves its settings at every close: only a
+// change is written, and the changed size is what the next window gets.
+TEST_F(TKFormServerTest, OnlyChangedSettingsAreWrittenAgain)
+{
+    ASSERT_FALSE(test::Sql(Admin, "DELETE FROM TGLIFK WHERE ID_UZIVA_GLIFK = $1", {idUzivatele.toLongLong()}));
+    QStringList prikazy;
+    prihlaseni->Session->OnTraceSQL = [&](const QString& prikaz) { prikazy << prikaz; };
+    const struct {
+        int Vyska;
+        bool Zapise;
+    } pripady[] = {{111, true}, {111, false}, {133, true}, {133, false}};
+    TKForm form(nullptr, k_mpsHightWidthOnly, false, QStringLiteral("CfgMzdy"));
+    form.Loaded();
+    form.SetRezimUkladani(k_ruUlozit);
+    for (const auto& pripad : pripady) {
+        form.resize(222, pripad.Vyska);
+        form.UlozFormProperty();
+        prikazy.clear();
+        form.SaveIniToField();
+        EXPECT_EQ(!prikazy.isEmpty(), pripad.Zapise) << pripad.Vyska;
+        EXPECT_EQ(Radek(QStringLiteral("TKForm-CfgMzdy")),
+                  QStringLiteral("[TKForm-CfgMzdy]\r\nFormClientHeight=%1\r\nFormClientHeightWidth=222\r\n")
+                      .arg(pripad.Vyska));
+    }
+    prihlaseni->Session->OnTraceSQL = nullptr;
+    TKForm dalsi(nullptr, k_mpsHightWidthOnly, false, QStringLiteral("CfgMzdy"));
+    dalsi.Loaded();
+    EXPECT_EQ(dalsi.size(), QSize(222, 133));
 }
 
 // A settings name with a quote travels as a value, never as SQL text.

@@ -181,7 +181,7 @@ void TKDBComboUcelDodav::ZmenaProduktu()
     if (id == FIdProduktu)
         return;
     if (!id.isEmpty() && id != FIdZnamehoProduktu) {
-        FTridaZnamehoProduktu = DejKSQLConnection()->DejTriduObjektu(id);
+        FTridaZnamehoProduktu = DejTriduProduktu ? DejTriduProduktu(id) : DejKSQLConnection()->DejTriduObjektu(id);
         FIdZnamehoProduktu = id;
     }
     const QString trida = id.isEmpty() ? QString() : FTridaZnamehoProduktu;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/accounting/model/KUcelyDodavky.h"
 #include "visual/controls/LumraCustomComboBox.h"
 
@@ -35,6 +37,10 @@ public:
     // Forgets the list and the row's product and order it was built for,
     // as a new combo has them (a window kept for its next opening).
     void Zapomen();
+
+    // The class of the row's product where the window holds the product
+    // already; without it the class is asked of the server.
+    std::function<QString(const QString& idProduktu)> DejTriduProduktu;
 
 private:
     TKKontextUcelu Kontext() const;

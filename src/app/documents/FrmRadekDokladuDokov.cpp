@@ -150,6 +150,7 @@ TFormRadekDokladuDokov::TFormRadekDokladuDokov(QWidget* owner, TKWQueryTrida* ma
     FProduktVloz->SetCaption(QStringLiteral("Vložit produkt"));
     FProduktVloz->SetDataSourceRadek(FDsRadek.get());
     FProduktVloz->SetTabSheetEdit(FStrankaDetailu.get());
+    FUcelDodav->DejTriduProduktu = [this](const QString& idProdu) { return TridaProduktu(idProdu); };
     FProduktVloz->OnPredAkci = [this](TObject*) { FUcelDodav->SetReaguj(false); };
     FProduktVloz->OnPoAkci = [this](TObject*) { FUcelDodav->SetReaguj(true); };
     if (obsah) {
@@ -198,6 +199,7 @@ void TFormRadekDokladuDokov::NastavMastera()
 
 TFormRadekDokladuDokov::~TFormRadekDokladuDokov()
 {
+    FUcelDodav->DejTriduProduktu = nullptr;
     for (TKEdit* edit : findChildren<TKEdit*>()) {
         edit->OnChangeOnExit = nullptr;
         edit->OnExit = nullptr;
@@ -1037,22 +1039,38 @@ bool TFormRadekDokladuDokov::MaProdukt(const QString& idProdu) const
     return !idProdu.isEmpty() && idProdu == FProduktDotazu && FQueProdukt->Active() && !FQueProdukt->IsEmpty();
 }
 
+// A new empty row keeps the query on the product before it: the next row
+// usually gets the same one.
+void TFormRadekDokladuDokov::OtevriProdukt(const QString& idProdu)
+{
+    if (idProdu.isEmpty() || (idProdu == FProduktDotazu && FQueProdukt->Active()))
+        return;
+    FProduktDotazu.clear();
+    FUdajeProduktu.Id.clear();
+    try {
+        FQueProdukt->Close();
+        FQueProdukt->SetIdObjektu(idProdu);
+        FQueProdukt->Open();
+        FProduktDotazu = idProdu;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiProdukt"));
+    }
+}
+
+// The purpose combo asks the class as the row's product changes, before the
+// window reads the product: the query opened for it answers, and stays for
+// the window.
+QString TFormRadekDokladuDokov::TridaProduktu(const QString& idProdu)
+{
+    OtevriProdukt(idProdu);
+    if (FProduktDotazu == idProdu && !FQueProdukt->IsEmpty() && FQueProdukt->FindField(QStringLiteral("TRIDA_OBJCT")))
+        return Text(FQueProdukt.get(), QStringLiteral("TRIDA_OBJCT"));
+    return KConnection(FMaster)->DejTriduObjektu(idProdu);
+}
+
 std::optional<KRadkyDokladu::TKUdajeProduktuDokov> TFormRadekDokladuDokov::NactiProdukt(const QString& idProdu)
 {
-    // A new empty row keeps the query on the product before it: the next
-    // row usually gets the same one.
-    if (!idProdu.isEmpty() && (idProdu != FProduktDotazu || !FQueProdukt->Active())) {
-        FProduktDotazu.clear();
-        FUdajeProduktu.Id.clear();
-        try {
-            FQueProdukt->Close();
-            FQueProdukt->SetIdObjektu(idProdu);
-            FQueProdukt->Open();
-            FProduktDotazu = idProdu;
-        } catch (std::exception& e) {
-            ZpracujVyjimku(e, nullptr, QStringLiteral("NactiProdukt"));
-        }
-    }
+    OtevriProdukt(idProdu);
     const bool produkt = MaProdukt(idProdu);
     const bool jednotky = idProdu != FProduktJednotek && FJednotkyProduktu.Id != idProdu;
     const std::optional<KRadkyDokladu::TKUdajeProduktuDokov> udaje =

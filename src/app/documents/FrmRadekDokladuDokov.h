@@ -164,6 +164,8 @@ private:
     TDateTime DatumVzniku() const;
     void PoPosunu();
     // What was read of the product at once, none when nothing was.
+    void OtevriProdukt(const QString& idProdu);
+    QString TridaProduktu(const QString& idProdu);
     std::optional<KRadkyDokladu::TKUdajeProduktuDokov> NactiProdukt(const QString& idProdu);
     bool MaProdukt(const QString& idProdu) const;
     std::optional<KRadkyDokladu::TKUdajeProduktuDokov> PrectiProdukt(const QString& idProdu, bool jednotky);

@@ -22,8 +22,6 @@ const QString SqlCtiNastaveniNaJednou = QStringLiteral(
     "FORM_NAME_GLIFK = :<JmenoFormulare), coalesce((SELECT coalesce(length(COMP_PROP_GLIFK), 0) FROM TGLIFK WHERE "
     "ID_UZIVA_GLIFK = :<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare), -1) into :>Text, :>Delka")
                                               .arg(DelkaNaJednou);
-const QString SqlPocetNastaveni = QStringLiteral("SET :Result = (SELECT COUNT(*) FROM TGLIFK WHERE "
-                                                 "ID_UZIVA_GLIFK = :<IdUziva AND FORM_NAME_GLIFK = :<JmenoFormulare)");
 const QString SqlVlozNastaveni = QStringLiteral("INSERT INTO TGLIFK (ID_UZIVA_GLIFK, FORM_NAME_GLIFK, "
                                                 "COMP_PROP_GLIFK) VALUES (:<IdUziva, :<JmenoFormulare, :<Nastaveni)");
 const QString SqlZmenNastaveni = QStringLiteral("UPDATE TGLIFK SET COMP_PROP_GLIFK = :<Nastaveni WHERE "
@@ -36,15 +34,15 @@ TKSQLArgs KlicNastaveni(const QString& idUziva, const QString& jmeno)
     return {SQLArgId(QStringLiteral("IdUziva"), idUziva), SQLArgText(QStringLiteral("JmenoFormulare"), jmeno)};
 }
 
-QString TextIni(const TKIniFile& ini)
+} // namespace
+
+QString TextNastaveniOkna(const TKIniFile& ini)
 {
     TStringList radky;
     radky.SetLineBreak(CrLf);
     ini.GetStrings(&radky);
     return radky.Text();
 }
-
-} // namespace
 
 bool NactiNastaveniOkna(TKSQLConnection& session, const QString& idUzivatele, const QString& jmeno, TKIniFile& ini)
 {
@@ -75,9 +73,10 @@ void UlozNastaveniOkna(TKSQLConnection& session, const QString& idUzivatele, con
                        const TKIniFile& ini)
 {
     TKSQLArgs klic = KlicNastaveni(idUzivatele, jmeno);
-    const bool existuje = session.DejSQLInt(SqlPocetNastaveni, 0, klic) > 0;
-    klic.push_back(SQLArgText(QStringLiteral("Nastaveni"), TextIni(ini)));
-    session.ProvedSQL(existuje ? SqlZmenNastaveni : SqlVlozNastaveni, klic);
+    klic.push_back(SQLArgText(QStringLiteral("Nastaveni"), TextNastaveniOkna(ini)));
+    // The row is there after the window's first close: one statement then.
+    if (session.ProvedSQL(SqlZmenNastaveni, klic) == 0)
+        session.ProvedSQL(SqlVlozNastaveni, klic);
 }
 
 void SmazNastaveniOkna(TKSQLConnection& session, const QString& idUzivatele, const QString& jmeno)

@@ -13,6 +13,8 @@ class TKSQLConnection;
 // Loads the stored settings into the ini; nothing when there are none.
 // Whether the row is there (an empty one too).
 bool NactiNastaveniOkna(TKSQLConnection& session, const QString& idUzivatele, const QString& jmeno, TKIniFile& ini);
+// The text a window's settings are stored as.
+QString TextNastaveniOkna(const TKIniFile& ini);
 // Writes the ini's text, replacing what was stored.
 void UlozNastaveniOkna(TKSQLConnection& session, const QString& idUzivatele, const QString& jmeno,
                        const TKIniFile& ini);

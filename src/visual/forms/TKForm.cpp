@@ -246,6 +246,7 @@ TKIniFile* TKForm::GetFormProperty()
         const QString idUziva = TKBaseUser::DejIdUzivatele(DejUzivatele());
         if (!idUziva.isEmpty() && session->Connected() && !session->IsServerDown()) {
             FFormPropertyNaServeru = NactiNastaveniOkna(*session, idUziva, FJmenoNactenehoFormProperty, *FFormProperty);
+            FUlozenyFormProperty = TextNastaveniOkna(*FFormProperty);
         }
     } catch (std::exception& e) {
         FFormProperty.reset();
@@ -266,14 +267,21 @@ void TKForm::SaveIniToField()
         return;
     const quint8 rezim = FFormProperty->JePrazdny() ? quint8(k_ruSmazat) : FRezimUkladani;
     // Nothing read and nothing to keep: there is no row to delete.
-    if (rezim == k_ruSmazat && !FFormPropertyNaServeru && DejJmenoFormProperty() == FJmenoNactenehoFormProperty)
+    const QString jmeno = DejJmenoFormProperty();
+    if (rezim == k_ruSmazat && !FFormPropertyNaServeru && jmeno == FJmenoNactenehoFormProperty)
+        return;
+    // The row already holds these settings (a kept window closed unchanged).
+    if (rezim == k_ruUlozit && FFormPropertyNaServeru && jmeno == FJmenoNactenehoFormProperty
+        && TextNastaveniOkna(*FFormProperty) == FUlozenyFormProperty)
         return;
     try {
         if (rezim == k_ruUlozit) {
-            UlozNastaveniOkna(*session, idUziva, DejJmenoFormProperty(), *FFormProperty);
+            UlozNastaveniOkna(*session, idUziva, jmeno, *FFormProperty);
             FFormPropertyNaServeru = true;
+            FJmenoNactenehoFormProperty = jmeno;
+            FUlozenyFormProperty = TextNastaveniOkna(*FFormProperty);
         } else if (rezim == k_ruSmazat) {
-            SmazNastaveniOkna(*session, idUziva, DejJmenoFormProperty());
+            SmazNastaveniOkna(*session, idUziva, jmeno);
             FFormPropertyNaServeru = false;
         }
     } catch (std::exception& e) {

@@ -203,8 +203,10 @@ private:
     // Kept at Loaded(): the destructor no longer knows the descendant's class.
     QString FJmenoTridy;
     QString FJmenoFormProperty;
-    // The name the settings were read under.
+    // The name the settings were read or last written under, and their text
+    // then: a save of the same text under the same name sends nothing.
     QString FJmenoNactenehoFormProperty;
+    QString FUlozenyFormProperty;
     // Whether the server holds settings of this window as last read or
     // written: empty settings delete a row only when there is one.
     bool FFormPropertyNaServeru = false;

@@ -5,6 +5,7 @@
 // issued delivery note, the list after "Uložení a další", a window without
 // a content list, a row another session holds, and the session's print
 // variables after the print check.
+#include "app/accounting/KDBComboUcelDodav.h"
 #include "app/documents/FrmRadekDokladuDokov.h"
 
 #include "app/documents/FrmVyrCisCreate.h"
@@ -15,6 +16,7 @@
 #include "nonvisual/queries/TKWQueryProdukt.h"
 #include "nonvisual/support/RadekDokovFixture.h"
 #include "platform/TStringList.h"
+#include "platform/data/TDataSource.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KMemo.h"
 #include "visual/controls/KSpecialPickers.h"
@@ -684,6 +686,62 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorOpensAsANewOneOnTheNextRow)
     posledni.findChild<QAction*>(QStringLiteral("ActSmazatStavOkna"))->setChecked(true);
     zavri(posledni);
     EXPECT_EQ(drzene.Okno(), nullptr);
+}
+
+// The purpose combo takes the class of the row's product from the product
+// query the window opens anyway: the purposes it offers on a row of a stock
+// and of another product are those a combo asking the server offers, and
+// the class is not asked by a statement of its own.
+TEST_F(FrmRadekDokladuDokovTest, ThePurposeComboOffersWhatTheProductsClassAllows)
+{
+    const QString objednavka = OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
+    const QString skladovy = NovyProdukt(QStringLiteral("Matice"), QStringLiteral("OBPDSK"));
+    const QString jiny = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    const QString sklad = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    Pg(QStringLiteral("UPDATE TDOKOV SET ID_PRODU_DOKOV = %1 WHERE ID_DOKOV = %2;"
+                      "UPDATE TDOKOV SET UCEL_DODAVKY_DOKOV = 'PR' WHERE ID_DOKOV IN (%2, %3)")
+           .arg(skladovy, sklad, jiny));
+    const auto polozky = [](const QComboBox& combo) {
+        QStringList texty;
+        for (int i = 0; i < combo.count(); ++i)
+            texty << combo.itemText(i);
+        texty.sort();
+        return texty;
+    };
+    std::vector<QStringList> nabidky;
+    for (const QString& radek : {jiny, sklad}) {
+        QStringList prikazy;
+        session->OnTraceSQL = [&](const QString& prikaz) { prikazy << prikaz; };
+        Okno(TFormRadekDokladuDokov::RezimEditace, false, radek);
+        session->OnTraceSQL = nullptr;
+        ASSERT_EQ(form->QueRadek()->IdRadku(), radek);
+        ASSERT_EQ(form->QueRadek()->State(), TDataSetState::dsEdit);
+        auto* combo = form->findChild<TKDBComboUcelDodav*>(QStringLiteral("KDBCmbUcelDodav"));
+        ASSERT_NE(combo, nullptr);
+        for (const QString& prikaz : prikazy)
+            EXPECT_FALSE(prikaz.contains(QLatin1String("SELECT TRIDA_OBJCT from TOBJCT"), Qt::CaseInsensitive))
+                << prikaz.toStdString();
+        // The window's combo shows no field of the row: bound here, it builds
+        // its list from the class it was given.
+        combo->SetDataField(QStringLiteral("UCEL_DODAVKY_DOKOV"));
+        combo->NaplnComboNastavPolozku();
+        TDataSource zdrojHlavicky;
+        zdrojHlavicky.SetDataSet(hlavicka.get());
+        TDataSource zdrojRadku;
+        zdrojRadku.SetDataSet(form->QueRadek());
+        TKDBComboUcelDodav zeServeru;
+        zeServeru.SetKomuSlouzi(TudKomuSlouzi::TudRadek);
+        zeServeru.SetDataSourceTrida(&zdrojHlavicky);
+        zeServeru.SetDataSourceRadku(&zdrojRadku);
+        zeServeru.SetDataField(QStringLiteral("UCEL_DODAVKY_DOKOV"));
+        zeServeru.NaplnComboNastavPolozku();
+        EXPECT_EQ(polozky(*combo), polozky(zeServeru)) << radek.toStdString();
+        nabidky.push_back(polozky(*combo));
+        form->Odvolat();
+        form->reject();
+        form.reset();
+    }
+    EXPECT_NE(nabidky[0], nabidky[1]) << "a stock product is offered other purposes";
 }
 
 // An order whose class limits the delivery dates to its end limits them in
