@@ -38,8 +38,9 @@ qint64 TSQLQuovaBlobStream::size() const
 
 qint64 TSQLQuovaBlobStream::readData(char* data, qint64 maxSize)
 {
+    // A new record's pieces are read without a cursor.
     TSQLQuovaLobSlot* slot = Slot();
-    if (!slot || FDataSet->CursorHandle() == NoCursor)
+    if (!slot)
         return -1;
     const qint64 from = pos();
     const qint64 end = size();
@@ -75,6 +76,8 @@ qint64 TSQLQuovaBlobStream::ReadRange(char* data, qint64 from, qint64 count)
             done += wanted;
             continue;
         }
+        if (FDataSet->CursorHandle() == NoCursor)
+            break;
         const qint64 got = FDataSet->ReadVar(recNo, FField->FieldNo(), wanted, data + done, at, FIndex);
         done += got;
         if (got < wanted) {

@@ -2027,11 +2027,26 @@ void TSQLQuovaDataSet::RollbackOwnTransaction()
     OpenCursor(BuildSelect());
 }
 
+namespace {
+
+// A new record kept as posted holds its large values whole in its pieces.
+void KeepLobsAsPosted(std::vector<TSQLQuovaLobSlot>& lobs)
+{
+    for (TSQLQuovaLobSlot& slot : lobs)
+        if (slot.Replaced) {
+            slot.Length = slot.CachedEnd();
+            slot.Replaced = false;
+        }
+}
+
+} // namespace
+
 void TSQLQuovaDataSet::InternalPost()
 {
     CheckConnection();
     FKept.Forget();
     FCursorWritten = true;
+    FPostedRecordKept = false;
     CloseCountCursor();
     if (!PostsInOneStatement())
         StartOwnTransaction();
@@ -2065,7 +2080,10 @@ void TSQLQuovaDataSet::InternalPost()
         }
         PostDependent();
         CommitOwnTransaction();
-        if (joined) {
+        if (joined && FKeepPostedRows) {
+            KeepLobsAsPosted(record->Lobs);
+            FPostedRecordKept = true;
+        } else if (joined) {
             recNo = ReopenAtPostedRecord(condition);
         } else if (!FReopenAfterPost.isEmpty()) {
             CloseKernelCursor();
@@ -2248,15 +2266,17 @@ qint64 TSQLQuovaDataSet::ReadVar(int record, int column, qint64 length, char* bu
 
 qint64 TSQLQuovaDataSet::GetFieldDataSize(const TField* field)
 {
+    // A new record's value is its pieces: it needs no cursor (one that
+    // keeps its posted rows inserts without one).
     TSQLQuovaLobSlot* slot = LobSlot(field);
-    if (!slot || FCursor == NoCursor)
+    if (!slot)
         return 0;
     const int n = field->FieldNo();
     const bool changed = n <= 255 && Buf(GetActiveRecBuf())->Changed[size_t(n)];
     const qint64 cached = changed ? slot->CachedEnd() : 0;
     if (!slot->Replaced && slot->Length < 0) {
         const int recNo = Buf(GetActiveRecBuf())->RecNo;
-        slot->Length = recNo < 0 ? 0 : ReadLen(recNo, n, NOINDEX);
+        slot->Length = recNo < 0 || FCursor == NoCursor ? 0 : ReadLen(recNo, n, NOINDEX);
     }
     return std::max(cached, slot->Replaced ? 0 : slot->Length);
 }

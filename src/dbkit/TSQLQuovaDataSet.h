@@ -186,6 +186,11 @@ public:
     // value of it.
     QString KeyCondition(const QString& fieldName, const QVariant& value, int options) const;
     void PostWithoutAsking();
+    // A new row's joined insert keeps the record as posted (its values and
+    // the key the creation was given) instead of reading the row back: the
+    // dataset is then left without a cursor, ready for the next insert but
+    // not for browsing. For a writer of many new rows it never reads again.
+    void KeepPostedRows() { FKeepPostedRows = true; }
     // bit 0: read lock; bit 1: reread the record after locking. Virtual:
     // editing with locked edit locks through it, so a query may wait.
     virtual bool LockCurrentRecord(int flags);
@@ -297,6 +302,7 @@ protected:
     // is atomic by itself: the post then runs without a transaction of the
     // dataset's own.
     virtual bool PostsInOneStatement() const { return false; }
+    bool PostedRecordKept() const override { return FPostedRecordKept; }
 
     TRecordBuffer AllocRecordBuffer() override;
     void FreeRecordBuffer(TRecordBuffer& buffer) override;
@@ -456,6 +462,8 @@ private:
     bool FNamesUnresolved = false;
     bool FRefreshLost = false;
     bool FJoinedInsert = false;
+    bool FKeepPostedRows = false;
+    bool FPostedRecordKept = false;
     QString FReopenAfterPost;
     std::unique_ptr<TSQLQuovaJoinedInsert> FJoinTree;
     QByteArray FOldData;

@@ -149,6 +149,48 @@ TEST_F(SQLQuovaJoinedInsert, AFailureInTheDependentTableLeavesNoIndependentRow)
     }
 }
 
+// A writer of many new rows keeps each as posted: the next insert starts
+// from it, a failed post leaves the next row whole, and the dataset keeps
+// no cursor that would show the rows read back.
+TEST_F(SQLQuovaJoinedInsert, KeptPostedRowsAreTheValuesWrittenAndTheNextInsertWorks)
+{
+    auto data = Open(QStringLiteral("SELECT z.id, z.nazev, s.pocet FROM zbozi z JOIN stav s ON s.zbozi = z.id"));
+    data->KeepPostedRows();
+    const struct {
+        int id;
+        const char* nazev;
+        int pocet;
+        bool stored;
+    } rows[] = {{40, "Šroub", 5, true}, {41, "Matice", -1, false}, {42, "Podložka", 0, true}, {43, "Hřebík", 9, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.id);
+        data->Insert();
+        Set(data.get(), "id", row.id);
+        Set(data.get(), "nazev", QString::fromUtf8(row.nazev));
+        Set(data.get(), "pocet", row.pocet);
+        if (!row.stored) {
+            EXPECT_THROW(data->Post(), ESQLQuovaException);
+            data->Cancel();
+            continue;
+        }
+        data->Post();
+        EXPECT_EQ(data->State(), TDataSetState::dsBrowse);
+        EXPECT_FALSE(data->IsEmpty());
+        EXPECT_EQ(Get(data.get(), "id").toInt(), row.id);
+        EXPECT_EQ(Get(data.get(), "nazev").toString(), QString::fromUtf8(row.nazev));
+        EXPECT_EQ(Get(data.get(), "pocet").toInt(), row.pocet);
+        EXPECT_EQ(data->RecordCount(), 0);
+    }
+    EXPECT_EQ(ServerValue("SELECT string_agg(id || ':' || nazev || '/' || pocet, ',' ORDER BY id) "
+                          "FROM sklad.zbozi JOIN sklad.stav ON zbozi = id WHERE id >= 40"),
+              QStringLiteral("40:Šroub/5,42:Podložka/0,43:Hřebík/9"));
+    EXPECT_EQ(ServerValue("SELECT count(*) FROM sklad.zbozi WHERE id = 41"), QStringLiteral("0"));
+    // Reopened, it reads the rows as any query does.
+    data->Close();
+    data->Open();
+    EXPECT_EQ(data->RecordCount(), 5);
+}
+
 TEST_F(SQLQuovaJoinedInsert, QueriesItCannotSplitRaise809)
 {
     ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE sklad.stav2 (zbozi integer, pocet integer, "
@@ -208,16 +250,30 @@ TEST_F(SQLQuovaJoinedInsert, LargeValuesGoIntoTheirTable)
 {
     ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE sklad.popis (zbozi integer, text text, obrazek bytea, "
                                   "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
-    auto data = Open(QStringLiteral("SELECT z.id, z.nazev, p.text, p.obrazek FROM zbozi z JOIN popis p ON p.zbozi = z.id"));
-    const QString text = QString(5000, u'ž') + QStringLiteral("'; --");
-    data->Insert();
-    Set(data.get(), "id", 50);
-    data->FieldByName(QStringLiteral("text"))->SetAsString(text);
-    data->FieldByName(QStringLiteral("obrazek"))->SetAsBytes(QByteArray("\x00\x01\xff", 3));
-    data->Post();
-    EXPECT_EQ(ServerValue("SELECT text FROM sklad.popis WHERE zbozi = 50"), text);
-    EXPECT_EQ(ServerValue("SELECT encode(obrazek, 'hex') FROM sklad.popis WHERE zbozi = 50"), QStringLiteral("0001ff"));
-    EXPECT_EQ(data->FieldByName(QStringLiteral("text"))->AsString(), text);
+    // Rows one after another, read back or kept as posted (the second then
+    // inserted without a cursor).
+    int id = 50;
+    for (const bool kept : {false, true}) {
+        auto data =
+            Open(QStringLiteral("SELECT z.id, z.nazev, p.text, p.obrazek FROM zbozi z JOIN popis p ON p.zbozi = z.id"));
+        if (kept)
+            data->KeepPostedRows();
+        for (int row = 0; row < 2; ++row, ++id) {
+            SCOPED_TRACE(id);
+            const QString text = QString(5000 + id, u'ž') + QStringLiteral("'; --");
+            const QByteArray bytes = QByteArray("\x00\x01\xff", 3) + char(id);
+            data->Insert();
+            Set(data.get(), "id", id);
+            data->FieldByName(QStringLiteral("text"))->SetAsString(text);
+            data->FieldByName(QStringLiteral("obrazek"))->SetAsBytes(bytes);
+            data->Post();
+            EXPECT_EQ(test::SqlValue(Admin, "SELECT text FROM sklad.popis WHERE zbozi = $1", {id}), text);
+            EXPECT_EQ(test::SqlValue(Admin, "SELECT encode(obrazek, 'hex') FROM sklad.popis WHERE zbozi = $1", {id}),
+                      QString::fromLatin1(bytes.toHex()));
+            EXPECT_EQ(data->FieldByName(QStringLiteral("text"))->AsString(), text);
+            EXPECT_EQ(data->FieldByName(QStringLiteral("obrazek"))->AsBytes(), bytes);
+        }
+    }
 }
 
 TEST_F(SQLQuovaJoinedInsert, TheJoinTreeNamesTheDependentTableAndItsKeys)

@@ -926,6 +926,19 @@ TEST_F(MailStoringTest, EachMailOfAPassKeepsItsOwnValues)
         "<bez popisu>|0|0|0|Text druhy.|f|f|c@jinde.example:0, "
         "Treti|0|0|0|Text treti.|f|t|d@jinde.example:0, "
         "Dalsi pruchod|0|0|0|Text ctvrty.|f|f|prijem@lumra.test:0");
+    // What the receiver reads of a mail after its post (the ID it logs and
+    // finishes, the subject) is that mail's own: each is finished into the
+    // mailbox of the user for unknown mail.
+    QStringList zapsanaId;
+    for (const QString& radek : Radky.filter(QStringLiteral("LumraID    : ")))
+        zapsanaId << radek.section(u':', 1).trimmed();
+    EXPECT_EQ(zapsanaId.join(u',').toStdString(),
+        Hodnota("SELECT string_agg(ID_EMAIL::text, ',' ORDER BY ID_EMAIL) FROM TEMAIL WHERE SOURCE_EMAIL = 'I'"));
+    EXPECT_EQ(Radky.filter(QStringLiteral("Subject   : Treti")).size(), 1);
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TEMAIL e WHERE e.SOURCE_EMAIL = 'I' AND EXISTS (SELECT 1 FROM TVAZBY v "
+                      "WHERE v.ID_A_VAZBY = e.ID_EMAIL AND v.ID_ROLES_VAZBY = 4 AND v.ID_B_VAZBY = $1)",
+                  {MailerId}),
+        "4");
 }
 
 // The rules decide in their order, the first that matches; each case
@@ -1071,22 +1084,25 @@ TEST_F(MailStoringTest, TheImportFilesOfAPass)
 TEST_F(MailStoringTest, AMailThatFailsToStoreStaysOnTheServer)
 {
     Odmitni("TOBJCT", "NEW.NAZEV_OBJCT = 'Nelze'", "Zásilku nelze uložit");
+    // The failing mail comes after one stored and before another.
     test::TMailTestServer::Instance().NaplnSchranku(Schranka,
-        {MailTestu("Subject: Nelze\r\nMessage-ID: <n-1@firma.example>\r\n" + Dnes()),
+        {MailTestu("Subject: Pred\r\nMessage-ID: <p-1@firma.example>\r\n" + Dnes()),
+            MailTestu("Subject: Nelze\r\nMessage-ID: <n-1@firma.example>\r\n" + Dnes()),
             MailTestu("Subject: Lze\r\nMessage-ID: <l-1@firma.example>\r\n" + Dnes())});
     auto prijimac = Spust(Nastaveni());
     prijimac->DoContinue();
     const QStringList blok = Od(QStringLiteral("V proceduře PrijmiMail došlo k chybě:"));
     ASSERT_FALSE(blok.isEmpty()) << Radky.join(u'\n').toStdString();
     EXPECT_TRUE(Chyby.contains(blok.first()));
-    EXPECT_FALSE(Zapsano(QStringLiteral("Mail číslo 1 byl z POP3 serveru smazán")));
-    EXPECT_TRUE(Zapsano(QStringLiteral("Mail číslo 2 byl z POP3 serveru smazán")));
+    EXPECT_TRUE(Zapsano(QStringLiteral("Mail číslo 1 byl z POP3 serveru smazán")));
+    EXPECT_FALSE(Zapsano(QStringLiteral("Mail číslo 2 byl z POP3 serveru smazán")));
+    EXPECT_TRUE(Zapsano(QStringLiteral("Mail číslo 3 byl z POP3 serveru smazán")));
     Radky.clear();
     prijimac->DoContinue();
     EXPECT_TRUE(Zapsano(QStringLiteral("Počet zásilek ve schránce : 1")));
-    EXPECT_EQ(Hodnota("SELECT string_agg(o.NAZEV_OBJCT, ', ') FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL "
-                      "WHERE e.SOURCE_EMAIL = 'I'"),
-        "Lze");
+    EXPECT_EQ(Hodnota("SELECT string_agg(o.NAZEV_OBJCT || ':' || length(e.RFC_ID_MSG_EMAIL), ', ' ORDER BY o.ID_OBJCT) "
+                      "FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL WHERE e.SOURCE_EMAIL = 'I'"),
+        "Pred:17, Lze:17");
 }
 
 // A mail is stored with its addressees or not at all: an addressee row the

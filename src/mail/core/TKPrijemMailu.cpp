@@ -340,6 +340,8 @@ QString TKPrijemMailu::Predmet()
 // prepared creation block are made once, and each new record starts from
 // the class's defaults (the query inserts one object after another as a
 // viewer's does). It opens over no row, and again after a logout closed it.
+// A stored mail is not read back: what the receiver reads of it after the
+// post (its ID, sender and subject) is what it wrote.
 TKWQueryMail& TKPrijemMailu::DotazMailu()
 {
     if (!FMail) {
@@ -347,6 +349,7 @@ TKWQueryMail& TKPrijemMailu::DotazMailu()
         // Its permissions and sending window are a viewer's business.
         FMail->NenacitatVlastnosti();
         FMail->AdresatiSeZalozenim();
+        FMail->KeepPostedRows();
         FMail->SetConnection(FSession);
         FMail->SetKodTridy(TKWQueryMail::KodObsluhovaneTridy());
     }

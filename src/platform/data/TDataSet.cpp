@@ -658,8 +658,21 @@ void TDataSet::Post()
     DoBeforePost();
     CheckOperation([this] { InternalPost(); }, OnPostError);
     SetState(TDataSetState::dsBrowse);
-    Resync({});
+    if (PostedRecordKept())
+        KeepPostedRecordAlone();
+    else
+        Resync({});
     DoAfterPost();
+}
+
+// The records buffered around the posted one are not read again either:
+// the posted record alone stays, current.
+void TDataSet::KeepPostedRecordAlone()
+{
+    MoveBuffer(FActiveRecord, 0);
+    ActivateBuffers();
+    SetBookmarkFlag(FBuffers[0], TBookmarkFlag::bfCurrent);
+    DataEvent(TDataEvent::deDataSetChange, 0);
 }
 
 void TDataSet::Cancel()

@@ -204,6 +204,9 @@ protected:
 
     // Base checks the required fields; descendants write and call it first.
     virtual void InternalPost();
+    // Whether the record just posted stays as the buffer holds it instead
+    // of being read again (a descendant that did not read it back says so).
+    virtual bool PostedRecordKept() const { return false; }
     virtual void InternalEdit() {}
     virtual void InternalInsert() {}
     virtual void InternalCancel() {}
@@ -312,6 +315,7 @@ private:
     void CheckOperation(const std::function<void()>& operation, const TDataSetErrorEvent& onError);
     void BeginInsertAppend();
     void EndInsertAppend();
+    void KeepPostedRecordAlone();
     void UpdateCalcFields();
     void CalcLookupValue(TField* field);
     void AddDataSource(TDataSource* source);
