@@ -368,22 +368,30 @@ TEST_F(TKWQueryTridaTest, PlainPostSavesAndLeavingAnEditAsks)
 // A post opens the value history of the historised fields it changed
 // (the registration number here), with its event, when the object keeps
 // one: an object of its own user made today keeps it only once it has a
-// value event. A change of a field not historised asks and writes nothing.
+// value event. The history row names the object, the new event, the field
+// and both values as they are. A change of a field not historised asks and
+// writes nothing.
 TEST_F(TKWQueryTridaTest, APostLogsTheValueChangeOfAHistorisedFieldOnly)
 {
     struct {
         const char* Pole;
         bool SUdalosti;
+        const char* Stara;
         int NovychUdalosti;
+        const char* Historie; // field|old|new of the object's value rows
     } const pripady[] = {
-        {"ICO_ORGAN", false, 0},
-        {"ICO_ORGAN", true, 1},
-        {"DOMENA_SUBJC", true, 0},
+        {"ICO_ORGAN", false, "", 0, ""},
+        {"ICO_ORGAN", true, "", 1, "ICO_ORGAN||12\"4567_2"},
+        {"ICO_ORGAN", true, "87'65\"21", 1, "ICO_ORGAN|87'65\"21|12\"4567_3"},
+        {"DOMENA_SUBJC", true, "", 0, ""},
     };
     int poradi = 0;
     for (const auto& p : pripady) {
-        SCOPED_TRACE(std::string(p.Pole) + (p.SUdalosti ? " with a value event" : " without"));
+        SCOPED_TRACE(std::string(p.Pole) + (p.SUdalosti ? " with a value event, old " : " without, old ") + p.Stara);
         const QString id = NovaOrganizace(QStringLiteral("Historie %1").arg(++poradi));
+        if (*p.Stara)
+            Pg(QStringLiteral("UPDATE TORGAN SET ICO_ORGAN = '%1' WHERE ID_ORGAN = %2")
+                   .arg(QString::fromUtf8(p.Stara).replace(u'\'', QStringLiteral("''")), id));
         if (p.SUdalosti)
             Pg(QStringLiteral("SELECT OBJCT_LOG_EVENT(%1, 'V', 'VAL', 'R')").arg(id));
         const auto udalosti = [&] {
@@ -394,10 +402,46 @@ TEST_F(TKWQueryTridaTest, APostLogsTheValueChangeOfAHistorisedFieldOnly)
         query->SetIdObjektu(id);
         query->Open();
         query->Edit();
-        query->FieldByName(QLatin1String(p.Pole))->SetAsString(QStringLiteral("1234567%1").arg(poradi));
+        query->FieldByName(QLatin1String(p.Pole))->SetAsString(QStringLiteral("12\"4567_%1").arg(poradi));
         query->PostWithoutAsking();
-        EXPECT_EQ(udalosti() - predtim, p.NovychUdalosti);
+        EXPECT_EQ(udalosti() - predtim, p.NovychUdalosti) << okno.Vyjimky.join(u'|').toStdString();
+        EXPECT_EQ(Hodnota("SELECT coalesce(string_agg(concat_ws('|', FIELD_OBJVL, coalesce(OLD_OBJVL, ''), coalesce(NEW_OBJVL, '')), ';'), '') "
+                          "FROM TOBJVL WHERE ID_OBJCT_OBJVL = $1",
+                          {id}),
+                  QString::fromUtf8(p.Historie));
+        if (p.NovychUdalosti)
+            EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJVL WHERE ID_OBJCT_OBJVL = $1 AND ID_OBJES_OBJVL = "
+                              "(SELECT max(ID_OBJES) FROM TOBJES WHERE ID_OBJCT_OBJES = $1 AND TYPE_OBJES = 'V')",
+                              {id}),
+                      QStringLiteral("1"));
+        EXPECT_TRUE(okno.Vyjimky.isEmpty()) << okno.Vyjimky.join(u'|').toStdString();
     }
+}
+
+// The value history is part of the save: a history row the server refuses
+// fails the post, which keeps neither the new value nor its event.
+TEST_F(TKWQueryTridaTest, APostWhoseValueHistoryFailsRollsBack)
+{
+    const QString id = NovaOrganizace(QStringLiteral("Historie odmítnutá"));
+    Pg(QStringLiteral("UPDATE TORGAN SET ICO_ORGAN = '11111111' WHERE ID_ORGAN = %1").arg(id));
+    Pg(QStringLiteral("SELECT OBJCT_LOG_EVENT(%1, 'V', 'VAL', 'R')").arg(id));
+    Pg("CREATE FUNCTION test_odmitni_objvl() RETURNS trigger LANGUAGE plpgsql AS "
+       "$$ BEGIN RAISE EXCEPTION 'historie odmítnuta'; END $$");
+    Pg("CREATE TRIGGER test_odmitni_objvl BEFORE INSERT ON TOBJVL FOR EACH ROW EXECUTE FUNCTION test_odmitni_objvl()");
+    const auto udalosti = [&] {
+        return Hodnota("SELECT count(*) FROM TOBJES WHERE ID_OBJCT_OBJES = $1 AND TYPE_OBJES = 'V'", {id}).toInt();
+    };
+    const int predtim = udalosti();
+    auto query = Otevri(QStringLiteral("OBSUOR"), id);
+    query->Edit();
+    query->FieldByName(QLatin1String("ICO_ORGAN"))->SetAsString(QStringLiteral("22222222"));
+    EXPECT_ANY_THROW(query->PostWithoutAsking());
+    Pg("DROP TRIGGER test_odmitni_objvl ON TOBJVL");
+    Pg("DROP FUNCTION test_odmitni_objvl()");
+    EXPECT_EQ(Hodnota("SELECT ICO_ORGAN FROM TORGAN WHERE ID_ORGAN = $1", {id}), QStringLiteral("11111111"));
+    EXPECT_EQ(udalosti(), predtim);
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJVL WHERE ID_OBJCT_OBJVL = $1", {id}), QStringLiteral("0"));
+    query->Cancel();
 }
 
 // The record size counts the fixed columns too, and leaves out a mail's

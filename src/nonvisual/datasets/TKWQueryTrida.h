@@ -143,6 +143,8 @@ public:
     void SetDatVznik(TDateTime value);
     int DejVelikostZaznamu();
     void LogovatZmeny();
+    // The value event the changes of this save are written under.
+    void ZalogujUdalostZmen();
     bool MaSeLogovat();
 
     // Workflow, panels, qualifiers, export and import.

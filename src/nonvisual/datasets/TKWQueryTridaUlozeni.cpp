@@ -87,6 +87,8 @@ TKSQLQuovaStoredProc* TKWQueryTrida::LogovaciProc()
 {
     if (!FLogovaciProc) {
         FLogovaciProc = new TKSQLQuovaStoredProc(this);
+        // The parameters come from the catalogue, as for the session's own procedures.
+        FLogovaciProc->SetOptions(TSQLQuovaSSOption::ssoAutoParams);
         FLogovaciProc->SetConnection(Connection());
         FLogovaciProc->SetProcName(QStringLiteral("Objct_Log_Value"));
     }
@@ -945,7 +947,8 @@ bool TKWQueryTrida::MaSeLogovat()
 }
 
 // The server is asked whether the object keeps its history only when a
-// changed field is one that is historised.
+// changed field is one that is historised. The history is part of the save:
+// a value that cannot be written fails the post, which rolls back.
 void TKWQueryTrida::LogovatZmeny()
 {
     if (State() != TDataSetState::dsEdit || !PripojitFieldy())
@@ -958,39 +961,39 @@ void TKWQueryTrida::LogovatZmeny()
     }
     if (logovana.isEmpty() || !MaSeLogovat())
         return;
-    bool prvni = true;
-    for (TField* pole : logovana) {
-        try {
+    try {
+        ZalogujUdalostZmen();
+        for (TField* pole : logovana) {
             const QVariant stara = GetOldFieldValue(pole);
-            QString stary = stara.isNull() ? QString() : pole->TypedValue(stara).toString();
-            QString novy = pole->AsString();
-            stary.replace(u'"', QStringLiteral("\"\""));
-            novy.replace(u'"', QStringLiteral("\"\""));
-            if (prvni) {
-                prvni = false;
-                TKSQLQuovaStoredProc* udalost = Session()->StProcLogEvent();
-                udalost->SetProcName(QStringLiteral("OBJCT_LOG_EVENT"));
-                udalost->ParamByName(QStringLiteral("IdObjct"))->SetAsString(IdText());
-                udalost->ParamByName(QStringLiteral("Type"))->SetAsString(QStringLiteral("V"));
-                udalost->ParamByName(QStringLiteral("SubSys"))->SetAsString(QStringLiteral("VAL"));
-                udalost->ParamByName(QStringLiteral("ExCode"))->SetAsString(QStringLiteral("R"));
-                udalost->ParamByName(QStringLiteral("Message"))->SetAsString(QString());
-                udalost->ParamByName(QStringLiteral("Resp"))->SetAsInteger(1);
-                udalost->ParamByName(QStringLiteral("Routine"))->SetAsString(Name());
-                udalost->Execute();
-                IdUdalostiZmen = udalost->ResultParam()->AsInteger();
-            }
+            // The values are bound parameters: they are written as they are.
             TKSQLQuovaStoredProc* proc = LogovaciProc();
             proc->ParamByName(QStringLiteral("IdObjct"))->SetAsString(IdText());
             proc->ParamByName(QStringLiteral("IdObjes"))->SetAsInteger(IdUdalostiZmen);
             proc->ParamByName(QStringLiteral("FieldName"))->SetAsString(pole->FieldName());
-            proc->ParamByName(QStringLiteral("OldValue"))->SetAsString(stary);
-            proc->ParamByName(QStringLiteral("NewValue"))->SetAsString(novy);
+            proc->ParamByName(QStringLiteral("OldValue"))->SetAsString(
+                stara.isNull() ? QString() : pole->TypedValue(stara).toString());
+            proc->ParamByName(QStringLiteral("NewValue"))->SetAsString(pole->AsString());
             proc->Execute();
-        } catch (std::exception& e) {
-            ZpracujVyjimku(e, this, QStringLiteral("LogovatZmeny"));
         }
+    } catch (std::exception& e) {
+        DoplnKontext(e, this, QStringLiteral("LogovatZmeny"), QStringLiteral("Chyba při zápisu historie hodnot objektu"));
+        throw;
     }
+}
+
+void TKWQueryTrida::ZalogujUdalostZmen()
+{
+    TKSQLQuovaStoredProc* udalost = Session()->StProcLogEvent();
+    udalost->SetProcName(QStringLiteral("OBJCT_LOG_EVENT"));
+    udalost->ParamByName(QStringLiteral("IdObjct"))->SetAsString(IdText());
+    udalost->ParamByName(QStringLiteral("Type"))->SetAsString(QStringLiteral("V"));
+    udalost->ParamByName(QStringLiteral("SubSys"))->SetAsString(QStringLiteral("VAL"));
+    udalost->ParamByName(QStringLiteral("ExCode"))->SetAsString(QStringLiteral("R"));
+    udalost->ParamByName(QStringLiteral("Message"))->SetAsString(QString());
+    udalost->ParamByName(QStringLiteral("Resp"))->SetAsInteger(1);
+    udalost->ParamByName(QStringLiteral("Routine"))->SetAsString(Name());
+    udalost->Execute();
+    IdUdalostiZmen = udalost->ResultParam()->AsInteger();
 }
 
 void TKWQueryTrida::DoAfterPost()
