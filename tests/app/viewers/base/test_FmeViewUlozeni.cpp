@@ -7,9 +7,9 @@
 #include "app/viewers/generic/FmeViewObjct.h"
 #include "app/viewers/lists/KKartyTridy.h"
 #include "app/viewers/support/NovyObjektFixture.h"
+#include "app/viewers/support/OdeslanePrikazy.h"
 #include "common/QtPrint.h"
 #include "common/WaitUntil.h"
-#include "kernel/KernelCursorState.h"
 #include "kernel/KernelSql.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
@@ -29,8 +29,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QTabWidget>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -506,36 +504,6 @@ TEST_F(FmeViewUlozeniTest, TheClassTabOfANewObjectOpensWhenItIsSaved)
         << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(obecny->KartyTridy()->Zalozka(), karta);
     EXPECT_TRUE(zalozky->isTabEnabled(zalozky->indexOf(karta)));
-}
-
-// What run sends to the server on the session's connection and on the
-// cursors' reader, as libpq traces them.
-QByteArray Odeslane(cdp_t cdp, const std::function<void()>& run)
-{
-    char* text = nullptr;
-    size_t size = 0;
-    FILE* trace = open_memstream(&text, &size);
-    std::vector<PGconn*> spojeni{cdp->Conn};
-    if (PGconn* reader = kernel::CursorTable(cdp).Reader)
-        spojeni.push_back(reader);
-    for (PGconn* conn : spojeni) {
-        PQtrace(conn, trace);
-        PQsetTraceFlags(conn, PQTRACE_SUPPRESS_TIMESTAMPS);
-    }
-    run();
-    for (PGconn* conn : spojeni)
-        PQuntrace(conn);
-    std::fclose(trace);
-    const QByteArray sent(text, qsizetype(size));
-    std::free(text);
-    return sent;
-}
-
-// The round trips of a trace: each statement or pipeline ends with a Sync,
-// a plain query goes alone.
-int Obratek(const QByteArray& sent)
-{
-    return int(sent.count("F\t4\tSync") + sent.count("\tQuery\t"));
 }
 
 // A new organisation saved in a viewer opened from a folder costs a fixed
