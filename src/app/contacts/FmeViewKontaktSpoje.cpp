@@ -498,18 +498,26 @@ void TFmViewKontakt::ObnovSpoje()
 {
     const bool otevreno = FQueSpoje->Active();
     const QString kontakt = Hodnota("ID_OBJCT");
-    try {
-        const qint64 vychozi = kontakt.isEmpty() ? 0 : [&] {
-            const TKDotaz dotaz = DotazIdVychozihoEmailu(kontakt);
-            return TDbZakl::Current().WDbLumravia().DejSQLInt64(dotaz.Sql, 0, dotaz.Args);
-        }();
-        FIdVychoziEmail = vychozi > 0 ? QString::number(vychozi) : QString();
-    } catch (std::exception& e) {
-        FIdVychoziEmail.clear();
-        ZpracujVyjimku(e, nullptr, QStringLiteral("ObnovSpoje"));
+    // Every kind's count in one statement, the default e-mail with them when
+    // the addresses read are the contact's.
+    QHash<QChar, int> pocty;
+    qint64 vychozi = 0;
+    if (otevreno && !kontakt.isEmpty() && FQueSpoje->ParamByName(QStringLiteral("ID_SUBJC"))->AsString() == kontakt) {
+        pocty = FQueSpoje->PoctyAVychoziEmail(vychozi);
+    } else {
+        try {
+            vychozi = kontakt.isEmpty() ? 0 : [&] {
+                const TKDotaz dotaz = DotazIdVychozihoEmailu(kontakt);
+                return TDbZakl::Current().WDbLumravia().DejSQLInt64(dotaz.Sql, 0, dotaz.Args);
+            }();
+        } catch (std::exception& e) {
+            vychozi = 0;
+            ZpracujVyjimku(e, nullptr, QStringLiteral("ObnovSpoje"));
+        }
+        if (otevreno)
+            pocty = FQueSpoje->GetPoctyElAdr();
     }
-    // Every kind's count in one statement.
-    const QHash<QChar, int> pocty = otevreno ? FQueSpoje->GetPoctyElAdr() : QHash<QChar, int>();
+    FIdVychoziEmail = vychozi > 0 ? QString::number(vychozi) : QString();
     for (const TRadekSpoju& r : RadkySpoju) {
         QLabel* popisek = PopisekSpoje(r.Adresa);
         QFont pismo = popisek->font();

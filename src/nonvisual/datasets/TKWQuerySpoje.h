@@ -78,6 +78,10 @@ protected:
     // The record is written by the procedures, whatever the cursor allows.
     bool GetCanModify() const override { return true; }
     int WriteRecord(TRecordBuffer buffer, int recordNumber) override;
+    // The counts of GetPoctyElAdr; with a further column (an expression of
+    // the key :<Klic) its value of the first row comes in the same
+    // statement, null without rows.
+    QHash<QChar, int> PoctyElAdr(const QString& dalsiSloupec, QVariant* dalsi);
 
 private:
     QString DejKlic() const;
@@ -94,6 +98,12 @@ class TKWQuerySpojeSubjc : public TKWQuerySpoje {
     Q_OBJECT
 public:
     explicit TKWQuerySpojeSubjc(TComponent* owner = nullptr);
+
+    // The counts of every kind and, in the same statement, the subject's
+    // default e-mail as Dej_Id_Dflt_El_Adr answers it (0 for none): a
+    // default is an own e-mail with an address, so a subject without a
+    // counted address has none.
+    QHash<QChar, int> PoctyAVychoziEmail(qint64& vychozi);
 };
 
 // The addresses of a person within one organisation (:ID_VAZBY).
