@@ -1,13 +1,13 @@
 // The contact viewer of an organisation with its e-mails and phone:
 // opened from the request until its row, connections and default e-mail
-// are read (`ContactViewerOpened`), and one changed field saved with its
-// connections row (`ContactFieldSaved`), each beside the same selects or
-// the same update sent through libpq by the same login. The goal is within
-// 2× of the plain twin. One start of the main client by its switches
-// serves every iteration. LUMRA_BENCH_STATEMENTS=FILE writes the server's
-// statement statistics of the opening (both sides) there. Starts a private
-// server in a temporary folder and imports the built master branch into it;
-// runs offscreen.
+// are read (`ContactViewerOpened`), and one changed field saved
+// (`ContactFieldSaved`), each beside the same selects or the same update
+// (with the saved row read back) sent through libpq by the same login.
+// The goal is within 2× of the plain twin. One start of the main client by
+// its switches serves every iteration. LUMRA_BENCH_STATEMENTS=FILE writes
+// the server's statement statistics of each benchmark's runs (both sides)
+// there. Starts a private server in a temporary folder and imports the
+// built master branch into it; runs offscreen.
 #include "BenchKlient.h"
 #include "BenchSession.h"
 #include "BenchStartOkna.h"
@@ -51,14 +51,17 @@ void Setup()
     PQfinish(admin);
 }
 
+// The contact's row with its three levels.
+const char* const SqlRadku = "SELECT * FROM TOBJCT o JOIN TSUBJC s ON s.ID_SUBJC = o.ID_OBJCT "
+                             "JOIN TORGAN g ON g.ID_ORGAN = o.ID_OBJCT WHERE o.ID_OBJCT = $1";
+
 // The statements a plain client sends for what the viewer shows: the
 // contact's row, its first addresses of each kind, their counts, the
 // default e-mail and the organisation's units.
 void OpenedThroughLibpq(PGconn* conn, const char* id)
 {
     const char* statements[] = {
-        "SELECT * FROM TOBJCT o JOIN TSUBJC s ON s.ID_SUBJC = o.ID_OBJCT JOIN TORGAN g ON g.ID_ORGAN = o.ID_OBJCT "
-        "WHERE o.ID_OBJCT = $1",
+        SqlRadku,
         "SELECT ID_ELADR, TYP_ELADR, PORADI_ELADR, ADR_ELADR, POZNAMKA_ELADR, UTAJENI_ELADR, LOCAL_ELADR FROM TELADR "
         "WHERE ID_SUBJC_ELADR = $1 AND ID_VAZBY_ELADR IS NULL AND PORADI_ELADR <= 2 ORDER BY TYP_ELADR, PORADI_ELADR",
         "SELECT TYP_ELADR, count(*) FROM TELADR WHERE ID_SUBJC_ELADR = $1 AND ADR_ELADR IS NOT NULL GROUP BY TYP_ELADR",
@@ -111,6 +114,7 @@ void ContactFieldSaved(benchmark::State& state)
         }
         int poradi = 0;
         std::string domena;
+        PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
         Alternate(
             state,
             [&] {
@@ -127,6 +131,8 @@ void ContactFieldSaved(benchmark::State& state)
                     std::fprintf(stderr, "update: %s", PQerrorMessage(conn));
                 PQclear(result);
                 Exec(conn, "COMMIT");
+                // The viewer shows the saved row as the server has it now.
+                Value(conn, SqlRadku, objectId.c_str());
             },
             // The edit begins and the field changes untimed: only the save is the step.
             [&] {
@@ -135,6 +141,7 @@ void ContactFieldSaved(benchmark::State& state)
                     ->SetAsString(QStringLiteral("d%1.example").arg(++poradi));
             },
             [&] { domena = "p" + std::to_string(++poradi) + ".example"; });
+        ZapisStatistiku(conn);
         delete prohlizec;
         PQfinish(conn);
     });

@@ -1,7 +1,7 @@
-// The order row editor: opened on a row of a customer order of 10,000
-// rows beside the row's SELECTs through plain libpq (the row with its
-// product's columns, its extension row, the product, whether it has
-// components); "Uložení a další" over 100 rows of a product beside the
+// The order row editor, kept as the content frame keeps it: opened on a
+// row of a customer order of 10,000 rows beside the row's SELECTs through
+// plain libpq (the row with its product's columns, its extension row, the
+// product, whether it has components); "Uložení a další" over 100 rows of a product beside the
 // same inserts in plain SQL (the header lock, the item in a transaction
 // each, its extension row and the content read again). Each iteration runs
 // both sides in turn (which goes first alternates); the counters give each
@@ -94,15 +94,19 @@ void OpenEditor(benchmark::State& state)
     const std::string radek = obsah.IdDokov().toStdString();
     PGconn* conn = BranchConnect(application);
     PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
+    // As the content frame opens it: the first opening makes the editor,
+    // the next ones take it kept from the one before.
+    TKDrzeneOkno<TFormRadekDokladuDokov> drzene;
     Alternate(
         state,
         [&] {
-            TFormRadekDokladuDokov okno(nullptr, &hlavicka, &obsah, TKKontrolaLimitu{},
-                                        TFormRadekDokladuDokov::RezimProhlizeni, QString());
-            okno.Loaded();
+            TFormRadekDokladuDokov& okno = TFormRadekDokladuDokov::Priprav(
+                drzene, nullptr, &hlavicka, &obsah, TFormRadekDokladuDokov::RezimProhlizeni, TKKontrolaLimitu{});
             okno.QueRadek()->Open();
             if (okno.QueRadek()->IdRadku().toStdString() != radek)
                 state.SkipWithError("the editor shows another row");
+            okno.reject();
+            TFormRadekDokladuDokov::Ponech(drzene);
         },
         [&] {
             Prikaz(conn,
@@ -115,6 +119,7 @@ void OpenEditor(benchmark::State& state)
                    {productId.c_str()});
             Prikaz(conn, "SELECT EXISTS (SELECT 1 FROM TDOKOV WHERE ID_MASTER_DOKOV = $1::bigint)", {radek.c_str()});
         });
+    drzene.Zahod();
     ZapisStatistiku(conn);
     PQfinish(conn);
     TKSessionContext::Current().SetSession(nullptr);

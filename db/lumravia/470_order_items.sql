@@ -248,6 +248,52 @@ BEGIN
                 THEN 'SKL' ELSE 'OBJ' END;
 END $$;
 
+-- What the order and delivery row editor shows of a row's product, in one
+-- round trip: with prices, the partner's price (a purchase one from the
+-- supplier's price list, else the selling price for the customer at the
+-- header's date, with its currency), the basic selling price at a moment
+-- and the customer's code of the product; the balance of the product's
+-- card in a store (0 without a card) when a store is given; the row's
+-- recommendation when a row is given; whether a saved row has components
+-- under it when it is given; and with units the product's further units, a
+-- line each.
+CREATE PROCEDURE Dokov_Udaje_Produktu(IdProdu bigint, IdPartnera bigint, Nakup boolean, DatVzniku timestamp,
+    Okamzik timestamp, IdSkladu bigint, IdDokov bigint, IdHlava bigint, IdRadku bigint, SCenami boolean,
+    SJednotkami boolean, INOUT CenaPartnera numeric DEFAULT NULL, INOUT MenaPartnera text DEFAULT NULL, INOUT ZaklCena numeric DEFAULT NULL,
+    INOUT KodOdberatele text DEFAULT NULL, INOUT Zustatek double precision DEFAULT NULL,
+    INOUT Doporuceni text DEFAULT NULL, INOUT MaKomponenty boolean DEFAULT NULL, INOUT Jednotky text DEFAULT NULL)
+LANGUAGE plpgsql SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+DECLARE
+    cenikCena numeric;
+    mena text;
+BEGIN
+    IF SCenami THEN
+        IF NOT Nakup THEN
+            CALL Cen_Dej_Prod_Cenu_Ext(IdProdu, DatVzniku, MenaPartnera, 0, 1, IdPartnera, NULL, cenikCena, CenaPartnera);
+        ELSIF IdPartnera IS NOT NULL THEN
+            CenaPartnera := Cen_dej_nak_cenik_cenu(IdProdu, coalesce(Cen_dej_nak_cenik(IdProdu, IdPartnera), 0),
+                                                   NULL, NULL, DatVzniku);
+        END IF;
+        CALL Cen_Dej_Prod_Cenu_Ext(IdProdu, Okamzik, mena, 0, 0, NULL, NULL, cenikCena, ZaklCena);
+        KodOdberatele := (SELECT IDENT_PROCI FROM TPROCI
+                          WHERE ID_SUBJC_PROCI = IdPartnera AND ID_PRODU_PROCI = IdProdu);
+    END IF;
+    IF IdSkladu IS NOT NULL THEN
+        Zustatek := coalesce((SELECT k.ZUST_MNOZ_VASKL FROM TVASKL k
+                              WHERE k.ID_VASKL = (SELECT v.ID_VAZBY FROM TVAZBY v WHERE v.ID_ROLES_VAZBY = 178
+                                                    AND v.ID_A_VAZBY = IdProdu AND v.ID_B_VAZBY = IdSkladu)), 0);
+    END IF;
+    IF IdDokov IS NOT NULL AND IdHlava IS NOT NULL THEN
+        Doporuceni := Dej_Dopor_Dokov(IdDokov, IdHlava);
+    END IF;
+    IF IdRadku IS NOT NULL THEN
+        MaKomponenty := EXISTS (SELECT 1 FROM TDOKOV WHERE ID_MASTER_DOKOV = IdRadku);
+    END IF;
+    IF SJednotkami THEN
+        Jednotky := (SELECT string_agg(IDS_PROMJ::text, chr(10)) FROM TPROMJ WHERE ID_PRODU_PROMJ = IdProdu);
+    END IF;
+END $$;
+
 -- Whether a header's items are kept rather than deleted: a delivery note
 -- (or another document) that is issued, an order or contract that started.
 CREATE FUNCTION Je_Hlavicka_Vystavena(IdHlava bigint) RETURNS boolean

@@ -580,6 +580,16 @@ protected:
     {
         return test::SqlValue(branch->Admin(), sql, params).toStdString();
     }
+    // The trigger test_odmitni refuses the table's rows of the condition with the error.
+    void Odmitni(const QByteArray& tabulka, const QByteArray& podminka, const QByteArray& chyba)
+    {
+        const QByteArray funkce = "CREATE FUNCTION test_odmitni_" + tabulka
+            + "() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION '" + chyba + "'; END $$";
+        const QByteArray spoust = "CREATE TRIGGER test_odmitni BEFORE INSERT ON " + tabulka + " FOR EACH ROW WHEN ("
+            + podminka + ") EXECUTE FUNCTION test_odmitni_" + tabulka + "()";
+        ASSERT_FALSE(test::Sql(branch->Admin(), funkce.constData()));
+        ASSERT_FALSE(test::Sql(branch->Admin(), spoust.constData()));
+    }
 };
 
 // One pass stores every mail once with its columns, a second copy adds
@@ -872,6 +882,52 @@ TEST_F(MailStoringTest, TextsWithoutACharsetAreReadInTheSendersOne)
         "cp1250:Žluťoučký kůň:3, cp1250-2:Žluťoučký kůň:3, latin2:Žluťoučký kůň:2, zmena:Žluťoučký kůň:2");
 }
 
+// The mails of a pass are stored one after another by one query: each
+// keeps its own subject, date, priority, receipt wish, addressees, text
+// and attachments, none of the mail before it, in the pass and in the next.
+TEST_F(MailStoringTest, EachMailOfAPassKeepsItsOwnValues)
+{
+    const auto sPrilohou = [](const QByteArray& hlavicky, const QByteArray& text, const QByteArray& priloha) {
+        return "From: Jana Novotna <jana@firma.example>\r\n" + hlavicky
+            + "MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"H\"\r\n\r\n"
+              "--H\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n" + text + "\r\n--H\r\n"
+              "Content-Type: application/octet-stream; name=\"" + priloha + "\"\r\n"
+              "Content-Disposition: attachment; filename=\"" + priloha + "\"\r\n"
+              "Content-Transfer-Encoding: base64\r\n\r\nQUJD\r\n--H--\r\n";
+    };
+    const QByteArray predevcirem = "Date: "
+        + QDateTime::currentDateTimeUtc().addDays(-2).toString(Qt::RFC2822Date).toLatin1() + "\r\n";
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka,
+        {sPrilohou("To: a@jinde.example\r\nCc: b@jinde.example\r\nSubject: Prvni\r\nMessage-ID: <k-1@firma.example>\r\n"
+                   "X-Priority: 1\r\nDisposition-Notification-To: jana@firma.example\r\n" + predevcirem,
+             "Text prvni.", "prvni.txt"),
+            "From: Jana Novotna <jana@firma.example>\r\nTo: c@jinde.example\r\n" + Dnes()
+                + "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nText druhy.\r\n",
+            sPrilohou("To: d@jinde.example\r\nSubject: Treti\r\nMessage-ID: <k-3@firma.example>\r\n" + Dnes(),
+                "Text treti.", "treti.pdf")});
+    auto prijimac = Spust(Nastaveni());
+    prijimac->DoContinue();
+    EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+    // The query kept till the next pass holds no transaction of the receiver's sessions open.
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM pg_stat_activity WHERE usename = $1 AND state <> 'idle'", {Mailer}), "0");
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka,
+        {MailTestu("Subject: Dalsi pruchod\r\nMessage-ID: <k-4@firma.example>\r\n" + Dnes(), "Text ctvrty.\r\n")});
+    prijimac->DoContinue();
+    EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+    const char* const sql =
+        "SELECT string_agg(concat_ws('|', o.NAZEV_OBJCT, coalesce(e.PRIORITA_EMAIL, 0), e.INFO_OPEN_EMAIL, "
+        "current_date - o.DAT_VZNIK_OBJCT::date, btrim(o.TEXT_OBJCT, E' \\r\\n'), "
+        "coalesce(e.STRUKT_EMAIL LIKE '%prvni.txt%', false), coalesce(e.STRUKT_EMAIL LIKE '%treti.pdf%', false), "
+        "(SELECT string_agg(x.ADRESA_VAOZX || ':' || x.DRUH_KOPIE_VAOZX, ' ' ORDER BY x.ID_VAOZX) FROM TVAOZX x "
+        "WHERE x.ID_EMAIL_VAOZX = e.ID_EMAIL)), ', ' ORDER BY o.ID_OBJCT) "
+        "FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL WHERE e.SOURCE_EMAIL = 'I'";
+    EXPECT_EQ(Hodnota(sql),
+        "Prvni|5|1|2|Text prvni.|t|f|a@jinde.example:0 b@jinde.example:1, "
+        "<bez popisu>|0|0|0|Text druhy.|f|f|c@jinde.example:0, "
+        "Treti|0|0|0|Text treti.|f|t|d@jinde.example:0, "
+        "Dalsi pruchod|0|0|0|Text ctvrty.|f|f|prijem@lumra.test:0");
+}
+
 // The rules decide in their order, the first that matches; each case
 // gives the rules, one mail, and whether it was refused (by which rule).
 TEST_F(MailStoringTest, SpamRulesDecideInTheirOrder)
@@ -1014,12 +1070,7 @@ TEST_F(MailStoringTest, TheImportFilesOfAPass)
 // block, and the mails after it are stored.
 TEST_F(MailStoringTest, AMailThatFailsToStoreStaysOnTheServer)
 {
-    ASSERT_FALSE(test::Sql(branch->Admin(),
-        "CREATE FUNCTION test_odmitni_zasilku() RETURNS trigger LANGUAGE plpgsql AS "
-        "$$ BEGIN RAISE EXCEPTION 'Zásilku nelze uložit'; END $$"));
-    ASSERT_FALSE(test::Sql(branch->Admin(),
-        "CREATE TRIGGER test_odmitni BEFORE INSERT ON TOBJCT FOR EACH ROW "
-        "WHEN (NEW.NAZEV_OBJCT = 'Nelze') EXECUTE FUNCTION test_odmitni_zasilku()"));
+    Odmitni("TOBJCT", "NEW.NAZEV_OBJCT = 'Nelze'", "Zásilku nelze uložit");
     test::TMailTestServer::Instance().NaplnSchranku(Schranka,
         {MailTestu("Subject: Nelze\r\nMessage-ID: <n-1@firma.example>\r\n" + Dnes()),
             MailTestu("Subject: Lze\r\nMessage-ID: <l-1@firma.example>\r\n" + Dnes())});
@@ -1036,6 +1087,31 @@ TEST_F(MailStoringTest, AMailThatFailsToStoreStaysOnTheServer)
     EXPECT_EQ(Hodnota("SELECT string_agg(o.NAZEV_OBJCT, ', ') FROM TEMAIL e JOIN TOBJCT o ON o.ID_OBJCT = e.ID_EMAIL "
                       "WHERE e.SOURCE_EMAIL = 'I'"),
         "Lze");
+}
+
+// A mail is stored with its addressees or not at all: an addressee row the
+// server refuses leaves no mail row behind (the mail stays on the server),
+// and the next pass stores it once, with all its addressees.
+TEST_F(MailStoringTest, AMailIsStoredWithItsAddresseesOrNotAtAll)
+{
+    Odmitni("TVAOZX", "NEW.ADRESA_VAOZX = 'odmitnuty@jinde.example'", "Adresáta nelze uložit");
+    test::TMailTestServer::Instance().NaplnSchranku(Schranka,
+        {"From: Jana Novotna <jana@firma.example>\r\nTo: prijem@lumra.test, odmitnuty@jinde.example\r\n"
+         "Subject: Odmitnuty\r\nMessage-ID: <o-1@firma.example>\r\n" + Dnes()
+                + "MIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\n\r\nText.\r\n"});
+    auto prijimac = Spust(Nastaveni());
+    prijimac->DoContinue();
+    EXPECT_FALSE(Od(QStringLiteral("V proceduře PrijmiMail došlo k chybě:")).isEmpty()) << Radky.join(u'\n').toStdString();
+    EXPECT_FALSE(Zapsano(QStringLiteral("Mail číslo 1 byl z POP3 serveru smazán")));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJCT WHERE NAZEV_OBJCT = 'Odmitnuty'"), "0");
+    ASSERT_FALSE(test::Sql(branch->Admin(), "DROP TRIGGER test_odmitni ON TVAOZX"));
+    Chyby.clear();
+    prijimac->DoContinue();
+    EXPECT_TRUE(Chyby.isEmpty()) << Chyby.join(u'\n').toStdString();
+    EXPECT_TRUE(Zapsano(QStringLiteral("Mail číslo 1 byl z POP3 serveru smazán")));
+    EXPECT_EQ(Hodnota("SELECT count(*) || ':' || string_agg(x.ADRESA_VAOZX, ' ' ORDER BY x.ID_VAOZX) FROM TOBJCT o "
+                      "JOIN TVAOZX x ON x.ID_EMAIL_VAOZX = o.ID_OBJCT WHERE o.NAZEV_OBJCT = 'Odmitnuty'"),
+        "2:prijem@lumra.test odmitnuty@jinde.example");
 }
 
 // The finish and the POP3 record go together: when either is refused the

@@ -75,6 +75,10 @@ TEST_F(TKWQueryKontaktTest, DefaultPostalAddressKindAndItsServerRules)
                                      "FROM TSUBJC WHERE ID_SUBJC = $1"),
                       {id}),
               QStringLiteral("2,64"));
+    // A post that changes the second address reads the facts after its
+    // write: the second address now counts.
+    EXPECT_TRUE(q->LzeMenitDfltPostAdr());
+    EXPECT_EQ(q->VychoziPostAdr(), 2);
 
     Pg(QStringLiteral("INSERT INTO TPOADR (ID_SUBJC_POADR, PORADI_POADR, MISTO_POADR) VALUES (%1, 3, 'Zlín')").arg(id));
     q->RefrAktObj();

@@ -902,6 +902,63 @@ TEST_F(TKWQuerySezDOTest, ProductsListTheirSalePriceAndTheirStockCardsQuantity)
     }
 }
 
+// The quantity a product list shows is what its stock cards hold, and so
+// is the quantity its user's filter, its column search, its order and its
+// column sum go by, not the product's stored column; a literal or a
+// qualified name of the column stays as written.
+TEST_F(TKWQuerySezDOTest, AProductListFiltersSortsAndSumsTheQuantityItShows)
+{
+    struct TProdukt {
+        const char* Nazev;
+        const char* Ulozeno;
+        std::vector<const char*> Karty;
+        QString Id;
+    };
+    std::vector<TProdukt> produkty{{"Hřebík", "999", {"3", "4.5"}, {}}, {"Matice", "1", {"20"}, {}},
+                                   {"Podložka", "50", {}, {}}};
+    for (TProdukt& p : produkty) {
+        p.Id = Hodnota("SELECT CREATE_OBJCT('OBPDSK', $1)", {QString::fromUtf8(p.Nazev)});
+        Pg(QStringLiteral("UPDATE TPRODU SET MNOZ_SKLADEM_PRODU = %1 WHERE ID_PRODU = %2").arg(QLatin1String(p.Ulozeno), p.Id));
+        for (const char* mnozstvi : p.Karty) {
+            const QString karta = Vazba(p.Id, Hodnota("SELECT CREATE_OBJCT('OBSLDKSK', 'Sklad')"), 178);
+            Pg(QStringLiteral("INSERT INTO TVASKL (ID_VASKL, ZUST_MNOZ_VASKL) VALUES (%1, %2)").arg(karta, QLatin1String(mnozstvi)));
+        }
+    }
+    const QString jen = QStringLiteral("ID_OBJCT IN (%1, %2, %3)")
+                            .arg(produkty[0].Id, produkty[1].Id, produkty[2].Id);
+    const struct {
+        const char* Podminka;
+        QStringList Nazvy;
+    } cases[] = {
+        {"MNOZ_SKLADEM_PRODU > 10", {QStringLiteral("Matice")}},
+        {"mnoz_skladem_produ = 0", {QStringLiteral("Podložka")}},
+        {"MNOZ_SKLADEM_PRODU BETWEEN 7 AND 8 and NAZEV_OBJCT <> \"MNOZ_SKLADEM_PRODU\"", {QStringLiteral("Hřebík")}},
+        {"EXISTS (SELECT 1 FROM TPRODU p WHERE p.ID_PRODU = ID_OBJCT and p.MNOZ_SKLADEM_PRODU = 999)",
+         {QStringLiteral("Hřebík")}},
+    };
+    for (const auto& c : cases) {
+        auto seznam = Seznam(QStringLiteral("OBPD"));
+        TKFilter uziv;
+        uziv.SetVyraz(QString::fromUtf8(c.Podminka) + QStringLiteral(" and ") + jen);
+        seznam->SetFilterUziv(&uziv);
+        EXPECT_EQ(Nazvy(*seznam), c.Nazvy) << c.Podminka << Chyby().toStdString();
+    }
+    auto seznam = Seznam(QStringLiteral("OBPD"));
+    TKFilter uziv;
+    uziv.SetVyraz(jen);
+    seznam->SetFilterUziv(&uziv);
+    seznam->SetFilterVybPole(QStringLiteral("MNOZ_SKLADEM_PRODU >= 7.5"));
+    EXPECT_EQ(Nazvy(*seznam), (QStringList{QStringLiteral("Hřebík"), QStringLiteral("Matice")})) << Chyby().toStdString();
+    seznam->SetFilterVybPole(QString());
+    seznam->Open();
+    SetridPodleFieldu(seznam.get(), QStringLiteral("MNOZ_SKLADEM_PRODU"), 2, true);
+    EXPECT_EQ(Nazvy(*seznam), (QStringList{QStringLiteral("Matice"), QStringLiteral("Hřebík"), QStringLiteral("Podložka")}))
+        << Chyby().toStdString();
+    QVariant soucet;
+    EXPECT_EQ(seznam->GetSums(QStringLiteral("MNOZ_SKLADEM_PRODU"), 0, soucet), 3);
+    EXPECT_DOUBLE_EQ(soucet.toDouble(), 27.5);
+}
+
 // Deadlines colour the row's text: red once the day is past, fuchsia in
 // the class's warning days before it; a finished process never.
 TEST_F(TKWQuerySezDOTest, RowColourFollowsTheDeadlinesOfProcessAndStage)

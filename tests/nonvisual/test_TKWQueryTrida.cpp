@@ -41,6 +41,9 @@ protected:
         Pg("UPDATE TSMFLD SET ID_ROLES_SMFLD = 900 WHERE ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM "
            "WHERE NAZEV_TECH_SMKOM = 'ID_ACTOR_OBJCT')");
         Pg("UPDATE TSMTRI SET FIELD_ACTOR_SMTRI = 'ID_ACTOR_OBJCT' WHERE KOD_TRIDY_SMTRI LIKE 'OBPC%'");
+        // The registration number keeps its value history.
+        Pg("UPDATE TSMFLD SET LOGOVAT_SMFLD = true WHERE ID_SMFLD IN (SELECT ID_SMKOM FROM TSMKOM "
+           "WHERE NAZEV_TECH_SMKOM = 'ICO_ORGAN')");
         // A new person starts a process, and the class names no scenario.
         Pg("UPDATE TSMTRI SET INIT_PROCS_SMTRI = true, ID_DFLT_SCENA_SMTRI = NULL WHERE KOD_TRIDY_SMTRI = 'OBSUOS'");
     }
@@ -360,6 +363,41 @@ TEST_F(TKWQueryTridaTest, PlainPostSavesAndLeavingAnEditAsks)
     query->UlozNeboZrus();
     EXPECT_EQ(query->State(), TDataSetState::dsBrowse);
     EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id}), QStringLiteral("Uložená bez ptaní"));
+}
+
+// A post opens the value history of the historised fields it changed
+// (the registration number here), with its event, when the object keeps
+// one: an object of its own user made today keeps it only once it has a
+// value event. A change of a field not historised asks and writes nothing.
+TEST_F(TKWQueryTridaTest, APostLogsTheValueChangeOfAHistorisedFieldOnly)
+{
+    struct {
+        const char* Pole;
+        bool SUdalosti;
+        int NovychUdalosti;
+    } const pripady[] = {
+        {"ICO_ORGAN", false, 0},
+        {"ICO_ORGAN", true, 1},
+        {"DOMENA_SUBJC", true, 0},
+    };
+    int poradi = 0;
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.Pole) + (p.SUdalosti ? " with a value event" : " without"));
+        const QString id = NovaOrganizace(QStringLiteral("Historie %1").arg(++poradi));
+        if (p.SUdalosti)
+            Pg(QStringLiteral("SELECT OBJCT_LOG_EVENT(%1, 'V', 'VAL', 'R')").arg(id));
+        const auto udalosti = [&] {
+            return Hodnota("SELECT count(*) FROM TOBJES WHERE ID_OBJCT_OBJES = $1 AND TYPE_OBJES = 'V'", {id}).toInt();
+        };
+        const int predtim = udalosti();
+        auto query = Dotaz(QStringLiteral("OBSUOR"));
+        query->SetIdObjektu(id);
+        query->Open();
+        query->Edit();
+        query->FieldByName(QLatin1String(p.Pole))->SetAsString(QStringLiteral("1234567%1").arg(poradi));
+        query->PostWithoutAsking();
+        EXPECT_EQ(udalosti() - predtim, p.NovychUdalosti);
+    }
 }
 
 // The record size counts the fixed columns too, and leaves out a mail's

@@ -376,6 +376,11 @@ void TFrameNabidkaProduktu::Inicializovat(const TKDatObjekt* vstup, TKIniFile* n
     FQueProdukty->SetConnection(session);
     FQueProdukty->SetMasterNalehavost(QLatin1Char('3'));
     FQueProdukty->SetStranaSeskup(QStringLiteral("B"));
+    // The panel shows the price for this document and the stock of its
+    // warehouse: the list's basic sale price and its quantity in all
+    // warehouses beside them would contradict the panel, and cost the first
+    // screen their subquery and texts.
+    FQueProdukty->SetBezFieldu({QStringLiteral("CENA_PRODEJ_PRODU"), QStringLiteral("MNOZ_SKLADEM_PRODU")});
     FQueProdukt->SetConnection(session);
     FQueProdukt->SetKodTridy(TKWQueryProdukt::KodObsluhovaneTridy());
     // The tree builds itself once its kinds are known.

@@ -651,21 +651,11 @@ void TFormRadekDokladu::NastavDoklad()
 TFormRadekDokladu& TFormRadekDokladu::Priprav(TKDrzeneOkno<TFormRadekDokladu>& drzene, QWidget* owner, quint8 rezim,
                                               TKWQueryObsah* obsah, TKWQueryTridaDokla* doklad)
 {
-    TFormRadekDokladu* okno = drzene.Okno();
-    if (okno && okno->parentWidget() == owner && okno->FObsah == obsah && okno->FDoklad == doklad
-        && okno->FQueRadek->GetKodTridy() == doklad->GetKodTridy() && !okno->isVisible()) {
-        try {
-            okno->Znovu(rezim);
-        } catch (...) {
-            drzene.Zahod();
-            throw;
-        }
-        return *okno;
-    }
-    drzene.Zahod();
-    TFormRadekDokladu& nove = drzene.Vloz(std::make_unique<TFormRadekDokladu>(owner, QString(), rezim, obsah, doklad));
-    nove.Loaded();
-    return nove;
+    const TFormRadekDokladu* okno = drzene.Okno();
+    return drzene.Priprav(okno && okno->parentWidget() == owner && okno->FObsah == obsah && okno->FDoklad == doklad
+                              && okno->FQueRadek->GetKodTridy() == doklad->GetKodTridy(),
+                          [rezim](TFormRadekDokladu& o) { o.Znovu(rezim); },
+                          [&] { return std::make_unique<TFormRadekDokladu>(owner, QString(), rezim, obsah, doklad); });
 }
 
 bool TFormRadekDokladu::Spust(TKDrzeneOkno<TFormRadekDokladu>& drzene)
@@ -684,19 +674,11 @@ bool TFormRadekDokladu::Spust(TKDrzeneOkno<TFormRadekDokladu>& drzene)
 
 void TFormRadekDokladu::Ponech(TKDrzeneOkno<TFormRadekDokladu>& drzene)
 {
-    TFormRadekDokladu& okno = *drzene.Okno();
-    // Closed normally, the window has closed its row.
-    if (okno.isVisible() || okno.FQueRadek->Active() || okno.FSmazatStavOkna->isChecked()) {
-        drzene.Zahod();
-        return;
-    }
-    // Hidden, it holds no offer or related rows open.
-    okno.ZahodStranky();
-    try {
-        okno.SaveIniToField();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("SaveIniToField"));
-    }
+    const TFormRadekDokladu* okno = drzene.Okno();
+    // Closed normally, the window has closed its row; hidden, it holds no
+    // offer or related rows open.
+    drzene.Ponech(okno && !okno->FQueRadek->Active() && !okno->FSmazatStavOkna->isChecked(),
+                  [](TFormRadekDokladu& o) { o.ZahodStranky(); });
 }
 
 void TFormRadekDokladu::Znovu(quint8 rezim)

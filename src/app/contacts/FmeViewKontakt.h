@@ -5,6 +5,7 @@
 #include "app/viewers/base/FmeView.h"
 #include "nonvisual/mail/TAdresatZasilky.h"
 
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -126,6 +127,8 @@ public:
 
     // Connections (FmeViewKontaktSpoje.cpp).
     void RefreshSpoju(bool vynutit, bool prekreslit = true);
+    // The kinds' counts and the default e-mail of the contact.
+    void NactiPoctySpoju(bool otevreno, bool sPocty, const QString& kontakt);
     void ObnovSpoje();
     // The label of a connection ("E-mail" ...) by its column; null for none.
     QLabel* PopisekSpoje(const char* sloupec) const;
@@ -339,6 +342,15 @@ private:
     QAction* FActNovaUpominka = nullptr;
     QLabel* FKLblSablOdesFaktVyd = nullptr;
     QString FTextSablonyOdesFakt;
+    // The contact and its template field the label was last read for.
+    QString FKlicSablonyOdesFakt;
+    // The reload after the contact's own save runs.
+    bool FObnovaPoUlozeni = false;
+    // The save wrote the connections or the relations' address choices.
+    bool FSpojeZapsany = false;
+    // The contact the kinds' counts below were read for.
+    QString FKontaktPoctu;
+    QHash<QChar, int> FPoctySpoju;
     // Web pages.
     int FModDolnihoPanelu = DpKontakty;
     KWebKontaktu::TRejstrik FRejstrik = KWebKontaktu::RejObchodni;

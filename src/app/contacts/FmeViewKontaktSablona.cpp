@@ -43,9 +43,17 @@ void TFmViewKontakt::NastavSablonuOdesFakt(const QString& text, bool odkaz)
                                         : text.toHtmlEscaped());
 }
 
+// The reload after the contact's own save reads the label again only when
+// the save changed the template field (a unit without its own template
+// shows its organisation's, which is always read).
 void TFmViewKontakt::NactiSablonuOdesFakt()
 {
     const QString id = Hodnota("ID_OBJCT");
+    const QString vlastni = Hodnota("ID_SABLO_ODES_FAKT_SUBJC");
+    const QString klic = FDruh == DruhJednotka && vlastni.isEmpty() ? QString() : id + u'|' + vlastni;
+    if (FObnovaPoUlozeni && !klic.isEmpty() && klic == FKlicSablonyOdesFakt)
+        return;
+    FKlicSablonyOdesFakt.clear();
     if (id.isEmpty() || FDruh > DruhJednotka) {
         NastavSablonuOdesFakt(BezSablony, false);
         return;
@@ -58,6 +66,7 @@ void TFmViewKontakt::NactiSablonuOdesFakt()
                                          : data.Fields()[0]->AsString() + QStringLiteral(" => ")
                                                + session.DejNazevTridy(data.Fields()[1]->AsString(), 1),
                               true);
+        FKlicSablonyOdesFakt = klic;
     } catch (std::exception& e) {
         NastavSablonuOdesFakt(BezSablony, true);
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));

@@ -494,30 +494,39 @@ void TFmViewKontakt::RefreshSpoju(bool vynutit, bool prekreslit)
         ObnovSpoje();
 }
 
+void TFmViewKontakt::NactiPoctySpoju(bool otevreno, bool sPocty, const QString& kontakt)
+{
+    FKontaktPoctu.clear();
+    qint64 vychozi = 0;
+    FPoctySpoju = sPocty ? FQueSpoje->GetPoctyElAdr(&vychozi)
+                         : otevreno ? FQueSpoje->GetPoctyElAdr() : QHash<QChar, int>();
+    try {
+        if (!sPocty && !kontakt.isEmpty()) {
+            const TKDotaz dotaz = DotazIdVychozihoEmailu(kontakt);
+            vychozi = TDbZakl::Current().WDbLumravia().DejSQLInt64(dotaz.Sql, 0, dotaz.Args);
+        }
+        FIdVychoziEmail = vychozi > 0 ? QString::number(vychozi) : QString();
+        if (sPocty)
+            FKontaktPoctu = kontakt;
+    } catch (std::exception& e) {
+        FIdVychoziEmail.clear();
+        ZpracujVyjimku(e, nullptr, QStringLiteral("ObnovSpoje"));
+    }
+}
+
 void TFmViewKontakt::ObnovSpoje()
 {
     const bool otevreno = FQueSpoje->Active();
     const QString kontakt = Hodnota("ID_OBJCT");
-    // Every kind's count in one statement, the default e-mail with them when
-    // the addresses read are the contact's.
-    QHash<QChar, int> pocty;
-    qint64 vychozi = 0;
-    if (otevreno && !kontakt.isEmpty() && FQueSpoje->ParamByName(QStringLiteral("ID_SUBJC"))->AsString() == kontakt) {
-        pocty = FQueSpoje->PoctyAVychoziEmail(vychozi);
-    } else {
-        try {
-            vychozi = kontakt.isEmpty() ? 0 : [&] {
-                const TKDotaz dotaz = DotazIdVychozihoEmailu(kontakt);
-                return TDbZakl::Current().WDbLumravia().DejSQLInt64(dotaz.Sql, 0, dotaz.Args);
-            }();
-        } catch (std::exception& e) {
-            vychozi = 0;
-            ZpracujVyjimku(e, nullptr, QStringLiteral("ObnovSpoje"));
-        }
-        if (otevreno)
-            pocty = FQueSpoje->GetPoctyElAdr();
-    }
-    FIdVychoziEmail = vychozi > 0 ? QString::number(vychozi) : QString();
+    // Every kind's count and the default e-mail in one statement when the
+    // connections are the contact's; the reload after a save that wrote no
+    // connections keeps what was read for the contact.
+    const bool sPocty = otevreno && !kontakt.isEmpty()
+                        && FQueSpoje->ParamByName(QStringLiteral("ID_SUBJC"))->AsString() == kontakt;
+    const bool platne = sPocty && FObnovaPoUlozeni && !FSpojeZapsany && FKontaktPoctu == kontakt;
+    if (!platne)
+        NactiPoctySpoju(otevreno, sPocty, kontakt);
+    const QHash<QChar, int>& pocty = FPoctySpoju;
     for (const TRadekSpoju& r : RadkySpoju) {
         QLabel* popisek = PopisekSpoje(r.Adresa);
         QFont pismo = popisek->font();

@@ -25,6 +25,7 @@
 #include "visual/controls/TKDBEdit.h"
 #include "visual/dialogs/FrmDialogDatum.h"
 
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 
@@ -244,9 +245,12 @@ void TFmViewKontakt::QueObjektBeforePost(TDataSet* dataSet)
 void TFmViewKontakt::DoPostDependent(TDataSet* dataSet)
 {
     const QString id = Hodnota("ID_OBJCT");
-    // An edit that changed no address has nothing to write: the row's post
-    // calls the server for each of its six addresses and reads it again.
-    if (FQueSpoje->Active() && FQueSpoje->State() == TDataSetState::dsEdit) {
+    FSpojeZapsany = FZamenaVazeb;
+    // An edit or a first row that got no address has nothing to write: the
+    // row's post calls the server for each of its six addresses and reads
+    // it again.
+    if (FQueSpoje->Active()
+        && (FQueSpoje->State() == TDataSetState::dsEdit || FQueSpoje->State() == TDataSetState::dsInsert)) {
         FQueSpoje->UpdateRecord();
         if (!FQueSpoje->Modified())
             FQueSpoje->Cancel();
@@ -254,6 +258,7 @@ void TFmViewKontakt::DoPostDependent(TDataSet* dataSet)
     if (FQueSpoje->Active() && FQueSpoje->State() != TDataSetState::dsBrowse) {
         if (TField* subjekt = FQueSpoje->FindField(QStringLiteral("ID_SUBJC")); subjekt && subjekt->IsNull())
             subjekt->SetAsString(id);
+        FSpojeZapsany = true;
         FQueSpoje->Post();
     }
     TKSQLConnection& session = TDbZakl::Current().WDbLumravia();
@@ -271,7 +276,11 @@ void TFmViewKontakt::DoPostDependent(TDataSet* dataSet)
 void TFmViewKontakt::QueObjektAfterPost(TDataSet* dataSet)
 {
     const bool zapsatVatno = FDruh == DruhOrganizace && !FBylVatno && !Hodnota("VATNO_ORGAN").isEmpty();
-    TFmView::QueObjektAfterPost(dataSet);
+    {
+        const QScopedValueRollback<bool> poUlozeni(FObnovaPoUlozeni, true);
+        TFmView::QueObjektAfterPost(dataSet);
+    }
+    FSpojeZapsany = false;
     if (!zapsatVatno)
         return;
     // The contact is saved whatever the register says of its number.

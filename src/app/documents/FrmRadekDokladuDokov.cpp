@@ -131,13 +131,8 @@ TFormRadekDokladuDokov::TFormRadekDokladuDokov(QWidget* owner, TKWQueryTrida* ma
     resize(920, 700);
     FDsMasterObj = std::make_unique<TDataSource>();
     FDsMasterObj->SetDataSet(master);
-    FQueRadek = std::make_unique<TKWQueryRadekDokov>();
-    FQueRadek->SetName(QStringLiteral("QueRadek"));
-    FQueRadek->SetConnection(KConnection(master));
-    FQueRadek->SetDsMasterObj(FDsMasterObj.get());
-    FQueRadek->KontrolaLimitu = limit;
     FDsRadek = std::make_unique<TDataSource>();
-    FDsRadek->SetDataSet(FQueRadek.get());
+    VytvorDotazRadku(limit);
     FQueProdukt = std::make_unique<TKWQueryProdukt>();
     FQueProdukt->SetConnection(KConnection(master));
     FQueProdukt->SetKodTridy(QStringLiteral("OBPD"));
@@ -157,14 +152,9 @@ TFormRadekDokladuDokov::TFormRadekDokladuDokov(QWidget* owner, TKWQueryTrida* ma
     FProduktVloz->SetTabSheetEdit(FStrankaDetailu.get());
     FProduktVloz->OnPredAkci = [this](TObject*) { FUcelDodav->SetReaguj(false); };
     FProduktVloz->OnPoAkci = [this](TObject*) { FUcelDodav->SetReaguj(true); };
-    FUcelDodav->SetReaguj(false);
-    FLblCisDokl->setText(Text(master, QStringLiteral("CISLO_OBJCT")));
-    FLblNazDokl->setText(Text(master, QStringLiteral("NAZEV_OBJCT")));
-    NastavProvizeZHlavicky();
     if (obsah) {
         FDsObsah = std::make_unique<TDataSource>();
         FDsObsah->SetDataSet(obsah);
-        FQueRadek->SetIdRadku(obsah->Active() && !obsah->IsEmpty() ? obsah->IdDokov() : QString());
         // The row follows the content's current row, however it got there.
         FDsObsah->OnDataChange = [this](TDataSource*, TField* pole) {
             if (!pole && !FObnovujeObsah && !Edituje() && FQueRadek->Active() && FObsah->Active() && !FObsah->IsEmpty()
@@ -172,11 +162,35 @@ TFormRadekDokladuDokov::TFormRadekDokladuDokov(QWidget* owner, TKWQueryTrida* ma
                 FQueRadek->SetIdRadku(FObsah->IdDokov());
         };
     } else {
-        FQueRadek->SetIdRadku(idRadku);
         for (const char* jmeno : {"ActPrvni", "ActPredchozi", "ActDalsi", "ActPosledni"})
             Akce(QLatin1String(jmeno))->setVisible(false);
         ZobrazStranku(FTabProdukty, false);
     }
+    NastavMastera();
+}
+
+void TFormRadekDokladuDokov::VytvorDotazRadku(const TKKontrolaLimitu& limit)
+{
+    FDsRadek->SetDataSet(nullptr);
+    FQueRadek = std::make_unique<TKWQueryRadekDokov>();
+    FQueRadek->SetName(QStringLiteral("QueRadek"));
+    FQueRadek->SetConnection(KConnection(FMaster));
+    FQueRadek->SetDsMasterObj(FDsMasterObj.get());
+    FQueRadek->KontrolaLimitu = limit;
+    FDsRadek->SetDataSet(FQueRadek.get());
+}
+
+void TFormRadekDokladuDokov::NastavMastera()
+{
+    FKodTridyMastera = KodTridy();
+    FUcelDodav->SetReaguj(false);
+    FLblCisDokl->setText(Text(FMaster, QStringLiteral("CISLO_OBJCT")));
+    FLblNazDokl->setText(Text(FMaster, QStringLiteral("NAZEV_OBJCT")));
+    NastavProvizeZHlavicky();
+    if (FObsah)
+        FQueRadek->SetIdRadku(FObsah->Active() && !FObsah->IsEmpty() ? FObsah->IdDokov() : QString());
+    else
+        FQueRadek->SetIdRadku(FIdRadku);
     PripojUdalostiRadku();
     NastavEditovatelnost();
     RefreshCaption();
@@ -202,14 +216,101 @@ bool TFormRadekDokladuDokov::Otevri(QWidget* owner, TKWQueryTrida* master, TKWQu
 {
     TFormRadekDokladuDokov okno(owner, master, obsah, otevreni.Limit, rezim, idRadku);
     okno.Loaded();
-    okno.SetIdProduVstup(otevreni.IdProduVstup);
-    okno.SetMnozstviVstup(otevreni.Mnozstvi);
-    okno.SetPovolitAkce(otevreni.PovolitAkce);
-    // Runs once the modal loop has the window on the screen.
-    if (otevreni.NaBlokovaneMnozstvi)
-        QMetaObject::invokeMethod(&okno, [&okno] { okno.CMEditBlokMnoz(); }, Qt::QueuedConnection);
+    okno.Nastav(otevreni);
     ZobrazFormular(&okno, true);
     return okno.Ulozeno();
+}
+
+bool TFormRadekDokladuDokov::Otevri(TKDrzeneOkno<TFormRadekDokladuDokov>& drzene, QWidget* owner, TKWQueryTrida* master,
+                                    TKWQueryObsDokov* obsah, quint8 rezim, const TOtevreni& otevreni)
+{
+    TFormRadekDokladuDokov& okno = Priprav(drzene, owner, master, obsah, rezim, otevreni.Limit);
+    try {
+        okno.Nastav(otevreni);
+        ZobrazFormular(&okno, true);
+    } catch (...) {
+        drzene.Zahod();
+        throw;
+    }
+    const bool ulozeno = okno.Ulozeno();
+    Ponech(drzene);
+    return ulozeno;
+}
+
+void TFormRadekDokladuDokov::Nastav(const TOtevreni& otevreni)
+{
+    SetIdProduVstup(otevreni.IdProduVstup);
+    SetMnozstviVstup(otevreni.Mnozstvi);
+    SetPovolitAkce(otevreni.PovolitAkce);
+    // Runs once the modal loop has the window on the screen.
+    if (otevreni.NaBlokovaneMnozstvi)
+        QMetaObject::invokeMethod(this, [this] { CMEditBlokMnoz(); }, Qt::QueuedConnection);
+}
+
+TFormRadekDokladuDokov& TFormRadekDokladuDokov::Priprav(TKDrzeneOkno<TFormRadekDokladuDokov>& drzene, QWidget* owner,
+                                                        TKWQueryTrida* master, TKWQueryObsDokov* obsah, quint8 rezim,
+                                                        const TKKontrolaLimitu& limit)
+{
+    const TFormRadekDokladuDokov* okno = drzene.Okno();
+    return drzene.Priprav(
+        okno && obsah && okno->parentWidget() == owner && okno->FMaster == master && okno->FObsah == obsah
+            && okno->FKodTridyMastera == master->GetKodTridy(),
+        [&](TFormRadekDokladuDokov& o) { o.Znovu(rezim, limit); },
+        [&] { return std::make_unique<TFormRadekDokladuDokov>(owner, master, obsah, limit, rezim, QString()); });
+}
+
+void TFormRadekDokladuDokov::Ponech(TKDrzeneOkno<TFormRadekDokladuDokov>& drzene)
+{
+    const TFormRadekDokladuDokov* okno = drzene.Okno();
+    // Closed normally, the window has closed its row.
+    drzene.Ponech(okno && !okno->FQueRadek->Active() && !okno->FSmazatStavOkna->isChecked(),
+                  [](TFormRadekDokladuDokov& o) { o.ZahodStranky(); });
+}
+
+void TFormRadekDokladuDokov::Znovu(quint8 rezim, const TKKontrolaLimitu& limit)
+{
+    FRezim = rezim;
+    FPovolitAkce = true;
+    FUlozeno = false;
+    FKomentZmenen = false;
+    FKomentUkladan = false;
+    FJednotkaZmenena = false;
+    FUkladaADalsi = false;
+    FNaplnuje = false;
+    FObnovujeObsah = false;
+    FBylNovy = false;
+    FIdProduVstup.clear();
+    FMnozstviVstup = 1.0;
+    FRadaUlozeni.reset();
+    // Nothing read of the last row's product stays.
+    FProduktDotazu.clear();
+    FUdajeProduktu = {};
+    FProduktJednotek.clear();
+    FJednotkyProduktu = {};
+    FZaklProdCena = Currency();
+    FQueProdukt->Close();
+    FPgCtrl->setCurrentWidget(FTabZaklad);
+    if (QWidget* fokus = focusWidget())
+        fokus->clearFocus();
+    FUcelDodav->Zapomen();
+    VytvorDotazRadku(limit);
+    NastavMastera();
+    NactiFormProperty();
+}
+
+// The side sheets and the serial-number dialog are made again when needed.
+void TFormRadekDokladuDokov::ZahodStranky()
+{
+    const auto zahod = [](auto*& frame) {
+        delete frame;
+        frame = nullptr;
+    };
+    zahod(FNabidka);
+    zahod(FSouvRadky);
+    zahod(FRekapPoriz);
+    zahod(FKomponenty);
+    zahod(FIntrastat);
+    FVyrCis.reset();
 }
 
 QAction* TFormRadekDokladuDokov::Akce(const QString& jmeno) const
@@ -701,6 +802,7 @@ void TFormRadekDokladuDokov::NastavProvizeZHlavicky()
         FQueRadek->PodilReal = Text(FMaster, QStringLiteral("PROC_REAL_PROV_") + pripona).toInt();
         FQueRadek->PodilProd = Text(FMaster, QStringLiteral("PROC_PROD_PROV_") + pripona).toInt();
     }
+    bool zamknout = false;
     if (kod.startsWith(QLatin1String("OBDODL"))) {
         bool stanovena = false;
         try {
@@ -708,12 +810,13 @@ void TFormRadekDokladuDokov::NastavProvizeZHlavicky()
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("CreateRadek"));
         }
-        if (kod != QLatin1String("OBDODLVY") || stanovena)
-            for (TKEdit* edit : {static_cast<TKEdit*>(FRealizator), static_cast<TKEdit*>(FProdejce), FSazbaReal, FSazbaProd,
-                                 FCastkaReal, FCastkaProd}) {
-                edit->SetReadOnly(true);
-                edit->setFocusPolicy(Qt::NoFocus);
-            }
+        zamknout = kod != QLatin1String("OBDODLVY") || stanovena;
+    }
+    // A kept window opens them again where a new one has them open.
+    for (TKEdit* edit : {static_cast<TKEdit*>(FRealizator), static_cast<TKEdit*>(FProdejce), FSazbaReal, FSazbaProd,
+                         FCastkaReal, FCastkaProd}) {
+        edit->SetReadOnly(zamknout);
+        edit->setFocusPolicy(zamknout ? Qt::NoFocus : Qt::StrongFocus);
     }
     TKUserLumra* uzivatel = DejUzivateleLumry();
     const bool jenUzivatele = !uzivatel || !uzivatel->Preference()
@@ -763,9 +866,10 @@ void TFormRadekDokladuDokov::OmezTerminDodani()
     const QString kod = KodTridy();
     TKGlobInfo* glob = GlobDokov();
     const TField* konec = FMaster && FMaster->Active() ? FMaster->FindField(QStringLiteral("DAT_END_SMLOU")) : nullptr;
-    if (kod.startsWith(QLatin1String("OBDMSMB")) && glob && konec && !konec->IsNull()
-        && glob->DejPromennouBool(kod, QStringLiteral("CTR_DT_END_HLAV"), false))
-        FDodatDo->SetMaxDate(FromQDateTime(konec->AsDateTime()));
+    // None, as a new window has, where the order does not ask for it.
+    const bool doKonce = kod.startsWith(QLatin1String("OBDMSMB")) && glob && konec && !konec->IsNull()
+        && glob->DejPromennouBool(kod, QStringLiteral("CTR_DT_END_HLAV"), false);
+    FDodatDo->SetMaxDate(doKonce ? FromQDateTime(konec->AsDateTime()) : 0);
 }
 
 // ---- state ------------------------------------------------------------------------------
@@ -884,7 +988,7 @@ void TFormRadekDokladuDokov::CMEditBlokMnoz()
 
 void TFormRadekDokladuDokov::PoPosunu()
 {
-    NactiProdukt(FQueRadek->GetIdProdu());
+    const std::optional<KRadkyDokladu::TKUdajeProduktuDokov> udaje = NactiProdukt(FQueRadek->GetIdProdu());
     RefreshMerJed();
     const QString ucel = FQueRadek->GetUcelDodavky();
     const bool porizeni = ucel == QLatin1String("PZ") || ucel == QLatin1String("ES");
@@ -916,7 +1020,10 @@ void TFormRadekDokladuDokov::PoPosunu()
     try {
         // A row not saved yet has no components.
         ZobrazStranku(FTabKomponenty,
-                      !VkladaSe() && KRadkyDokladu::MaKomponenty(*KConnection(FMaster), FQueRadek->IdRadku()));
+                      !VkladaSe()
+                          && (udaje && udaje->MaKomponenty
+                                  ? *udaje->MaKomponenty
+                                  : KRadkyDokladu::MaKomponenty(*KConnection(FMaster), FQueRadek->IdRadku())));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("QueRadekAfterScroll"));
     }
@@ -930,7 +1037,7 @@ bool TFormRadekDokladuDokov::MaProdukt(const QString& idProdu) const
     return !idProdu.isEmpty() && idProdu == FProduktDotazu && FQueProdukt->Active() && !FQueProdukt->IsEmpty();
 }
 
-void TFormRadekDokladuDokov::NactiProdukt(const QString& idProdu)
+std::optional<KRadkyDokladu::TKUdajeProduktuDokov> TFormRadekDokladuDokov::NactiProdukt(const QString& idProdu)
 {
     // A new empty row keeps the query on the product before it: the next
     // row usually gets the same one.
@@ -947,6 +1054,9 @@ void TFormRadekDokladuDokov::NactiProdukt(const QString& idProdu)
         }
     }
     const bool produkt = MaProdukt(idProdu);
+    const bool jednotky = idProdu != FProduktJednotek && FJednotkyProduktu.Id != idProdu;
+    const std::optional<KRadkyDokladu::TKUdajeProduktuDokov> udaje =
+        produkt ? PrectiProdukt(idProdu, jednotky) : std::nullopt;
     const QString nazevProduktu = produkt ? Text(FQueProdukt.get(), QStringLiteral("NAZEV_OBJCT")) : QString();
     TKGlobInfo* glob = GlobDokov();
     const bool smiPrejmenovat = glob && glob->LzeMenitNazDokov;
@@ -959,26 +1069,23 @@ void TFormRadekDokladuDokov::NactiProdukt(const QString& idProdu)
         FProduktJednotek = idProdu;
         FAltMJ->clear();
         // The empty new row between two rows of one product reads its units no more.
-        if (produkt && FJednotkyProduktu.Id != idProdu) {
-            TStringList jednotky;
-            FJednotkyProduktu = {idProdu, {FQueProdukt->GetMerJednotka()}};
-            try {
-                FQueProdukt->DejJednotky(jednotky);
-            } catch (std::exception&) {
-                FJednotkyProduktu.Id.clear();
-            }
-            for (int i = 0; i < jednotky.Count(); ++i)
-                if (jednotky.Strings(i).compare(FQueProdukt->GetMerJednotka(), Qt::CaseInsensitive) != 0)
-                    FJednotkyProduktu.Seznam << jednotky.Strings(i);
+        if (produkt && jednotky) {
+            const QString zakladni = FQueProdukt->GetMerJednotka();
+            FJednotkyProduktu = {udaje ? idProdu : QString(), {zakladni}};
+            for (const QString& jednotka : udaje ? udaje->Jednotky : QStringList())
+                if (jednotka.compare(zakladni, Qt::CaseInsensitive) != 0)
+                    FJednotkyProduktu.Seznam << jednotka;
         }
         if (produkt)
             FAltMJ->addItems(FJednotkyProduktu.Seznam);
     }
-    ZobrazProdukt(produkt, idProdu);
+    ZobrazProdukt(produkt, idProdu, udaje ? &*udaje : nullptr);
     const bool objednavka = !KodTridy().startsWith(QLatin1String("OBDODL"));
     FStavOdkaz->setText(Text(FQueRadek.get(), objednavka ? QStringLiteral("ID_DOLIS_DOKOV") : QStringLiteral("ID_OBJED_DOKOV")));
     try {
-        FDoporuceni->setText(FQueRadek->Active() ? FQueRadek->DejDoporuceni() : QString());
+        FDoporuceni->setText(!FQueRadek->Active() ? QString()
+                                 : udaje && udaje->Doporuceni ? FQueRadek->TextDoporuceni(*udaje->Doporuceni)
+                                                              : FQueRadek->DejDoporuceni());
     } catch (std::exception&) {
         FDoporuceni->clear();
     }
@@ -1002,28 +1109,57 @@ void TFormRadekDokladuDokov::NactiProdukt(const QString& idProdu)
                                         + QString(FQueProdukt->DejSpecProd()) + QStringLiteral("  ")
                                         + Text(FQueProdukt.get(), QStringLiteral("KOD_PROSK_PRODU"))
                                   : QString());
+    return udaje;
+}
+
+// What the window shows of the product it holds, in one round trip: the
+// prices and the code when they are not kept for it, the units when asked,
+// its stock (a saved row may have moved it) and the row's recommendation.
+// None on an error, which is told.
+std::optional<KRadkyDokladu::TKUdajeProduktuDokov> TFormRadekDokladuDokov::PrectiProdukt(const QString& idProdu,
+                                                                                          bool jednotky)
+{
+    const TKDruhHlavickyDokov druh = FQueRadek->Druh();
+    KRadkyDokladu::TKDotazProduktuDokov dotaz{idProdu, IdPartnera(), druh == kdhDodListPrijaty || druh == kdhObjDodavatel,
+                                              ToQDateTime(DatumVzniku()), ToQDateTime(Now()), SkladProduktu()};
+    dotaz.SCenami = FUdajeProduktu.Id != idProdu;
+    dotaz.SJednotkami = jednotky;
+    if (!FQueRadek->KlicDoporuceni(dotaz.IdDokov, dotaz.IdHlavicky))
+        dotaz.IdDokov.clear();
+    // A row not saved yet has no components.
+    if (!VkladaSe())
+        dotaz.IdRadku = FQueRadek->IdRadku();
+    try {
+        return KRadkyDokladu::UdajeProduktuDokov(*KConnection(FMaster), dotaz);
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiProdukt"));
+        return std::nullopt;
+    }
 }
 
 // What the product alone decides: its prices and the customer's code of
 // it, kept for the next row of the same product, and its stock, which a
 // saved row may have moved.
-void TFormRadekDokladuDokov::ZobrazProdukt(bool produkt, const QString& idProdu)
+void TFormRadekDokladuDokov::ZobrazProdukt(bool produkt, const QString& idProdu,
+                                           const KRadkyDokladu::TKUdajeProduktuDokov* udaje)
 {
     // A row without a product keeps what was read of the one before.
     TUdajeProduktu u = produkt && FUdajeProduktu.Id == idProdu ? FUdajeProduktu : TUdajeProduktu{};
     if (u.Id.isEmpty()) {
-        ZobrazCeny(produkt);
+        ZobrazCeny(udaje);
         QString odkaz = produkt ? Text(FQueProdukt.get(), QStringLiteral("KOD_PRODU")) : QString();
+        QString kod = udaje ? udaje->KodOdberatele : QString();
         try {
-            const QString kod = KRadkyDokladu::KodProduktuOdberatele(*KConnection(FMaster), IdPartnera(), idProdu);
-            if (!kod.isEmpty())
-                odkaz += QStringLiteral(" (  ") + kod + QStringLiteral(" )");
+            if (!produkt)
+                kod = KRadkyDokladu::KodProduktuOdberatele(*KConnection(FMaster), IdPartnera(), idProdu);
         } catch (std::exception& e) {
             ZpracujVyjimku(e, nullptr, QStringLiteral("NactiProdukt"));
         }
-        u = {produkt ? idProdu : QString(), FProdejniCena->text(), FLblProdejniCena->text(),
+        if (!kod.isEmpty())
+            odkaz += QStringLiteral(" (  ") + kod + QStringLiteral(" )");
+        u = {produkt && udaje ? idProdu : QString(), FProdejniCena->text(), FLblProdejniCena->text(),
              FLblProdejniCena->toolTip(), FZaklProdejniCena->text(), FPredpNakupCena->text(), odkaz, FZaklProdCena};
-        if (produkt)
+        if (produkt && udaje)
             FUdajeProduktu = u;
     }
     FProdejniCena->setText(u.ProdejniCena);
@@ -1033,60 +1169,56 @@ void TFormRadekDokladuDokov::ZobrazProdukt(bool produkt, const QString& idProdu)
     FPredpNakupCena->setText(u.PredpNakupCena);
     FKodProduktu->setText(u.Kod);
     FZaklProdCena = u.ZaklProdCena;
-    FNaSklade->setText(TextSkladu(produkt));
+    FNaSklade->setText(TextSkladu(produkt, udaje));
 }
 
-QString TFormRadekDokladuDokov::TextSkladu(bool produkt) const
+// The store whose balance of the product the window shows, empty for a
+// product not kept in stock and when no store is set.
+QString TFormRadekDokladuDokov::SkladProduktu() const
 {
-    if (!produkt || !Text(FQueProdukt.get(), QStringLiteral("TRIDA_OBJCT")).startsWith(QLatin1String("OBPDSK")))
-        return QStringLiteral("<neskladovatelné>");
-    TKGlobInfo* glob = GlobDokov();
+    if (!Text(FQueProdukt.get(), QStringLiteral("TRIDA_OBJCT")).startsWith(QLatin1String("OBPDSK")))
+        return QString();
     QString sklad = Text(FMaster, QStringLiteral("ID_SKLAD_DOLIS"));
     if (sklad.isEmpty())
         sklad = Text(FMaster, QStringLiteral("ID_SKLAD_SMLOU"));
-    if (sklad.isEmpty() && glob)
-        sklad = glob->IdDfltStock;
-    if (sklad.isEmpty())
-        return QStringLiteral("<není určen sklad>");
-    try {
-        return CastkaDokov(FQueProdukt->DejZustatek(sklad)) + u' ' + FQueProdukt->GetMerJednotka();
-    } catch (std::exception&) {
-        return QString();
-    }
+    if (sklad.isEmpty() && GlobDokov())
+        sklad = GlobDokov()->IdDfltStock;
+    return sklad;
 }
 
-void TFormRadekDokladuDokov::ZobrazCeny(bool produkt)
+QString TFormRadekDokladuDokov::TextSkladu(bool produkt, const KRadkyDokladu::TKUdajeProduktuDokov* udaje) const
+{
+    if (!produkt || !Text(FQueProdukt.get(), QStringLiteral("TRIDA_OBJCT")).startsWith(QLatin1String("OBPDSK")))
+        return QStringLiteral("<neskladovatelné>");
+    if (SkladProduktu().isEmpty())
+        return QStringLiteral("<není určen sklad>");
+    if (!udaje)
+        return QString();
+    return CastkaDokov(udaje->Zustatek) + u' ' + FQueProdukt->GetMerJednotka();
+}
+
+void TFormRadekDokladuDokov::ZobrazCeny(const KRadkyDokladu::TKUdajeProduktuDokov* udaje)
 {
     FProdejniCena->clear();
     FZaklProdejniCena->clear();
     FPredpNakupCena->clear();
-    if (!produkt)
+    if (!udaje)
         return;
     const QString domaci = GlobDokov() ? GlobDokov()->OwnCurrency() : QString();
     const TKDruhHlavickyDokov druh = FQueRadek->Druh();
-    try {
-        if (druh == kdhDodListPrijaty || druh == kdhObjDodavatel) {
-            Currency cena;
-            FQueProdukt->DejProdCenu(IdPartnera(), QString(), QStringLiteral("D"), DatumVzniku(), cena);
-            FProdejniCena->setText(CastkaDokov(cena.ToDouble()) + u' ' + domaci);
-            FLblProdejniCena->setText(QStringLiteral("Nákup.cena dodav."));
-            FLblProdejniCena->setToolTip(QStringLiteral("Nákupní cena od konkrétního dodavatele"));
-        } else {
-            Currency cenikCena;
-            QString mena;
-            const Currency cena =
-                FQueProdukt->DejProdCenu(IdPartnera(), QString(), Currency(1), 0, DatumVzniku(), cenikCena, mena);
-            FProdejniCena->setText(CastkaDokov(cena.ToDouble()) + u' ' + (mena.isEmpty() ? domaci : mena));
-            FLblProdejniCena->setText(QStringLiteral("Prodejní cena"));
-            FLblProdejniCena->setToolTip(QStringLiteral("Prodejní cena pro konkrétního odběratele"));
-        }
-        Currency cenikCena;
-        FZaklProdCena = FQueProdukt->DejProdCenu(QString(), QString(), Now(), cenikCena);
-        FZaklProdejniCena->setText(CastkaDokov(FZaklProdCena.ToDouble()) + u' ' + domaci);
-        FPredpNakupCena->setText(CastkaDokov(FQueProdukt->DejPredpNakupniCenu().ToDouble()) + u' ' + domaci);
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiProdukt"));
+    if (druh == kdhDodListPrijaty || druh == kdhObjDodavatel) {
+        FProdejniCena->setText(CastkaDokov(udaje->CenaPartnera.ToDouble()) + u' ' + domaci);
+        FLblProdejniCena->setText(QStringLiteral("Nákup.cena dodav."));
+        FLblProdejniCena->setToolTip(QStringLiteral("Nákupní cena od konkrétního dodavatele"));
+    } else {
+        FProdejniCena->setText(CastkaDokov(udaje->CenaPartnera.ToDouble()) + u' '
+                               + (udaje->MenaPartnera.isEmpty() ? domaci : udaje->MenaPartnera));
+        FLblProdejniCena->setText(QStringLiteral("Prodejní cena"));
+        FLblProdejniCena->setToolTip(QStringLiteral("Prodejní cena pro konkrétního odběratele"));
     }
+    FZaklProdCena = udaje->ZaklCena;
+    FZaklProdejniCena->setText(CastkaDokov(FZaklProdCena.ToDouble()) + u' ' + domaci);
+    FPredpNakupCena->setText(CastkaDokov(FQueProdukt->DejPredpNakupniCenu().ToDouble()) + u' ' + domaci);
 }
 
 // The delete action says what deleting does to the row of an issued master.

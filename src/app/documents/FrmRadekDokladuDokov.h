@@ -1,12 +1,15 @@
 #pragma once
 
+#include "app/documents/model/KRadkyDokladu.h"
 #include "nonvisual/queries/TKWQueryRadekDokov.h"
 #include "platform/Currency.h"
+#include "visual/forms/KDrzeneOkno.h"
 #include "visual/forms/TKForm.h"
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -72,6 +75,21 @@ public:
     // Shows the window modally over the row; whether a row was saved.
     static bool Otevri(QWidget* owner, TKWQueryTrida* master, TKWQueryObsDokov* obsah, quint8 rezim,
                        const QString& idRadku, const TOtevreni& otevreni);
+    // The same for an opener that keeps the window: the one kept from its
+    // last opening over the same master and content list, bound anew to the
+    // row and the mode as a new one would be, or a new one; kept hidden
+    // again after the run (Ponech).
+    static bool Otevri(TKDrzeneOkno<TFormRadekDokladuDokov>& drzene, QWidget* owner, TKWQueryTrida* master,
+                       TKWQueryObsDokov* obsah, quint8 rezim, const TOtevreni& otevreni);
+    // The kept or a new window, loaded and not shown yet.
+    static TFormRadekDokladuDokov& Priprav(TKDrzeneOkno<TFormRadekDokladuDokov>& drzene, QWidget* owner,
+                                           TKWQueryTrida* master, TKWQueryObsDokov* obsah, quint8 rezim,
+                                           const TKKontrolaLimitu& limit);
+    // After a modal run: a window closed normally stays kept hidden, its
+    // settings written as its going would write them, its side sheets and
+    // serial-number dialog dropped; one still open, or whose state is to be
+    // erased, goes.
+    static void Ponech(TKDrzeneOkno<TFormRadekDokladuDokov>& drzene);
 
     bool Ulozeno() const { return FUlozeno; }
     quint8 Rezim() const { return FRezim; }
@@ -124,6 +142,15 @@ protected:
 private:
     void VytvorAkce();
     void VytvorOvladace();
+    // What the master and the content decide of the window, for a new one
+    // and for a kept one bound again.
+    void NastavMastera();
+    void VytvorDotazRadku(const TKKontrolaLimitu& limit);
+    // The kept window bound to the next opening in the mode.
+    void Znovu(quint8 rezim, const TKKontrolaLimitu& limit);
+    void ZahodStranky();
+    // How the opener's wishes are applied before the window shows.
+    void Nastav(const TOtevreni& otevreni);
     QWidget* VytvorDetail();
     void PripojUdalostiRadku();
     void NastavProvizeZHlavicky();
@@ -136,11 +163,14 @@ private:
     QString IdPartnera() const;
     TDateTime DatumVzniku() const;
     void PoPosunu();
-    void NactiProdukt(const QString& idProdu);
+    // What was read of the product at once, none when nothing was.
+    std::optional<KRadkyDokladu::TKUdajeProduktuDokov> NactiProdukt(const QString& idProdu);
     bool MaProdukt(const QString& idProdu) const;
-    void ZobrazProdukt(bool produkt, const QString& idProdu);
-    QString TextSkladu(bool produkt) const;
-    void ZobrazCeny(bool produkt);
+    std::optional<KRadkyDokladu::TKUdajeProduktuDokov> PrectiProdukt(const QString& idProdu, bool jednotky);
+    void ZobrazProdukt(bool produkt, const QString& idProdu, const KRadkyDokladu::TKUdajeProduktuDokov* udaje);
+    QString SkladProduktu() const;
+    QString TextSkladu(bool produkt, const KRadkyDokladu::TKUdajeProduktuDokov* udaje) const;
+    void ZobrazCeny(const KRadkyDokladu::TKUdajeProduktuDokov* udaje);
     void ZobrazTextySmazani();
     void ZobrazProvize();
     void RefreshAltMJ();
@@ -187,6 +217,8 @@ private:
         Currency ZaklProdCena;
     } FUdajeProduktu;
     QString FIdRadku;
+    // The master's class the window was bound for.
+    QString FKodTridyMastera;
     Currency FZaklProdCena;
     TKWQueryTrida* FMaster;
     TKWQueryObsDokov* FObsah;

@@ -323,6 +323,7 @@ TFrameObsahDokov::TFrameObsahDokov(QWidget* owner)
 
 TFrameObsahDokov::~TFrameObsahDokov()
 {
+    FEditorRadku.Zahod();
     FVyrCis.reset();
     if (FStrom)
         FStrom->SetActive(false);
@@ -335,6 +336,8 @@ TFrameObsahDokov::~TFrameObsahDokov()
 
 void TFrameObsahDokov::SetMasterQuery(TKWQueryTrida* query)
 {
+    if (query != FMaster)
+        FEditorRadku.Zahod();
     FMaster = query;
     if (query)
         FQueObsDokov->SetKodTridy(query->GetKodTridy());
@@ -1058,8 +1061,7 @@ void TFrameObsahDokov::ZpracujRadek(quint8 rezim)
         if (rezim == 4)
             otevreni.IdProduVstup = std::exchange(FPripravenyProdukt, QString());
         FEditorOtevren = true;
-        ulozeno = TFormRadekDokladuDokov::Otevri(window(), FMaster, FQueObsDokov.get(), rezim,
-                                                 rezim == 4 ? QString() : Radek("ID_DOKOV"), otevreni);
+        ulozeno = TFormRadekDokladuDokov::Otevri(FEditorRadku, window(), FMaster, FQueObsDokov.get(), rezim, otevreni);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ZpracujRadek"));
     }

@@ -2,6 +2,7 @@
 
 #include "app/orders/model/KObsahDokov.h"
 #include "nonvisual/queries/TKWQueryRadekDokov.h"
+#include "visual/forms/KDrzeneOkno.h"
 
 #include <QHash>
 #include <QWidget>
@@ -18,6 +19,7 @@ class QPushButton;
 class QSplitter;
 class QStackedWidget;
 class TDataSource;
+class TFormRadekDokladuDokov;
 class TKDBGrid;
 class TKDBTreeView;
 class TKDatObjekt;
@@ -306,4 +308,6 @@ private:
     std::unique_ptr<TDataSource> FDsMaster;
     std::unique_ptr<TKWQueryTridaDodavka> FQueProtiObj;
     bool FEditorOtevren = false;
+    // The row editor kept hidden between its openings over this content.
+    TKDrzeneOkno<TFormRadekDokladuDokov> FEditorRadku;
 };

@@ -12,6 +12,7 @@
 #include "platform/data/TField.h"
 #include "platform/data/TParams.h"
 
+#include <QScopeGuard>
 #include <gmime/gmime.h>
 
 namespace {
@@ -335,6 +336,27 @@ QString TKPrijemMailu::Predmet()
     return QStringLiteral("<MMS zpráva od %1>").arg(jmeno);
 }
 
+// One query stores every mail of a run: its fields, its cursor and its
+// prepared creation block are made once, and each new record starts from
+// the class's defaults (the query inserts one object after another as a
+// viewer's does). It opens over no row, and again after a logout closed it.
+TKWQueryMail& TKPrijemMailu::DotazMailu()
+{
+    if (!FMail) {
+        FMail = std::make_unique<TKWQueryMail>();
+        // Its permissions and sending window are a viewer's business.
+        FMail->NenacitatVlastnosti();
+        FMail->AdresatiSeZalozenim();
+        FMail->SetConnection(FSession);
+        FMail->SetKodTridy(TKWQueryMail::KodObsluhovaneTridy());
+    }
+    if (!FMail->Active()) {
+        FMail->SetIdObjektu(QStringLiteral("0"));
+        FMail->Open();
+    }
+    return *FMail;
+}
+
 // The raw message and the decoded texts go with the new row's own insert:
 // one write, one word index of the text.
 void TKPrijemMailu::ZapisTelo(TKWQueryMail& mail)
@@ -366,13 +388,7 @@ QString TKPrijemMailu::UlozNovy(const QString& id, qint64 noveId, const TKPolozk
         FPrijimac.Zapis(QStringLiteral("##"));
         FDatum = ted;
     }
-    TKWQueryMail mail;
-    // Its permissions and sending window are a viewer's business.
-    mail.NenacitatVlastnosti();
-    mail.SetConnection(FSession);
-    mail.SetKodTridy(TKWQueryMail::KodObsluhovaneTridy());
-    mail.SetIdObjektu(QStringLiteral("0"));
-    mail.Open();
+    TKWQueryMail& mail = DotazMailu();
     try {
         mail.SetIdNoveho(noveId);
         mail.Insert();
@@ -397,6 +413,9 @@ QString TKPrijemMailu::UlozNovy(const QString& id, qint64 noveId, const TKPolozk
         ZapisTelo(mail);
         mail.PostWithoutAsking();
     } catch (...) {
+        // The next mail starts over a query of its own: nothing of a failed
+        // save (its template, its cursor after a lost server) goes with it.
+        const auto zahodit = qScopeGuard([this] { FMail.reset(); });
         if (mail.State() == TDataSetState::dsInsert || mail.State() == TDataSetState::dsEdit)
             mail.Cancel();
         throw;
@@ -409,7 +428,6 @@ QString TKPrijemMailu::UlozNovy(const QString& id, qint64 noveId, const TKPolozk
     FPrijimac.Zapis(QStringLiteral("Odesílatel: ") + FOdesilatel);
     FPrijimac.Zapis(QStringLiteral("Odesil.Que: ") + mail.DejAdrOdes());
     FPrijimac.Zapis(QStringLiteral("Subject   : ") + mail.FldNazevObjct->AsString());
-    mail.Close();
     Dokonci(idMailu, id, polozka);
     QStringList komu;
     PridejAdresyListu(g_mime_message_get_addresses(FZprava.Zprava(), GMIME_ADDRESS_TYPE_TO), komu);

@@ -94,6 +94,7 @@ private:
     QString UlozNovy(const QString& id, qint64 noveId, const TKPolozkaPrijmu& polozka);
     void Dokonci(const QString& idMailu, const QString& id, const TKPolozkaPrijmu& polozka);
     void PropojDoSlozky(const QString& idMailu, qint64 idSlozky);
+    TKWQueryMail& DotazMailu();
     void ZapisTelo(TKWQueryMail& mail);
     QString Predmet();
     QString CharsetAdresy(const QString& adresa, QString& klic);
@@ -104,6 +105,8 @@ private:
     TKSQLConnection* FSession;
     TKMimeMess FZprava;
     std::unique_ptr<TKSpamFiltr> FSpam;
+    // The query that stores the new mails, kept from one to the next.
+    std::unique_ptr<TKWQueryMail> FMail;
     QString FOdesilatel;
     QString FKlicCharsetu;
     QDateTime FDatum;

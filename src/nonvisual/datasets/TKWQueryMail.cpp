@@ -222,7 +222,7 @@ bool TKWQueryMail::JeKoncept()
     return !FldKoncept || FldKoncept->IsNull() || FldKoncept->AsBoolean();
 }
 
-QChar TKWQueryMail::DejZdroj()
+QChar TKWQueryMail::DejZdroj() const
 {
     const QString zdroj = FldZdroj ? FldZdroj->AsString() : QString();
     return zdroj.isEmpty() ? QChar(u'K') : zdroj.at(0);
@@ -734,8 +734,37 @@ void TKWQueryMail::DoPostDependent()
         throw;
     }
     FAdresati.SetSession(session);
+    if (vklada && std::exchange(FAdresatiZalozeni, false))
+        FAdresati.OznacUlozeny();
     if (FAdresati.Modified())
         FAdresati.UlozSeznam();
+}
+
+// A list that could not be saved (its load failed) is left to the save
+// after the post, which says why.
+void TKWQueryMail::DoplnPoZalozeni(QStringList& prikazy)
+{
+    TKWQueryKomunikace::DoplnPoZalozeni(prikazy);
+    if (FAdresatiSeZalozenim && FAdresati.Modified() && FAdresati.Count() > 0 && !FAdresati.NacteniSelhalo())
+        prikazy << QStringLiteral("Call Email_Uloz_Adresaty(:<ID_OBJCT, false, :<ZalozAdresati)");
+}
+
+bool TKWQueryMail::PostsInOneStatement() const
+{
+    // Neither the draft's sender relation nor its sending window, nor a
+    // handling relation, nor a list that only its own save may refuse.
+    return FAdresatiSeZalozenim && DejZdroj() != u'K' && !VyrizeniZmeneno && !FAdresati.NacteniSelhalo() && NovyJenBlokem();
+}
+
+void TKWQueryMail::NastavPoZalozeni(TParams& parametry)
+{
+    TKWQueryKomunikace::NastavPoZalozeni(parametry);
+    TParam* adresati = parametry.FindParam(QStringLiteral("ZalozAdresati"));
+    FAdresatiZalozeni = adresati != nullptr;
+    if (!adresati)
+        return;
+    adresati->SetDataType(TFieldType::ftMemo);
+    adresati->SetValue(FAdresati.RadkyJson());
 }
 
 void TKWQueryMail::NastavReadOnlyFieldu(quint8 stav)

@@ -63,7 +63,7 @@ public:
     QString DejAdrOdes();
     void SetAdrOdes(const QString& adresa);
     bool JeKoncept();
-    QChar DejZdroj();
+    QChar DejZdroj() const;
     void SetZdroj(QChar zdroj);
     int DejTypEmailu();
     void SetTypEmailu(int typ);
@@ -152,12 +152,21 @@ public:
     // For a writer that needs none of the mail's properties (the receiver
     // storing a mail): its edits and posts no longer read them.
     void NenacitatVlastnosti() { FVlastnostiPlati = true; }
+    // For a writer whose new mails have their addressees before the post
+    // (the receiver): the list goes with the mail's creation block, not by
+    // a call of its own.
+    void AdresatiSeZalozenim() { FAdresatiSeZalozenim = true; }
 
 protected:
     void DoAfterClose() override;
     void DoBeforePost() override;
     void DoOnNewRecord() override;
     void DoPostDependent() override;
+    void DoplnPoZalozeni(QStringList& prikazy) override;
+    void NastavPoZalozeni(TParams& parametry) override;
+    // A received mail (the opt-in's, with the addressees in its creation
+    // block) writes nothing else: its post needs no transaction of its own.
+    bool PostsInOneStatement() const override;
 
 private:
     QString IdText();
@@ -180,6 +189,9 @@ private:
     bool FNacteniCeka = false;
     bool FDrzetAdresaty = false;
     bool FVlastnostiPlati = false;
+    bool FAdresatiSeZalozenim = false;
+    // The last creation block wrote the addressees.
+    bool FAdresatiZalozeni = false;
     // The row and sender's address last looked up, and the local address
     // ID found (0 none).
     struct THledanaAdresa {

@@ -18,6 +18,7 @@
 #include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKMemIniData.h"
+#include "nonvisual/model/TKStdFieldsList.h"
 #include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "nonvisual/model/TKVazba.h"
@@ -207,6 +208,12 @@ void TKWQuerySezDO::SetSeznamKomplet(bool value)
 void TKWQuerySezDO::SetSeznamFieldu(const QString& value)
 {
     FSeznamFieldu = value;
+    Stabilizovano = false;
+}
+
+void TKWQuerySezDO::SetBezFieldu(const QStringList& nazvy)
+{
+    FBezFieldu = nazvy;
     Stabilizovano = false;
 }
 
@@ -471,13 +478,21 @@ bool TKWQuerySezDO::Stabilizuj()
 
 QString TKWQuerySezDO::ObjektovyPrikaz()
 {
+    const TKStdFieldsList* fieldy = Trida->StdFieldy();
     QString o;
     if (FSeznamKomplet)
         o = Trida->SqlList();
     else if (!FSeznamFieldu.isEmpty())
         o = NahradPrvni(Trida->SqlList(), QStringLiteral("*"), FSeznamFieldu);
+    else if (!FBezFieldu.isEmpty() && fieldy)
+        o = NahradPrvni(Trida->SqlList(), QStringLiteral("*"), fieldy->DejSeznamFieldu(FBezFieldu));
     else
         o = Trida->SqlListFieldy();
+    // A condition on a column the list computes compares what the list shows.
+    const QString sloupce = o;
+    const auto podminka = [&](const QString& text) {
+        return fieldy ? fieldy->VypocteneVPodmince(text, sloupce) : text;
+    };
     QString j = FKodTridy == QLatin1String("OB") ? QStringLiteral("where\r\n  ") : QStringLiteral("  and\r\n  ");
     if (!VseEditovatelne) {
         if (FMasterTypVazby != TypAvizo) {
@@ -492,18 +507,18 @@ QString TKWQuerySezDO::ObjektovyPrikaz()
         j = QStringLiteral(" and\r\n");
     }
     if (!FilterVybPole.isEmpty()) {
-        o += j + QStringLiteral("(") + FilterVybPole + QStringLiteral(")");
+        o += j + QStringLiteral("(") + podminka(FilterVybPole) + QStringLiteral(")");
         j = QStringLiteral(" and\r\n");
     }
     for (const TKFilter* filtr : std::initializer_list<const TKFilter*>{FilterUziv.get(), FilterDalsi.get(), FilterPanel.get(),
                                   static_cast<const TKFilter*>(FilterFullTxt.get())}) {
         if (filtr->Vyraz().isEmpty())
             continue;
-        o += j + QStringLiteral("  (") + filtr->Vyraz() + QStringLiteral(")");
+        o += j + QStringLiteral("  (") + podminka(filtr->Vyraz()) + QStringLiteral(")");
         j = QStringLiteral(" and \r\n");
     }
     if (!FilterVyhlSlozky->Vyraz().isEmpty())
-        o += j + QStringLiteral("  (") + FilterVyhlSlozky->Vyraz() + QStringLiteral(")");
+        o += j + QStringLiteral("  (") + podminka(FilterVyhlSlozky->Vyraz()) + QStringLiteral(")");
     return o;
 }
 
@@ -569,6 +584,8 @@ QString TKWQuerySezDO::SloupceVazeb(const QString& idMastera)
         k = nazev;
     else if (!FSeznamFieldu.isEmpty())
         k = FSeznamFieldu;
+    else if (!FBezFieldu.isEmpty() && Trida->StdFieldy())
+        k = Trida->StdFieldy()->DejSeznamJmen(FBezFieldu);
     else
         k = Trida->SeznamJmenFieldu();
     const QString kodMastera = MasterObjekt->KodTridy();

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -81,6 +82,10 @@ public:
     void SetSeznamKomplet(bool value);
     QString SeznamFieldu() const { return FSeznamFieldu; }
     void SetSeznamFieldu(const QString& value);
+    // Fields of the class's list columns this list leaves out (by name);
+    // ignored with a complete list or a field list of the list's own.
+    QStringList BezFieldu() const { return FBezFieldu; }
+    void SetBezFieldu(const QStringList& nazvy);
     bool ZobrazSablony() const { return FZobrazSablony; }
     void SetZobrazSablony(bool value);
     bool VyhlSlozkaObsah() const { return FVyhlSlozkaObsah; }
@@ -227,6 +232,7 @@ private:
     QString FStranaSeskup = QStringLiteral("B");
     bool FSeznamKomplet = false;
     QString FSeznamFieldu;
+    QStringList FBezFieldu;
     bool FZobrazSablony = false;
     bool FVyhlSlozkaObsah = true;
     QString FVzorekText;

@@ -259,29 +259,33 @@ int TKWQuerySpoje::GetPocetElAdr(QChar druh)
     }
 }
 
-QHash<QChar, int> TKWQuerySpoje::GetPoctyElAdr()
-{
-    return PoctyElAdr(QString(), nullptr);
-}
-
-QHash<QChar, int> TKWQuerySpoje::PoctyElAdr(const QString& dalsiSloupec, QVariant* dalsi)
+QHash<QChar, int> TKWQuerySpoje::GetPoctyElAdr(qint64* vychoziEmail)
 {
     QHash<QChar, int> pocty;
+    if (vychoziEmail)
+        *vychoziEmail = 0;
     const QString klic = ParamByName(FKlic.Parametr)->AsString();
     if (klic.isEmpty() || klic == QLatin1String("0"))
         return pocty;
+    // A subject's default e-mail is one of its own e-mails with an
+    // address, so only the row of the kind E can name it.
+    const bool sVychozim = vychoziEmail && FKlic.Sloupec == QLatin1String("ID_SUBJC_ELADR");
     try {
-        const QString navic = dalsiSloupec.isEmpty() ? QString() : QStringLiteral(", ") + dalsiSloupec;
         TKCteni cteni(::KConnection(this),
-                      QStringLiteral("SELECT TYP_ELADR, COUNT(ID_ELADR)") + navic + QStringLiteral(" from TELADR index ")
-                          + FKlic.IndexPoctu + QStringLiteral(" where ") + FKlic.Sloupec
-                          + QStringLiteral(" = :<Klic and ADR_ELADR <> NULL group by TYP_ELADR"),
+                      QStringLiteral("SELECT TYP_ELADR, COUNT(ID_ELADR)")
+                          + (sVychozim ? QStringLiteral(", CASE WHEN TYP_ELADR = \"E\" THEN "
+                                                        "Dej_Id_Dflt_El_Adr(null, :<Klic, \"E\") END")
+                                       : QString())
+                          + QStringLiteral(" from TELADR index ") + FKlic.IndexPoctu + QStringLiteral(" where ")
+                          + FKlic.Sloupec + QStringLiteral(" = :<Klic and ADR_ELADR <> NULL group by TYP_ELADR"),
                       {SQLArgId(QStringLiteral("Klic"), klic)});
         for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
-            if (const QString typ = data.Fields()[0]->AsString(); !typ.isEmpty())
-                pocty.insert(typ.at(0), data.Fields()[1]->AsInteger());
-            if (dalsi && dalsi->isNull() && !navic.isEmpty() && !data.Fields()[2]->IsNull())
-                *dalsi = data.Fields()[2]->AsLargeInt();
+            const QString typ = data.Fields()[0]->AsString();
+            if (typ.isEmpty())
+                continue;
+            pocty.insert(typ.at(0), data.Fields()[1]->AsInteger());
+            if (sVychozim && typ == QLatin1String("E") && !data.Fields()[2]->IsNull())
+                *vychoziEmail = data.Fields()[2]->AsLargeInt();
         }
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, QStringLiteral("GetPoctyElAdr"));
@@ -293,14 +297,6 @@ TKWQuerySpojeSubjc::TKWQuerySpojeSubjc(TComponent* owner)
     : TKWQuerySpoje(owner, {QStringLiteral("ID_SUBJC_ELADR"), QStringLiteral("ID_SUBJC"),
                             QStringLiteral("IDX_ID_SUBJC_ELADR"), QStringLiteral("IDX_ID_SUBJC_TYP_PORADI_ELADR")})
 {
-}
-
-QHash<QChar, int> TKWQuerySpojeSubjc::PoctyAVychoziEmail(qint64& vychozi)
-{
-    QVariant id;
-    const QHash<QChar, int> pocty = PoctyElAdr(QStringLiteral("(SELECT Dej_Id_Dflt_El_Adr(null, :<Klic, \"E\"))"), &id);
-    vychozi = id.isNull() ? 0 : id.toLongLong();
-    return pocty;
 }
 
 TKWQuerySpojeVazby::TKWQuerySpojeVazby(TComponent* owner)

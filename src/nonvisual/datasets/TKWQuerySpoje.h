@@ -37,8 +37,10 @@ public:
     // Addresses of the kind with an address, 0 without a key or on failure.
     int GetPocetElAdr(QChar druh);
     // The same of every kind in one statement, by type letter; a kind
-    // without addresses is missing.
-    QHash<QChar, int> GetPoctyElAdr();
+    // without addresses is missing. With vychoziEmail a subject's
+    // connections give its default e-mail address too (its ID, 0 when
+    // none) in the same statement.
+    QHash<QChar, int> GetPoctyElAdr(qint64* vychoziEmail = nullptr);
     bool MaViceTelef(int n) { return PocetTelef() > n; }
     bool MaViceMobil(int n) { return PocetMobil() > n; }
     bool MaViceFax(int n) { return PocetFax() > n; }
@@ -78,10 +80,6 @@ protected:
     // The record is written by the procedures, whatever the cursor allows.
     bool GetCanModify() const override { return true; }
     int WriteRecord(TRecordBuffer buffer, int recordNumber) override;
-    // The counts of GetPoctyElAdr; with a further column (an expression of
-    // the key :<Klic) its value of the first row comes in the same
-    // statement, null without rows.
-    QHash<QChar, int> PoctyElAdr(const QString& dalsiSloupec, QVariant* dalsi);
 
 private:
     QString DejKlic() const;
@@ -98,12 +96,6 @@ class TKWQuerySpojeSubjc : public TKWQuerySpoje {
     Q_OBJECT
 public:
     explicit TKWQuerySpojeSubjc(TComponent* owner = nullptr);
-
-    // The counts of every kind and, in the same statement, the subject's
-    // default e-mail as Dej_Id_Dflt_El_Adr answers it (0 for none): a
-    // default is an own e-mail with an address, so a subject without a
-    // counted address has none.
-    QHash<QChar, int> PoctyAVychoziEmail(qint64& vychozi);
 };
 
 // The addresses of a person within one organisation (:ID_VAZBY).

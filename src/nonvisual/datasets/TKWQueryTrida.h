@@ -276,6 +276,15 @@ protected:
     // Further rows of a new object (INSERT texts over the record's fields)
     // that its creation writes before the object is checked.
     virtual void DoplnVlozeni(QStringList& prikazy);
+    // Further statements of the creation block, run after the new object's
+    // check and rights (rows that the object's rights allow), and the
+    // values of their own parameters, bound at each run.
+    virtual void DoplnPoZalozeni(QStringList&) {}
+    virtual void NastavPoZalozeni(TParams&) {}
+    // Whether the new record's post writes nothing of this class beside its
+    // creation block (no number drawn, no template row, no command, process
+    // or qualifiers after it): the block alone is then atomic.
+    bool NovyJenBlokem() const;
 
 private:
     void NactiOdlozeneKval();

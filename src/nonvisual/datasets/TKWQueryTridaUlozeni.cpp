@@ -774,6 +774,16 @@ void TKWQueryTrida::DoplnVlozeni(QStringList& prikazy)
     prikazy << text;
 }
 
+bool TKWQueryTrida::NovyJenBlokem() const
+{
+    const bool cislo = FldCisRadaObjct && !FldCisRadaObjct->AsString().isEmpty();
+    // The process as ZpracujProces decides it: a class that starts none.
+    const bool proces = BoxProcState || !IdScenareVkladani.isEmpty() || !Trida || Trida->KodTridy() != FKodTridy
+                        || Trida->InitProcs();
+    return State() == TDataSetState::dsInsert && !cislo && !JeSablona(this) && FSqlCommDoPostDep.isEmpty() && !proces
+           && !FSeznamKval && !OnPostDependent;
+}
+
 // The host variables are the record's fields and the creation's own values.
 // The integrity check and the rights are the server's own routines, run
 // with the caller's rights as the separate calls ran them.
@@ -791,6 +801,7 @@ QString TKWQueryTrida::DejZalozeniObjektu(const QString& zdroj, bool prava)
     prikazy << QStringLiteral("Call ICOBJ(:<ID_OBJCT, :<TRIDA_OBJCT)");
     if (prava)
         prikazy << QStringLiteral("Call Rights_init_object(:<ID_OBJCT, :<ZalozUsr, :<ZalozGrp)");
+    DoplnPoZalozeni(prikazy);
     return QStringLiteral("BEGIN\r\n  ") + prikazy.join(QStringLiteral(";\r\n  ")) + QStringLiteral(";\r\nEND;");
 }
 
@@ -808,6 +819,7 @@ void TKWQueryTrida::ZalozObjekt(const QString& zdroj)
     id(QStringLiteral("ZalozZdroj"), zdroj);
     id(QStringLiteral("ZalozUsr"), IdOwnUsrNoveho);
     id(QStringLiteral("ZalozGrp"), IdOwnGrpNoveho);
+    NastavPoZalozeni(*prikaz->Params());
     prikaz->Execute();
     FZalozenNaServeru = true;
 }
@@ -932,15 +944,22 @@ bool TKWQueryTrida::MaSeLogovat()
         false, {SQLArgId(QStringLiteral("Id"), IdText())});
 }
 
+// The server is asked whether the object keeps its history only when a
+// changed field is one that is historised.
 void TKWQueryTrida::LogovatZmeny()
 {
-    if (State() != TDataSetState::dsEdit || !PripojitFieldy() || !MaSeLogovat())
+    if (State() != TDataSetState::dsEdit || !PripojitFieldy())
         return;
-    bool prvni = true;
+    QList<TField*> logovana;
     for (TField* pole : Fields()) {
         const TWbField* info = DejWbField(pole);
-        if (!info || !info->GetLogovat() || !IsFieldModified(pole))
-            continue;
+        if (info && info->GetLogovat() && IsFieldModified(pole))
+            logovana.append(pole);
+    }
+    if (logovana.isEmpty() || !MaSeLogovat())
+        return;
+    bool prvni = true;
+    for (TField* pole : logovana) {
         try {
             const QVariant stara = GetOldFieldValue(pole);
             QString stary = stara.isNull() ? QString() : pole->TypedValue(stara).toString();

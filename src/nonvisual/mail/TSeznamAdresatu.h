@@ -83,6 +83,15 @@ public:
     // Writes a changed list in one transaction; failures raise with the
     // list left changed.
     void UlozSeznam();
+    // The rows as the saving routine Email_Uloz_Adresaty takes them (JSON).
+    QString RadkyJson() const;
+    // The list was written with its new consignment's row: nothing is left
+    // to save.
+    void OznacUlozeny()
+    {
+        FModified = false;
+        FBezUlozenych = false;
+    }
     // The addressees of another consignment, to be saved under this one.
     void PrevezmiZeZasilky(const QString& idZasilky);
 
@@ -98,7 +107,6 @@ public:
     void OdregistrujLink(TAdresatiDataLink* link);
 
 private:
-    QString RadkyJson() const;
     // Raises when the list has no session to read or write by.
     TKSQLConnection* Session() const;
     int Vloz(TAdresatZasilky adresat);

@@ -51,15 +51,56 @@ void TKStdFieldsList::PresunCisloNaMistoNazvu()
     FFieldy.insert(FFieldy.begin() + nazev, field);
 }
 
-QString TKStdFieldsList::VyrazFieldu(const TWbField& field) const
+QString TKStdFieldsList::VypocetFieldu(const QString& nazev)
 {
     // The product's stored quantity is not kept up to date: a list shows
     // what its stock cards hold (Dej_Zust_Produ_Oper_Sum), as a subquery of
     // the list's statement, whose read policies ask the user's rights once
     // a statement; in the function they were asked again for every row.
-    if (field.NazevTech == QLatin1String("MNOZ_SKLADEM_PRODU"))
+    if (nazev.compare(QLatin1String("MNOZ_SKLADEM_PRODU"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("(SELECT coalesce(sum(k.ZUST_MNOZ_VASKL), 0) FROM TVAZBY v, TVASKL k WHERE k.ID_VASKL = "
-                              "v.ID_VAZBY and v.ID_ROLES_VAZBY = 178 and v.ID_A_VAZBY = ID_OBJCT) as MNOZ_SKLADEM_PRODU");
+                              "v.ID_VAZBY and v.ID_ROLES_VAZBY = 178 and v.ID_A_VAZBY = ID_OBJCT)");
+    return {};
+}
+
+QString TKStdFieldsList::VypocteneVPodmince(const QString& podminka, const QString& sloupce) const
+{
+    QString vysledek;
+    const auto jeZnakJmena = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; };
+    for (qsizetype i = 0; i < podminka.size();) {
+        const QChar c = podminka.at(i);
+        if (c == u'"' || c == u'\'') {
+            // A literal is copied whole; a doubled quote closes and reopens it.
+            const qsizetype konec = podminka.indexOf(c, i + 1);
+            const qsizetype za = konec < 0 ? podminka.size() : konec + 1;
+            vysledek += podminka.mid(i, za - i);
+            i = za;
+            continue;
+        }
+        if (!jeZnakJmena(c)) {
+            vysledek += c;
+            ++i;
+            continue;
+        }
+        qsizetype konec = i;
+        while (konec < podminka.size() && jeZnakJmena(podminka.at(konec)))
+            ++konec;
+        const QString jmeno = podminka.mid(i, konec - i);
+        const bool kvalifikovane = (i > 0 && podminka.at(i - 1) == u'.')
+                                   || (konec < podminka.size() && podminka.at(konec) == u'.');
+        const QString vypocet = kvalifikovane || c.isDigit() ? QString() : VypocetFieldu(jmeno);
+        const bool vSeznamu = !vypocet.isEmpty() && sloupce.contains(vypocet)
+                              && Pozice(FFieldy, jmeno.toUpper()) >= 0;
+        vysledek += vSeznamu ? vypocet : jmeno;
+        i = konec;
+    }
+    return vysledek;
+}
+
+QString TKStdFieldsList::VyrazFieldu(const TWbField& field) const
+{
+    if (const QString vypocet = VypocetFieldu(field.NazevTech); !vypocet.isEmpty())
+        return vypocet + QStringLiteral(" as ") + field.NazevTech;
     if (field.JeVirtualni())
         return QStringLiteral("(") + field.DefaultValue + QStringLiteral(") as ") + field.NazevTech;
     const int znaku = FTrida ? FTrida->NazExtZnaku() : 0;
@@ -72,13 +113,23 @@ QString TKStdFieldsList::VyrazFieldu(const TWbField& field) const
     return field.NazevTech;
 }
 
-QString TKStdFieldsList::DejSeznamFieldu() const
+std::vector<const TWbField*> TKStdFieldsList::Fieldy(const QStringList& bez) const
 {
+    std::vector<const TWbField*> fieldy;
+    for (const TWbField* field : FFieldy)
+        if (!bez.contains(field->NazevTech))
+            fieldy.push_back(field);
+    return fieldy;
+}
+
+QString TKStdFieldsList::DejSeznamFieldu(const QStringList& bez) const
+{
+    const std::vector<const TWbField*> fieldy = Fieldy(bez);
     QString text = Zlom;
     int pocitadlo = 0;
     bool predchoziVirtualni = false;
-    for (size_t i = 0; i < FFieldy.size(); ++i) {
-        const TWbField& field = *FFieldy[i];
+    for (size_t i = 0; i < fieldy.size(); ++i) {
+        const TWbField& field = *fieldy[i];
         bool zlom = false;
         if (field.JeVirtualni() || predchoziVirtualni) {
             zlom = i > 0;
@@ -101,15 +152,16 @@ QString TKStdFieldsList::DejSeznamFieldu() const
     return text;
 }
 
-QString TKStdFieldsList::DejSeznamJmen() const
+QString TKStdFieldsList::DejSeznamJmen(const QStringList& bez) const
 {
+    const std::vector<const TWbField*> fieldy = Fieldy(bez);
     QString text = Zlom;
-    for (size_t i = 0; i < FFieldy.size(); ++i) {
+    for (size_t i = 0; i < fieldy.size(); ++i) {
         if (i > 0)
             text += QStringLiteral(", ");
         if (i % 6 == 5)
             text += Zlom;
-        text += FFieldy[i]->NazevTech;
+        text += fieldy[i]->NazevTech;
     }
     return text;
 }

@@ -21,8 +21,10 @@ public:
     // class given becomes the owner; subjects of data branch "10" show the
     // number where the name would be.
     void PridejFieldy(const QString& nazvy, TKDatovaTrida* trida, const QString& prefixVetve);
-    QString DejSeznamFieldu() const;
-    QString DejSeznamJmen() const;
+    // The select list and the name list, without the fields named in bez
+    // (a list that shows fewer columns than its class).
+    QString DejSeznamFieldu(const QStringList& bez = {}) const;
+    QString DejSeznamJmen(const QStringList& bez = {}) const;
     // Web templates of the list: the row expression and the header cells,
     // over all fields or over those shown to external users.
     QString DejWSeznamFieldu() const { return WSeznam(false); }
@@ -34,13 +36,24 @@ public:
     // columns, loaned quantities), as the global settings ask for them.
     QStringList PoMerneJednotce;
 
+    // A condition of the list's rows with the name of each field the list
+    // computes written as its computation, where the list's select list
+    // (sloupce) computes it: inside the statement the bare name would be
+    // the table's stored column, not what the list shows. Literals and
+    // qualified names stay as they are.
+    QString VypocteneVPodmince(const QString& podminka, const QString& sloupce) const;
+
     int Count() const { return static_cast<int>(FFieldy.size()); }
     const TWbField* Field(int index) const { return FFieldy.at(index); }
     TKDatovaTrida* Trida() const { return FTrida; }
 
 private:
+    // What the list computes for the field instead of its stored column;
+    // empty for a stored field.
+    static QString VypocetFieldu(const QString& nazev);
     QString VyrazFieldu(const TWbField& field) const;
     void PresunCisloNaMistoNazvu();
+    std::vector<const TWbField*> Fieldy(const QStringList& bez) const;
     std::vector<const TWbField*> WebFieldy(bool jenExterni) const;
     QString WSeznam(bool jenExterni) const;
     QString WTitle(bool jenExterni) const;

@@ -9,6 +9,7 @@
 #include "platform/DateUtils.h"
 #include "platform/data/TField.h"
 
+#include <QScopedValueRollback>
 #include <iterator>
 
 const TKWQueTridaClass TKWQueryKontakt::Trida_ = {
@@ -29,6 +30,7 @@ const char* const FlagyTopSpravce[] = {"GRPUSR_ADMIN_UZIVA", "MAIL_ADMIN_UZIVA",
                                        "PRINT_ADMIN_UZIVA", nullptr};
 
 const char* const UliceExt[] = {"ULICE_EXT_1_SUBJC", "ULICE_EXT_2_SUBJC"};
+const char* const DruhaAdresa[] = {"ULICE_2_SUBJC", "MISTO_2_SUBJC"};
 constexpr int DelkaUliceExt = 64;
 
 TKSQLArg ArgKontakt(const QString& id)
@@ -90,10 +92,26 @@ void TKWQueryKontakt::PripojFieldy(bool init)
         FldTopAdmin->OnChange = [this](TField* f) { TopAdminChange(f); };
 }
 
+void TKWQueryKontakt::Post()
+{
+    const QScopedValueRollback<bool> uklada(FUklada, true);
+    FVlastnostiPoZapisu = false;
+    TKWQueryTrida::Post();
+}
+
+// A post refreshes its row up to three times after the write (the state,
+// the resync, the viewer); the facts are read once for them all, and not
+// at all after an edit that changed no second address of the contact they
+// were read for (the default kind, the row's own, is taken again).
 void TKWQueryKontakt::RefrAktObj()
 {
     TKWQueryTrida::RefrAktObj();
+    if (FUklada && FVlastnostiPoZapisu) {
+        FVychoziPostAdr = DejDfltPostAdr() != 2 ? 1 : 2;
+        return;
+    }
     InitPrivateProperty();
+    FVlastnostiPoZapisu = FUklada && State() == TDataSetState::dsBrowse;
 }
 
 void TKWQueryKontakt::DoBeforeInsert()
@@ -110,6 +128,17 @@ void TKWQueryKontakt::DoBeforePost()
         if (field && field->AsString().size() > DelkaUliceExt)
             field->SetAsString(field->AsString().left(DelkaUliceExt));
     }
+    FVlastnostiPoZapisu = FUklada && State() == TDataSetState::dsEdit && !IdKontaktu().isEmpty()
+                          && FIdVlastnosti == IdKontaktu() && !ZmenaDruheAdresy();
+}
+
+// The row's part of the facts: whether the contact has a second address.
+bool TKWQueryKontakt::ZmenaDruheAdresy() const
+{
+    for (const char* jmeno : DruhaAdresa)
+        if (const TField* field = FindField(QLatin1String(jmeno)); field && IsFieldModified(field))
+            return true;
+    return false;
 }
 
 // The contact's address and unit facts in one round trip. Without a relation the
@@ -122,6 +151,7 @@ void TKWQueryKontakt::InitPrivateProperty()
     FMaDalsiAdresy = false;
     FMaJednotky = false;
     FVychoziPostAdr = id.isEmpty() || DejDfltPostAdr() != 2 ? 1 : 2;
+    FIdVlastnosti.clear();
     if (id.isEmpty())
         return;
     try {
@@ -133,6 +163,7 @@ void TKWQueryKontakt::InitPrivateProperty()
         FLzeMenitDfltPostAdr = (adresy & 1) != 0;
         FMaDalsiAdresy = (adresy & 2) != 0;
         FMaJednotky = (adresy & 4) != 0;
+        FIdVlastnosti = id;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, QStringLiteral("InitPrivateProperty"));
     }

@@ -24,7 +24,8 @@ public:
     bool Zamestnanec() const { return FZamestnanec; }
     void SetZamestnanec(bool value) { FZamestnanec = value; }
 
-    // Known since the current contact was last read (RefrAktObj).
+    // Known since the current contact was last read (RefrAktObj); a post
+    // that changed no second address keeps them.
     bool LzeMenitDfltPostAdr() const { return FLzeMenitDfltPostAdr; }
     int VychoziPostAdr() const { return FVychoziPostAdr; }
     // Whether the contact has a further postal address in TPOADR.
@@ -42,6 +43,7 @@ public:
 
     void SetKodTridy(const QString& value) override;
     void PripojFieldy(bool init) override;
+    void Post() override;
     void RefrAktObj() override;
     void NastavReadOnlyFieldu(quint8 stav) override;
 
@@ -51,6 +53,7 @@ protected:
 
 private:
     void InitPrivateProperty();
+    bool ZmenaDruheAdresy() const;
     void PrijmeniChange(TField* field);
     void RodneCisloChange(TField* field);
     void TopAdminChange(TField* field);
@@ -63,6 +66,13 @@ private:
     int FVychoziPostAdr = 1;
     bool FMaDalsiAdresy = false;
     bool FMaJednotky = false;
+    bool FUklada = false;
+    // The facts hold for this post's row: read after its write, or read
+    // for the contact before an edit that changed no second address; the
+    // post's refreshes of the row take them.
+    bool FVlastnostiPoZapisu = false;
+    // The contact the facts were read for.
+    QString FIdVlastnosti;
     TField* FldRodneCislo = nullptr;
     TField* FldPohlavi = nullptr;
     TField* FldPrijmeni = nullptr;

@@ -170,6 +170,11 @@ public:
     int DejDecMnoz();
     void NastavFormatyCisel();
     QString DejDoporuceni();
+    // Whether the recommendation is asked of the server (Dej_Dopor_Dokov),
+    // with the row and its header it is asked for; DejDoporuceni answers
+    // "???" otherwise. TextDoporuceni gives the text of a code read so.
+    bool KlicDoporuceni(QString& idRadku, QString& idHlavicky);
+    QString TextDoporuceni(const QString& kod) const;
     QString DejNazevRadku();
     bool JeSkladovyProdukt();
 

@@ -426,26 +426,38 @@ void TKWQueryRadekDokov::NastavFormatyCisel()
     NastavFormatCisla(FldCena, DejDecCena());
 }
 
-QString TKWQueryRadekDokov::DejDoporuceni()
+bool TKWQueryRadekDokov::KlicDoporuceni(QString& idRadku, QString& idHlavicky)
 {
-    const QString idRadku = Text(QStringLiteral("ID_DOKOV"));
-    const QString idHlavicky = IdHlavicky();
+    idRadku = Text(QStringLiteral("ID_DOKOV"));
+    idHlavicky = IdHlavicky();
     if (!Active() || idHlavicky.isEmpty() || idRadku.isEmpty())
-        return QStringLiteral("???");
+        return false;
     if (!FDoporuceniHledano) {
         FDoporuceniHledano = true;
         if (Slovnik && Slovnik->SeznamCiselniku())
             FCiselnikDopor = Slovnik->SeznamCiselniku()->DejCiselnik(QStringLiteral("DOPOR_DOKOV"));
     }
-    if (!FCiselnikDopor)
+    return FCiselnikDopor != nullptr;
+}
+
+QString TKWQueryRadekDokov::DejDoporuceni()
+{
+    QString idRadku;
+    QString idHlavicky;
+    if (!KlicDoporuceni(idRadku, idHlavicky))
         return QStringLiteral("???");
-    const QString kod = KConnection(this)
-                            ->DejSQLStr(QStringLiteral("SET :Result = Dej_Dopor_Dokov ( :<IdRadku, :<IdHlava );"),
-                                        QStringLiteral("XXX"),
-                                        {SQLArgId(QStringLiteral("IdRadku"), idRadku),
-                                         SQLArgId(QStringLiteral("IdHlava"), idHlavicky)})
-                            .trimmed();
-    return kod.isEmpty() ? QString() : FCiselnikDopor->DejTextKlice(kod);
+    return TextDoporuceni(KConnection(this)->DejSQLStr(QStringLiteral("SET :Result = Dej_Dopor_Dokov ( :<IdRadku, :<IdHlava );"),
+                                                       QString(),
+                                                       {SQLArgId(QStringLiteral("IdRadku"), idRadku),
+                                                        SQLArgId(QStringLiteral("IdHlava"), idHlavicky)}));
+}
+
+QString TKWQueryRadekDokov::TextDoporuceni(const QString& kod) const
+{
+    // No recommendation is the code "XXX", as the lookup of a value answers
+    // a null one.
+    const QString klic = kod.isEmpty() ? QStringLiteral("XXX") : kod.trimmed();
+    return klic.isEmpty() || !FCiselnikDopor ? QString() : FCiselnikDopor->DejTextKlice(klic);
 }
 
 QString TKWQueryRadekDokov::DejNazevRadku()

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -221,6 +222,69 @@ TEST_F(FramNabidkaProduktuTest, TheListOpenedAgainShowsTheProductAsChangedMeanwh
         f.QueProdukty()->Open();
         EXPECT_EQ(f.QueProdukty()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(), nazev);
         EXPECT_EQ(f.Hodnota(QStringLiteral("Název:"))->text(), nazev);
+    }
+    EXPECT_EQ(Zpravy(), QStringList());
+}
+
+// The offer's list leaves out the class's basic sale price and quantity in
+// all warehouses, which would contradict the panel's price for the document
+// and stock of its warehouse, in a search as in a folder; the panel still
+// shows the current product.
+TEST_F(FramNabidkaProduktuTest, TheListLeavesOutTheBasicPriceAndTheQuantityOfAllWarehouses)
+{
+    const QString id = Produkt(QStringLiteral("BEZ-1"), QStringLiteral("2"));
+    const QString slozka = NovyObjekt(QStringLiteral("OBSLPR"), QStringLiteral("Složka nabídky"));
+    Vazba(101, id, slozka);
+    TFrameNabidkaProduktu& f = Nabidka();
+    f.KEditVzorek()->setText(QStringLiteral("*BEZ-"));
+    f.HledejVzorek(Qt::NoModifier);
+    TKWQuerySezDO* q = f.QueProdukty();
+    for (const QString& master : {QString(), slozka}) {
+        SCOPED_TRACE(master.toStdString());
+        if (!master.isEmpty()) {
+            q->Close();
+            q->SetMasterIdObjct(master);
+            q->Open();
+        }
+        ASSERT_EQ(Kody(f), QStringList{QStringLiteral("BEZ-1")}) << q->CommandText().toStdString();
+        EXPECT_FALSE(q->FindField(QStringLiteral("CENA_PRODEJ_PRODU")));
+        EXPECT_FALSE(q->FindField(QStringLiteral("MNOZ_SKLADEM_PRODU")));
+        EXPECT_TRUE(q->FindField(QStringLiteral("ENABLED_PRODU")));
+        EXPECT_EQ(f.Hodnota(QStringLiteral("Název:"))->text(), QStringLiteral("Produkt BEZ-1"));
+        EXPECT_FALSE(f.Hodnota(QStringLiteral("Cena:"))->text().isEmpty());
+    }
+    EXPECT_EQ(Zpravy(), QStringList());
+}
+
+// The panel follows the user's moves over the list: each row shows its own
+// product and its stock in the warehouse, also back on a product shown
+// before, never the product of the row left.
+TEST_F(FramNabidkaProduktuTest, ThePanelFollowsEachMoveToItsRowsProduct)
+{
+    Produkt(QStringLiteral("POS-1"), QStringLiteral("2"));
+    Produkt(QStringLiteral("POS-2"), QStringLiteral("5"));
+    TFrameNabidkaProduktu& f = Nabidka();
+    f.SetSklad(sklad);
+    f.KEditVzorek()->setText(QStringLiteral("*POS-"));
+    f.HledejVzorek(Qt::NoModifier);
+    ASSERT_EQ(Kody(f), (QStringList{QStringLiteral("POS-1"), QStringLiteral("POS-2")}));
+    TKWQuerySezDO* q = f.QueProdukty();
+    const struct {
+        std::function<void()> Pohyb;
+        const char* Kod;
+        const char* Skladem;
+    } kroky[] = {{[q] { q->Next(); }, "POS-2", "5"},
+                 {[q] { q->Prior(); }, "POS-1", "2"},
+                 {[q] { q->Last(); }, "POS-2", "5"},
+                 {[q] { q->First(); }, "POS-1", "2"}};
+    for (const auto& k : kroky) {
+        SCOPED_TRACE(k.Kod);
+        k.Pohyb();
+        EXPECT_EQ(f.Hodnota(QStringLiteral("Název:"))->text(), QStringLiteral("Produkt ") + QLatin1String(k.Kod));
+        EXPECT_EQ(f.QueProdukt()->GetIdObjektu(), q->GetIdObjektu());
+        EXPECT_TRUE(f.Hodnota(QStringLiteral("Skladem:"))->text().startsWith(QLatin1String(k.Skladem)))
+            << f.Hodnota(QStringLiteral("Skladem:"))->text().toStdString();
+        EXPECT_FALSE(f.Hodnota(QStringLiteral("Cena:"))->text().isEmpty());
     }
     EXPECT_EQ(Zpravy(), QStringList());
 }

@@ -8,6 +8,7 @@
 #include "app/viewers/support/ProhlizeceFixture.h"
 
 #include "common/QtPrint.h"
+#include "common/StavOkna.h"
 #include "nonvisual/queries/TKWQueryObsah.h"
 #include "nonvisual/queries/TKWQueryRadekObsahu.h"
 #include "nonvisual/queries/TKWQueryTridaDokla.h"
@@ -104,43 +105,7 @@ protected:
         (void)QTest::qWaitForWindowActive(&o);
     }
 
-    // What the user sees of the window and may do in it: the named edits,
-    // combos (with their items), labels and check boxes, the actions, the
-    // sheets, the title and the size.
-    static QStringList Stav(const TFormRadekDokladu& o)
-    {
-        QStringList stav;
-        const auto viditelny = [&o](const QWidget* w) { return w->isVisibleTo(&o) ? u'v' : u'-'; };
-        for (const QWidget* w : o.findChildren<QWidget*>()) {
-            const QString jmeno = w->objectName();
-            if (jmeno.isEmpty() || jmeno.startsWith(QLatin1String("qt_")))
-                continue;
-            QString radek = jmeno + u' ' + viditelny(w) + (w->isEnabled() ? u'e' : u'-');
-            if (const auto* e = qobject_cast<const QLineEdit*>(w))
-                radek += u' ' + e->text() + (e->isReadOnly() ? u'r' : u'w') + QString::number(e->focusPolicy());
-            else if (const auto* c = qobject_cast<const QComboBox*>(w)) {
-                radek += u' ' + c->currentText() + u':';
-                for (int i = 0; i < c->count(); ++i)
-                    radek += c->itemText(i) + u'|';
-            } else if (const auto* t = qobject_cast<const QPlainTextEdit*>(w))
-                radek += u' ' + t->toPlainText() + (t->isReadOnly() ? u'r' : u'w');
-            else if (const auto* l = qobject_cast<const QLabel*>(w))
-                radek += u' ' + l->text();
-            else if (const auto* b = qobject_cast<const QCheckBox*>(w))
-                radek += b->isChecked() ? QStringLiteral(" x") : QStringLiteral(" o");
-            stav << radek;
-        }
-        for (const QAction* a : o.findChildren<QAction*>())
-            if (!a->objectName().isEmpty())
-                stav << a->objectName() + u' ' + (a->isVisible() ? u'v' : u'-') + (a->isEnabled() ? u'e' : u'-')
-                        + (a->isChecked() ? u'x' : u'o');
-        for (int i = 0; i < o.PgCtrl()->count(); ++i)
-            stav << QStringLiteral("sheet %1 %2").arg(i).arg(o.PgCtrl()->isTabVisible(i));
-        stav << QStringLiteral("shown sheet %1").arg(o.PgCtrl()->currentIndex()) << o.windowTitle()
-             << QStringLiteral("%1x%2").arg(o.width()).arg(o.height());
-        stav.sort();
-        return stav;
-    }
+    static QStringList Stav(const TFormRadekDokladu& o) { return test::StavOkna(o, *o.PgCtrl()); }
 
     // A named row of 2 x 100 at 21 %, ready to be saved.
     void VyplnRadek(const QString& nazev = QStringLiteral("Konzultace"))

@@ -17,12 +17,13 @@
 #include "app/contacts/RegistrujKontakty.h"
 #include "app/contacts/support/NovaZasilka.h"
 #include "app/mail/RegistrujPostu.h"
+#include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/links/FramSouvisi.h"
 #include "app/viewers/lists/FmeManyViewKategKont.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "app/viewers/support/NovyObjektFixture.h"
-#include "app/viewers/support/OdeslanePrikazy.h"
+#include "app/viewers/support/OdeslaneDotazy.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySpoje.h"
@@ -30,6 +31,7 @@
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/queries/TKWQueryKontakt.h"
+#include "platform/AppContext.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KDBEditPSC.h"
 #include "visual/controls/KPageControl.h"
@@ -54,6 +56,7 @@
 #include <QToolButton>
 #include <QGroupBox>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 
@@ -474,6 +477,37 @@ TEST_F(FmeViewKontaktTest, AChangedStreetAsksSinceWhenAndACancelKeepsTheEdit)
     EXPECT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(Hodnota("SELECT DFLT_ULICE_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1", {organizace.toLongLong()}),
               QStringLiteral("Nová 2"));
+}
+
+// One changed field that no check and no value history concerns (the
+// domain) of a contact without connections saves in a fixed number of
+// round trips once the session kept what it keeps: the row's write with
+// its transaction, the lock's release, the row read back (the contact's
+// address facts kept, no second address changed), and the viewer's reload
+// of what it shows
+// (neither the connections' counts with the default e-mail, when no
+// connections were written, nor the invoice template's label, when the
+// row names the same). The empty connections write nothing, and the value
+// history's question goes only with a historised field.
+TEST_F(FmeViewKontaktTest, OneChangedFieldSavesInAFixedNumberOfRoundTrips)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Počítaná ") + Test());
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    cdp_t cdp = Session().Handle();
+    const auto uloz = [&](const QString& domena) {
+        prohlizec->KActQueEditObjektExecute();
+        Nastav(*prohlizec, "DOMENA_SUBJC", domena);
+        return Odeslane(cdp, [&] { EXPECT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString(); });
+    };
+    uloz(QStringLiteral("prvni.example"));
+    const QByteArray sent = uloz(QStringLiteral("druha.example"));
+    // The object's change time is written once a minute, in the same
+    // transaction but by a statement of its own.
+    const int zmenaCasu = sent.contains("dat_modif_objct") ? 1 : 0;
+    EXPECT_EQ(Obratek(sent) - zmenaCasu, 7) << sent.toStdString();
+    EXPECT_EQ(Hodnota("SELECT DOMENA_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1", {organizace.toLongLong()}),
+              QStringLiteral("druha.example"));
 }
 
 // The change's time may not precede the last change's minute, but "now"
@@ -963,38 +997,44 @@ TEST_F(FmeViewKontaktTest, TheOccurrencesTabListsTheObjectsWhoseRelationsUseTheC
 
 TEST_F(FmeViewKontaktTest, WhatIsTypedIntoTheConnectionsIsSavedWithTheContactAndOnlyThen)
 {
-    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Spojení ") + Test());
-    Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR) "
-                      "VALUES (DEJ_CIS_ID(), %1, 'E', 'puvodni@%1.cz', 1)")
-           .arg(organizace));
-    const auto adresy = [&] {
-        return Hodnota("SELECT string_agg(TYP_ELADR || ':' || ADR_ELADR, ',' ORDER BY TYP_ELADR, PORADI_ELADR) "
-                       "FROM TELADR WHERE ID_SUBJC_ELADR = $1::bigint",
-                       {organizace});
-    };
-    const QString puvodni = QStringLiteral("E:puvodni@%1.cz").arg(organizace);
-    // The phone typed into the focused edit, the note of the contact alone.
-    const struct {
-        const char* Edit;
-        QString Text;
-        QString Adresy;
-    } pripady[] = {{"DBEditTelefVlastni", QStringLiteral("+420 777 888 999"), puvodni + QStringLiteral(",T:+420 777 888 999")},
-                   {"DBEditDomena", QStringLiteral("spojeni.example"), puvodni + QStringLiteral(",T:+420 777 888 999")}};
-    TFmViewKontakt* prohlizec = Otevri(organizace);
-    ASSERT_TRUE(prohlizec);
-    for (const auto& p : pripady) {
-        SCOPED_TRACE(p.Edit);
-        prohlizec->KActQueEditObjektExecute();
-        auto* edit = prohlizec->findChild<TKDBEdit*>(QLatin1String(p.Edit));
-        ASSERT_TRUE(edit);
-        edit->setFocus();
-        Pis(edit, p.Text);
-        ASSERT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
-        EXPECT_EQ(adresy(), p.Adresy);
+    // A contact with an e-mail edits its connections row, one without any
+    // makes its first.
+    for (const bool sEmailem : {true, false}) {
+        SCOPED_TRACE(sEmailem ? "with an e-mail" : "without connections");
+        const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Spojení %1 ").arg(sEmailem) + Test());
+        if (sEmailem)
+            Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR) "
+                              "VALUES (DEJ_CIS_ID(), %1, 'E', 'puvodni@%1.cz', 1)")
+                   .arg(organizace));
+        const auto adresy = [&] {
+            return Hodnota("SELECT string_agg(TYP_ELADR || ':' || ADR_ELADR, ',' ORDER BY TYP_ELADR, PORADI_ELADR) "
+                           "FROM TELADR WHERE ID_SUBJC_ELADR = $1::bigint",
+                           {organizace});
+        };
+        const QString telefon = (sEmailem ? QStringLiteral("E:puvodni@%1.cz,").arg(organizace) : QString())
+                                + QStringLiteral("T:+420 777 888 999");
+        // The phone typed into the focused edit, the note of the contact alone.
+        const struct {
+            const char* Edit;
+            QString Text;
+        } pripady[] = {{"DBEditTelefVlastni", QStringLiteral("+420 777 888 999")},
+                       {"DBEditDomena", QStringLiteral("spojeni.example")}};
+        TFmViewKontakt* prohlizec = Otevri(organizace);
+        ASSERT_TRUE(prohlizec);
+        for (const auto& p : pripady) {
+            SCOPED_TRACE(p.Edit);
+            prohlizec->KActQueEditObjektExecute();
+            auto* edit = prohlizec->findChild<TKDBEdit*>(QLatin1String(p.Edit));
+            ASSERT_TRUE(edit);
+            edit->setFocus();
+            Pis(edit, p.Text);
+            ASSERT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+            EXPECT_EQ(adresy(), telefon);
+        }
+        EXPECT_EQ(Hodnota("SELECT DOMENA_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1::bigint", {organizace}),
+                  QStringLiteral("spojeni.example"));
+        prohlizec->close();
     }
-    EXPECT_EQ(Hodnota("SELECT DOMENA_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1::bigint", {organizace}),
-              QStringLiteral("spojeni.example"));
-    prohlizec->close();
 }
 
 TEST_F(FmeViewKontaktTest, ASecrecyMarkStepsItsLevelAndItsMenuChoosesOneOnlyWhileEdited)
@@ -1225,6 +1265,65 @@ TEST_F(FmeViewKontaktTest, AnOrganisationShowsItsUnitsFilesAndSystemInformationO
 // e-mail), with an e-mail address among the mails too, and stored at once.
 // The profit analysis shows the accounts on the finance tab of the viewer
 // that shows the contact, elsewhere in a window of its own.
+// The reload after the contact's own save reads the connections' counts
+// and the default e-mail again when the save wrote connections: the first
+// e-mail typed becomes the default; a save of the domain keeps it.
+TEST_F(FmeViewKontaktTest, AfterTheContactsSaveTheDefaultEMailFollowsTheWrittenConnections)
+{
+    // A typed e-mail is checked for its duplicates by the objects' services.
+    TAppContext::Current().Set(std::make_unique<TSluzbyObjektu>(TDbZakl::Current()));
+    const auto bezSluzeb = qScopeGuard([] { TAppContext::Current().Remove<TSluzbyObjektu>(); });
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Výchozí po uložení"));
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    EXPECT_TRUE(prohlizec->IdVychozihoEmailu().isEmpty());
+    const auto prvni = [&] {
+        return Hodnota("SELECT ID_ELADR FROM TELADR WHERE ID_SUBJC_ELADR = $1::bigint AND TYP_ELADR = 'E'", {organizace});
+    };
+    for (const auto& [jmeno, text] : {std::pair{"DBEditMail1Vlastni", "prvni@vychozi.example"},
+                                      std::pair{"DBEditDomena", "vychozi.example"}}) {
+        SCOPED_TRACE(jmeno);
+        prohlizec->KActQueEditObjektExecute();
+        auto* edit = prohlizec->findChild<TKDBEdit*>(QLatin1String(jmeno));
+        ASSERT_TRUE(edit);
+        edit->setFocus();
+        Pis(edit, QString::fromLatin1(text));
+        ASSERT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+        EXPECT_FALSE(prvni().isEmpty());
+        EXPECT_EQ(prohlizec->IdVychozihoEmailu(), prvni());
+    }
+}
+
+// The reload after the contact's own save reads the invoice template's
+// label again only when the saved row names another template: a save of
+// the domain keeps the label, one that brings another session's choice
+// shows it.
+TEST_F(FmeViewKontaktTest, AfterTheContactsSaveTheInvoiceTemplateLabelFollowsItsRow)
+{
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Šablona po uložení"));
+    const QString sablona = NovyObjekt(QStringLiteral("OBKOBP"), QStringLiteral("Dopis po uložení"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE ID_OBJCT = %1").arg(sablona));
+    Pg(QStringLiteral("INSERT INTO TSABLO (ID_SABLO, NAZEV_SABLO) VALUES (%1, 'Dopis po uložení')").arg(sablona));
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    const QString bez = QStringLiteral("<šablona neurčena>");
+    const QString dopis = QStringLiteral("Dopis po uložení => ") + Db().WDbLumravia().DejNazevTridy(QStringLiteral("OBKOBP"), 1);
+    struct {
+        const char* Domena;
+        bool JinaSablona;
+        QString Popisek;
+    } const pripady[] = {{"prvni.example", false, bez}, {"druha.example", true, dopis}, {"treti.example", false, dopis}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Domena);
+        if (p.JinaSablona)
+            Pg(QStringLiteral("UPDATE TSUBJC SET ID_SABLO_ODES_FAKT_SUBJC = %1 WHERE ID_SUBJC = %2").arg(sablona, organizace));
+        prohlizec->KActQueEditObjektExecute();
+        Nastav(*prohlizec, "DOMENA_SUBJC", QString::fromLatin1(p.Domena));
+        ASSERT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(prohlizec->SablonaOdesFakt(), p.Popisek);
+    }
+}
+
 TEST_F(FmeViewKontaktTest, TheInvoiceTemplateIsChosenFromItsLabelAndTheProfitAnalysisShowsTheAccounts)
 {
     const QString osoba = Osoba(QStringLiteral("Šablonová"), QStringLiteral("Iva"));

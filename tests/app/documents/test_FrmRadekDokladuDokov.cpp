@@ -8,11 +8,16 @@
 #include "app/documents/FrmRadekDokladuDokov.h"
 
 #include "app/documents/FrmVyrCisCreate.h"
+#include "app/documents/model/KRadkyDokladu.h"
 #include "common/QtPrint.h"
+#include "common/StavOkna.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
+#include "nonvisual/queries/TKWQueryProdukt.h"
 #include "nonvisual/support/RadekDokovFixture.h"
+#include "platform/TStringList.h"
 #include "visual/controls/KEdit.h"
 #include "visual/controls/KMemo.h"
+#include "visual/controls/KSpecialPickers.h"
 #include "visual/forms/KModalRunner.h"
 
 #include <QAction>
@@ -453,3 +458,262 @@ TEST_F(FrmRadekDokladuDokovTest, ThePrintCheckLeavesTheSessionsPrintVariablesAsT
 }
 
 } // namespace
+
+// What the editor reads of a row's product in one call answers as the
+// separate reads did: a product without a price, one with a customer's
+// price list, its code and further units, a stock product with a card and
+// without one, a row with a recommendation, rows with and without
+// components, a purchase from a supplier.
+TEST_F(FrmRadekDokladuDokovTest, TheProductsFactsReadAtOnceAnswerAsTheSeparateReads)
+{
+    const QString objednavka = Hlavicka(QStringLiteral("OBDMSMBZ"));
+    const QString odberatel = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Odběratel')");
+    const QString sklad = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Sklad')");
+    const QString bezCeny = NovyProdukt(QStringLiteral("Podložka"));
+    const QString skladovy = NovyProdukt(QStringLiteral("Matice"), QStringLiteral("OBPDSK"));
+    const QString bezKarty = NovyProdukt(QStringLiteral("Hmoždinka"), QStringLiteral("OBPDSK"));
+    const QString cenik = Hodnota("SELECT nextval('seq_id_objct')");
+    Pg(QStringLiteral("INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES (%1, 'OBDMSM', 'Ceník odběratele');"
+                      "INSERT INTO TCNPRO (ID_CNPRO, ID_ODBER_CNPRO) VALUES (%1, %2)")
+           .arg(cenik, odberatel));
+    Cena(cenik, produkt, QStringLiteral("87.125"));
+    Cena(zakladniCenik, skladovy, QStringLiteral("12.5"));
+    Pg(QStringLiteral("INSERT INTO TPROCI (ID_PRODU_PROCI, ID_SUBJC_PROCI, IDENT_PROCI) VALUES (%1, %2, ' ŠR-7 ');"
+                      "INSERT INTO TPROMJ (ID_PRODU_PROMJ, IDS_PROMJ, KOEF_PROMJ) VALUES (%1, 'bal', 10), (%1, 'KS', 1), "
+                      "(%1, 'kr', 100)")
+           .arg(produkt, odberatel));
+    const QString karta = Hodnota("SELECT DEJ_CIS_ID()");
+    Pg(QStringLiteral("INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, TRIDA_B_VAZBY) "
+                      "VALUES (%1, 178, %2, %3, 'OBPDSK', 'OBSUOR');"
+                      "INSERT INTO TVASKL (ID_VASKL, ZUST_MNOZ_VASKL) VALUES (%1, 7.5)")
+           .arg(karta, skladovy, sklad));
+    const QString radekSkladoveho = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    Pg(QStringLiteral("UPDATE TDOKOV SET ID_PRODU_DOKOV = %1 WHERE ID_DOKOV = %2").arg(skladovy, radekSkladoveho));
+    const QString sKomponentou = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    Pg(QStringLiteral("INSERT INTO TDOKOV (ID_OBJED_DOKOV, ID_MASTER_DOKOV, NAZEV_DOKOV, UCEL_DODAVKY_DOKOV) "
+                      "VALUES (%1, %2, 'Komponenta', 'SL')")
+           .arg(objednavka, sKomponentou));
+    const QDateTime vznik(QDate(2026, 6, 1), QTime(10, 0));
+    const QDateTime ted = QDateTime::currentDateTime().addSecs(-1);
+
+    struct Pripad {
+        const char* jmeno;
+        QString produkt, partner;
+        bool nakup;
+        QString sklad, radek, komponenty;
+    };
+    const Pripad pripady[] = {
+        {"no price, no partner", bezCeny, QString(), false, QString(), QString(), QString()},
+        {"the customer's list, code and units", produkt, odberatel, false, QString(), QString(), sKomponentou},
+        {"a stock card and a recommendation", skladovy, odberatel, false, sklad, radekSkladoveho, radekSkladoveho},
+        {"a stock product without a card", bezKarty, QString(), false, sklad, QString(), QString()},
+        {"a supplier's purchase price", produkt, odberatel, true, QString(), QString(), QString()},
+        {"a purchase without a supplier", skladovy, QString(), true, sklad, QString(), QString()},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.jmeno);
+        TKWQueryProdukt q;
+        q.SetConnection(session.get());
+        q.SetKodTridy(QStringLiteral("OBPD"));
+        q.SetCommandText(KRadkyDokladu::SqlProduktu());
+        q.SetIdObjektu(p.produkt);
+        q.Open();
+        Currency cenikCena;
+        QString mena;
+        Currency cena;
+        if (p.nakup)
+            q.DejProdCenu(p.partner, QString(), QStringLiteral("D"), FromQDateTime(vznik), cena);
+        else
+            cena = q.DejProdCenu(p.partner, QString(), Currency(1), 0, FromQDateTime(vznik), cenikCena, mena);
+        const Currency zakladni = q.DejProdCenu(QString(), QString(), FromQDateTime(ted), cenikCena);
+        TStringList jednotky;
+        q.DejJednotky(jednotky);
+        QStringList dalsi;
+        for (int i = 1; i < jednotky.Count(); ++i)
+            dalsi << jednotky.Strings(i);
+
+        const KRadkyDokladu::TKUdajeProduktuDokov u = KRadkyDokladu::UdajeProduktuDokov(
+            *session, {p.produkt, p.partner, p.nakup, vznik, ted, p.sklad, p.radek, p.radek.isEmpty() ? QString() : objednavka,
+                       p.komponenty, true, true});
+        EXPECT_EQ(u.CenaPartnera, cena);
+        if (!p.nakup)
+            EXPECT_EQ(u.MenaPartnera, mena);
+        EXPECT_EQ(u.ZaklCena, zakladni);
+        EXPECT_EQ(u.KodOdberatele, KRadkyDokladu::KodProduktuOdberatele(*session, p.partner, p.produkt));
+        EXPECT_DOUBLE_EQ(u.Zustatek, p.sklad.isEmpty() ? 0 : q.DejZustatek(p.sklad));
+        EXPECT_EQ(u.Jednotky, dalsi);
+        EXPECT_EQ(u.Doporuceni.has_value(), !p.radek.isEmpty());
+        if (!p.radek.isEmpty())
+            EXPECT_EQ(*u.Doporuceni, Hodnota(QStringLiteral("SELECT Dej_Dopor_Dokov(%1, %2)").arg(p.radek, objednavka)));
+        EXPECT_EQ(u.MaKomponenty.has_value(), !p.komponenty.isEmpty());
+        if (!p.komponenty.isEmpty())
+            EXPECT_EQ(*u.MaKomponenty, KRadkyDokladu::MaKomponenty(*session, p.komponenty));
+    }
+    // What the cases show: the customer's list wins, the code is trimmed, a
+    // card's balance and the recommendation of a covered row.
+    const KRadkyDokladu::TKUdajeProduktuDokov u = KRadkyDokladu::UdajeProduktuDokov(
+        *session, {produkt, odberatel, false, vznik, ted, QString(), QString(), QString(), sKomponentou, true, true});
+    EXPECT_EQ(u.CenaPartnera, Currency::FromDouble(87.125));
+    EXPECT_EQ(u.ZaklCena, Currency::FromDouble(100));
+    EXPECT_EQ(u.KodOdberatele, QStringLiteral("ŠR-7"));
+    EXPECT_EQ(u.Jednotky.size(), 3);
+    EXPECT_EQ(u.MaKomponenty, std::optional<bool>(true));
+    const KRadkyDokladu::TKUdajeProduktuDokov s = KRadkyDokladu::UdajeProduktuDokov(
+        *session, {skladovy, QString(), false, vznik, ted, sklad, radekSkladoveho, objednavka, radekSkladoveho, false, false});
+    EXPECT_DOUBLE_EQ(s.Zustatek, 7.5);
+    EXPECT_EQ(s.Doporuceni, std::optional<QString>(QStringLiteral("SKL")));
+    EXPECT_EQ(s.MaKomponenty, std::optional<bool>(false));
+    EXPECT_EQ(s.CenaPartnera, Currency()) << "no prices asked";
+    EXPECT_TRUE(s.Jednotky.isEmpty()) << "no units asked";
+}
+
+// A kept editor opens on another row as a new one does: another product,
+// another mode, a note whose commission is no longer fixed (its commission
+// edits open again); what row A left unsaved never reaches B; "Uložení a
+// další" and the cancel work after reuse; a window whose state is to be
+// erased is not kept.
+TEST_F(FrmRadekDokladuDokovTest, AKeptEditorOpensAsANewOneOnTheNextRow)
+{
+    const QString dodaci = Hlavicka(QStringLiteral("OBDODLVY"));
+    Pg(QStringLiteral("UPDATE TDOLIS SET PROVIZE_STANOVENA_DOLIS = true WHERE ID_DOLIS = %1").arg(dodaci));
+    const QString a = Polozka(QStringLiteral("ID_DOLIS_DOKOV"), dodaci);
+    const QString matice = NovyProdukt(QStringLiteral("Matice"), QStringLiteral("OBPDSK"));
+    Cena(zakladniCenik, matice, QStringLiteral("250"));
+    const QString b = Polozka(QStringLiteral("ID_DOLIS_DOKOV"), dodaci);
+    Pg(QStringLiteral("UPDATE TDOKOV SET ID_PRODU_DOKOV = %1, NAZEV_DOKOV = 'Matice' WHERE ID_DOKOV = %2").arg(matice, b));
+    Pg(QStringLiteral("INSERT INTO TPROMJ (ID_PRODU_PROMJ, IDS_PROMJ, KOEF_PROMJ) VALUES (%1, 'bal', 10)").arg(produkt));
+    hlavicka->Refresh();
+    TKWQueryObsDokov& seznam = Obsah(QStringLiteral("OBDODLVY"), dodaci);
+    const auto naRadek = [&](const QString& id) {
+        for (seznam.First(); !seznam.Eof() && seznam.IdDokov() != id; seznam.Next()) {
+        }
+        ASSERT_EQ(seznam.IdDokov(), id);
+    };
+    TKDrzeneOkno<TFormRadekDokladuDokov> drzene;
+    const auto otevri = [&](quint8 rezim) -> TFormRadekDokladuDokov& {
+        TFormRadekDokladuDokov& o =
+            TFormRadekDokladuDokov::Priprav(drzene, nullptr, hlavicka.get(), obsah.get(), rezim, TKKontrolaLimitu{});
+        o.show();
+        QApplication::processEvents();
+        return o;
+    };
+    const auto stav = [](const TFormRadekDokladuDokov& o) {
+        return test::StavOkna(o, *o.KPageControlRadek()).join(u'\n').toStdString();
+    };
+    const auto srovnej = [&](TFormRadekDokladuDokov& kept, quint8 rezim) {
+        form = std::make_unique<TFormRadekDokladuDokov>(nullptr, hlavicka.get(), obsah.get(), TKKontrolaLimitu{}, rezim,
+                                                        QString());
+        form->Loaded();
+        form->show();
+        QApplication::processEvents();
+        EXPECT_EQ(stav(kept), stav(*form));
+        form->reject();
+        form.reset();
+    };
+    const auto zavri = [&](TFormRadekDokladuDokov& o) {
+        o.reject();
+        TFormRadekDokladuDokov::Ponech(drzene);
+    };
+
+    // Row A edited (quantity, comment, the related rows' sheet), then closed unsaved.
+    naRadek(a);
+    TFormRadekDokladuDokov& prvni = otevri(TFormRadekDokladuDokov::RezimEditace);
+    ASSERT_EQ(prvni.QueRadek()->State(), TDataSetState::dsEdit);
+    auto* realizator = prvni.findChild<QLineEdit*>(QStringLiteral("KEdRealizator"));
+    ASSERT_NE(realizator, nullptr);
+    EXPECT_TRUE(realizator->isReadOnly()) << "the note's commission is fixed";
+    auto* mnozstvi = prvni.findChild<TKEdit*>(QStringLiteral("KEdMnozVstup"));
+    mnozstvi->setText(QStringLiteral("7"));
+    mnozstvi->OnChangeOnExit(mnozstvi);
+    prvni.findChild<QPlainTextEdit*>(QStringLiteral("MemoExtKoment"))->setPlainText(QStringLiteral("Neuloženo"));
+    prvni.KPageControlRadek()->setCurrentWidget(prvni.Stranka(QStringLiteral("TabShSouvRadky")));
+    zavri(prvni);
+    ASSERT_EQ(drzene.Okno(), &prvni);
+
+    // The commission no longer fixed; row B of another product, browsed.
+    Pg(QStringLiteral("UPDATE TDOLIS SET PROVIZE_STANOVENA_DOLIS = false WHERE ID_DOLIS = %1").arg(dodaci));
+    hlavicka->Refresh();
+    naRadek(b);
+    TFormRadekDokladuDokov& druhy = otevri(TFormRadekDokladuDokov::RezimProhlizeni);
+    ASSERT_EQ(&druhy, &prvni);
+    EXPECT_EQ(druhy.QueRadek()->IdRadku(), b);
+    EXPECT_FALSE(realizator->isReadOnly());
+    EXPECT_TRUE(druhy.findChild<QPlainTextEdit*>(QStringLiteral("MemoExtKoment"))->toPlainText().isEmpty());
+    srovnej(druhy, TFormRadekDokladuDokov::RezimProhlizeni);
+    EXPECT_EQ(Hodnota("SELECT MNOZ_DL_DOKOV::float8 FROM TDOKOV WHERE ID_DOKOV = $1", {a}), QStringLiteral("2"));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOW WHERE EXT_KOMENT_DOKOW = 'Neuloženo'"), QStringLiteral("0"));
+    zavri(druhy);
+
+    // Row A again, edited, as a new editor edits it; its units are its product's.
+    naRadek(a);
+    TFormRadekDokladuDokov& treti = otevri(TFormRadekDokladuDokov::RezimEditace);
+    ASSERT_EQ(&treti, &prvni);
+    ASSERT_EQ(treti.QueRadek()->State(), TDataSetState::dsEdit);
+    const std::string vKeptem = stav(treti);
+    treti.Odvolat();
+    zavri(treti);
+    form = std::make_unique<TFormRadekDokladuDokov>(nullptr, hlavicka.get(), obsah.get(), TKKontrolaLimitu{},
+                                                    TFormRadekDokladuDokov::RezimEditace, QString());
+    form->Loaded();
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(vKeptem, stav(*form));
+    form->reject();
+    form.reset();
+
+    // "Uložení a další" after reuse saves and goes on; the cancel ends it.
+    TFormRadekDokladuDokov& ctvrty = otevri(TFormRadekDokladuDokov::RezimProhlizeni);
+    ASSERT_EQ(&ctvrty, &prvni);
+    ctvrty.SetIdProduVstup(produkt);
+    ctvrty.Vlozit();
+    ASSERT_EQ(ctvrty.QueRadek()->State(), TDataSetState::dsInsert);
+    ctvrty.QueRadek()->FieldByName(QStringLiteral("UCEL_DODAVKY_DOKOV"))->SetAsString(QStringLiteral("PR"));
+    ctvrty.SetIdProduVstup(produkt);
+    ctvrty.UlozeniADalsi();
+    EXPECT_EQ(ctvrty.QueRadek()->State(), TDataSetState::dsInsert) << zpravy->Texty().join(u'|').toStdString();
+    EXPECT_EQ(seznam.RecordCount(), 3);
+    ctvrty.Odvolat();
+    EXPECT_EQ(ctvrty.QueRadek()->State(), TDataSetState::dsBrowse);
+    EXPECT_FALSE(ctvrty.QueRadek()->HlavickaZamcena());
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TDOKOV WHERE ID_DOLIS_DOKOV = $1", {dodaci}), QStringLiteral("3"));
+    zavri(ctvrty);
+    ASSERT_EQ(drzene.Okno(), &prvni);
+
+    // A window whose state is to be erased is not kept.
+    TFormRadekDokladuDokov& posledni = otevri(TFormRadekDokladuDokov::RezimProhlizeni);
+    posledni.findChild<QAction*>(QStringLiteral("ActSmazatStavOkna"))->setChecked(true);
+    zavri(posledni);
+    EXPECT_EQ(drzene.Okno(), nullptr);
+}
+
+// An order whose class limits the delivery dates to its end limits them in
+// a kept editor as in a new one, and an order without an end no longer does.
+TEST_F(FrmRadekDokladuDokovTest, AKeptEditorTakesTheDeliveryDateLimitOfTheOrderAsItIsNow)
+{
+    const QString objednavka = Hlavicka(QStringLiteral("OBDMSMBZ"));
+    Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    Pg(QStringLiteral("CALL GLINF_SetString('OBDMSMBZ', 'CTR_DT_END_HLAV', 'TRUE');"
+                      "UPDATE TSMLOU SET DAT_END_SMLOU = '2026-12-31' WHERE ID_SMLOU = %1")
+           .arg(objednavka));
+    hlavicka->Refresh();
+    Obsah(QStringLiteral("OBDMSMBZ"), objednavka);
+    TKDrzeneOkno<TFormRadekDokladuDokov> drzene;
+    const auto konec = [&](quint8 rezim) {
+        TFormRadekDokladuDokov& o =
+            TFormRadekDokladuDokov::Priprav(drzene, nullptr, hlavicka.get(), obsah.get(), rezim, TKKontrolaLimitu{});
+        o.show();
+        QApplication::processEvents();
+        const TDateTime datum = o.findChild<TKDBSpecialDatePicker*>(QStringLiteral("KDBDatDodatDo"))->MaxDate();
+        o.reject();
+        TFormRadekDokladuDokov::Ponech(drzene);
+        return datum;
+    };
+    EXPECT_EQ(konec(TFormRadekDokladuDokov::RezimProhlizeni), FromQDateTime(QDateTime(QDate(2026, 12, 31), QTime())));
+    TFormRadekDokladuDokov* kept = drzene.Okno();
+    ASSERT_NE(kept, nullptr);
+    Pg(QStringLiteral("UPDATE TSMLOU SET DAT_END_SMLOU = NULL WHERE ID_SMLOU = %1").arg(objednavka));
+    hlavicka->Refresh();
+    EXPECT_EQ(konec(TFormRadekDokladuDokov::RezimEditace), 0);
+    EXPECT_EQ(drzene.Okno(), kept);
+    Pg(QStringLiteral("CALL GLINF_SetString('OBDMSMBZ', 'CTR_DT_END_HLAV', '')"));
+}

@@ -13,6 +13,7 @@
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include <QTabWidget>
 #include "app/documents/FrmDoklZapisDavka.h"
+#include "app/documents/FrmRadekDokladuDokov.h"
 #include "app/documents/FrmVyrCisCreate.h"
 #include "app/orders/model/KOperaceRadku.h"
 
@@ -150,6 +151,39 @@ protected:
     std::unique_ptr<TKWQueryTrida> master;
     std::unique_ptr<TFrameObsahDokov> frame;
 };
+
+// The frame keeps its row editor between openings: the next opening shows
+// the same window on the row now current; it goes with the frame.
+TEST_F(FramObsahDokovTest, TheFrameKeepsItsRowEditorForTheNextOpening)
+{
+    const QString id = Hodnota("SELECT ID_OBJCT FROM TOBJCT WHERE CISLO_OBJCT = 'OBZ-2026-101'");
+    ASSERT_FALSE(id.isEmpty());
+    Otevri(id);
+    QAction* zobrazit = frame->findChild<QAction*>(QStringLiteral("KActQueViewRadek"));
+    ASSERT_NE(zobrazit, nullptr);
+    QList<QPointer<TFormRadekDokladuDokov>> okna;
+    QStringList radky;
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* editor = qobject_cast<TFormRadekDokladuDokov*>(&okno)) {
+            okna << editor;
+            radky << editor->QueRadek()->IdRadku();
+        }
+    };
+    QStringList aktualni;
+    for (int poradi : {1, 5}) {
+        NaRadek(poradi);
+        aktualni << frame->QueObsDokov()->IdDokov();
+        runner->Odpovez(mrCancel);
+        zobrazit->trigger();
+    }
+    runner->OnZobrazeno = nullptr;
+    ASSERT_EQ(okna.size(), 2) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(radky, aktualni);
+    ASSERT_FALSE(okna[0].isNull()) << "kept";
+    EXPECT_EQ(okna[0], okna[1]);
+    frame.reset();
+    EXPECT_TRUE(okna[0].isNull()) << "it goes with the frame";
+}
 
 TEST_F(FramObsahDokovTest, TheDemoCustomerOrderShowsItsRowsWithTheirComputedColumnsAndRelatedKinds)
 {

@@ -84,6 +84,44 @@ QString KodProduktuOdberatele(TKSQLConnection& session, const QString& idPartner
         .trimmed();
 }
 
+TKUdajeProduktuDokov UdajeProduktuDokov(TKSQLConnection& session, const TKDotazProduktuDokov& dotaz)
+{
+    // The next new row of a product read before asks nothing.
+    if (!dotaz.SCenami && !dotaz.SJednotkami && dotaz.IdSkladu.isEmpty() && dotaz.IdDokov.isEmpty()
+        && dotaz.IdRadku.isEmpty())
+        return {};
+    TKHostVars vars({SQLArgId(QStringLiteral("IdProdu"), dotaz.IdProdu),
+                     SQLArgIdNebNull(QStringLiteral("IdPartnera"), dotaz.IdPartnera),
+                     SQLArgBool(QStringLiteral("Nakup"), dotaz.Nakup),
+                     SQLArgTimestamp(QStringLiteral("DatVzniku"), dotaz.DatVzniku),
+                     SQLArgTimestamp(QStringLiteral("Okamzik"), dotaz.Okamzik),
+                     SQLArgIdNebNull(QStringLiteral("IdSkladu"), dotaz.IdSkladu),
+                     SQLArgIdNebNull(QStringLiteral("IdDokov"), dotaz.IdDokov),
+                     SQLArgIdNebNull(QStringLiteral("IdHlava"), dotaz.IdHlavicky),
+                     SQLArgIdNebNull(QStringLiteral("IdRadku"), dotaz.IdRadku),
+                     SQLArgBool(QStringLiteral("SCenami"), dotaz.SCenami),
+                     SQLArgBool(QStringLiteral("SJednotkami"), dotaz.SJednotkami)});
+    vars.AddOutputs({{"CenaPartnera", KT_FLOAT}, {"MenaPartnera", KT_TEXT}, {"ZaklCena", KT_FLOAT},
+                     {"KodOdberatele", KT_TEXT}, {"Zustatek", KT_FLOAT}, {"Doporuceni", KT_TEXT}, {"MaKomponenty", KT_BOOLEAN},
+                     {"Jednotky", KT_TEXT}});
+    if (!ProvedHostSQL(&session, QStringLiteral("CALL Dokov_Udaje_Produktu(%1)").arg(vars.Argumenty()), vars))
+        session.RaiseLastError(nullptr);
+    TKUdajeProduktuDokov udaje;
+    udaje.CenaPartnera = Currency::FromDouble(vars.Value("CenaPartnera").toDouble());
+    udaje.MenaPartnera = vars.Value("MenaPartnera").toString();
+    udaje.ZaklCena = Currency::FromDouble(vars.Value("ZaklCena").toDouble());
+    udaje.KodOdberatele = vars.Value("KodOdberatele").toString().trimmed();
+    udaje.Zustatek = vars.Value("Zustatek").toDouble();
+    if (!dotaz.IdDokov.isEmpty() && !dotaz.IdHlavicky.isEmpty())
+        udaje.Doporuceni = vars.Value("Doporuceni").toString();
+    if (!dotaz.IdRadku.isEmpty())
+        udaje.MaKomponenty = vars.Value("MaKomponenty").toBool();
+    const QString jednotky = vars.Value("Jednotky").toString();
+    if (!jednotky.isEmpty())
+        udaje.Jednotky = jednotky.split(u'\n');
+    return udaje;
+}
+
 bool SmiSchvalitVyrobu(TKSQLConnection& session, const QString& idObjednavky)
 {
     return session.PravoUzivCinnost(idObjednavky, QStringLiteral("SCHVALENI_VYROBY_SMLBV"), QString());

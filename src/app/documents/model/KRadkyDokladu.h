@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 class TDataSet;
 class TKSQLConnection;
@@ -46,6 +48,35 @@ bool MaHistorii(TKSQLConnection& session, const QString& idDokov);
 QString TextHistorie(TKSQLConnection& session, const QString& idDokov);
 // The customer's own code of the product, empty when none.
 QString KodProduktuOdberatele(TKSQLConnection& session, const QString& idPartnera, const QString& idProdu);
+// What the order row editor shows of a row's product, in one round trip
+// (Dokov_Udaje_Produktu): the prices and the customer's code when asked,
+// the balance in a store when one is given, the row's recommendation code
+// when a row and its header are given, whether a saved row (IdRadku) has
+// components, the further units when asked. Nothing asked, nothing is sent.
+struct TKDotazProduktuDokov {
+    QString IdProdu;
+    QString IdPartnera;
+    bool Nakup = false; // the partner's price is a supplier's purchase price
+    QDateTime DatVzniku;
+    QDateTime Okamzik;
+    QString IdSkladu;
+    QString IdDokov;
+    QString IdHlavicky;
+    QString IdRadku;
+    bool SCenami = false;
+    bool SJednotkami = false;
+};
+struct TKUdajeProduktuDokov {
+    Currency CenaPartnera;
+    QString MenaPartnera;
+    Currency ZaklCena;
+    QString KodOdberatele;
+    double Zustatek = 0;
+    std::optional<QString> Doporuceni; // the code, when asked
+    std::optional<bool> MaKomponenty;  // when asked
+    QStringList Jednotky;
+};
+TKUdajeProduktuDokov UdajeProduktuDokov(TKSQLConnection& session, const TKDotazProduktuDokov& dotaz);
 // Whether the user may approve the production of the order's rows.
 bool SmiSchvalitVyrobu(TKSQLConnection& session, const QString& idObjednavky);
 // The product of a row with its object, selected by :PAR_ID.

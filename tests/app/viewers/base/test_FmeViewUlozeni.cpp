@@ -7,10 +7,9 @@
 #include "app/viewers/generic/FmeViewObjct.h"
 #include "app/viewers/lists/KKartyTridy.h"
 #include "app/viewers/support/NovyObjektFixture.h"
-#include "app/viewers/support/OdeslanePrikazy.h"
+#include "app/viewers/support/OdeslaneDotazy.h"
 #include "common/QtPrint.h"
 #include "common/WaitUntil.h"
-#include "kernel/KernelSql.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/KSQLArgs.h"
@@ -505,6 +504,7 @@ TEST_F(FmeViewUlozeniTest, TheClassTabOfANewObjectOpensWhenItIsSaved)
     EXPECT_EQ(obecny->KartyTridy()->Zalozka(), karta);
     EXPECT_TRUE(zalozky->isTabEnabled(zalozky->indexOf(karta)));
 }
+
 
 // A new organisation saved in a viewer opened from a folder costs a fixed
 // number of round trips beyond the post of the same row by a class query:

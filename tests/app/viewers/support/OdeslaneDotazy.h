@@ -1,13 +1,17 @@
-#include "app/viewers/support/OdeslanePrikazy.h"
+#pragma once
 
-#include "kernel/ClientState.h"
 #include "kernel/KernelCursorState.h"
+#include "kernel/KernelSql.h"
 
+#include <QByteArray>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
-QByteArray Odeslane(cdp_t cdp, const std::function<void()>& run)
+// What run sends to the server on the session's connection and on the
+// cursors' reader, as libpq traces them.
+inline QByteArray Odeslane(cdp_t cdp, const std::function<void()>& run)
 {
     char* text = nullptr;
     size_t size = 0;
@@ -28,7 +32,9 @@ QByteArray Odeslane(cdp_t cdp, const std::function<void()>& run)
     return sent;
 }
 
-int Obratek(const QByteArray& sent)
+// The round trips of a trace: each statement or pipeline ends with a Sync,
+// a plain query goes alone.
+inline int Obratek(const QByteArray& sent)
 {
     return int(sent.count("F\t4\tSync") + sent.count("\tQuery\t"));
 }
