@@ -1463,6 +1463,53 @@ TEST_F(FmeViewKontaktTest, AClosedViewerIsKeptAndShowsTheNextContactAsANewOneWou
     znovu->close();
 }
 
+namespace {
+
+// The commands a viewer offers: each named action and whether it is enabled.
+QStringList Prikazy(const QWidget& prohlizec)
+{
+    QStringList prikazy;
+    for (const QAction* akce : prohlizec.findChildren<QAction*>())
+        if (!akce->objectName().isEmpty())
+            prikazy << akce->objectName() + (akce->isEnabled() ? QStringLiteral(" +") : QStringLiteral(" -"));
+    prikazy.sort();
+    return prikazy;
+}
+
+} // namespace
+
+// Kept at its close, a viewer sends nothing but the end of its open log
+// (its commands are not set again for the contact it no longer shows), and
+// taking the next contact it offers that contact's commands as a new
+// viewer of it does.
+TEST_F(FmeViewKontaktTest, AKeptViewerClosesInOneRoundTripAndOffersTheNextContactsCommands)
+{
+    const QString prvni = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Prvni ") + Test());
+    const QString druha = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Druha ") + Test());
+    QPointer<TFmViewKontakt> novy = Otevri(druha);
+    ASSERT_TRUE(novy) << Zpravy().join(u'\n').toStdString();
+    const QStringList prikazyNoveho = Prikazy(*novy);
+    ASSERT_FALSE(prikazyNoveho.isEmpty());
+    ZavriProhlizece();
+
+    QPointer<TFmViewKontakt> prohlizec = Otevri(prvni);
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+    TFmViewKontakt* znovu = Otevri(druha);
+    ASSERT_EQ(znovu, prohlizec.data()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Prikazy(*znovu), prikazyNoveho);
+
+    // The other sessions' events of the new objects handled before.
+    test::Idle(300);
+    const qint64 log = znovu->IdLogOtevreni();
+    ASSERT_GT(log, 0);
+    bool ponechan = false;
+    const QByteArray sent = Odeslane(Session().Handle(), [&] { ponechan = ZavrenJePonechan(znovu); });
+    ASSERT_TRUE(ponechan);
+    EXPECT_EQ(Obratek(sent), 1) << sent.toStdString();
+    EXPECT_EQ(Hodnota("SELECT DT_END_OBJES IS NOT NULL FROM TOBJES WHERE ID_OBJES = $1", {log}), QStringLiteral("t"));
+}
+
 // What is not kept: a viewer closed after a save, a modal one, one of a
 // kind whose place is taken; the kept one goes with the session.
 TEST_F(FmeViewKontaktTest, AViewerThatSavedOrRanModallyIsFreedAndOneIsKeptAKind)

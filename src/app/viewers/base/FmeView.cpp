@@ -706,10 +706,15 @@ bool TFmView::PonechejPoZavreni()
     if (!TGlobAkce::Find()->PonechanaOkna().Ponechej(FKodRegistrace, FRegistrace, this))
         return false;
     // Hidden, it neither follows the server's events nor a list, and keeps
-    // no page of related objects.
+    // no page of related objects. Its query closes as a closing viewer's
+    // does: the commands are not set again (nor their rights asked) for an
+    // object no longer shown; the next opening sets them for its own.
     FKartaSouvisi->Zavri();
     OdpojUdalostiQuery();
-    FQueObjekt->Close();
+    {
+        const QScopedValueRollback<bool> zavira(FZavira, true);
+        FQueObjekt->Close();
+    }
     SetSeznam(nullptr);
     TKStavOken& stav = TKStavOken::Current();
     if (stav.PosledniAktivni() == this)

@@ -51,12 +51,24 @@ bool InboxPovoluje(TDbZakl& dbZakl)
     return true;
 }
 
+const QString VlastnikZamku = QStringLiteral("@LUMRAVIA");
+const QString NazevZamku = QStringLiteral("OnlyOneStat");
+
+// The computer the server is locked from, empty when none, as the kernel
+// reads the property (its owner in upper case, its name in lower case).
+QString SqlPocitaceZamku()
+{
+    return QStringLiteral("(SELECT value FROM _lumra_sys.properties WHERE owner = :<VlastnikZamku "
+                          "AND name = :<NazevZamku AND idx = 0)");
+}
+
 // A server locked from another computer: refused, except for top
-// administrators and top managers, who are only warned.
-bool ZamekServeruPovoluje(TDbZakl& dbZakl)
+// administrators and top managers, who are only warned. The computer comes
+// from the opening's first question when it asked (zjisteny).
+bool ZamekServeruPovoluje(TDbZakl& dbZakl, const std::optional<QString>& zjisteny)
 {
     TKSQLConnection& session = dbZakl.WDbLumravia();
-    const QString pocitac = session.GetPropertyValueEx(QStringLiteral("@LUMRAVIA"), QStringLiteral("OnlyOneStat"), 0);
+    const QString pocitac = zjisteny ? *zjisteny : session.GetPropertyValueEx(VlastnikZamku, NazevZamku, 0);
     TKUserLumra& user = dbZakl.UserLumra();
     if (pocitac.isEmpty() || pocitac.compare(user.DejJmenoPocitace(), Qt::CaseInsensitive) == 0)
         return true;
@@ -89,10 +101,16 @@ bool ObjektDostupnyMimoTridu(TDbZakl& dbZakl, const TKDatObjekt& objekt)
                                  false, {SQLArgId(QStringLiteral("Id"), id)});
 }
 
+// What the opening's first question answered besides the client check.
+struct TOdpovediOtevreni {
+    std::optional<bool> Dostupny;
+    std::optional<QString> PocitacZamku;
+};
+
 // Whether this client may open a viewer now. When the object to show is
-// reached by one question, the same statement answers it (dostupny): one
-// round trip fewer at every opening.
-bool KlientSmiOtevrit(TKUserLumra& user, const TKBaseZadostOprohlizec& zadost, std::optional<bool>& dostupny)
+// reached by one question, the same statement answers it and the server's
+// lock: two round trips fewer at every opening.
+bool KlientSmiOtevrit(TKUserLumra& user, const TKBaseZadostOprohlizec& zadost, TOdpovediOtevreni& odpovedi)
 {
     const QString preambule = QStringLiteral("Nelze otevřít prohlížeč");
     const TKDatObjekt* objekt = zadost.Objekt();
@@ -101,11 +119,15 @@ bool KlientSmiOtevrit(TKUserLumra& user, const TKBaseZadostOprohlizec& zadost, s
         return user.KlientSmiPracovat(preambule);
     return user.KlientSmiPracovat(preambule, [&] {
         TKHostVars vars({SQLArgText(QStringLiteral("Stanice"), user.DejJmenoPocitace()),
-                         SQLArgId(QStringLiteral("IdObjct"), objekt->Id())});
+                         SQLArgId(QStringLiteral("IdObjct"), objekt->Id()),
+                         SQLArgText(QStringLiteral("VlastnikZamku"), VlastnikZamku),
+                         SQLArgText(QStringLiteral("NazevZamku"), NazevZamku.toLower())});
         vars.AddOutput(QStringLiteral("Smi"), KT_BOOLEAN);
         vars.AddOutput(QStringLiteral("Dostupny"), KT_BOOLEAN);
+        vars.AddOutput(QStringLiteral("Zamek"), KT_TEXT);
         const QString prikaz = QStringLiteral("SELECT ") + TKUserLumra::SqlKlientSmiPracovat() + QStringLiteral(", ")
-                               + TKDatObjekt::SqlLzeMenit() + QStringLiteral(" into :>Smi, :>Dostupny");
+                               + TKDatObjekt::SqlLzeMenit() + QStringLiteral(", ") + SqlPocitaceZamku()
+                               + QStringLiteral(" into :>Smi, :>Dostupny, :>Zamek");
         if (!ProvedHostSQL(session, prikaz, vars)) {
             // A failed question refuses as the plain one does: by its exception.
             if (!session->IsServerDown())
@@ -113,8 +135,9 @@ bool KlientSmiOtevrit(TKUserLumra& user, const TKBaseZadostOprohlizec& zadost, s
             return false;
         }
         // The inputs come first, then the answers.
-        dostupny = vars.Value(3).toBool();
-        return vars.Value(2).toBool();
+        odpovedi.Dostupny = vars.Value(5).toBool();
+        odpovedi.PocitacZamku = vars.Value(6).toString();
+        return vars.Value(4).toBool();
     });
 }
 
@@ -125,8 +148,8 @@ bool TFmView::ZpracujZadost(TKBaseZadostOprohlizec& zadost,
 {
     TDbZakl& dbZakl = TDbZakl::Current();
     TKUserLumra& user = dbZakl.UserLumra();
-    std::optional<bool> dostupny;
-    if (!KlientSmiOtevrit(user, zadost, dostupny))
+    TOdpovediOtevreni odpovedi;
+    if (!KlientSmiOtevrit(user, zadost, odpovedi))
         return false;
     if (zadost.GetRezim() == 0)
         zadost.SetRezim(kzp_Zobrazit);
@@ -139,7 +162,7 @@ bool TFmView::ZpracujZadost(TKBaseZadostOprohlizec& zadost,
         if (!InboxPovoluje(dbZakl))
             return false;
     }
-    if (!ZamekServeruPovoluje(dbZakl))
+    if (!ZamekServeruPovoluje(dbZakl, odpovedi.PocitacZamku))
         return false;
     TKDatObjekt* objekt = zadost.Objekt();
     const TKDatovaTrida* trida = objekt && objekt->DatovaTrida()
@@ -149,7 +172,7 @@ bool TFmView::ZpracujZadost(TKBaseZadostOprohlizec& zadost,
         dbZakl.ZpravaInfo(QStringLiteral("Druh objektu \"%1\" není dostupný").arg(trida->Nazev()));
         return false;
     }
-    if (!JeRezimZalozeni(rezim) && !(objekt && (dostupny ? *dostupny : objekt->JeDostupny()))) {
+    if (!JeRezimZalozeni(rezim) && !(objekt && (odpovedi.Dostupny ? *odpovedi.Dostupny : objekt->JeDostupny()))) {
         dbZakl.ZpravaInfo(QStringLiteral("Nemáte povoleno zobrazení tohoto objektu\r\nZřejmě nemáte dostatečná práva"),
                           objekt ? objekt->Id() : QString(), objekt ? objekt->Nazev() : QString());
         return false;
