@@ -721,10 +721,6 @@ TEST_F(FrmRadekDokladuDokovTest, ThePurposeComboOffersWhatTheProductsClassAllows
         for (const QString& prikaz : prikazy)
             EXPECT_FALSE(prikaz.contains(QLatin1String("SELECT TRIDA_OBJCT from TOBJCT"), Qt::CaseInsensitive))
                 << prikaz.toStdString();
-        // The window's combo shows no field of the row: bound here, it builds
-        // its list from the class it was given.
-        combo->SetDataField(QStringLiteral("UCEL_DODAVKY_DOKOV"));
-        combo->NaplnComboNastavPolozku();
         TDataSource zdrojHlavicky;
         zdrojHlavicky.SetDataSet(hlavicka.get());
         TDataSource zdrojRadku;
@@ -742,6 +738,73 @@ TEST_F(FrmRadekDokladuDokovTest, ThePurposeComboOffersWhatTheProductsClassAllows
         form.reset();
     }
     EXPECT_NE(nabidky[0], nabidky[1]) << "a stock product is offered other purposes";
+}
+
+// The purpose combo is the row's purpose: a kept editor shows each row's
+// stored purpose, read-only while browsing; a purpose chosen while editing
+// is saved with the row and a cancelled choice is not.
+TEST_F(FrmRadekDokladuDokovTest, ThePurposeComboShowsAndSavesTheRowsPurpose)
+{
+    const QString objednavka = Hlavicka(QStringLiteral("OBDMSMBZ"));
+    const QString a = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    const QString b = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    Pg(QStringLiteral("UPDATE TDOKOV SET UCEL_DODAVKY_DOKOV = 'SL' WHERE ID_DOKOV = %1;"
+                      "UPDATE TDOKOV SET UCEL_DODAVKY_DOKOV = 'XX' WHERE ID_DOKOV = %2")
+           .arg(a, b));
+    TKWQueryObsDokov& seznam = Obsah(QStringLiteral("OBDMSMBZ"), objednavka);
+    TKDrzeneOkno<TFormRadekDokladuDokov> drzene;
+    const auto otevri = [&](const QString& radek, quint8 rezim) -> TKDBComboUcelDodav& {
+        for (seznam.First(); !seznam.Eof() && seznam.IdDokov() != radek; seznam.Next()) {
+        }
+        TFormRadekDokladuDokov& o =
+            TFormRadekDokladuDokov::Priprav(drzene, nullptr, hlavicka.get(), obsah.get(), rezim, TKKontrolaLimitu{});
+        o.show();
+        QApplication::processEvents();
+        EXPECT_EQ(o.QueRadek()->IdRadku(), radek);
+        return *o.findChild<TKDBComboUcelDodav*>(QStringLiteral("KDBCmbUcelDodav"));
+    };
+    const auto zavri = [&] {
+        drzene.Okno()->reject();
+        TFormRadekDokladuDokov::Ponech(drzene);
+        ASSERT_NE(drzene.Okno(), nullptr);
+    };
+    const auto spust = [&](const char* akce) { drzene.Okno()->Akce(QLatin1String(akce))->trigger(); };
+    const auto ulozeny = [&](const QString& radek) {
+        return Hodnota("SELECT UCEL_DODAVKY_DOKOV FROM TDOKOV WHERE ID_DOKOV = $1", {radek});
+    };
+
+    TKDBComboUcelDodav& prohlizeny = otevri(a, TFormRadekDokladuDokov::RezimProhlizeni);
+    EXPECT_EQ(prohlizeny.DejHodnotu().toString(), QStringLiteral("SL"));
+    EXPECT_FALSE(prohlizeny.JeEditovatelny());
+    zavri();
+
+    TKDBComboUcelDodav& combo = otevri(b, TFormRadekDokladuDokov::RezimProhlizeni);
+    EXPECT_EQ(&combo, &prohlizeny) << "the kept editor";
+    EXPECT_EQ(combo.DejHodnotu().toString(), QStringLiteral("XX"));
+    spust("ActEditovatRadek");
+    ASSERT_TRUE(combo.JeEditovatelny());
+    const auto vyber = [&combo] {
+        for (int i = 0; i < combo.count(); ++i) {
+            combo.setCurrentIndex(i);
+            if (combo.DejHodnotu().toString() != QLatin1String("XX")) {
+                Q_EMIT combo.activated(i);
+                return combo.DejHodnotu().toString();
+            }
+        }
+        return QString();
+    };
+    const QString zvoleny = vyber();
+    ASSERT_FALSE(zvoleny.isEmpty()) << "the order's row offers a purpose besides XX";
+    spust("ActOdvolat");
+    EXPECT_EQ(ulozeny(b), QStringLiteral("XX"));
+    EXPECT_EQ(combo.DejHodnotu().toString(), QStringLiteral("XX"));
+
+    spust("ActEditovatRadek");
+    ASSERT_EQ(vyber(), zvoleny);
+    spust("ActUlozeni");
+    EXPECT_EQ(ulozeny(b), zvoleny) << Zpravy().join(u'|').toStdString();
+    EXPECT_EQ(ulozeny(a), QStringLiteral("SL"));
+    zavri();
 }
 
 // An order whose class limits the delivery dates to its end limits them in
