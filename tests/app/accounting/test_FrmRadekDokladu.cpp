@@ -2,10 +2,11 @@
 // price edits the document's VAT entry and price mode open, each mode's
 // save and cancel, the checks that keep a row unsaved, the rounding row,
 // settling an advance, a row that the server refuses, the printed name,
-// the window's size per class and the editor kept for its next opening.
+// the window's size per class, the editor kept for its next opening and
+// the purpose of supply it shows and saves.
 #include "app/accounting/FrmRadekDokladu.h"
-#include "app/accounting/KDBComboUcelDodav.h"
 #include "app/accounting/model/KRadekDokladu.h"
+#include "app/accounting/support/VolbaUceluDodav.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
 #include "common/QtPrint.h"
@@ -549,19 +550,12 @@ TEST_F(FrmRadekDokladuTest, ThePurposeComboShowsAndSavesTheRowsPurpose)
     const auto ulozeny = [&](const QString& radek) {
         return Hodnota("SELECT UCEL_DODAVKY_DOKOV FROM TDOKOV WHERE ID_DOKOV = $1", {radek});
     };
-    const auto polozky = [](const QComboBox& combo) {
-        QStringList texty;
-        for (int i = 0; i < combo.count(); ++i)
-            texty << combo.itemText(i);
-        texty.sort();
-        return texty;
-    };
 
     TKDBComboUcelDodav& prohlizeny = otevri(true, TFormRadekDokladu::RezimProhlizeni);
     EXPECT_EQ(prohlizeny.DejHodnotu().toString(), QStringLiteral("NS"));
     EXPECT_FALSE(prohlizeny.JeEditovatelny());
     Spust("ActEditRadek");
-    const QStringList skladove = polozky(prohlizeny);
+    const QStringList skladove = SerazenePolozky(prohlizeny);
     Spust("ActCancelRadek");
     zavri();
 
@@ -569,28 +563,11 @@ TEST_F(FrmRadekDokladuTest, ThePurposeComboShowsAndSavesTheRowsPurpose)
     EXPECT_EQ(&combo, &prohlizeny) << "the kept editor";
     EXPECT_EQ(combo.DejHodnotu().toString(), QStringLiteral("XX"));
     Spust("ActEditRadek");
-    ASSERT_TRUE(combo.JeEditovatelny());
-    EXPECT_NE(polozky(combo), skladove) << "a stock product is offered other purposes";
-    const auto vyber = [&combo] {
-        for (int i = 0; i < combo.count(); ++i) {
-            combo.setCurrentIndex(i);
-            if (combo.DejHodnotu().toString() != QLatin1String("XX")) {
-                Q_EMIT combo.activated(i);
-                return combo.DejHodnotu().toString();
-            }
-        }
-        return QString();
-    };
-    const QString zvoleny = vyber();
-    ASSERT_FALSE(zvoleny.isEmpty()) << "the received invoice's row of a service offers a purpose besides XX";
-    Spust("ActCancelRadek");
-    EXPECT_EQ(ulozeny(b), QStringLiteral("XX"));
-    EXPECT_EQ(combo.DejHodnotu().toString(), QStringLiteral("XX"));
-
-    Spust("ActEditRadek");
-    ASSERT_EQ(vyber(), zvoleny);
-    Spust("ActPostRadek");
-    EXPECT_EQ(ulozeny(b), zvoleny) << Zpravy().join(u'|').toStdString();
+    EXPECT_NE(SerazenePolozky(combo), skladove) << "a stock product is offered other purposes";
+    OverVolbuUcelu(combo,
+                   {[&] { Spust("ActCancelRadek"); }, [&] { Spust("ActEditRadek"); }, [&] { Spust("ActPostRadek"); },
+                    [&] { return ulozeny(b); }},
+                   QStringLiteral("XX"));
     EXPECT_EQ(ulozeny(a), QStringLiteral("NS"));
     zavri();
 }

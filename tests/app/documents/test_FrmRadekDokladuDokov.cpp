@@ -3,9 +3,10 @@
 // product and their serial numbers, the warning of a row shared by an order
 // and a delivery note, what deleting says of a started order's row, an
 // issued delivery note, the list after "Uložení a další", a window without
-// a content list, a row another session holds, and the session's print
-// variables after the print check.
-#include "app/accounting/KDBComboUcelDodav.h"
+// a content list, a row another session holds, the session's print
+// variables after the print check, and the purpose of supply each row shows
+// and saves.
+#include "app/accounting/support/VolbaUceluDodav.h"
 #include "app/documents/FrmRadekDokladuDokov.h"
 
 #include "app/documents/FrmVyrCisCreate.h"
@@ -701,13 +702,6 @@ TEST_F(FrmRadekDokladuDokovTest, ThePurposeComboOffersWhatTheProductsClassAllows
     Pg(QStringLiteral("UPDATE TDOKOV SET ID_PRODU_DOKOV = %1 WHERE ID_DOKOV = %2;"
                       "UPDATE TDOKOV SET UCEL_DODAVKY_DOKOV = 'PR' WHERE ID_DOKOV IN (%2, %3)")
            .arg(skladovy, sklad, jiny));
-    const auto polozky = [](const QComboBox& combo) {
-        QStringList texty;
-        for (int i = 0; i < combo.count(); ++i)
-            texty << combo.itemText(i);
-        texty.sort();
-        return texty;
-    };
     std::vector<QStringList> nabidky;
     for (const QString& radek : {jiny, sklad}) {
         QStringList prikazy;
@@ -731,8 +725,8 @@ TEST_F(FrmRadekDokladuDokovTest, ThePurposeComboOffersWhatTheProductsClassAllows
         zeServeru.SetDataSourceRadku(&zdrojRadku);
         zeServeru.SetDataField(QStringLiteral("UCEL_DODAVKY_DOKOV"));
         zeServeru.NaplnComboNastavPolozku();
-        EXPECT_EQ(polozky(*combo), polozky(zeServeru)) << radek.toStdString();
-        nabidky.push_back(polozky(*combo));
+        EXPECT_EQ(SerazenePolozky(*combo), SerazenePolozky(zeServeru)) << radek.toStdString();
+        nabidky.push_back(SerazenePolozky(*combo));
         form->Odvolat();
         form->reject();
         form.reset();
@@ -782,27 +776,10 @@ TEST_F(FrmRadekDokladuDokovTest, ThePurposeComboShowsAndSavesTheRowsPurpose)
     EXPECT_EQ(&combo, &prohlizeny) << "the kept editor";
     EXPECT_EQ(combo.DejHodnotu().toString(), QStringLiteral("XX"));
     spust("ActEditovatRadek");
-    ASSERT_TRUE(combo.JeEditovatelny());
-    const auto vyber = [&combo] {
-        for (int i = 0; i < combo.count(); ++i) {
-            combo.setCurrentIndex(i);
-            if (combo.DejHodnotu().toString() != QLatin1String("XX")) {
-                Q_EMIT combo.activated(i);
-                return combo.DejHodnotu().toString();
-            }
-        }
-        return QString();
-    };
-    const QString zvoleny = vyber();
-    ASSERT_FALSE(zvoleny.isEmpty()) << "the order's row offers a purpose besides XX";
-    spust("ActOdvolat");
-    EXPECT_EQ(ulozeny(b), QStringLiteral("XX"));
-    EXPECT_EQ(combo.DejHodnotu().toString(), QStringLiteral("XX"));
-
-    spust("ActEditovatRadek");
-    ASSERT_EQ(vyber(), zvoleny);
-    spust("ActUlozeni");
-    EXPECT_EQ(ulozeny(b), zvoleny) << Zpravy().join(u'|').toStdString();
+    OverVolbuUcelu(combo,
+                   {[&] { spust("ActOdvolat"); }, [&] { spust("ActEditovatRadek"); }, [&] { spust("ActUlozeni"); },
+                    [&] { return ulozeny(b); }},
+                   QStringLiteral("XX"));
     EXPECT_EQ(ulozeny(a), QStringLiteral("SL"));
     zavri();
 }
