@@ -367,6 +367,7 @@ QWidget* TFormRadekDokladu::VytvorDetaily()
     FUcelDodav->SetKomuSlouzi(TudKomuSlouzi::TudRadek);
     FUcelDodav->SetDataSourceTrida(FDsDoklad.get());
     FUcelDodav->SetDataSourceRadku(FDsRadek.get());
+    FUcelDodav->SetDataField(QStringLiteral("UCEL_DODAVKY_DOKOV"));
     l->addWidget(new QLabel(QStringLiteral("Účel dodávky:"), tab), radek, 0);
     l->addWidget(FUcelDodav, radek, 1);
     FObjednavka = new TKEditObjekt(tab);

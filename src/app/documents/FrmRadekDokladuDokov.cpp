@@ -523,6 +523,7 @@ QWidget* TFormRadekDokladuDokov::VytvorDetail()
     FUcelDodav->SetKomuSlouzi(TudKomuSlouzi::TudRadek);
     FUcelDodav->SetDataSourceTrida(FDsMasterObj.get());
     FUcelDodav->SetDataSourceRadku(FDsRadek.get());
+    FUcelDodav->SetDataField(QStringLiteral("UCEL_DODAVKY_DOKOV"));
     l->addWidget(new QLabel(QStringLiteral("Účel dodávky:"), zaklad), r, 0);
     l->addWidget(FUcelDodav, r++, 1, 1, 2);
     const auto datumCas = [&](const char* jmeno, const char* pole, TKInitMinType zacatek, TKDBSpecialDatePicker*& datum,

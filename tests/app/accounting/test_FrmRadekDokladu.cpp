@@ -2,9 +2,11 @@
 // price edits the document's VAT entry and price mode open, each mode's
 // save and cancel, the checks that keep a row unsaved, the rounding row,
 // settling an advance, a row that the server refuses, the printed name,
-// the window's size per class and the editor kept for its next opening.
+// the window's size per class, the editor kept for its next opening and
+// the purpose of supply it shows and saves.
 #include "app/accounting/FrmRadekDokladu.h"
 #include "app/accounting/model/KRadekDokladu.h"
+#include "app/accounting/support/VolbaUceluDodav.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 
 #include "common/QtPrint.h"
@@ -508,6 +510,66 @@ TEST_F(FrmRadekDokladuTest, TheWindowSizeIsKeptPerDocumentKind)
     o.findChild<QAction*>(QStringLiteral("MnItemSmazatStavOkna"))->setChecked(true);
     o.UlozFormProperty();
     EXPECT_EQ(ini->ReadInteger(QStringLiteral("TFormRadekDokladu_DD"), QStringLiteral("WIDTH"), 0), 0);
+}
+
+// The purpose combo is the row's purpose: a kept editor shows each row's
+// stored purpose, read-only while browsing, and offers the purposes of the
+// row's product class while editing; a purpose chosen while editing is
+// saved with the row and a cancelled choice is not.
+TEST_F(FrmRadekDokladuTest, ThePurposeComboShowsAndSavesTheRowsPurpose)
+{
+    Doklad(QStringLiteral("OBDODDNA"));
+    Okno(TFormRadekDokladu::RezimNovy);
+    VyplnRadek(QStringLiteral("První"));
+    Spust("ActPostAndNextRadek");
+    VyplnRadek(QStringLiteral("Druhý"));
+    Spust("ActPostRadek");
+    okno.reset();
+    obsah->First();
+    const QString a = obsah->GetIdDokov();
+    obsah->Last();
+    const QString b = obsah->GetIdDokov();
+    ASSERT_NE(a, b);
+    Pg(QStringLiteral("UPDATE TDOKOV SET UCEL_DODAVKY_DOKOV = 'NS', ID_PRODU_DOKOV = %3 WHERE ID_DOKOV = %1;"
+                      "UPDATE TDOKOV SET UCEL_DODAVKY_DOKOV = 'XX', ID_PRODU_DOKOV = %4 WHERE ID_DOKOV = %2")
+           .arg(a, b, NovyObjekt(QStringLiteral("OBPDSK"), QStringLiteral("Matice")),
+                NovyObjekt(QStringLiteral("OBPD"), QStringLiteral("Montáž"))));
+    TKDrzeneOkno<TFormRadekDokladu> drzene;
+    const auto otevri = [&](bool prvni, quint8 rezim) -> TKDBComboUcelDodav& {
+        prvni ? obsah->First() : obsah->Last();
+        TFormRadekDokladu& o = TFormRadekDokladu::Priprav(drzene, nullptr, rezim, obsah.get(), hlavicka.get());
+        aktualni = &o;
+        Ukaz(o);
+        return *o.findChild<TKDBComboUcelDodav*>(QStringLiteral("KDBCmbUcelDodav"));
+    };
+    const auto zavri = [&] {
+        aktualni->reject();
+        TFormRadekDokladu::Ponech(drzene);
+        ASSERT_NE(drzene.Okno(), nullptr);
+    };
+    const auto ulozeny = [&](const QString& radek) {
+        return Hodnota("SELECT UCEL_DODAVKY_DOKOV FROM TDOKOV WHERE ID_DOKOV = $1", {radek});
+    };
+
+    TKDBComboUcelDodav& prohlizeny = otevri(true, TFormRadekDokladu::RezimProhlizeni);
+    EXPECT_EQ(prohlizeny.DejHodnotu().toString(), QStringLiteral("NS"));
+    EXPECT_FALSE(prohlizeny.JeEditovatelny());
+    Spust("ActEditRadek");
+    const QStringList skladove = SerazenePolozky(prohlizeny);
+    Spust("ActCancelRadek");
+    zavri();
+
+    TKDBComboUcelDodav& combo = otevri(false, TFormRadekDokladu::RezimProhlizeni);
+    EXPECT_EQ(&combo, &prohlizeny) << "the kept editor";
+    EXPECT_EQ(combo.DejHodnotu().toString(), QStringLiteral("XX"));
+    Spust("ActEditRadek");
+    EXPECT_NE(SerazenePolozky(combo), skladove) << "a stock product is offered other purposes";
+    OverVolbuUcelu(combo,
+                   {[&] { Spust("ActCancelRadek"); }, [&] { Spust("ActEditRadek"); }, [&] { Spust("ActPostRadek"); },
+                    [&] { return ulozeny(b); }},
+                   QStringLiteral("XX"));
+    EXPECT_EQ(ulozeny(a), QStringLiteral("NS"));
+    zavri();
 }
 
 // The content's editor is kept between openings: the next one, over

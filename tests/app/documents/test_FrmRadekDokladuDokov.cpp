@@ -3,9 +3,10 @@
 // product and their serial numbers, the warning of a row shared by an order
 // and a delivery note, what deleting says of a started order's row, an
 // issued delivery note, the list after "Uložení a další", a window without
-// a content list, a row another session holds, and the session's print
-// variables after the print check.
-#include "app/accounting/KDBComboUcelDodav.h"
+// a content list, a row another session holds, the session's print
+// variables after the print check, and the purpose of supply each row shows
+// and saves.
+#include "app/accounting/support/VolbaUceluDodav.h"
 #include "app/documents/FrmRadekDokladuDokov.h"
 
 #include "app/documents/FrmVyrCisCreate.h"
@@ -701,13 +702,6 @@ TEST_F(FrmRadekDokladuDokovTest, ThePurposeComboOffersWhatTheProductsClassAllows
     Pg(QStringLiteral("UPDATE TDOKOV SET ID_PRODU_DOKOV = %1 WHERE ID_DOKOV = %2;"
                       "UPDATE TDOKOV SET UCEL_DODAVKY_DOKOV = 'PR' WHERE ID_DOKOV IN (%2, %3)")
            .arg(skladovy, sklad, jiny));
-    const auto polozky = [](const QComboBox& combo) {
-        QStringList texty;
-        for (int i = 0; i < combo.count(); ++i)
-            texty << combo.itemText(i);
-        texty.sort();
-        return texty;
-    };
     std::vector<QStringList> nabidky;
     for (const QString& radek : {jiny, sklad}) {
         QStringList prikazy;
@@ -721,10 +715,6 @@ TEST_F(FrmRadekDokladuDokovTest, ThePurposeComboOffersWhatTheProductsClassAllows
         for (const QString& prikaz : prikazy)
             EXPECT_FALSE(prikaz.contains(QLatin1String("SELECT TRIDA_OBJCT from TOBJCT"), Qt::CaseInsensitive))
                 << prikaz.toStdString();
-        // The window's combo shows no field of the row: bound here, it builds
-        // its list from the class it was given.
-        combo->SetDataField(QStringLiteral("UCEL_DODAVKY_DOKOV"));
-        combo->NaplnComboNastavPolozku();
         TDataSource zdrojHlavicky;
         zdrojHlavicky.SetDataSet(hlavicka.get());
         TDataSource zdrojRadku;
@@ -735,13 +725,63 @@ TEST_F(FrmRadekDokladuDokovTest, ThePurposeComboOffersWhatTheProductsClassAllows
         zeServeru.SetDataSourceRadku(&zdrojRadku);
         zeServeru.SetDataField(QStringLiteral("UCEL_DODAVKY_DOKOV"));
         zeServeru.NaplnComboNastavPolozku();
-        EXPECT_EQ(polozky(*combo), polozky(zeServeru)) << radek.toStdString();
-        nabidky.push_back(polozky(*combo));
+        EXPECT_EQ(SerazenePolozky(*combo), SerazenePolozky(zeServeru)) << radek.toStdString();
+        nabidky.push_back(SerazenePolozky(*combo));
         form->Odvolat();
         form->reject();
         form.reset();
     }
     EXPECT_NE(nabidky[0], nabidky[1]) << "a stock product is offered other purposes";
+}
+
+// The purpose combo is the row's purpose: a kept editor shows each row's
+// stored purpose, read-only while browsing; a purpose chosen while editing
+// is saved with the row and a cancelled choice is not.
+TEST_F(FrmRadekDokladuDokovTest, ThePurposeComboShowsAndSavesTheRowsPurpose)
+{
+    const QString objednavka = Hlavicka(QStringLiteral("OBDMSMBZ"));
+    const QString a = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    const QString b = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    Pg(QStringLiteral("UPDATE TDOKOV SET UCEL_DODAVKY_DOKOV = 'SL' WHERE ID_DOKOV = %1;"
+                      "UPDATE TDOKOV SET UCEL_DODAVKY_DOKOV = 'XX' WHERE ID_DOKOV = %2")
+           .arg(a, b));
+    TKWQueryObsDokov& seznam = Obsah(QStringLiteral("OBDMSMBZ"), objednavka);
+    TKDrzeneOkno<TFormRadekDokladuDokov> drzene;
+    const auto otevri = [&](const QString& radek, quint8 rezim) -> TKDBComboUcelDodav& {
+        for (seznam.First(); !seznam.Eof() && seznam.IdDokov() != radek; seznam.Next()) {
+        }
+        TFormRadekDokladuDokov& o =
+            TFormRadekDokladuDokov::Priprav(drzene, nullptr, hlavicka.get(), obsah.get(), rezim, TKKontrolaLimitu{});
+        o.show();
+        QApplication::processEvents();
+        EXPECT_EQ(o.QueRadek()->IdRadku(), radek);
+        return *o.findChild<TKDBComboUcelDodav*>(QStringLiteral("KDBCmbUcelDodav"));
+    };
+    const auto zavri = [&] {
+        drzene.Okno()->reject();
+        TFormRadekDokladuDokov::Ponech(drzene);
+        ASSERT_NE(drzene.Okno(), nullptr);
+    };
+    const auto spust = [&](const char* akce) { drzene.Okno()->Akce(QLatin1String(akce))->trigger(); };
+    const auto ulozeny = [&](const QString& radek) {
+        return Hodnota("SELECT UCEL_DODAVKY_DOKOV FROM TDOKOV WHERE ID_DOKOV = $1", {radek});
+    };
+
+    TKDBComboUcelDodav& prohlizeny = otevri(a, TFormRadekDokladuDokov::RezimProhlizeni);
+    EXPECT_EQ(prohlizeny.DejHodnotu().toString(), QStringLiteral("SL"));
+    EXPECT_FALSE(prohlizeny.JeEditovatelny());
+    zavri();
+
+    TKDBComboUcelDodav& combo = otevri(b, TFormRadekDokladuDokov::RezimProhlizeni);
+    EXPECT_EQ(&combo, &prohlizeny) << "the kept editor";
+    EXPECT_EQ(combo.DejHodnotu().toString(), QStringLiteral("XX"));
+    spust("ActEditovatRadek");
+    OverVolbuUcelu(combo,
+                   {[&] { spust("ActOdvolat"); }, [&] { spust("ActEditovatRadek"); }, [&] { spust("ActUlozeni"); },
+                    [&] { return ulozeny(b); }},
+                   QStringLiteral("XX"));
+    EXPECT_EQ(ulozeny(a), QStringLiteral("SL"));
+    zavri();
 }
 
 // An order whose class limits the delivery dates to its end limits them in
