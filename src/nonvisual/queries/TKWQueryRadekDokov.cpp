@@ -6,6 +6,7 @@
 #include "nonvisual/framework/TKDavka.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -15,6 +16,7 @@
 #include "platform/data/TField.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -504,25 +506,33 @@ void TKWQueryRadekDokov::NactiZaznamZTDOKOW(const QString& idRadku)
     FSazbaReal = FSazbaProd = 0;
     FCastkaReal = FCastkaProd = Currency();
     DatDodatecne = 0;
-    TKSQLQuovaStatement* prikaz = nullptr;
+    // Typed host variables: the read asks the server for no description of
+    // its parameters first, one round trip alone.
+    std::optional<TKHostVars> rozsireni;
     if (!idRadku.isEmpty()) {
-        prikaz = KConnection(this)->StmPomocny();
-        prikaz->ClearParams();
+        rozsireni.emplace(TKSQLArgs{SQLArgId(QStringLiteral("IdRadku"), idRadku)});
+        rozsireni->AddOutputs({{"Pocet", KT_INT64}, {"IdRealizator", KT_INT64}, {"IdProdejce", KT_INT64},
+                               {"IdOdmReal", KT_INT64}, {"IdOdmProd", KT_INT64}, {"SazProvizReal", KT_FLOAT},
+                               {"SazProvizProd", KT_FLOAT}, {"CastProvizReal", KT_FLOAT}, {"CastProvizProd", KT_FLOAT},
+                               {"DatDodatecne", KT_TIMESTAMP}, {"ExtKoment", KT_TEXT}});
         // Aggregates answer one row also when the item has no extension.
-        prikaz->SetStatement(QStringLiteral(
-            "SELECT count(*), max(ID_REALIZATOR_DOKOW), max(ID_PRODEJCE_DOKOW), max(ID_ODMENA_REAL_DOKOW),\r\n"
-            "  max(ID_ODMENA_PROD_DOKOW), max(SAZ_PROVIZ_REAL_DOKOW), max(SAZ_PROVIZ_PRODE_DOKOW),\r\n"
-            "  max(CAST_PROVIZ_REAL_NM_DOKOW), max(CAST_PROVIZ_PRODE_NM_DOKOW), max(DAT_DODATECNE_DOKOW),\r\n"
-            "  max(EXT_KOMENT_DOKOW)\r\n"
-            "into :>Pocet, :>IdRealizator, :>IdProdejce, :>IdOdmReal, :>IdOdmProd, :>SazProvizReal, :>SazProvizProd,\r\n"
-            "  :>CastProvizReal, :>CastProvizProd, :>DatDodatecne, :>ExtKoment\r\n"
-            "FROM TDOKOW WHERE ID_DOKOW = :<IdRadku"));
-        prikaz->ParamByName(QStringLiteral("IdRadku"))->SetValue(IdNaCislo(idRadku));
-        prikaz->Execute();
-        if (prikaz->ParamByName(QStringLiteral("Pocet"))->AsInteger() == 0)
-            prikaz = nullptr;
+        if (!ProvedHostSQL(
+                KConnection(this),
+                QStringLiteral(
+                    "SELECT count(*), max(ID_REALIZATOR_DOKOW), max(ID_PRODEJCE_DOKOW), max(ID_ODMENA_REAL_DOKOW),\r\n"
+                    "  max(ID_ODMENA_PROD_DOKOW), max(SAZ_PROVIZ_REAL_DOKOW), max(SAZ_PROVIZ_PRODE_DOKOW),\r\n"
+                    "  max(CAST_PROVIZ_REAL_NM_DOKOW), max(CAST_PROVIZ_PRODE_NM_DOKOW), max(DAT_DODATECNE_DOKOW),\r\n"
+                    "  max(EXT_KOMENT_DOKOW)\r\n"
+                    "into :>Pocet, :>IdRealizator, :>IdProdejce, :>IdOdmReal, :>IdOdmProd, :>SazProvizReal, "
+                    ":>SazProvizProd,\r\n"
+                    "  :>CastProvizReal, :>CastProvizProd, :>DatDodatecne, :>ExtKoment\r\n"
+                    "FROM TDOKOW WHERE ID_DOKOW = :<IdRadku"),
+                *rozsireni))
+            KConnection(this)->RaiseLastError(nullptr);
+        if (rozsireni->Value("Pocet").toLongLong() == 0)
+            rozsireni.reset();
     }
-    if (!prikaz) {
+    if (!rozsireni) {
         SetIdRealizatora(QString());
         SetIdProdejce(QString());
         FSazbaReal = FSazbaProd = 0;
@@ -539,21 +549,18 @@ void TKWQueryRadekDokov::NactiZaznamZTDOKOW(const QString& idRadku)
             DatDodatecne = Date();
         return;
     }
-    const auto text = [prikaz](const char* jmeno) {
-        const TParam* param = prikaz->ParamByName(QLatin1String(jmeno));
-        return param->IsNull() ? QString() : param->AsString().trimmed();
-    };
-    const QString realizator = text("IdRealizator");
-    const QString prodejce = text("IdProdejce");
-    IdOdmenaReal = text("IdOdmReal");
-    IdOdmenaProd = text("IdOdmProd");
-    ExtKoment = text("ExtKoment");
-    const double sazbaReal = prikaz->ParamByName(QStringLiteral("SazProvizReal"))->AsFloat();
-    const double sazbaProd = prikaz->ParamByName(QStringLiteral("SazProvizProd"))->AsFloat();
-    const Currency castkaReal = prikaz->ParamByName(QStringLiteral("CastProvizReal"))->AsCurrency();
-    const Currency castkaProd = prikaz->ParamByName(QStringLiteral("CastProvizProd"))->AsCurrency();
-    const TParam* datum = prikaz->ParamByName(QStringLiteral("DatDodatecne"));
-    DatDodatecne = datum->IsNull() ? 0 : DateOf(FromQDateTime(datum->AsDateTime()));
+    const TKHostVars& v = *rozsireni;
+    const QString realizator = IdText(v.Value("IdRealizator"));
+    const QString prodejce = IdText(v.Value("IdProdejce"));
+    IdOdmenaReal = IdText(v.Value("IdOdmReal"));
+    IdOdmenaProd = IdText(v.Value("IdOdmProd"));
+    ExtKoment = v.Value("ExtKoment").toString().trimmed();
+    const double sazbaReal = v.Value("SazProvizReal").toDouble();
+    const double sazbaProd = v.Value("SazProvizProd").toDouble();
+    const Currency castkaReal = Currency::FromDouble(v.Value("CastProvizReal").toDouble());
+    const Currency castkaProd = Currency::FromDouble(v.Value("CastProvizProd").toDouble());
+    const QVariant datum = v.Value("DatDodatecne");
+    DatDodatecne = datum.isNull() ? 0 : DateOf(datum.toDouble());
     SetIdRealizatora(realizator);
     SetIdProdejce(prodejce);
     // The stored values win over what the setters computed.
