@@ -11,6 +11,7 @@
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
+#include "platform/DateUtils.h"
 #include "platform/Exception.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
@@ -655,29 +656,31 @@ TKPodkladyEditaceDokov TKWQueryRadekDokov::DejPodkladyEditace()
     const QString idRadku = Text(QStringLiteral("ID_DOKOV"));
     const QString objednavka = Text(QStringLiteral("ID_OBJED_DOKOV"));
     if (!objednavka.isEmpty()) {
-        TKSQLQuovaStatement* prikaz = session->StmPomocny();
-        prikaz->ClearParams();
-        prikaz->SetStatement(
-            QStringLiteral("SELECT\r\n  ") + Zahajena
-            + QStringLiteral(", coalesce(UKONCENA_SMLOU, false), coalesce(PRUBEZNA_SMLOU, false),\r\n"
-                             "  (SELECT PLATNOST_NABIDKY_SMLBZ from TSMLBZ where ID_SMLBZ = :<IdObjed ), \r\n"
-                             "  Exists ( SELECT ID_DOKOB from TDOKOB where ID_DOKOV_DOKOB = :<IdRadku ) as ExistSouvisRadky,\r\n"
-                             "  ( SELECT TRIDA_OBJCT from TOBJCT where ID_OBJCT = :<IdObjed   ) as TridaObjed\r\n"
-                             "into\r\n"
-                             "  :>ParStart, :>ParKonec, :>ParPrubezna, :>DtPlatNab, :>ExistSouvRadky, :>TridaObjed\r\n"
-                             "from\r\n"
-                             "  (SELECT 1) jedna left join TSMLOU on ID_SMLOU = :<IdObjed"));
-        prikaz->ParamByName(QStringLiteral("IdObjed"))->SetValue(IdNaCislo(objednavka));
-        prikaz->ParamByName(QStringLiteral("IdRadku"))->SetValue(idRadku.isEmpty() ? QVariant(qint64(0))
-                                                                                   : QVariant(IdNaCislo(idRadku)));
-        prikaz->Execute();
-        p.Zahajena = prikaz->ParamByName(QStringLiteral("ParStart"))->AsBoolean();
-        p.Ukoncena = prikaz->ParamByName(QStringLiteral("ParKonec"))->AsBoolean();
-        p.Prubezna = prikaz->ParamByName(QStringLiteral("ParPrubezna"))->AsBoolean();
-        p.ExistujiRadky = prikaz->ParamByName(QStringLiteral("ExistSouvRadky"))->AsBoolean();
-        const TParam* platnost = prikaz->ParamByName(QStringLiteral("DtPlatNab"));
-        p.NabidkaCeka = !p.Zahajena && !platnost->IsNull() && QDateTime::currentDateTime() < platnost->AsDateTime();
-        const QString trida = prikaz->ParamByName(QStringLiteral("TridaObjed"))->AsString().trimmed();
+        // Typed host variables: no description of the statement asked first.
+        TKHostVars vars({SQLArgId(QStringLiteral("IdObjed"), objednavka),
+                         SQLArgInt(QStringLiteral("IdRadku"), idRadku.isEmpty() ? 0 : IdNaCislo(idRadku))});
+        vars.AddOutputs({{"ParStart", KT_BOOLEAN}, {"ParKonec", KT_BOOLEAN}, {"ParPrubezna", KT_BOOLEAN},
+                         {"DtPlatNab", KT_TIMESTAMP}, {"ExistSouvRadky", KT_BOOLEAN}, {"TridaObjed", KT_TEXT}});
+        if (!ProvedHostSQL(
+                session,
+                QStringLiteral("SELECT\r\n  ") + Zahajena
+                    + QStringLiteral(", coalesce(UKONCENA_SMLOU, false), coalesce(PRUBEZNA_SMLOU, false),\r\n"
+                                     "  (SELECT PLATNOST_NABIDKY_SMLBZ from TSMLBZ where ID_SMLBZ = :<IdObjed ), \r\n"
+                                     "  Exists ( SELECT ID_DOKOB from TDOKOB where ID_DOKOV_DOKOB = :<IdRadku ) as ExistSouvisRadky,\r\n"
+                                     "  ( SELECT TRIDA_OBJCT from TOBJCT where ID_OBJCT = :<IdObjed   ) as TridaObjed\r\n"
+                                     "into\r\n"
+                                     "  :>ParStart, :>ParKonec, :>ParPrubezna, :>DtPlatNab, :>ExistSouvRadky, :>TridaObjed\r\n"
+                                     "from\r\n"
+                                     "  (SELECT 1) jedna left join TSMLOU on ID_SMLOU = :<IdObjed"),
+                vars))
+            session->RaiseLastError(nullptr);
+        p.Zahajena = vars.Value("ParStart").toBool();
+        p.Ukoncena = vars.Value("ParKonec").toBool();
+        p.Prubezna = vars.Value("ParPrubezna").toBool();
+        p.ExistujiRadky = vars.Value("ExistSouvRadky").toBool();
+        const QVariant platnost = vars.Value("DtPlatNab");
+        p.NabidkaCeka = !p.Zahajena && !platnost.isNull() && QDateTime::currentDateTime() < ToQDateTime(platnost.toDouble());
+        const QString trida = vars.Value("TridaObjed").toString().trimmed();
         p.VyrobniStriktne =
             trida == QLatin1String("OBDMSMBV") && GlobInfo
             && GlobInfo->DejPromennouBool(QStringLiteral("OBDMSMBV"), QStringLiteral("CTR_EDIT_POL_STRICT"), true);
