@@ -127,7 +127,9 @@ END $$;
 -- due, the replies' count, and what keeps the mail from the nightly
 -- clean-up: fixed by a valid relation other than the folders, replies and
 -- senders; else the latest sent or received relation to a contact (none:
--- MaExpiraci false) and whether valid Inbox notices still hold it. Each
+-- MaExpiraci false) and whether valid Inbox notices still hold it; and
+-- whether the firm asks to name an unknown sender of a received mail at
+-- its close (OBKOEM/NUTIT_UPRESNENI "TRUE" or "ANO"). Each
 -- side of a relation is read along its own index, so the plans kept for
 -- the session read only the mail's relations, however many the firm has;
 -- kept by a setting of its own, as the viewer's session plans its
@@ -137,7 +139,8 @@ CREATE PROCEDURE Dej_Stitky_Zasilky(IdEmail bigint, IdVazby bigint, INOUT Ukoly 
     INOUT Platnost timestamp DEFAULT NULL, INOUT TypVazby text DEFAULT NULL, INOUT Kontakt text DEFAULT NULL,
     INOUT PrijemceNeurcen boolean DEFAULT NULL, INOUT Potvrzeni boolean DEFAULT NULL,
     INOUT Odpovedi integer DEFAULT NULL, INOUT Fixovano boolean DEFAULT NULL, INOUT MaExpiraci boolean DEFAULT NULL,
-    INOUT Expirace timestamp DEFAULT NULL, INOUT Drzitel text DEFAULT NULL, INOUT JenAviza boolean DEFAULT NULL)
+    INOUT Expirace timestamp DEFAULT NULL, INOUT Drzitel text DEFAULT NULL, INOUT JenAviza boolean DEFAULT NULL,
+    INOUT NutitUpresneni boolean DEFAULT NULL)
 LANGUAGE plpgsql SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     Ukoly := EXISTS (SELECT 1 FROM TVAZBY WHERE ID_ROLES_VAZBY = 172 AND ID_B_VAZBY = IdEmail);
@@ -171,6 +174,9 @@ BEGIN
         SELECT 1 FROM TVAZBY WHERE ID_A_VAZBY = IdEmail AND ID_ROLES_VAZBY = 171 AND DT_VALID_VAZBY > current_timestamp
         UNION ALL
         SELECT 1 FROM TVAZBY WHERE ID_B_VAZBY = IdEmail AND ID_ROLES_VAZBY = 171 AND DT_VALID_VAZBY > current_timestamp);
+    NutitUpresneni := coalesce(upper(btrim((SELECT HODNOTA_GLINF FROM TGLINF
+                                            WHERE SEKCE_GLINF = 'OBKOEM' AND PROMENNA_GLINF = 'NUTIT_UPRESNENI'),
+                                           E' \t\n\r\f\v')) IN ('TRUE', 'ANO'), false);
 END $$;
 
 CREATE PROCEDURE Nastav_potvrzeni_prijmu(IdEmail bigint)

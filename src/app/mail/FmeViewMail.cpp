@@ -892,13 +892,6 @@ QComboBox* TFmViewMail::CoCisDfltCharset()
 
 // ---- opening and loading
 
-void TFmViewMail::SetAktObj(const TKDatObjekt* objekt)
-{
-    FNabidnoutUpresneni = TDbZakl::Current().GlobInfo().DejPromennouBool(QStringLiteral("OBKOEM"),
-                                                                         QStringLiteral("NUTIT_UPRESNENI"), false);
-    TFmView::SetAktObj(objekt);
-}
-
 void TFmViewMail::NactiDataPoZmeneObjektu()
 {
     // The base's commands and the mail's own ask the read right of the
@@ -941,12 +934,15 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
 void TFmViewMail::NactiStitky()
 {
     FStitky.reset();
+    // The firm's wish to name an unknown sender comes with the labels.
+    FNabidnoutUpresneni = false;
     const QString id = Pole("ID_OBJCT");
     if (id.isEmpty())
         return;
     try {
         const TKVazba* vazba = GetVazba();
         FStitky = NactiStitkyZasilky(TDbZakl::Current().WDbLumravia(), id, vazba ? vazba->Id() : QString());
+        FNabidnoutUpresneni = FStitky->NutitUpresneni;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiStitky"));
     }

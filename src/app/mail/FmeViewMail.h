@@ -86,7 +86,6 @@ public:
     TPravidlaZasilky Pravidla() const;
 
     // IViewObjct / TFmView.
-    void SetAktObj(const TKDatObjekt* objekt) override;
     void NactiDataPoZmeneObjektu() override;
     void RefrEnabEdit() override;
     void ResetEnabVisib() override;

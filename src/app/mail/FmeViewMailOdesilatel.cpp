@@ -202,8 +202,7 @@ void TFmViewMail::NastavBarvuOdKomu()
         try {
             const QString adresa = CistaAdresaOdesilatele();
             const QString domena = DomenaAdresy(adresa);
-            povolit = !adresa.isEmpty() && !domena.isEmpty() && !JeEvidovanaAdresa(session, adresa)
-                      && !JeZnamaDomena(session, domena.mid(1));
+            povolit = !adresa.isEmpty() && !domena.isEmpty() && JeOdesilatelNeznamy(session, adresa, domena.mid(1));
             FActSpamAdresa->setText(QStringLiteral("Za SPAM považuji vše z adresy %1").arg(adresa));
             FActSpamDomena->setText(QStringLiteral("Za SPAM považuji vše z domény %1").arg(domena));
         } catch (std::exception& e) {

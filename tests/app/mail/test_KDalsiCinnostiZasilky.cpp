@@ -628,6 +628,36 @@ TEST_F(DalsiCinnostiZasilkyTest, ASpamDomainWritesTheRuleAndDeletesTheMailOrIsRe
     EXPECT_EQ(Prohlizec(druhy), prohlizec);
 }
 
+// The spam commands of an unassigned received mail are offered only while
+// no real contact holds the sender's address (the no-name person's rows
+// do not count) and no subject has its domain, both asked in one question.
+TEST_F(DalsiCinnostiZasilkyTest, TheSpamCommandsWaitForASenderNoContactAndNoFirmKnows)
+{
+    Pg(QStringLiteral("UPDATE TSUBJC SET DOMENA_SUBJC = 'firma-zna.example' WHERE ID_SUBJC = (SELECT min(ID_OBJCT) "
+                      "FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR')"));
+    Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR) SELECT DEJ_CIS_ID(), "
+                      "min(ID_OBJCT), 'E', 'jan@kontakt-zna.example' FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOS' AND "
+                      "ID_OBJCT <> Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_NONAME_OSOBA'))"));
+    AdresaNoName(QStringLiteral("host@nikdo-nezna.example"));
+    const struct {
+        const char* Odesilatel;
+        bool Nabidnout;
+    } pripady[] = {
+        {"cizi@nikdo-nezna.example", true},
+        {"host@nikdo-nezna.example", true},
+        {"jan@kontakt-zna.example", false},
+        {"Prodej <prodej@firma-zna.example>", false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Odesilatel);
+        TFmViewMail* prohlizec = Otevri(Prijata(QString::fromUtf8(p.Odesilatel), QStringLiteral("Dotaz")));
+        ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(prohlizec->ActSpamAdresa()->isEnabled(), p.Nabidnout);
+        EXPECT_EQ(prohlizec->ActSpamDomena()->isEnabled(), p.Nabidnout);
+        EXPECT_EQ(prohlizec->SubMnSpam()->isEnabled(), p.Nabidnout);
+    }
+}
+
 // The server's answers to a rule made from a mail.
 TEST_F(DalsiCinnostiZasilkyTest, TheSpamRuleIsMadeOnceAndRefusedForMalformedOrKnownValues)
 {
@@ -734,6 +764,38 @@ TEST_F(DalsiCinnostiZasilkyTest, AReceiptAnsweredYesReachesTheSendersMailboxAndI
               QStringLiteral("0"));
     EXPECT_EQ(Hodnota("SELECT count(*)::text FROM TEMPOT WHERE ID_EMAIL_EMPOT = $1", {druha.toLongLong()}),
               QStringLiteral("1"));
+}
+
+// The firm's wish to name an unknown sender is read with the mail's labels
+// at each load, as the setting's text says it (either case, spaces around),
+// and a setting changed since the last opening counts at the next.
+TEST_F(DalsiCinnostiZasilkyTest, TheWishToNameTheSenderFollowsTheSettingAtEachOpening)
+{
+    const QString id = Prijata(QStringLiteral("nekdo@nezname.lumra.test"), QStringLiteral("Poptávka"));
+    TFmViewMail* prvni = Otevri(id);
+    ASSERT_NE(prvni, nullptr) << Zpravy().join(u'\n').toStdString();
+    prvni->close();
+    const auto naKonci = qScopeGuard([] {
+        Pg(QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBKOEM' AND PROMENNA_GLINF = 'NUTIT_UPRESNENI'"));
+    });
+    const struct {
+        const char* Hodnota;
+        bool Nabidnout;
+    } pripady[] = {{"ANO", true}, {" true ", true}, {"ano", true}, {"NE", false}, {"", false}, {nullptr, false}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Hodnota ? p.Hodnota : "(none)");
+        Pg(QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBKOEM' AND PROMENNA_GLINF = 'NUTIT_UPRESNENI'"));
+        if (p.Hodnota)
+            Hodnota("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBKOEM', "
+                    "'NUTIT_UPRESNENI', $1) RETURNING SEKCE_GLINF",
+                    {QString::fromUtf8(p.Hodnota)});
+        TFmViewMail* prohlizec = Otevri(id);
+        ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(prohlizec->NabidnoutUpresneni(), p.Nabidnout);
+        // Opened before, the close offers nothing; kept hidden, the viewer
+        // takes the next opening.
+        prohlizec->close();
+    }
 }
 
 // Closing a received mail whose sender no contact holds offers naming the

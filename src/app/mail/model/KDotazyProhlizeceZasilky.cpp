@@ -58,7 +58,7 @@ TStitkyZasilky NactiStitkyZasilky(TKSQLConnection& session, const QString& idMai
                      {"Platnost", KT_TIMESTAMP}, {"TypVazby", KT_TEXT}, {"Kontakt", KT_TEXT},
                      {"PrijemceNeurcen", KT_BOOLEAN}, {"Potvrzeni", KT_BOOLEAN}, {"Odpovedi", KT_INT32},
                      {"Fixovano", KT_BOOLEAN}, {"MaExpiraci", KT_BOOLEAN}, {"Expirace", KT_TIMESTAMP},
-                     {"Drzitel", KT_TEXT}, {"JenAviza", KT_BOOLEAN}});
+                     {"Drzitel", KT_TEXT}, {"JenAviza", KT_BOOLEAN}, {"NutitUpresneni", KT_BOOLEAN}});
     if (!ProvedHostSQL(&session, QStringLiteral("CALL Dej_Stitky_Zasilky(%1)").arg(vars.Argumenty()), vars))
         session.RaiseLastError(nullptr);
     const auto cas = [&vars](const char* jmeno) {
@@ -77,6 +77,7 @@ TStitkyZasilky NactiStitkyZasilky(TKSQLConnection& session, const QString& idMai
     stitky.PrijemceNeurceny = vars.Value("PrijemceNeurcen").toBool();
     stitky.PotvrzeniNaRade = vars.Value("Potvrzeni").toBool();
     stitky.PocetOdpovedi = vars.Value("Odpovedi").toInt();
+    stitky.NutitUpresneni = vars.Value("NutitUpresneni").toBool();
     TUchovaniZasilky& uchovani = stitky.Uchovani;
     uchovani.Fixovano = vars.Value("Fixovano").toBool();
     if (uchovani.Fixovano)

@@ -44,7 +44,8 @@ struct TPlatnostVazbyZasilky {
 // calendar entries (182) lead to the mail, the relation of the validity,
 // whether it went to the catch-all recipient of unassignable mail (a
 // relation of role 15 leads from it), whether this user's read receipt is
-// due, how many replies were sent, and how long it is kept.
+// due, how many replies were sent, how long it is kept, and whether the
+// firm asks to name an unknown sender at the close (OBKOEM/NUTIT_UPRESNENI).
 struct TStitkyZasilky {
     bool Ukoly = false;
     bool Kalendar = false;
@@ -53,6 +54,7 @@ struct TStitkyZasilky {
     bool PotvrzeniNaRade = false;
     int PocetOdpovedi = 0;
     TUchovaniZasilky Uchovani;
+    bool NutitUpresneni = false;
 };
 TStitkyZasilky NactiStitkyZasilky(TKSQLConnection& session, const QString& idMailu, const QString& idVazby);
 // The validity date goes bound, never as the user's locale text. False

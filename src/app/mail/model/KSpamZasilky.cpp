@@ -3,18 +3,15 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 
-bool JeZnamaDomena(TKSQLConnection& session, const QString& domenaBezZavinace)
+bool JeOdesilatelNeznamy(TKSQLConnection& session, const QString& cistaAdresa, const QString& domenaBezZavinace)
 {
-    return session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * from TSUBJC where DOMENA_SUBJC = :<Domena)"),
-                              false, {SQLArgText(QStringLiteral("Domena"), domenaBezZavinace.left(200))});
-}
-
-bool JeEvidovanaAdresa(TKSQLConnection& session, const QString& cistaAdresa)
-{
-    return session.DejSQLBool(QStringLiteral("SET :Result = Exists(SELECT * from TELADR index "
+    return session.DejSQLBool(QStringLiteral("SET :Result = NOT Exists(SELECT * from TELADR index "
                                              "IDX_ADR_TYP_SUBJC_VAZBA_ELADR where ADR_ELADR = :<Adresa and TYP_ELADR = "
-                                             "\"E\" and ID_SUBJC_ELADR<>IdNoNameOsoba )"),
-                              false, {SQLArgText(QStringLiteral("Adresa"), cistaAdresa)});
+                                             "\"E\" and ID_SUBJC_ELADR<>IdNoNameOsoba) and NOT Exists(SELECT * from "
+                                             "TSUBJC where DOMENA_SUBJC = :<Domena)"),
+                              false,
+                              {SQLArgText(QStringLiteral("Adresa"), cistaAdresa),
+                               SQLArgText(QStringLiteral("Domena"), domenaBezZavinace.left(200))});
 }
 
 int ZalozAntispamovouPodminku(TKSQLConnection& session, const QString& druh, const QString& hodnota)

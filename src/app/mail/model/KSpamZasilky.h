@@ -8,10 +8,10 @@ class TKSQLConnection;
 // address ("OR") or domain ("OK", the domain with its "@"), then the mail
 // deleted with its name marked.
 
-// Whether a subject has the domain (without its "@") as its mail domain,
-// and whether a real contact (not the no-name person) has the address.
-bool JeZnamaDomena(TKSQLConnection& session, const QString& domenaBezZavinace);
-bool JeEvidovanaAdresa(TKSQLConnection& session, const QString& cistaAdresa);
+// Whether no real contact (the no-name person aside) has the address and
+// no subject has the domain (without its "@") as its mail domain; one
+// round trip for both.
+bool JeOdesilatelNeznamy(TKSQLConnection& session, const QString& cistaAdresa, const QString& domenaBezZavinace);
 
 // Create_Antispam_Rules: 1 made, 2 there but inactive, 3 there and active,
 // else refused.
