@@ -481,6 +481,10 @@ protected:
     // another one (a sheet's rows, a showing chosen for it): a kept viewer
     // taken again reads it anew, as a new viewer does.
     virtual void ZapomenPosledniObjekt() {}
+    // Whether saving the object may change its actor's receivables and
+    // payables (a document's save does); the reload after a save of an
+    // object stored before reads them again only then.
+    virtual bool UlozeniMeniSaldo() const { return true; }
     // Escape closes a viewer on its own that edits nothing (while editing
     // it is the user's to save or cancel first).
     bool ZaviraEscape() const override;
@@ -635,6 +639,8 @@ private:
     mutable std::optional<bool> FVyvojarskyRezim;
     // Set by the save of a new object for the reload after it.
     bool FPraveZalozeny = false;
+    // Set by a save that cannot change the balance shown: the reload keeps it.
+    bool FSaldoPlati = false;
     QPointer<QWidget> FPrvniEdit;
     bool FPredvyplnitVazbu = false;
     bool FVytvoritVazbu = false;
