@@ -482,7 +482,7 @@ TEST_F(FmeViewKontaktTest, AChangedStreetAsksSinceWhenAndACancelKeepsTheEdit)
 // One changed field that no check and no value history concerns (the
 // domain) of a contact without connections saves in a fixed number of
 // round trips once the session kept what it keeps: the row's write with
-// its transaction, the lock's release, the row read back (the contact's
+// its transaction (the lock released with the commit), the row read back (the contact's
 // address facts kept, no second address changed), and the viewer's reload
 // of what it shows
 // (neither the connections' counts with the default e-mail, when no
@@ -506,7 +506,7 @@ TEST_F(FmeViewKontaktTest, OneChangedFieldSavesInAFixedNumberOfRoundTrips)
     // The object's change time is written once a minute, in the same
     // transaction but by a statement of its own.
     const int zmenaCasu = sent.contains("dat_modif_objct") ? 1 : 0;
-    EXPECT_EQ(Obratek(sent) - zmenaCasu, 6) << sent.toStdString();
+    EXPECT_EQ(Obratek(sent) - zmenaCasu, 5) << sent.toStdString();
     EXPECT_EQ(Hodnota("SELECT DOMENA_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1", {organizace.toLongLong()}),
               QStringLiteral("druha.example"));
 }
