@@ -578,6 +578,12 @@ void TSQLQuovaConnection::Commit()
     SetStateBit(stInTransaction, false);
 }
 
+void TSQLQuovaConnection::CommitUnlocking(tobjnum cursor, trecnum record)
+{
+    Check(cd_Commit_write_unlock_record(LiveHandle(), cursor, record), QStringLiteral("Commit"));
+    SetStateBit(stInTransaction, false);
+}
+
 void TSQLQuovaConnection::Rollback()
 {
     Check(cd_Roll_back(LiveHandle()), QStringLiteral("Roll_back"));

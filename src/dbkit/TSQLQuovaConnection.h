@@ -165,6 +165,9 @@ public:
     // the rows it computed (cd_Start_transaction).
     void StartTransaction(bool readOnly = false);
     void Commit();
+    // Commits and releases a write lock of a cursor's record in the same
+    // round trip; a commit that fails keeps the lock.
+    void CommitUnlocking(tobjnum cursor, trecnum record);
     void Rollback();
     // Runs a text of statements without host variables; results (may be
     // null) gets the first statement's result.

@@ -2006,12 +2006,25 @@ void TSQLQuovaDataSet::StartOwnTransaction()
     }
 }
 
+// The edit's write lock, when it is the record's only lock, is released in
+// the commit's round trip.
 void TSQLQuovaDataSet::CommitOwnTransaction()
 {
-    if (FTransactionHere) {
+    if (!FTransactionHere)
+        return;
+    const int recNo = ActiveRecordNumber();
+    const bool editLockAlone =
+        FLockedByEdit && HoldsLock(recNo, false)
+        && std::count_if(FLocks.begin(), FLocks.end(), [&](const THeldLock& lock) { return lock.RecNo == recNo; }) == 1;
+    if (!editLockAlone) {
         FConnection->Commit();
         FTransactionHere = false;
+        return;
     }
+    FConnection->CommitUnlocking(FCursor, recNo);
+    FTransactionHere = false;
+    FLockedByEdit = false;
+    std::erase_if(FLocks, [&](const THeldLock& lock) { return lock.RecNo == recNo; });
 }
 
 // After a failure inside a transaction of its own: everything written is

@@ -4,6 +4,8 @@
 #include "kernel/KernelCursorState.h"
 #include "kernel/KernelCursors.h"
 #include "kernel/KernelErrorContext.h"
+#include "kernel/KernelPipeline.h"
+#include "kernel/KernelSession.h"
 #include "kernel/TConnectAhead.h"
 
 #include <algorithm>
@@ -102,6 +104,33 @@ bool cd_Read_unlock_record(cdp_t cdp, tobjnum table, trecnum record)
 bool cd_Write_unlock_record(cdp_t cdp, tobjnum table, trecnum record)
 {
     return RecordLockCall(cdp, table, record, "SELECT pg_advisory_unlock($1::bigint)", KSE_BAD_ARGUMENT, -1);
+}
+
+bool cd_Commit_write_unlock_record(cdp_t cdp, tobjnum table, trecnum record)
+{
+    uint32_t tableOid = 0;
+    uint32_t tableRecord = 0;
+    qint64 key = 0;
+    if (RecordKey(cdp, table, record, tableOid, tableRecord, key))
+        return true;
+    // Outside a sound transaction the commit's answer decides alone.
+    if (PQtransactionStatus(cdp->Conn) != PQTRANS_INTRANS)
+        return cd_Commit(cdp) || cd_Write_unlock_record(cdp, table, record);
+    // Sent as one text: a commit the server refuses skips the release.
+    BeforeStatement(cdp, "COMMIT");
+    std::vector<TPgResult> results;
+    const bool failed = Pipeline(cdp, cdp->Conn,
+                                 {{"COMMIT"}, {"SELECT pg_advisory_unlock(" + QByteArray::number(key) + "::bigint)"}},
+                                 results);
+    if (PQtransactionStatus(cdp->Conn) == PQTRANS_IDLE)
+        cdp->InTransaction = cdp->ReadOnlyTransaction = false;
+    if (failed)
+        return true;
+    if (Text(results[1].get(), 0, 0) != QLatin1String("t"))
+        return Fail(cdp, KSE_BAD_ARGUMENT);
+    if (--cdp->WriteLocks[key] <= 0)
+        cdp->WriteLocks.remove(key);
+    return false;
 }
 
 bool cd_Own_write_locks(cdp_t cdp, tobjnum table, trecnum record, int& count)

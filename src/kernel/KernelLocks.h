@@ -21,6 +21,11 @@ bool cd_Read_lock_record(cdp_t cdp, tobjnum table, trecnum record);
 bool cd_Write_lock_record(cdp_t cdp, tobjnum table, trecnum record);
 bool cd_Read_unlock_record(cdp_t cdp, tobjnum table, trecnum record);
 bool cd_Write_unlock_record(cdp_t cdp, tobjnum table, trecnum record);
+// Commits the transaction and then releases the write lock, in one round
+// trip. A commit that fails (or a transaction that failed before) keeps the
+// lock; a failed release after a commit that went through answers as
+// cd_Write_unlock_record does, the transaction ended.
+bool cd_Commit_write_unlock_record(cdp_t cdp, tobjnum table, trecnum record);
 // How many write locks of the record this login holds (stacked locks count
 // each); the server's lock list shows a stacked lock once.
 bool cd_Own_write_locks(cdp_t cdp, tobjnum table, trecnum record, int& count);

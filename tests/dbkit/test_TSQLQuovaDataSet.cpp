@@ -938,6 +938,36 @@ TEST_F(SQLQuovaDataSetLocks, LockedEditHoldsTheLockUntilPost)
     EXPECT_TRUE(OtherClientCanLock());
 }
 
+// A post in a transaction of its own releases the edit's lock with its
+// commit; one that fails writes nothing and releases it too.
+TEST_F(SQLQuovaDataSetLocks, ATransactedPostReleasesTheEditsLockWithItsCommitAndAFailedOneWritesNothing)
+{
+    // The open cursor's reader would hold the table against the change.
+    Counting.Close();
+    ASSERT_FALSE(test::Sql(Admin, "ALTER TABLE zbozi ADD CONSTRAINT zbozi_nazev CHECK (nazev <> 'zakázáno')"));
+    Counting.Open();
+    Counting.SetOptions(TSQLQuovaDSOptions(dsoLockedEdit) | dsoTransactedPost);
+    Counting.Edit();
+    Counting.FieldByName(QStringLiteral("nazev"))->SetAsString(QStringLiteral("zakázáno"));
+    EXPECT_THROW(Counting.Post(), ESQLQuovaException);
+    EXPECT_FALSE(Connection->InTransaction());
+    EXPECT_EQ(ServerValue("SELECT nazev FROM zbozi WHERE id = 1"), QStringLiteral("Z1"));
+    // The rollback replaces the cursor, whose locks go before it.
+    EXPECT_EQ(Counting.HeldLockCount(), 0);
+    EXPECT_TRUE(OtherClientCanLock());
+    Counting.Cancel();
+
+    Counting.Edit();
+    Counting.FieldByName(QStringLiteral("nazev"))->SetAsString(QStringLiteral("zamčeno"));
+    const int unlocks = Counting.Unlocks;
+    Counting.Post();
+    EXPECT_EQ(Counting.Unlocks, unlocks) << "released by the commit, not by an unlock of its own";
+    EXPECT_EQ(Counting.HeldLockCount(), 0);
+    EXPECT_FALSE(Connection->InTransaction());
+    EXPECT_TRUE(OtherClientCanLock());
+    EXPECT_EQ(ServerValue("SELECT nazev FROM zbozi WHERE id = 1"), QStringLiteral("zamčeno"));
+}
+
 // The locks are released on the cursor that names their records, before
 // the cursor goes.
 TEST_F(SQLQuovaDataSetLocks, ClosingReleasesTheLocksItHolds)

@@ -95,6 +95,49 @@ TEST_F(KernelLocks, UnlockOfALockNotHeldFails)
     EXPECT_TRUE(cd_Read_unlock_record(B, Table, 1)) << "nor another client's lock";
 }
 
+// The commit takes the write lock's release into its round trip; a commit
+// the server refuses (a deferred check) or a transaction failed before
+// writes nothing and keeps the lock until its own unlock.
+TEST_F(KernelLocks, ACommitReleasesTheWriteLockInItsRoundTripAndAFailedOneKeepsIt)
+{
+    ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE public.kontrola (x int, CONSTRAINT kontrola_x UNIQUE (x) DEFERRABLE "
+                                  "INITIALLY DEFERRED)"));
+    struct Case {
+        const char* Name;
+        const char* Write;
+        bool Fails;
+    };
+    const Case cases[] = {
+        {"committed", "INSERT INTO public.kontrola VALUES (1)", false},
+        {"refused at commit", "INSERT INTO public.kontrola VALUES (2), (2)", true},
+        {"failed before", "INSERT INTO public.kontrola VALUES (3 / 0)", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_FALSE(test::Sql(Admin, "DELETE FROM public.kontrola"));
+        ASSERT_FALSE(cd_Write_lock_record(Admin, Table, 1));
+        ASSERT_FALSE(cd_Start_transaction(Admin));
+        test::Sql(Admin, c.Write);
+        const int roundTrips =
+            test::RoundTrips(Admin, [&] { EXPECT_EQ(cd_Commit_write_unlock_record(Admin, Table, 1), c.Fails); });
+        // A failure's context may be looked up after it.
+        if (!c.Fails)
+            EXPECT_EQ(roundTrips, 1);
+        EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM public.kontrola"), c.Fails ? "0" : "1");
+        int own = -1;
+        EXPECT_FALSE(cd_Own_write_locks(Admin, Table, 1, own));
+        EXPECT_EQ(own, c.Fails ? 1 : 0);
+        EXPECT_EQ(cd_Write_lock_record(B, Table, 1), c.Fails) << "another client's lock";
+        if (c.Fails) {
+            EXPECT_FALSE(cd_Write_unlock_record(Admin, Table, 1));
+            EXPECT_FALSE(cd_Write_lock_record(B, Table, 1)) << "free after its own unlock";
+        }
+        EXPECT_FALSE(cd_Write_unlock_record(B, Table, 1));
+        EXPECT_FALSE(cd_Start_transaction(Admin)) << "the transaction ended";
+        EXPECT_FALSE(cd_Roll_back(Admin));
+    }
+}
+
 TEST_F(KernelLocks, LogoutAndLostSessionReleaseLocks)
 {
     ASSERT_FALSE(cd_Write_lock_record(A, Table, 1));

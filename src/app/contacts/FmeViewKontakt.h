@@ -105,6 +105,9 @@ public:
     void QueObjektBeforePost(TDataSet* dataSet) override;
     void DoPostDependent(TDataSet* dataSet) override;
     void QueObjektAfterPost(TDataSet* dataSet) override;
+    // A contact is its own actor: its balance is that of its documents,
+    // which its save does not write.
+    bool UlozeniMeniSaldo() const override { return false; }
 
     // Addresses (FmeViewKontaktAdresy.cpp).
     // Block 1 or 2: its tab caption as the kind names it.

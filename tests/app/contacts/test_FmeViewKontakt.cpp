@@ -482,12 +482,13 @@ TEST_F(FmeViewKontaktTest, AChangedStreetAsksSinceWhenAndACancelKeepsTheEdit)
 // One changed field that no check and no value history concerns (the
 // domain) of a contact without connections saves in a fixed number of
 // round trips once the session kept what it keeps: the row's write with
-// its transaction, the lock's release, the row read back (the contact's
+// its transaction (the lock released with the commit), the row read back (the contact's
 // address facts kept, no second address changed), and the viewer's reload
 // of what it shows
 // (neither the connections' counts with the default e-mail, when no
 // connections were written, nor the invoice template's label, when the
-// row names the same). The empty connections write nothing, and the value
+// row names the same, nor the balance, which the contact's save cannot
+// change). The empty connections write nothing, and the value
 // history's question goes only with a historised field.
 TEST_F(FmeViewKontaktTest, OneChangedFieldSavesInAFixedNumberOfRoundTrips)
 {
@@ -505,7 +506,7 @@ TEST_F(FmeViewKontaktTest, OneChangedFieldSavesInAFixedNumberOfRoundTrips)
     // The object's change time is written once a minute, in the same
     // transaction but by a statement of its own.
     const int zmenaCasu = sent.contains("dat_modif_objct") ? 1 : 0;
-    EXPECT_EQ(Obratek(sent) - zmenaCasu, 7) << sent.toStdString();
+    EXPECT_EQ(Obratek(sent) - zmenaCasu, 5) << sent.toStdString();
     EXPECT_EQ(Hodnota("SELECT DOMENA_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1", {organizace.toLongLong()}),
               QStringLiteral("druha.example"));
 }
@@ -1108,7 +1109,7 @@ TEST_F(FmeViewKontaktTest, AnInternalUsersEMailIsMarkedInternalFromItsMenu)
 } // namespace
 
 // The contacts agenda gives every viewer the amounts of its actor's warning.
-TEST_F(FmeViewKontaktTest, AnOverdueInvoiceOfTheContactShowsTheReceivablesWarning)
+TEST_F(FmeViewKontaktTest, AnOverdueInvoiceShowsTheReceivablesWarningWhichTheContactsSaveKeeps)
 {
     const QString odberatel = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Dlužník ") + Test());
     const QString faktura = NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Neuhrazená faktura ") + Test());
@@ -1122,8 +1123,18 @@ TEST_F(FmeViewKontaktTest, AnOverdueInvoiceOfTheContactShowsTheReceivablesWarnin
     ASSERT_TRUE(prohlizec);
     EXPECT_EQ(prohlizec->LblZPwarning()->text(), QStringLiteral("Pohledávky po splatnosti"));
     EXPECT_FALSE(prohlizec->LblZPwarning()->isHidden());
-    EXPECT_TRUE(prohlizec->LblZPwarning()->toolTip().contains(QStringLiteral("* po splatnosti 1 500,00")))
-        << prohlizec->LblZPwarning()->toolTip().toStdString();
+    const QString napoveda = prohlizec->LblZPwarning()->toolTip();
+    EXPECT_TRUE(napoveda.contains(QStringLiteral("* po splatnosti 1 500,00"))) << napoveda.toStdString();
+    // The contact's own save writes none of its documents: the reload keeps
+    // the warning without asking, as a fresh opening shows it.
+    prohlizec->KActQueEditObjektExecute();
+    Nastav(*prohlizec, "DOMENA_SUBJC", QStringLiteral("dluznik.example"));
+    const QByteArray sent =
+        Odeslane(Session().Handle(), [&] { EXPECT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString(); });
+    EXPECT_FALSE(sent.toLower().contains("dej_zp_kontaktu")) << sent.toStdString();
+    EXPECT_EQ(prohlizec->LblZPwarning()->text(), QStringLiteral("Pohledávky po splatnosti"));
+    EXPECT_FALSE(prohlizec->LblZPwarning()->isHidden());
+    EXPECT_EQ(prohlizec->LblZPwarning()->toolTip(), napoveda);
     prohlizec->close();
 }
 

@@ -756,7 +756,8 @@ void TFmView::NactiDataPoZmeneObjektu()
     // The commands without activity rights share one read right of the
     // object for this load; the next load asks again.
     const TKPravoCteniJednou pravoCteni;
-    NactiSaldo();
+    if (!FSaldoPlati)
+        NactiSaldo();
     // Before the caption: the question brings the developer mode too.
     NactiSchrankuARozcestnik();
     QString titulek;

@@ -486,6 +486,10 @@ protected:
     // another one (a sheet's rows, a showing chosen for it): a kept viewer
     // taken again reads it anew, as a new viewer does.
     virtual void ZapomenPosledniObjekt() {}
+    // Whether saving the object may change its actor's receivables and
+    // payables (a document's save does); the reload after a save of an
+    // object stored before reads them again only then.
+    virtual bool UlozeniMeniSaldo() const { return true; }
     // Escape closes a viewer on its own that edits nothing (while editing
     // it is the user's to save or cancel first).
     bool ZaviraEscape() const override;
@@ -643,6 +647,8 @@ private:
     // A kept viewer taken again with its query open: the next load reads
     // the row even of the same object.
     bool FCistZnovu = false;
+    // Set by a save that cannot change the balance shown: the reload keeps it.
+    bool FSaldoPlati = false;
     QPointer<QWidget> FPrvniEdit;
     bool FPredvyplnitVazbu = false;
     bool FVytvoritVazbu = false;

@@ -226,6 +226,7 @@ void TFmView::QueObjektAfterPost(TDataSet*)
         // It ends with the commands' state.
         const QScopedValueRollback<bool> praveZalozeny(FPraveZalozeny, novy);
         const QScopedValueRollback<QString> zjistena(FSchrankaZjistena, schrankaZjistena);
+        const QScopedValueRollback<bool> saldoPlati(FSaldoPlati, !novy && !UlozeniMeniSaldo());
         NactiDataPoZmeneObjektu();
     }
     if (novy)

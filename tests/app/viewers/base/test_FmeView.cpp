@@ -186,12 +186,26 @@ TEST_F(FmeViewTest, OverdueReceivablesOfTheActorShowTheWarning)
         return true;
     };
     TFmView* prohlizec = Otevri(firma);
-    nacteni = nullptr;
     ASSERT_TRUE(prohlizec);
     EXPECT_FALSE(dotazy.isEmpty());
     EXPECT_EQ(dotazy.value(0), firma);
     EXPECT_EQ(prohlizec->LblZPwarning()->text(), QStringLiteral("Pohledávky po splatnosti"));
     EXPECT_FALSE(prohlizec->LblZPwarning()->isHidden());
+    // A save this viewer does not know to leave the balance alone reads it
+    // again and shows what it is now.
+    dotazy.clear();
+    nacteni = [&](const QString& idActor, TKSaldoKontaktu& saldo) {
+        dotazy << idActor;
+        saldo.ZavazNormal = Currency::FromDouble(200);
+        saldo.ZavazPoSplat = Currency::FromDouble(50);
+        return true;
+    };
+    prohlizec->KActQueEditObjektExecute();
+    prohlizec->Akce().ActSaveObjekt->trigger();
+    nacteni = nullptr;
+    EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(dotazy, QStringList{firma});
+    EXPECT_EQ(prohlizec->LblZPwarning()->text(), QStringLiteral("Závazky po splatnosti"));
 }
 
 TEST(TKSaldoKontaktu, NettingThresholdAndHint)
