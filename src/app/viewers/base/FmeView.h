@@ -481,6 +481,9 @@ protected:
     // another one (a sheet's rows, a showing chosen for it): a kept viewer
     // taken again reads it anew, as a new viewer does.
     virtual void ZapomenPosledniObjekt() {}
+    // The actor of the shown object for the receivables warning, empty for
+    // none; a descendant whose class query reads it answers without asking.
+    virtual QString IdAkteraObjektu() const;
     // Escape closes a viewer on its own that edits nothing (while editing
     // it is the user's to save or cancel first).
     bool ZaviraEscape() const override;
