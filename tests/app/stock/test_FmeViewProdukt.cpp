@@ -2608,16 +2608,8 @@ TEST_F(ProduktViewTest, TheReceivablesWarningFollowsTheActorOfTheShownProduct)
                                     {toner.toLongLong()});
     Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(firma, toner));
     Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = NULL WHERE ID_OBJCT = %1").arg(bezAktera));
-    QStringList dotazy;
-    auto& nacteni = TFmView::NactiSaldoKontaktu();
-    nacteni = [&](const QString& idActor, TKSaldoKontaktu& saldo) {
-        dotazy << idActor;
-        saldo.PohlNormal = Currency::FromDouble(1500);
-        saldo.PohlPoSplat = Currency::FromDouble(10.01);
-        return true;
-    };
+    TPohledavkyPoSplatnosti pohledavky;
     const auto uklid = qScopeGuard([&] {
-        nacteni = nullptr;
         Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(puvodni, toner));
     });
     const struct {
@@ -2626,10 +2618,10 @@ TEST_F(ProduktViewTest, TheReceivablesWarningFollowsTheActorOfTheShownProduct)
     } pripady[] = {{toner, {firma}}, {bezAktera, {}}, {toner, {firma}}};
     for (const auto& pripad : pripady) {
         SCOPED_TRACE(pripad.Id.toStdString());
-        dotazy.clear();
+        pohledavky.Dotazy.clear();
         QPointer<TFmViewProdukt> prohlizec = Otevri(pripad.Id);
         ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
-        EXPECT_EQ(dotazy, pripad.Dotazy);
+        EXPECT_EQ(pohledavky.Dotazy, pripad.Dotazy);
         EXPECT_EQ(prohlizec->LblZPwarning()->isHidden(), pripad.Dotazy.isEmpty());
         if (!pripad.Dotazy.isEmpty())
             EXPECT_EQ(prohlizec->LblZPwarning()->text(), QStringLiteral("Pohledávky po splatnosti"));
