@@ -19,6 +19,7 @@
 #include "visual/forms/KModalRunner.h"
 
 #include <QCoreApplication>
+#include <QSize>
 #include <QStringList>
 #include <cstdio>
 #include <functional>
@@ -76,9 +77,26 @@ inline void ZavriProhlizec(TGlobAkce& globAkce, QWidget* okno)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The viewer of an object of the class shown from the request (the opener,
-// the viewer, its class query, caption and open log, the window shown) and
-// closed (ZavriProhlizec), beside opening the same object by its class
+// The viewer of the object shown from the request (the opener, the viewer,
+// its class query, caption and open log, the window shown and painted by
+// the events) and closed (ZavriProhlizec); the viewer's window size goes
+// to velikost when given.
+inline void ProhlizecZobrazenAZavren(TGlobAkce& globAkce, const QString& id, QSize* velikost = nullptr)
+{
+    globAkce.OtevriProhlizecId(id, nullptr, false);
+    QCoreApplication::processEvents();
+    const QList<TTBXItemProhlizec*> prohlizece = globAkce.PolozkyObjektu();
+    if (prohlizece.size() != 1) {
+        std::fprintf(stderr, "no viewer\n");
+        return;
+    }
+    if (velikost)
+        *velikost = prohlizece.first()->Okno()->size();
+    ZavriProhlizec(globAkce, prohlizece.first()->Okno());
+}
+
+// The viewer of an object of the class shown from the request and closed
+// (ProhlizecZobrazenAZavren), beside opening the same object by its class
 // query alone.
 inline void ProhlizecVedleDotazuTridy(benchmark::State& state, const char* aplikace, const std::function<void()>& registruj,
                                       const QString& kodTridy, const QString& id)
@@ -88,16 +106,7 @@ inline void ProhlizecVedleDotazuTridy(benchmark::State& state, const char* aplik
         query.SetConnection(&dbZakl.WDbLumravia());
         query.SetKodTridy(kodTridy);
         Alternate(
-            state,
-            [&] {
-                globAkce.OtevriProhlizecId(id, nullptr, false);
-                QCoreApplication::processEvents();
-                const QList<TTBXItemProhlizec*> prohlizece = globAkce.PolozkyObjektu();
-                if (prohlizece.size() != 1)
-                    std::fprintf(stderr, "no viewer\n");
-                else
-                    ZavriProhlizec(globAkce, prohlizece.first()->Okno());
-            },
+            state, [&] { ProhlizecZobrazenAZavren(globAkce, id); },
             [&] {
                 query.SetIdObjektu(id);
                 query.Open();

@@ -377,6 +377,17 @@ bool TFmViewProdukt::TabViditelna(const QWidget* zalozka) const
     return PgCtrViewObjct()->isTabVisible(PgCtrViewObjct()->indexOf(const_cast<QWidget*>(zalozka)));
 }
 
+// The class query reads the product's row of TOBJCT and with it the actor
+// that Dej_Id_Actor answers (none for 0): no statement of its own. An
+// edited row may differ from the stored one: the server answers then.
+QString TFmViewProdukt::IdAkteraObjektu() const
+{
+    TField* akter = FQue->State() == TDataSetState::dsBrowse ? FQue->FindField(QStringLiteral("ID_ACTOR_OBJCT")) : nullptr;
+    if (!akter)
+        return TFmView::IdAkteraObjektu();
+    return akter->IsNull() || akter->AsLargeInt() == 0 ? QString() : akter->AsString();
+}
+
 QString TFmViewProdukt::IdProduktu() const
 {
     TField* id = FQue->Active() ? FQue->FindField(QStringLiteral("ID_OBJCT")) : nullptr;

@@ -159,6 +159,8 @@ protected:
     bool LzePonechat() const override { return true; }
     // The sheets read again (also after a save).
     void ZapomenPosledniObjekt() override;
+    // The actor from the product's row as the class query read it.
+    QString IdAkteraObjektu() const override;
     void PredvyplnNovyObjekt() override;
     void QueObjektNewRecord(TDataSet* dataSet) override;
     void QueObjektBeforePost(TDataSet* dataSet) override;

@@ -80,6 +80,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QDateTime>
 #include <QGroupBox>
@@ -2588,4 +2589,42 @@ TEST_F(ProduktViewTest, AKeptViewerShowsTheNextProductOfTheKindAsANewOneWould)
     prohlizec->KPageControlDalsi()->setCurrentWidget(prohlizec->TabShTextExtHtm());
     EXPECT_FALSE(prohlizec->MemoTextExtHtm()->LinesText().contains(QStringLiteral("Neuložený text")));
     Pg(QStringLiteral("DELETE FROM TUDOUC WHERE ID_PRODU_UDOUC = %1 AND UCEL_DODAV_UDOUC = 'PR'").arg(toner));
+}
+
+// The receivables warning asks about the actor of the product as its row
+// says; a kept viewer taken for a product without one asks nothing and
+// shows no warning, and the next product with it asks again.
+TEST_F(ProduktViewTest, TheReceivablesWarningFollowsTheActorOfTheShownProduct)
+{
+    const QString firma = Hodnota(
+        "SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR' AND NAZEV_OBJCT = 'Pekárna U Splavu s.r.o.'");
+    const QString bezAktera = Hodnota(
+        "SELECT p.ID_PRODU FROM TPRODU p JOIN TOBJCT o ON o.ID_OBJCT = p.ID_PRODU WHERE NOT o.DELETED_OBJCT AND "
+        "o.TRIDA_OBJCT = (SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1) AND p.ID_PRODU <> $1 ORDER BY 1 LIMIT 1",
+        {toner.toLongLong()});
+    ASSERT_FALSE(firma.isEmpty());
+    ASSERT_FALSE(bezAktera.isEmpty());
+    const QString puvodni = Hodnota("SELECT coalesce(ID_ACTOR_OBJCT::text, 'NULL') FROM TOBJCT WHERE ID_OBJCT = $1",
+                                    {toner.toLongLong()});
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(firma, toner));
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = NULL WHERE ID_OBJCT = %1").arg(bezAktera));
+    TPohledavkyPoSplatnosti pohledavky;
+    const auto uklid = qScopeGuard([&] {
+        Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(puvodni, toner));
+    });
+    const struct {
+        QString Id;
+        QStringList Dotazy;
+    } pripady[] = {{toner, {firma}}, {bezAktera, {}}, {toner, {firma}}};
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.Id.toStdString());
+        pohledavky.Dotazy.clear();
+        QPointer<TFmViewProdukt> prohlizec = Otevri(pripad.Id);
+        ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(pohledavky.Dotazy, pripad.Dotazy);
+        EXPECT_EQ(prohlizec->LblZPwarning()->isHidden(), pripad.Dotazy.isEmpty());
+        if (!pripad.Dotazy.isEmpty())
+            EXPECT_EQ(prohlizec->LblZPwarning()->text(), QStringLiteral("Pohledávky po splatnosti"));
+        ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+    }
 }

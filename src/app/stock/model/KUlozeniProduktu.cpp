@@ -239,16 +239,16 @@ TKDotaz DotazUdajeProhlizece(const QString& idProduktu, const QString& idOdberat
 {
     TKSQLArgs argumenty = ArgumentyCeny(idProduktu, idOdberatele);
     argumenty.push_back(SQLArgText(QStringLiteral("Jazyk"), jazyk));
-    return {QStringLiteral("SELECT Dej_Operativni_Ucet(\"PR\", \"OBDODDPR\"), coalesce(Cen_Dej_Cenu_V_Ceniku(:<IdProdu, ") +
+    // The product's price list is found once for the price and its start:
+    // the LIMIT keeps the planner from copying its call into both.
+    return {QStringLiteral("SELECT Dej_Operativni_Ucet(\"PR\", \"OBDODDPR\"), coalesce(Cen_Dej_Cenu_V_Ceniku(:<IdProdu, "
+                           "j.ID_CENIKU, :<Ted), 0), (SELECT max(DT_START_CNPOC) from TCNPOB, TCNPOC where ID_CNPOB_CNPOC = "
+                           "ID_CNPOB and ID_PRODU_CNPOB = :<IdProdu and ID_CNPRO_CNPOB = j.ID_CENIKU and DT_START_CNPOC <= "
+                           ":<Ted), Exists(SELECT * from TOBLTX WHERE NAZEV_TECH_SMKOM_OBLTX = \"NAZEV_OBJCT\" AND "
+                           "ID_OBJCT_OBLTX = :<IdProdu AND LANG_LANGS_OBLTX = :<Jazyk), p.TYP_ZARUKY_PRODU, ") +
+                TKWQueryProdukt::SqlUcet() + QStringLiteral(", ") + SloupceSkladu() + QStringLiteral(" from (SELECT ") +
                 CenikProduktu +
-                QStringLiteral(", :<Ted), 0), (SELECT max(DT_START_CNPOC) from TCNPOB, TCNPOC where ID_CNPOB_CNPOC = "
-                               "ID_CNPOB and ID_PRODU_CNPOB = :<IdProdu and ID_CNPRO_CNPOB = ") +
-                CenikProduktu +
-                QStringLiteral(" and DT_START_CNPOC <= :<Ted), Exists(SELECT * from TOBLTX WHERE "
-                               "NAZEV_TECH_SMKOM_OBLTX = \"NAZEV_OBJCT\" AND ID_OBJCT_OBLTX = :<IdProdu AND "
-                               "LANG_LANGS_OBLTX = :<Jazyk), p.TYP_ZARUKY_PRODU, ") +
-                TKWQueryProdukt::SqlUcet() + QStringLiteral(", ") + SloupceSkladu() +
-                QStringLiteral(" from (SELECT 1 AS Jeden) j LEFT JOIN TPRODU p ON p.ID_PRODU = :<IdProdu LEFT JOIN TPRSKA s ON "
+                QStringLiteral(" AS ID_CENIKU LIMIT 0, 1) j LEFT JOIN TPRODU p ON p.ID_PRODU = :<IdProdu LEFT JOIN TPRSKA s ON "
                                "s.ID_PRSKA = :<IdProdu"),
             argumenty};
 }

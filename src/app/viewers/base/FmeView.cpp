@@ -881,13 +881,18 @@ void TFmView::ObnovZalozkuText()
         FPanelProcesu->TabShTextRefreshObsahu();
 }
 
+QString TFmView::IdAkteraObjektu() const
+{
+    return FAktObj->DejIdActor();
+}
+
 void TFmView::NactiSaldo()
 {
     FSaldo = TKSaldoKontaktu();
     FLblZPwarning->hide();
     if (FAktObj->Id().isEmpty() || !FQueObjekt || !FQueObjekt->Active())
         return;
-    const QString idActor = FAktObj->DejIdActor();
+    const QString idActor = IdAkteraObjektu();
     const TKGlobInfo& globInfo = DbZakl().GlobInfo();
     if (idActor.isEmpty() || idActor == globInfo.IdNoNameOrgan || idActor == globInfo.IdNoNameOsoba)
         return;

@@ -490,6 +490,9 @@ protected:
     // payables (a document's save does); the reload after a save of an
     // object stored before reads them again only then.
     virtual bool UlozeniMeniSaldo() const { return true; }
+    // The actor of the shown object for the receivables warning, empty for
+    // none; a descendant whose class query reads it answers without asking.
+    virtual QString IdAkteraObjektu() const;
     // Escape closes a viewer on its own that edits nothing (while editing
     // it is the user's to save or cancel first).
     bool ZaviraEscape() const override;

@@ -177,18 +177,11 @@ TEST_F(FmeViewTest, OverdueReceivablesOfTheActorShowTheWarning)
 {
     // An organisation is its own actor.
     const QString firma = IdObjektu(QStringLiteral("OBSUOR"), QStringLiteral("Pekárna U Splavu s.r.o."));
-    QStringList dotazy;
-    auto& nacteni = TFmView::NactiSaldoKontaktu();
-    nacteni = [&](const QString& idActor, TKSaldoKontaktu& saldo) {
-        dotazy << idActor;
-        saldo.PohlNormal = Currency::FromDouble(1500);
-        saldo.PohlPoSplat = Currency::FromDouble(10.01);
-        return true;
-    };
+    TPohledavkyPoSplatnosti pohledavky;
     TFmView* prohlizec = Otevri(firma);
     ASSERT_TRUE(prohlizec);
-    EXPECT_FALSE(dotazy.isEmpty());
-    EXPECT_EQ(dotazy.value(0), firma);
+    EXPECT_FALSE(pohledavky.Dotazy.isEmpty());
+    EXPECT_EQ(pohledavky.Dotazy.value(0), firma);
     EXPECT_EQ(prohlizec->LblZPwarning()->text(), QStringLiteral("Pohledávky po splatnosti"));
     EXPECT_FALSE(prohlizec->LblZPwarning()->isHidden());
     // A save this viewer does not know to leave the balance alone reads it

@@ -115,6 +115,21 @@ TFmView* ProhlizeceTest::Prohlizec(const QString& id) const
     return nullptr;
 }
 
+TPohledavkyPoSplatnosti::TPohledavkyPoSplatnosti()
+{
+    TFmView::NactiSaldoKontaktu() = [this](const QString& idActor, TKSaldoKontaktu& saldo) {
+        Dotazy << idActor;
+        saldo.PohlNormal = Currency::FromDouble(1500);
+        saldo.PohlPoSplat = Currency::FromDouble(10.01);
+        return true;
+    };
+}
+
+TPohledavkyPoSplatnosti::~TPohledavkyPoSplatnosti()
+{
+    TFmView::NactiSaldoKontaktu() = nullptr;
+}
+
 bool ProhlizeceTest::ZavrenJePonechan(TFmView* prohlizec) const
 {
     const QPointer<TFmView> okno = prohlizec;

@@ -24,6 +24,17 @@
 
 class TFmView;
 
+// While it lives, the viewers' receivables come from it: the actors asked
+// are recorded, each answered with 1,500 receivable and 10.01 overdue.
+class TPohledavkyPoSplatnosti {
+public:
+    TPohledavkyPoSplatnosti();
+    ~TPohledavkyPoSplatnosti();
+    TPohledavkyPoSplatnosti(const TPohledavkyPoSplatnosti&) = delete;
+    TPohledavkyPoSplatnosti& operator=(const TPohledavkyPoSplatnosti&) = delete;
+    QStringList Dotazy;
+};
+
 class ProhlizeceTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
