@@ -510,10 +510,16 @@ TEST_F(TKDBGridTest, ASortedTitleShowsAMarkerWithoutImages)
 }
 
 // Columns take the width of their contents: the title (with room for the
-// marker) and the values read, within a bound; the object image column
-// only its image. A width the user gave stays.
+// marker) and the values of the rows shown, within a bound; the object
+// image column only its image. A width the user gave stays.
 TEST_F(TKDBGridTest, ColumnsAreAsWideAsTheirContents)
 {
+    // The list read into a grid already shown, which measures the rows it
+    // shows (the fixture's grid reads before it is shown).
+    grid = std::make_unique<TKDBGrid>();
+    grid->resize(800, 400);
+    grid->show();
+    grid->SetDataSource(&zdroj);
     const QFontMetrics metriky = grid->fontMetrics();
     const int radku = std::min(grid->Model()->rowCount(), grid->RadkuObrazovky());
     const auto nejdelsi = [&](const char* pole) {

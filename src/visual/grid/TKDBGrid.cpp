@@ -540,8 +540,9 @@ int TKDBGrid::SirkaZObsahu(const QString& fieldName) const
 
 int TKDBGrid::RadkuObrazovky() const
 {
+    const int vyska = isVisible() ? viewport()->height() : window()->height();
     const int radek = std::max(1, verticalHeader()->defaultSectionSize());
-    return window()->height() / radek + 1;
+    return vyska / radek + 1;
 }
 
 int TKDBGrid::TZmereneTexty::Sirka(const QWidget& widget, const QString& text)

@@ -120,8 +120,8 @@ public:
     // A longer value further down is elided, as one past the bound is.
     int SirkaZObsahu(const QString& fieldName) const;
     // How many rows the first screen shows at most: as many as fit in the
-    // grid's window (a grid read before it is shown is laid out only then,
-    // and is never taller than its window).
+    // shown grid, else in its window (a grid read before it is shown is
+    // laid out only then, and is never taller than its window).
     int RadkuObrazovky() const;
     static constexpr int MaxSirkaZObsahu = 320;
     static constexpr int SirkaObrazku = 36;
