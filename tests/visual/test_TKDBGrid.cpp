@@ -510,15 +510,22 @@ TEST_F(TKDBGridTest, ASortedTitleShowsAMarkerWithoutImages)
 }
 
 // Columns take the width of their contents: the title (with room for the
-// marker) and the values read, within a bound; the object image column
-// only its image. A width the user gave stays.
+// marker) and the values of the rows shown, within a bound; the object
+// image column only its image. A width the user gave stays.
 TEST_F(TKDBGridTest, ColumnsAreAsWideAsTheirContents)
 {
+    // The list read into a grid already shown, which measures the rows it
+    // shows (the fixture's grid reads before it is shown).
+    grid = std::make_unique<TKDBGrid>();
+    grid->resize(800, 400);
+    grid->show();
+    grid->SetDataSource(&zdroj);
     const QFontMetrics metriky = grid->fontMetrics();
+    const int radku = std::min(grid->Model()->rowCount(), grid->RadkuObrazovky());
     const auto nejdelsi = [&](const char* pole) {
         int sirka = 0;
         const int sloupec = Sloupec(pole);
-        for (int row = 0; row < grid->Model()->rowCount(); ++row)
+        for (int row = 0; row < radku; ++row)
             sirka = std::max(sirka, metriky.horizontalAdvance(grid->Model()->index(row, sloupec).data().toString()));
         return sirka;
     };
@@ -543,7 +550,7 @@ TEST_F(TKDBGridTest, ColumnsAreAsWideAsTheirContents)
     vetsi.setPointSize(puvodni.pointSize() * 2);
     grid->setFont(vetsi);
     int nejdelsiVetsim = 0;
-    for (int row = 0; row < grid->Model()->rowCount(); ++row)
+    for (int row = 0; row < radku; ++row)
         nejdelsiVetsim = std::max(nejdelsiVetsim, grid->fontMetrics().horizontalAdvance(
                                                       grid->Model()->index(row, Sloupec("ID_OBJCT")).data().toString()));
     EXPECT_GT(nejdelsiVetsim, nejdelsi("ID_OBJCT"));
@@ -562,6 +569,54 @@ TEST_F(TKDBGridTest, ColumnsAreAsWideAsTheirContents)
     ASSERT_EQ(grid->Model()->rowCount(), 0);
     EXPECT_EQ(grid->columnWidth(Sloupec("NAZEV_OBJCT")), nazev);
     EXPECT_EQ(grid->columnWidth(Sloupec("ID_OBJCT")), 211);
+}
+
+// The widths come from the rows of the first screen: a long text among them
+// widens its column, one further down the list does not (it is elided, as
+// one past the bound is); a width the user gave stays whatever the rows.
+TEST_F(TKDBGridTest, ColumnWidthsComeFromTheFirstScreen)
+{
+    const QString dlouhy = QString(24, QLatin1Char('W'));
+    struct TPripad {
+        const char* popis;
+        int radekDlouheho;
+        int sirkaUzivatele;
+        bool sirsi;
+    };
+    for (const TPripad& pripad : {TPripad{"on the first screen", 2, 0, true},
+                                  TPripad{"further down the list", 50, 0, false},
+                                  TPripad{"the user's width", 2, 90, false}}) {
+        SCOPED_TRACE(pripad.popis);
+        TObjekty objekty(Session());
+        const auto otevri = [&](int radekDlouheho) {
+            // Row -1: no long text at all.
+            const QString id = radekDlouheho < 0
+                ? QStringLiteral("0")
+                : Hodnota("SELECT ID_OBJCT FROM TOBJCT ORDER BY ID_OBJCT OFFSET $1 LIMIT 1", {radekDlouheho});
+            objekty.Data.Close();
+            objekty.Data.SetCommandText(
+                QStringLiteral("SELECT ID_OBJCT, CAST(CASE WHEN ID_OBJCT = %1 THEN '%2' ELSE 'x' END AS VARCHAR(40)) AS NAZEV_OBJCT "
+                               "FROM TOBJCT ORDER BY ID_OBJCT")
+                    .arg(id, dlouhy));
+            objekty.Data.Open();
+        };
+        otevri(-1);
+        TKDBGrid mrizka;
+        UkazDlouhy(mrizka, objekty.Zdroj);
+        ASSERT_LT(mrizka.RadkuObrazovky(), 50);
+        const QString nazev = QStringLiteral("NAZEV_OBJCT");
+        if (pripad.sirkaUzivatele)
+            mrizka.SetSirkaSloupce(nazev, pripad.sirkaUzivatele);
+        const int kratky = mrizka.SirkaSloupce(nazev);
+        otevri(pripad.radekDlouheho);
+        ASSERT_EQ(mrizka.Model()->index(pripad.radekDlouheho, mrizka.ColumnByFieldName(nazev)).data().toString(),
+                  dlouhy);
+        if (pripad.sirsi)
+            EXPECT_GE(mrizka.SirkaSloupce(nazev), mrizka.fontMetrics().horizontalAdvance(dlouhy));
+        else
+            EXPECT_EQ(mrizka.SirkaSloupce(nazev), kratky);
+        mrizka.SetDataSource(nullptr);
+    }
 }
 
 // The headers keep their measure between lists of the same titles and rows,

@@ -532,9 +532,17 @@ int TKDBGrid::SirkaZObsahu(const QString& fieldName) const
     constexpr int OkrajTitulku = 12 + 16;
     constexpr int OkrajBunky = 12;
     int sirka = FTitulky.Sirka(*horizontalHeader(), PopisSloupce(column).trimmed()) + OkrajTitulku;
-    for (int row = 0; row < FModel->rowCount() && sirka < MaxSirkaZObsahu; ++row)
+    const int radku = std::min(FModel->rowCount(), RadkuObrazovky());
+    for (int row = 0; row < radku && sirka < MaxSirkaZObsahu; ++row)
         sirka = std::max(sirka, FBunky.Sirka(*this, FModel->CellText(row, column)) + OkrajBunky);
     return std::min(sirka, MaxSirkaZObsahu);
+}
+
+int TKDBGrid::RadkuObrazovky() const
+{
+    const int vyska = isVisible() ? viewport()->height() : window()->height();
+    const int radek = std::max(1, verticalHeader()->defaultSectionSize());
+    return vyska / radek + 1;
 }
 
 int TKDBGrid::TZmereneTexty::Sirka(const QWidget& widget, const QString& text)

@@ -115,9 +115,14 @@ public:
     int SirkaSloupce(const QString& fieldName) const;
     void SetSirkaSloupce(const QString& fieldName, int sirka);
     // The width a column needs for its title (with room for the sort
-    // marker) and the values of the rows read so far, at most
-    // MaxSirkaZObsahu; the object image column as wide as its image.
+    // marker) and the values of the rows of the first screen (RadkuObrazovky),
+    // at most MaxSirkaZObsahu; the object image column as wide as its image.
+    // A longer value further down is elided, as one past the bound is.
     int SirkaZObsahu(const QString& fieldName) const;
+    // How many rows the first screen shows at most: as many as fit in the
+    // shown grid, else in its window (a grid read before it is shown is
+    // laid out only then, and is never taller than its window).
+    int RadkuObrazovky() const;
     static constexpr int MaxSirkaZObsahu = 320;
     static constexpr int SirkaObrazku = 36;
     TField* SelectedField() const;
