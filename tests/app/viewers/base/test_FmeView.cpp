@@ -186,8 +186,8 @@ TEST_F(FmeViewTest, OverdueReceivablesOfTheActorShowTheWarning)
     EXPECT_FALSE(prohlizec->LblZPwarning()->isHidden());
     // A save this viewer does not know to leave the balance alone reads it
     // again and shows what it is now.
-    dotazy.clear();
-    nacteni = [&](const QString& idActor, TKSaldoKontaktu& saldo) {
+    QStringList dotazy;
+    TFmView::NactiSaldoKontaktu() = [&](const QString& idActor, TKSaldoKontaktu& saldo) {
         dotazy << idActor;
         saldo.ZavazNormal = Currency::FromDouble(200);
         saldo.ZavazPoSplat = Currency::FromDouble(50);
@@ -195,7 +195,6 @@ TEST_F(FmeViewTest, OverdueReceivablesOfTheActorShowTheWarning)
     };
     prohlizec->KActQueEditObjektExecute();
     prohlizec->Akce().ActSaveObjekt->trigger();
-    nacteni = nullptr;
     EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(dotazy, QStringList{firma});
     EXPECT_EQ(prohlizec->LblZPwarning()->text(), QStringLiteral("Závazky po splatnosti"));
