@@ -732,6 +732,12 @@ TEST_F(MasterDictionary, TheReadBesideKeepsEachLoginsRights)
     spravce.SetConnection(session.get());
     spravce.ZacniCteniFieldu();
     spravce.NaplnData(3, 4, false);
+    // Rows begun for one login are never another's.
+    TKDatovySlovnik prevzaty;
+    prevzaty.SetConnection(spojeni.get());
+    prevzaty.ZacniCteniFieldu();
+    prevzaty.SetConnection(session.get());
+    prevzaty.NaplnData(3, 4, false);
     const QStringList puvodni = prava.split(QLatin1Char('|'));
     ASSERT_FALSE(test::Sql(Admin,
         "UPDATE TOBJCT SET PRAVA_OTH_OBJCT = $2, PRAVA_GRP_OBJCT = $3, ID_OWNUSR_OBJCT = nullif($4, '')::bigint "
@@ -740,6 +746,7 @@ TEST_F(MasterDictionary, TheReadBesideKeepsEachLoginsRights)
     EXPECT_EQ(uzivatelu.DejField(QStringLiteral("DAT_ZANIK_OBJCT")), nullptr);
     EXPECT_NE(uzivatelu.DejField(QStringLiteral("NAZEV_OBJCT")), nullptr);
     EXPECT_NE(spravce.DejField(QStringLiteral("DAT_ZANIK_OBJCT")), nullptr);
+    EXPECT_NE(prevzaty.DejField(QStringLiteral("DAT_ZANIK_OBJCT")), nullptr);
 }
 
 TEST_F(MasterDictionary, BasketDescriptionNamesTheClasses)

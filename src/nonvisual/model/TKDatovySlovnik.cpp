@@ -430,6 +430,7 @@ TKDatovySlovnik::~TKDatovySlovnik() = default;
 
 void TKDatovySlovnik::SetConnection(TKSQLConnection* value)
 {
+    FCteniBokem.reset();
     FConnection = value;
     FTypyVazeb->SetConnection(value);
     FSeznamCiselniku->SetConnection(value);
@@ -473,14 +474,21 @@ void TKDatovySlovnik::NaplnData(int delkaStrediska, int delkaUseku, bool techNaz
 
 void TKDatovySlovnik::ZacniCteniFieldu()
 {
-    FSelectBokem = SelectFieldu(JazykPrekladu());
-    FCteniBokem = cd_Read_beside(FConnection->Handle(), FSelectBokem);
+    const QString select = SelectFieldu(JazykPrekladu());
+    FKlicCteniBokem = KlicCteni(select);
+    FCteniBokem = cd_Read_beside(FConnection->Handle(), select);
+}
+
+QString TKDatovySlovnik::KlicCteni(const QString& select) const
+{
+    return QStringList{FConnection->ServerName(), FConnection->UserName(), FConnection->Application(), select}.join(
+        QLatin1Char('\n'));
 }
 
 std::optional<TRowsBeside> TKDatovySlovnik::FieldyBokem(const QString& select)
 {
     const std::shared_ptr<TReadBeside> cteni = std::exchange(FCteniBokem, nullptr);
-    if (!cteni || select != FSelectBokem)
+    if (!cteni || KlicCteni(select) != FKlicCteniBokem)
         return std::nullopt;
     return cd_Read_beside_rows(*cteni);
 }

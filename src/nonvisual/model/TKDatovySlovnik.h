@@ -127,8 +127,9 @@ public:
 
     // Starts reading the fields on a connection of their own, beside the
     // start's further steps on the session; the next NaplnData takes them
-    // when it asks the same statement (the same language), else reads them
-    // on the session.
+    // when it asks the same statement (the same language) for the same
+    // login and branch, else reads them on the session. A new session
+    // drops them.
     void ZacniCteniFieldu();
     void NaplnData(int delkaStrediska, int delkaUseku, bool techNazvyVHintech);
     // Adds a field kept in the dictionary's one ordering (tests and tools
@@ -146,8 +147,10 @@ public:
     static QString SelectFieldu(const QString& jazyk);
 
 private:
-    // The rows read beside for this statement; none when none were started
-    // for it or the read failed.
+    // The login, its branch and the statement that rows read beside hold for.
+    QString KlicCteni(const QString& select) const;
+    // The rows read beside for this statement of this login; none when none
+    // were started for them or the read failed.
     std::optional<TRowsBeside> FieldyBokem(const QString& select);
     void NactiFieldy(int delkaStrediska, int delkaUseku);
     void NactiFieldy(TRadekFieldu& radek, int delkaStrediska, int delkaUseku);
@@ -171,7 +174,7 @@ private:
     std::vector<std::unique_ptr<TWbEntita>> FEntity;
     bool FNaplneno = false;
     std::shared_ptr<TReadBeside> FCteniBokem;
-    QString FSelectBokem;
+    QString FKlicCteniBokem;
 };
 
 // A list of object records that keeps its own copies and counts the class
