@@ -7,10 +7,12 @@
 #include "nonvisual/model/TKSeznamCiselniku.h"
 #include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/support/MasterSessionFixture.h"
+#include "nonvisual/support/PrihlaseniVetve.h"
 
 #include <QRandomGenerator>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace {
@@ -651,6 +653,100 @@ TEST_F(MasterDictionary, TheTranslatedSelectAnswersAsTheTranslationFunction)
              "UPDATE TSMFLD SET ID_TYPPOLE_SMFLD = NULL WHERE ID_TYPPOLE_SMFLD = 990100",
              "DELETE FROM TOBJCT WHERE ID_OBJCT = 990100"})
         ASSERT_FALSE(test::Sql(Admin, sql)) << sql;
+}
+
+// Every member a load fills, the same in both loads.
+void OcekavejStejne(const TKDatovySlovnik& ocekavany, const TKDatovySlovnik& nacteny)
+{
+    ASSERT_EQ(nacteny.PocetFieldu(), ocekavany.PocetFieldu());
+    for (int i = 0; i < ocekavany.PocetFieldu(); ++i) {
+        const TWbField& a = *ocekavany.Field(i);
+        const TWbField& b = *nacteny.Field(i);
+        SCOPED_TRACE(a.NazevTech.toStdString());
+        ASSERT_EQ(b.NazevTech, a.NazevTech);
+        const auto kod = [](const TWbField& f) { return f.CiselnikObj ? f.CiselnikObj->Kod : QString(); };
+        EXPECT_EQ(std::tie(b.IdObjct, b.Nazev, b.Label, b.Titulek, b.Hint, b.TypSloupce, b.Sirka, b.Maska),
+                  std::tie(a.IdObjct, a.Nazev, a.Label, a.Titulek, a.Hint, a.TypSloupce, a.Sirka, a.Maska));
+        EXPECT_EQ(std::tie(b.DefaultValue, b.Ciselnik, b.NazevTechTypu, b.Priznaky, b.DispWidth, b.Alignment, b.Zobrazeni),
+                  std::tie(a.DefaultValue, a.Ciselnik, a.NazevTechTypu, a.Priznaky, a.DispWidth, a.Alignment, a.Zobrazeni));
+        EXPECT_EQ(kod(b), kod(a));
+    }
+}
+
+// The fields read beside the session, as the start reads them, are the
+// fields the session reads.
+TEST_F(MasterDictionary, TheFieldsReadBesideAreThoseOfTheSession)
+{
+    TKDatovySlovnik bokem;
+    bokem.SetConnection(session.get());
+    bokem.ZacniCteniFieldu();
+    bokem.NaplnData(3, 4, false);
+    EXPECT_TRUE(user->Zpravy.empty()) << (user->Zpravy.empty() ? std::string() : user->Zpravy[0].Text.toStdString());
+    OcekavejStejne(slovnik, bokem);
+}
+
+// A language chosen after the read beside began asks another statement:
+// the fields are read again, translated.
+TEST_F(MasterDictionary, ALanguageChosenAfterTheReadBesideBeganIsRead)
+{
+    ASSERT_FALSE(test::Sql(Admin,
+        "INSERT INTO TPREKL (ID_OBJCT_PREKL, SLOUPEC_PREKL, JAZYK_PREKL, TEXT_PREKL) SELECT ID_SMKOM, 'LABEL_SMFLD', "
+        "'DEU', 'Objektname' FROM TSMKOM WHERE NAZEV_TECH_SMKOM = 'NAZEV_OBJCT'"));
+    TKDatovySlovnik bokem;
+    bokem.SetConnection(session.get());
+    bokem.ZacniCteniFieldu();
+    user->SetJazyk(QStringLiteral("DEU"));
+    bokem.NaplnData(3, 4, false);
+    user->SetJazyk(QString());
+    ASSERT_FALSE(test::Sql(Admin, "DELETE FROM TPREKL WHERE JAZYK_PREKL = 'DEU'"));
+    const TWbField* nazev = bokem.DejField(QStringLiteral("NAZEV_OBJCT"));
+    ASSERT_NE(nazev, nullptr);
+    EXPECT_EQ(nazev->Label, QStringLiteral("Objektname"));
+}
+
+// Read beside, a user's fields are those the read policy gives that user:
+// a field no other user may read is the superuser's alone.
+TEST_F(MasterDictionary, TheReadBesideKeepsEachLoginsRights)
+{
+    const QString heslo = QStringLiteral("Heslo-slovniku-1");
+    const QString login = Branch->CreateUser(QStringLiteral("slovnik"), heslo);
+    const QString pole = test::SqlValue(Admin, "SELECT ID_SMKOM FROM TSMKOM WHERE NAZEV_TECH_SMKOM = 'DAT_ZANIK_OBJCT'");
+    const QString prava = test::SqlValue(Admin,
+        "SELECT concat_ws('|', PRAVA_OTH_OBJCT, PRAVA_GRP_OBJCT, coalesce(ID_OWNUSR_OBJCT::text, '')) FROM TOBJCT "
+        "WHERE ID_OBJCT = $1::bigint", {pole});
+    ASSERT_FALSE(test::Sql(Admin,
+        "UPDATE TOBJCT SET PRAVA_OTH_OBJCT = '', PRAVA_GRP_OBJCT = '', ID_OWNUSR_OBJCT = NULL WHERE ID_OBJCT = $1::bigint",
+        {pole}));
+    auto spojeni = test::NoveSpojeni(Db->ServerName(), login, heslo);
+    auto* jeho = new TRecordingInfoUser(spojeni.get());
+    spojeni->SetUserLumra(jeho);
+    spojeni->SetGlobInfo(new TKBaseGlobInfo(spojeni.get()));
+    spojeni->SetApplication(Branch->Application());
+    spojeni->SetConnected(true);
+    ASSERT_TRUE(spojeni->Connected());
+    TKDatovySlovnik uzivatelu;
+    uzivatelu.SetConnection(spojeni.get());
+    uzivatelu.ZacniCteniFieldu();
+    uzivatelu.NaplnData(3, 4, false);
+    TKDatovySlovnik spravce;
+    spravce.SetConnection(session.get());
+    spravce.ZacniCteniFieldu();
+    spravce.NaplnData(3, 4, false);
+    // Rows begun for one login are never another's.
+    TKDatovySlovnik prevzaty;
+    prevzaty.SetConnection(spojeni.get());
+    prevzaty.ZacniCteniFieldu();
+    prevzaty.SetConnection(session.get());
+    prevzaty.NaplnData(3, 4, false);
+    const QStringList puvodni = prava.split(QLatin1Char('|'));
+    ASSERT_FALSE(test::Sql(Admin,
+        "UPDATE TOBJCT SET PRAVA_OTH_OBJCT = $2, PRAVA_GRP_OBJCT = $3, ID_OWNUSR_OBJCT = nullif($4, '')::bigint "
+        "WHERE ID_OBJCT = $1::bigint", {pole, puvodni.value(0), puvodni.value(1), puvodni.value(2)}));
+    EXPECT_TRUE(jeho->Zpravy.empty()) << (jeho->Zpravy.empty() ? std::string() : jeho->Zpravy[0].Text.toStdString());
+    EXPECT_EQ(uzivatelu.DejField(QStringLiteral("DAT_ZANIK_OBJCT")), nullptr);
+    EXPECT_NE(uzivatelu.DejField(QStringLiteral("NAZEV_OBJCT")), nullptr);
+    EXPECT_NE(spravce.DejField(QStringLiteral("DAT_ZANIK_OBJCT")), nullptr);
+    EXPECT_NE(prevzaty.DejField(QStringLiteral("DAT_ZANIK_OBJCT")), nullptr);
 }
 
 TEST_F(MasterDictionary, BasketDescriptionNamesTheClasses)

@@ -100,27 +100,20 @@ QString PrelozenySloupec(const QString& sloupec, const QString& jazyk)
 
 } // namespace
 
-// A row of the fields' statement: its columns are found by name once for
-// the whole load, not once for every value.
+// A row of the fields' statement, with the whole load's place in it: its
+// columns are found by name once for the whole load, not once for every
+// value.
 class TRadekFieldu {
 public:
-    explicit TRadekFieldu(const TDataSet& data)
-    {
-        for (int i = 0; i < sPocetSloupcu; ++i) {
-            FPole[size_t(i)] = data.FieldByName(QLatin1String(SloupceFieldu[i]));
-            FLogicky[size_t(i)] = FPole[size_t(i)]->DataType() == TFieldType::ftBoolean;
-        }
-    }
+    virtual ~TRadekFieldu() = default;
+    virtual bool Eof() const = 0;
+    virtual void Next() = 0;
+    virtual QString Text(TSloupecFieldu s) const = 0;
+    virtual bool JeNull(TSloupecFieldu s) const = 0;
+    // A logical column's null reads as false.
+    virtual bool Ano(TSloupecFieldu s) const = 0;
 
-    QString Text(TSloupecFieldu s) const { return FPole[s]->AsString(); }
-    bool JeNull(TSloupecFieldu s) const { return FPole[s]->IsNull(); }
     int Cislo(TSloupecFieldu s) const { return Text(s).trimmed().toInt(); }
-    // A logical column's null reads as false: its value is read once, not
-    // once for the null and again for the value (2,000 rows, ten columns).
-    bool Ano(TSloupecFieldu s) const
-    {
-        return FLogicky[s] ? FPole[s]->AsBoolean() : !JeNull(s) && FPole[s]->AsBoolean();
-    }
     // The field's own display setting, else its type's.
     int PrvniNastavene(TSloupecFieldu vlastni, TSloupecFieldu typu) const
     {
@@ -132,11 +125,76 @@ public:
         if (hodnota.isEmpty())
             hodnota = Text(s);
     }
+};
+
+namespace {
+
+// The rows as a dataset of the login's connection reads them.
+class TRadekDat : public TRadekFieldu {
+public:
+    explicit TRadekDat(TDataSet& data)
+        : FData(data)
+    {
+        for (int i = 0; i < sPocetSloupcu; ++i) {
+            FPole[size_t(i)] = data.FieldByName(QLatin1String(SloupceFieldu[i]));
+            FLogicky[size_t(i)] = FPole[size_t(i)]->DataType() == TFieldType::ftBoolean;
+        }
+    }
+
+    bool Eof() const override { return FData.Eof(); }
+    void Next() override { FData.Next(); }
+    QString Text(TSloupecFieldu s) const override { return FPole[s]->AsString(); }
+    bool JeNull(TSloupecFieldu s) const override { return FPole[s]->IsNull(); }
+    // Read once, not once for the null and again for the value (2,000 rows,
+    // ten columns).
+    bool Ano(TSloupecFieldu s) const override
+    {
+        return FLogicky[s] ? FPole[s]->AsBoolean() : !JeNull(s) && FPole[s]->AsBoolean();
+    }
 
 private:
+    TDataSet& FData;
     std::array<TField*, sPocetSloupcu> FPole{};
     std::array<bool, sPocetSloupcu> FLogicky{};
 };
+
+// The rows as read beside the login's connection, in the server's text.
+class TRadekBokem : public TRadekFieldu {
+public:
+    // Null when a column of the statement is missing.
+    static std::unique_ptr<TRadekBokem> Z(const TRowsBeside& radky)
+    {
+        auto radek = std::unique_ptr<TRadekBokem>(new TRadekBokem(radky));
+        for (int i = 0; i < sPocetSloupcu; ++i) {
+            const auto shodny = std::find_if(radky.Columns.cbegin(), radky.Columns.cend(), [i](const QString& nazev) {
+                return nazev.compare(QLatin1String(SloupceFieldu[i]), Qt::CaseInsensitive) == 0;
+            });
+            if (shodny == radky.Columns.cend())
+                return nullptr;
+            radek->FSloupce[size_t(i)] = size_t(shodny - radky.Columns.cbegin());
+        }
+        return radek;
+    }
+
+    bool Eof() const override { return FRadek >= FRadky.Rows.size(); }
+    void Next() override { ++FRadek; }
+    QString Text(TSloupecFieldu s) const override { return Hodnota(s).value_or(QString()); }
+    bool JeNull(TSloupecFieldu s) const override { return !Hodnota(s).has_value(); }
+    bool Ano(TSloupecFieldu s) const override { return Hodnota(s) == QLatin1String("t"); }
+
+private:
+    explicit TRadekBokem(const TRowsBeside& radky)
+        : FRadky(radky)
+    {
+    }
+    const std::optional<QString>& Hodnota(TSloupecFieldu s) const { return FRadky.Rows[FRadek][FSloupce[s]]; }
+
+    const TRowsBeside& FRadky;
+    size_t FRadek = 0;
+    std::array<size_t, sPocetSloupcu> FSloupce{};
+};
+
+} // namespace
 
 void TWbField::Assign(const TWbField& z)
 {
@@ -372,6 +430,7 @@ TKDatovySlovnik::~TKDatovySlovnik() = default;
 
 void TKDatovySlovnik::SetConnection(TKSQLConnection* value)
 {
+    FCteniBokem.reset();
     FConnection = value;
     FTypyVazeb->SetConnection(value);
     FSeznamCiselniku->SetConnection(value);
@@ -405,10 +464,7 @@ void TKDatovySlovnik::NaplnData(int delkaStrediska, int delkaUseku, bool techNaz
     ZapomenNazvy();
     FEntity.clear();
     FHintVcetneTechNaz = techNazvyVHintech;
-    {
-        TKCteni cteni(FConnection, SelectFieldu(JazykPrekladu()));
-        NactiFieldy(cteni.Data(), delkaStrediska, delkaUseku);
-    }
+    NactiFieldy(delkaStrediska, delkaUseku);
     Srovnej();
     ZapomenNazvy();
     NactiEntity();
@@ -416,10 +472,45 @@ void TKDatovySlovnik::NaplnData(int delkaStrediska, int delkaUseku, bool techNaz
     FNaplneno = true;
 }
 
-void TKDatovySlovnik::NactiFieldy(TDataSet& data, int delkaStrediska, int delkaUseku)
+void TKDatovySlovnik::ZacniCteniFieldu()
 {
-    const TRadekFieldu radek(data);
-    for (; !data.Eof(); data.Next()) {
+    const QString select = SelectFieldu(JazykPrekladu());
+    FKlicCteniBokem = KlicCteni(select);
+    FCteniBokem = cd_Read_beside(FConnection->Handle(), select);
+}
+
+QString TKDatovySlovnik::KlicCteni(const QString& select) const
+{
+    return QStringList{FConnection->ServerName(), FConnection->UserName(), FConnection->Application(), select}.join(
+        QLatin1Char('\n'));
+}
+
+std::optional<TRowsBeside> TKDatovySlovnik::FieldyBokem(const QString& select)
+{
+    const std::shared_ptr<TReadBeside> cteni = std::exchange(FCteniBokem, nullptr);
+    if (!cteni || KlicCteni(select) != FKlicCteniBokem)
+        return std::nullopt;
+    return cd_Read_beside_rows(*cteni);
+}
+
+void TKDatovySlovnik::NactiFieldy(int delkaStrediska, int delkaUseku)
+{
+    const QString select = SelectFieldu(JazykPrekladu());
+    const std::optional<TRowsBeside> bokem = FieldyBokem(select);
+    if (bokem) {
+        if (const std::unique_ptr<TRadekBokem> radek = TRadekBokem::Z(*bokem)) {
+            NactiFieldy(*radek, delkaStrediska, delkaUseku);
+            return;
+        }
+    }
+    TKCteni cteni(FConnection, select);
+    TRadekDat radek(cteni.Data());
+    NactiFieldy(radek, delkaStrediska, delkaUseku);
+}
+
+void TKDatovySlovnik::NactiFieldy(TRadekFieldu& radek, int delkaStrediska, int delkaUseku)
+{
+    for (; !radek.Eof(); radek.Next()) {
         std::unique_ptr<TWbField> field = NovyField(radek, delkaStrediska, delkaUseku);
         const bool mnozstvi = field->NazevTech == PoleMnozstvi;
         FFieldy.push_back(std::move(field));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kernel/KernelReadBeside.h"
 #include "nonvisual/framework/TKBaseDatObjList.h"
 #include "platform/TComponent.h"
 #include "platform/data/DB.h"
@@ -9,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TDataSet;
@@ -123,6 +125,12 @@ public:
     const TWbField* Field(int index) const { return FFieldy.at(size_t(index)).get(); }
     int PocetEntit() const { return int(FEntity.size()); }
 
+    // Starts reading the fields on a connection of their own, beside the
+    // start's further steps on the session; the next NaplnData takes them
+    // when it asks the same statement (the same language) for the same
+    // login and branch, else reads them on the session. A new session
+    // drops them.
+    void ZacniCteniFieldu();
     void NaplnData(int delkaStrediska, int delkaUseku, bool techNazvyVHintech);
     // Adds a field kept in the dictionary's one ordering (tests and tools
     // that build a dictionary without the server).
@@ -139,7 +147,13 @@ public:
     static QString SelectFieldu(const QString& jazyk);
 
 private:
-    void NactiFieldy(TDataSet& data, int delkaStrediska, int delkaUseku);
+    // The login, its branch and the statement that rows read beside hold for.
+    QString KlicCteni(const QString& select) const;
+    // The rows read beside for this statement of this login; none when none
+    // were started for them or the read failed.
+    std::optional<TRowsBeside> FieldyBokem(const QString& select);
+    void NactiFieldy(int delkaStrediska, int delkaUseku);
+    void NactiFieldy(TRadekFieldu& radek, int delkaStrediska, int delkaUseku);
     std::unique_ptr<TWbField> NovyField(const TRadekFieldu& radek, int delkaStrediska, int delkaUseku) const;
     void NactiTypSloupce(TWbField& f, const TRadekFieldu& radek) const;
     void PridejSkladoveFieldy();
@@ -159,6 +173,8 @@ private:
     mutable QMutex FZamekNazvu;
     std::vector<std::unique_ptr<TWbEntita>> FEntity;
     bool FNaplneno = false;
+    std::shared_ptr<TReadBeside> FCteniBokem;
+    QString FKlicCteniBokem;
 };
 
 // A list of object records that keeps its own copies and counts the class

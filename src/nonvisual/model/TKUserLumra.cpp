@@ -11,6 +11,7 @@
 #include "nonvisual/model/KModelData.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
+#include "nonvisual/model/TKDatovySlovnik.h"
 #include "nonvisual/model/TKEveActChngAviBase.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKIniFile.h"
@@ -547,6 +548,10 @@ bool TKUserLumra::StartujModely(int obdobi)
     TKGlobInfo* gi = GetGlobInfo();
     if (!gi)
         throw ExceptLumravia(QStringLiteral("Spojení nemá přiřazené globální nastavení."));
+    // The fields, the dictionary's largest read, come beside the settings'
+    // and the user's steps on the session.
+    if (TKDatovySlovnik* slovnik = gi->DatovySlovnik())
+        slovnik->ZacniCteniFieldu();
     const TSnimekPromennychStartu snimek(gi);
     const TKeptProperties vlastnosti(*FConnection);
     // Each step has reported its own failure; the start must not go on as if it had passed.

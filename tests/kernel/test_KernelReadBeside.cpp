@@ -1,0 +1,75 @@
+#include "common/TestServer.h"
+#include "kernel/Kernel.h"
+#include "kernel/KernelReadBeside.h"
+#include "kernel/KernelTestSql.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* HesloBokem = "Heslo-bokem-1";
+
+// An application with a table whose read policy shows each login its own
+// rows, and a user of it.
+class KernelReadBeside : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Admin = Db.LoginSuperuser();
+        tobjnum appl = NOOBJECT;
+        ASSERT_FALSE(cd_Insert_object(Admin, QStringLiteral("Sklad"), CATEG_APPL, appl));
+        ASSERT_FALSE(cd_Set_application_ex(Admin, QStringLiteral("SKLAD"), 0));
+        User = Db.CreateUser(QStringLiteral("bokem"), QString::fromLatin1(HesloBokem));
+        ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE zbozi (kod text, vlastnik text, cena integer)"));
+        ASSERT_FALSE(test::Sql(Admin, "INSERT INTO zbozi VALUES ('A', $1, 10), ('B', 'nikdo', 20), ('C', $1, NULL)",
+                               {User}));
+        ASSERT_FALSE(test::Sql(Admin, "ALTER TABLE zbozi ENABLE ROW LEVEL SECURITY"));
+        ASSERT_FALSE(test::Sql(Admin, "CREATE POLICY svoje ON zbozi FOR SELECT USING (vlastnik = session_user)"));
+        ASSERT_FALSE(test::Sql(Admin, "CREATE TABLE tajne (kod text)"));
+        for (const char* grant : {"GRANT USAGE ON SCHEMA sklad TO \"%1\"", "GRANT SELECT ON zbozi TO \"%1\""})
+            ASSERT_FALSE(test::Sql(Admin, QString::fromLatin1(grant).arg(User).toUtf8().constData())) << grant;
+        Cdp = Db.Login(User, QString::fromLatin1(HesloBokem));
+        ASSERT_NE(Cdp, nullptr);
+        ASSERT_FALSE(cd_Set_application_ex(Cdp, QStringLiteral("SKLAD"), 0));
+    }
+
+    test::TTestDatabase Db;
+    cdp_t Admin = nullptr;
+    cdp_t Cdp = nullptr;
+    QString User;
+};
+
+// The rows are the login's, as its read policy gives them, from the
+// application's tables, as texts with their nulls.
+TEST_F(KernelReadBeside, ReadsTheLoginsRowsOfItsApplication)
+{
+    const std::shared_ptr<TReadBeside> cteni =
+        cd_Read_beside(Cdp, QStringLiteral("SELECT kod, cena FROM zbozi ORDER BY kod"));
+    ASSERT_NE(cteni, nullptr);
+    const std::optional<TRowsBeside> radky = cd_Read_beside_rows(*cteni);
+    ASSERT_TRUE(radky.has_value());
+    EXPECT_EQ(radky->Columns, QStringList({QStringLiteral("kod"), QStringLiteral("cena")}));
+    ASSERT_EQ(radky->Rows.size(), 2u);
+    EXPECT_EQ(radky->Rows[0][0], QStringLiteral("A"));
+    EXPECT_EQ(radky->Rows[0][1], QStringLiteral("10"));
+    EXPECT_EQ(radky->Rows[1][0], QStringLiteral("C"));
+    EXPECT_FALSE(radky->Rows[1][1].has_value());
+}
+
+// What is no single query without host variables starts nothing and says
+// why; a query the server refuses gives no rows (the caller reads on its
+// own connection, which reports it).
+TEST_F(KernelReadBeside, OnlyAQueryIsReadAndARefusalGivesNoRows)
+{
+    for (const char* text : {"SELECT kod FROM zbozi; SELECT cena FROM zbozi", "SELECT kod FROM zbozi WHERE cena = :<Cena",
+             "DELETE FROM zbozi", "SELECT kod FROM"}) {
+        EXPECT_EQ(cd_Read_beside(Cdp, QString::fromLatin1(text)), nullptr) << text;
+        EXPECT_NE(cd_Sz_error(Cdp), 0) << text;
+    }
+    const std::shared_ptr<TReadBeside> cteni = cd_Read_beside(Cdp, QStringLiteral("SELECT kod FROM tajne"));
+    ASSERT_NE(cteni, nullptr);
+    EXPECT_FALSE(cd_Read_beside_rows(*cteni).has_value());
+    EXPECT_EQ(cd_Sz_error(Cdp), 0);
+}
+
+} // namespace
