@@ -70,6 +70,11 @@ public:
     void SetKodTridy(const QString& value) override;
     QString GetIdObjektu() override;
     void SetIdObjektu(const QString& value) override;
+    // The query on the object id as a close, SetIdObjektu and an open would
+    // leave it. An open query in browse keeps its fields (an open makes them
+    // anew): it reads the row by a refresh, then does what an opening does
+    // for its first row (DoAfterScroll).
+    void OtevriObjekt(const QString& id);
     QString DejIdProUsrInfo() override;
     void RefrAktObj() override;
     void PripojFieldy(bool init) override;
@@ -289,6 +294,8 @@ protected:
     bool NovyJenBlokem() const;
 
 private:
+    // The session's login is still the user's the query opened for.
+    void OverPrihlaseni();
     void NactiOdlozeneKval();
     TKSQLConnection* Session() const;
     TKBaseUser* Uzivatel_() const;
@@ -355,6 +362,7 @@ private:
     QString FKvalKNacteni; // the object whose qualifiers are still to be read
     bool FCisloPriUlozeni = false; // the save draws the row's number from its series
     quint32 FOverenyLogin = 0; // the login whose server user was checked
+    bool FPosunuto = false;    // DoAfterScroll ran since OtevriObjekt began its refresh
     std::unique_ptr<TKBaseDialog> FDialog;
     QString FKodTridy;
     std::optional<std::pair<QString, qint64>> FDfltScenar; // class code, its default scenario
