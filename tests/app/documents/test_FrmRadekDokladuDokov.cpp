@@ -81,6 +81,17 @@ protected:
         return *form;
     }
 
+    // A new window in the mode over the same header and list beside the
+    // kept one: stav of both the same.
+    template <class Stav>
+    void SrovnejSNovym(TFormRadekDokladuDokov& kept, quint8 rezim, Stav stav)
+    {
+        Okno(rezim);
+        EXPECT_EQ(stav(kept), stav(*form));
+        form->reject();
+        form.reset();
+    }
+
     void Spust(const char* akce) { form->Akce(QLatin1String(akce))->trigger(); }
     bool Povolena(const char* akce) const { return form->Akce(QLatin1String(akce))->isEnabled(); }
     TKEdit* Mnozstvi() const { return form->findChild<TKEdit*>(QStringLiteral("KEdMnozVstup")); }
@@ -603,16 +614,7 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorOpensAsANewOneOnTheNextRow)
     const auto stav = [](const TFormRadekDokladuDokov& o) {
         return test::StavOkna(o, *o.KPageControlRadek()).join(u'\n').toStdString();
     };
-    const auto srovnej = [&](TFormRadekDokladuDokov& kept, quint8 rezim) {
-        form = std::make_unique<TFormRadekDokladuDokov>(nullptr, hlavicka.get(), obsah.get(), TKKontrolaLimitu{}, rezim,
-                                                        QString());
-        form->Loaded();
-        form->show();
-        QApplication::processEvents();
-        EXPECT_EQ(stav(kept), stav(*form));
-        form->reject();
-        form.reset();
-    };
+    const auto srovnej = [&](TFormRadekDokladuDokov& kept, quint8 rezim) { SrovnejSNovym(kept, rezim, stav); };
     const auto zavri = [&](TFormRadekDokladuDokov& o) {
         o.reject();
         TFormRadekDokladuDokov::Ponech(drzene);
@@ -742,14 +744,7 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorReadsTheNextRowsProductAsANewOneDoes
         EXPECT_EQ(&kept, prvni) << "kept";
         kept.show();
         QApplication::processEvents();
-        form = std::make_unique<TFormRadekDokladuDokov>(nullptr, hlavicka.get(), obsah.get(), TKKontrolaLimitu{},
-                                                        TFormRadekDokladuDokov::RezimProhlizeni, QString());
-        form->Loaded();
-        form->show();
-        QApplication::processEvents();
-        EXPECT_EQ(stav(kept), stav(*form));
-        form->reject();
-        form.reset();
+        SrovnejSNovym(kept, TFormRadekDokladuDokov::RezimProhlizeni, stav);
         kept.reject();
         TFormRadekDokladuDokov::Ponech(drzene);
     };
