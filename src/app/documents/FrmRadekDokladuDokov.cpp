@@ -137,6 +137,9 @@ TFormRadekDokladuDokov::TFormRadekDokladuDokov(QWidget* owner, TKWQueryTrida* ma
     FQueProdukt->SetConnection(KConnection(master));
     FQueProdukt->SetKodTridy(QStringLiteral("OBPD"));
     FQueProdukt->SetCommandText(KRadkyDokladu::SqlProduktu());
+    // It holds one product: read anew for the next one (OtevriObjekt), it
+    // takes its row by number instead of asking where the last one went.
+    FQueProdukt->SetBookmarkType(TBookmarkType::bmtRecNO);
     FDsProdukt = std::make_unique<TDataSource>();
     FDsProdukt->SetDataSet(FQueProdukt.get());
     VytvorAkce();
@@ -289,8 +292,9 @@ void TFormRadekDokladuDokov::Znovu(quint8 rezim, const TKKontrolaLimitu& limit)
     FUdajeProduktu = {};
     FProduktJednotek.clear();
     FJednotkyProduktu = {};
+    // A row without a product fills no units: none stay from the last one.
+    FAltMJ->clear();
     FZaklProdCena = Currency();
-    FQueProdukt->Close();
     FPgCtrl->setCurrentWidget(FTabZaklad);
     if (QWidget* fokus = focusWidget())
         fokus->clearFocus();
@@ -978,7 +982,6 @@ void TFormRadekDokladuDokov::DoClose(TCloseAction& action)
     if (Edituje())
         FQueRadek->Cancel();
     FQueRadek->Close();
-    FQueProdukt->Close();
 }
 
 void TFormRadekDokladuDokov::CMEditBlokMnoz()
@@ -1041,19 +1044,26 @@ bool TFormRadekDokladuDokov::MaProdukt(const QString& idProdu) const
 }
 
 // A new empty row keeps the query on the product before it: the next row
-// usually gets the same one.
+// usually gets the same one. The query stays open while the window is kept
+// hidden, so that the next opening reads its product into the fields it
+// has; until then nothing of it is taken as read (FProduktDotazu is empty),
+// and a first row without a product closes it, as a new window has it.
 void TFormRadekDokladuDokov::OtevriProdukt(const QString& idProdu)
 {
-    if (idProdu.isEmpty() || (idProdu == FProduktDotazu && FQueProdukt->Active()))
+    if (idProdu.isEmpty()) {
+        if (FProduktDotazu.isEmpty())
+            FQueProdukt->Close();
+        return;
+    }
+    if (idProdu == FProduktDotazu && FQueProdukt->Active())
         return;
     FProduktDotazu.clear();
     FUdajeProduktu.Id.clear();
     try {
-        FQueProdukt->Close();
-        FQueProdukt->SetIdObjektu(idProdu);
-        FQueProdukt->Open();
+        FQueProdukt->OtevriObjekt(idProdu);
         FProduktDotazu = idProdu;
     } catch (std::exception& e) {
+        FQueProdukt->Close();
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiProdukt"));
     }
 }

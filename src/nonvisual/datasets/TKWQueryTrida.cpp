@@ -207,6 +207,28 @@ void TKWQueryTrida::PrectiObjekt(const QString& value, bool novymKurzorem)
     EditaceObsahu = 0;
 }
 
+void TKWQueryTrida::OtevriObjekt(const QString& id)
+{
+    TParam* param = CommandText().isEmpty() ? nullptr : Params()->FindParam(ParId);
+    if (!param || id.isEmpty() || State() != TDataSetState::dsBrowse) {
+        Close();
+        SetIdObjektu(id);
+        Open();
+        return;
+    }
+    OverPrihlaseni();
+    Stabilizuj();
+    param->SetAsString(id);
+    UlozenyParId = id;
+    InfoNacteno = false;
+    EditaceObsahu = 0;
+    // A refresh that loses its row has done the first row's work itself.
+    FPosunuto = false;
+    Refresh();
+    if (!FPosunuto && !IsEmpty())
+        DoAfterScroll();
+}
+
 QString TKWQueryTrida::GetNazevObjektu()
 {
     if (!FldNazevObjct)
@@ -500,6 +522,13 @@ void TKWQueryTrida::NastavReadOnlyFieldu(quint8 stav)
 // pass opens a new query for each mail).
 void TKWQueryTrida::DoBeforeOpen()
 {
+    OverPrihlaseni();
+    Stabilizuj();
+    TKWQuery::DoBeforeOpen();
+}
+
+void TKWQueryTrida::OverPrihlaseni()
+{
     TKSQLConnection* session = Session();
     if (!session || session->ClientHandle() == 0 || session->ClientHandle() != FOverenyLogin) {
         const qint64 naServeru = session ? UzivatelNaServeru(session) : 0;
@@ -509,8 +538,6 @@ void TKWQueryTrida::DoBeforeOpen()
                                  {}, kve_Mala, this, QStringLiteral("DoBeforeOpen"), QStringLiteral("19"));
         FOverenyLogin = session ? session->ClientHandle() : 0;
     }
-    Stabilizuj();
-    TKWQuery::DoBeforeOpen();
 }
 
 void TKWQueryTrida::PrepocitejBarvu()
@@ -533,6 +560,7 @@ void TKWQueryTrida::OhlasJazyk()
 
 void TKWQueryTrida::DoAfterScroll()
 {
+    FPosunuto = true;
     if (FldDatZanikObjct)
         PrepocitejBarvu();
     if (JeOtevreny())

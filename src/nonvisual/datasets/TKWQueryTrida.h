@@ -74,6 +74,11 @@ public:
     // query kept for another showing brings its current data), by a new
     // cursor from its first row as an opening reads it.
     void NactiObjekt(const QString& value);
+    // The query on the object id as a close, SetIdObjektu and an open would
+    // leave it. An open query in browse keeps its fields (an open makes them
+    // anew): it reads the row by a refresh, then does what an opening does
+    // for its first row (DoAfterScroll).
+    void OtevriObjekt(const QString& id);
     QString DejIdProUsrInfo() override;
     void RefrAktObj() override;
     void PripojFieldy(bool init) override;
@@ -298,6 +303,8 @@ private:
     // The ID as the command's parameter and the row read by a refresh or,
     // novymKurzorem, by a new cursor from its first row.
     void PrectiObjekt(const QString& value, bool novymKurzorem);
+    // The session's login is still the user's the query opened for.
+    void OverPrihlaseni();
     void NactiOdlozeneKval();
     TKSQLConnection* Session() const;
     TKBaseUser* Uzivatel_() const;
@@ -364,6 +371,7 @@ private:
     QString FKvalKNacteni; // the object whose qualifiers are still to be read
     bool FCisloPriUlozeni = false; // the save draws the row's number from its series
     quint32 FOverenyLogin = 0; // the login whose server user was checked
+    bool FPosunuto = false;    // DoAfterScroll ran since OtevriObjekt began its refresh
     std::unique_ptr<TKBaseDialog> FDialog;
     QString FKodTridy;
     std::optional<std::pair<QString, qint64>> FDfltScenar; // class code, its default scenario

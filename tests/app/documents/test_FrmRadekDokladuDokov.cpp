@@ -81,6 +81,17 @@ protected:
         return *form;
     }
 
+    // A new window in the mode over the same header and list beside the
+    // kept one: stav of both the same.
+    template <class Stav>
+    void SrovnejSNovym(TFormRadekDokladuDokov& kept, quint8 rezim, Stav stav)
+    {
+        Okno(rezim);
+        EXPECT_EQ(stav(kept), stav(*form));
+        form->reject();
+        form.reset();
+    }
+
     void Spust(const char* akce) { form->Akce(QLatin1String(akce))->trigger(); }
     bool Povolena(const char* akce) const { return form->Akce(QLatin1String(akce))->isEnabled(); }
     TKEdit* Mnozstvi() const { return form->findChild<TKEdit*>(QStringLiteral("KEdMnozVstup")); }
@@ -603,16 +614,7 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorOpensAsANewOneOnTheNextRow)
     const auto stav = [](const TFormRadekDokladuDokov& o) {
         return test::StavOkna(o, *o.KPageControlRadek()).join(u'\n').toStdString();
     };
-    const auto srovnej = [&](TFormRadekDokladuDokov& kept, quint8 rezim) {
-        form = std::make_unique<TFormRadekDokladuDokov>(nullptr, hlavicka.get(), obsah.get(), TKKontrolaLimitu{}, rezim,
-                                                        QString());
-        form->Loaded();
-        form->show();
-        QApplication::processEvents();
-        EXPECT_EQ(stav(kept), stav(*form));
-        form->reject();
-        form.reset();
-    };
+    const auto srovnej = [&](TFormRadekDokladuDokov& kept, quint8 rezim) { SrovnejSNovym(kept, rezim, stav); };
     const auto zavri = [&](TFormRadekDokladuDokov& o) {
         o.reject();
         TFormRadekDokladuDokov::Ponech(drzene);
@@ -687,6 +689,83 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorOpensAsANewOneOnTheNextRow)
     posledni.findChild<QAction*>(QStringLiteral("ActSmazatStavOkna"))->setChecked(true);
     zavri(posledni);
     EXPECT_EQ(drzene.Okno(), nullptr);
+}
+
+// The kept editor reads the next row's product into the fields its product
+// query kept from the last opening, and has what a new editor's query has:
+// row B's price format and revenue account after row A's, B's product as
+// another session changed it while the editor was hidden, a row of another
+// order and a row without a product.
+TEST_F(FrmRadekDokladuDokovTest, AKeptEditorReadsTheNextRowsProductAsANewOneDoes)
+{
+    const QString objednavka = Hlavicka(QStringLiteral("OBDMSMBZ"));
+    const QString matice = NovyProdukt(QStringLiteral("Matice"), QStringLiteral("OBPDSK"));
+    const QString ucty = QStringLiteral(
+        "INSERT INTO TUDOUC (UCEL_DODAV_UDOUC, KOD_TRIDY_UDOUC, ID_PRODU_UDOUC, UCET_UDOUC) VALUES ('PR', 'OBDODDPR', %1, '%2')");
+    Pg(ucty.arg(produkt, QStringLiteral("604000")));
+    Pg(ucty.arg(matice, QStringLiteral("604100")));
+    Pg(QStringLiteral("UPDATE TPRODU SET DEC_CENA_PRODU = 2 WHERE ID_PRODU = %1").arg(produkt));
+    Pg(QStringLiteral("UPDATE TPRODU SET DEC_CENA_PRODU = 4 WHERE ID_PRODU = %1").arg(matice));
+    const QString a = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    const QString b = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    Pg(QStringLiteral("UPDATE TDOKOV SET ID_PRODU_DOKOV = %1, NAZEV_DOKOV = 'Matice' WHERE ID_DOKOV = %2").arg(matice, b));
+    const QString jina = Hodnota("SELECT CREATE_OBJCT('OBDMSMBZ', 'Jiná objednávka')");
+    const QString c = Polozka(QStringLiteral("ID_OBJED_DOKOV"), jina);
+    const QString bezProduktu = Hodnota(QStringLiteral("INSERT INTO TDOKOV (ID_OBJED_DOKOV, NAZEV_DOKOV, UCEL_DODAVKY_DOKOV) "
+                                                       "VALUES (%1, 'Text', 'PR') RETURNING ID_DOKOV")
+                                            .arg(jina));
+    TKWQueryObsDokov& seznam = Obsah(QStringLiteral("OBDMSMBZ"), objednavka);
+    const auto naRadek = [&](const QString& id) {
+        for (seznam.First(); !seznam.Eof() && seznam.IdDokov() != id; seznam.Next()) {
+        }
+        ASSERT_EQ(seznam.IdDokov(), id);
+    };
+    // What the window and its product query show of the row's product.
+    const auto stav = [](TFormRadekDokladuDokov& o) {
+        TKWQueryProdukt* q = o.QueProdukt();
+        QStringList s = test::StavOkna(o, *o.KPageControlRadek());
+        s << (q->Active() ? QStringLiteral("otevřen") : QStringLiteral("zavřen"));
+        if (q->Active() && !q->IsEmpty())
+            s << q->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString()
+              << q->FieldByName(QStringLiteral("CENA_PREDP_NAK_PRODU"))->DisplayFormat()
+              << q->FieldByName(QStringLiteral("CENA_PREDP_NAK_PRODU"))->EditFormat() << q->Ucet()
+              << QString::number(q->DejDesMistCeny()) << q->GetMerJednotka();
+        return s.join(u'\n').toStdString();
+    };
+    TKDrzeneOkno<TFormRadekDokladuDokov> drzene;
+    TFormRadekDokladuDokov* prvni = nullptr;
+    // Opens the kept editor and a new one on the list's row, compares them.
+    const auto srovnej = [&](const char* pripad) {
+        SCOPED_TRACE(pripad);
+        TFormRadekDokladuDokov& kept = TFormRadekDokladuDokov::Priprav(
+            drzene, nullptr, hlavicka.get(), obsah.get(), TFormRadekDokladuDokov::RezimProhlizeni, TKKontrolaLimitu{});
+        if (!prvni)
+            prvni = &kept;
+        EXPECT_EQ(&kept, prvni) << "kept";
+        kept.show();
+        QApplication::processEvents();
+        SrovnejSNovym(kept, TFormRadekDokladuDokov::RezimProhlizeni, stav);
+        kept.reject();
+        TFormRadekDokladuDokov::Ponech(drzene);
+    };
+
+    naRadek(a);
+    srovnej("row A");
+    naRadek(b);
+    srovnej("row B after A");
+    Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Matice M8' WHERE ID_OBJCT = %1;"
+                      "UPDATE TPRODU SET DEC_CENA_PRODU = 3 WHERE ID_PRODU = %1;"
+                      "UPDATE TUDOUC SET UCET_UDOUC = '604200' WHERE ID_PRODU_UDOUC = %1")
+           .arg(matice));
+    srovnej("row B changed by another session");
+    EXPECT_EQ(drzene.Okno()->QueProdukt()->Ucet(), QStringLiteral("604200"));
+    hlavicka->SetIdObjektu(jina);
+    seznam.SetIdObjektu(jina);
+    naRadek(c);
+    srovnej("a row of another order");
+    naRadek(bezProduktu);
+    srovnej("a row without a product");
+    EXPECT_FALSE(drzene.Okno()->QueProdukt()->Active());
 }
 
 // The purpose combo takes the class of the row's product from the product
