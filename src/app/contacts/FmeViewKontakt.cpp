@@ -384,6 +384,10 @@ void TFmViewKontakt::SetAktObj(const TKDatObjekt* objekt)
         FQueKontakt->Close();
         FQueKontakt->SetKodTridy(kod);
     }
+    // The opening reads the row before its data-box question, which asks
+    // the facts too: one round trip fewer.
+    if (!Inicializovan() && objekt && !objekt->Id().isEmpty())
+        FQueKontakt->OdlozVlastnosti();
     TFmView::SetAktObj(objekt);
     if (!kod.isEmpty())
         NastavDruh(kod);
@@ -429,9 +433,22 @@ void TFmViewKontakt::ObnovZalozky()
     }
 }
 
+QString TFmViewKontakt::SqlChybejicihoFaktu() const
+{
+    return FQueKontakt->VlastnostiChybi() ? TKWQueryKontakt::SqlVlastnosti(QStringLiteral("Id")) : QString();
+}
+
+void TFmViewKontakt::PrevezmiFakt(int odpoved)
+{
+    FQueKontakt->NastavVlastnosti(odpoved);
+}
+
 void TFmViewKontakt::NactiDataPoZmeneObjektu()
 {
     TFmView::NactiDataPoZmeneObjektu();
+    // Not asked by the load's question (it failed, or asked nothing for
+    // this object): read alone.
+    FQueKontakt->DoctiVlastnosti();
     if (!FQueKontakt->Active())
         return;
     FRekapitulace->OznacKObnove();

@@ -231,6 +231,10 @@ protected:
     // The connections it reads when the query opens are read again by
     // every load of a kept viewer (they close with the window).
     bool PonechatQueryOtevrenou() const override { return true; }
+    // The opening's row is read without the contact's address facts: they
+    // come with the first load's data-box question.
+    QString SqlChybejicihoFaktu() const override;
+    void PrevezmiFakt(int odpoved) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void DoClose(TCloseAction& action) override;
 

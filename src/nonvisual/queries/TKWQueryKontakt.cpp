@@ -11,6 +11,7 @@
 
 #include <QScopedValueRollback>
 #include <iterator>
+#include <utility>
 
 const TKWQueTridaClass TKWQueryKontakt::Trida_ = {
     "TKWQueryKontakt", &TKWQueryKontakt::KodObsluhovaneTridy,
@@ -110,6 +111,11 @@ void TKWQueryKontakt::RefrAktObj()
         FVychoziPostAdr = DejDfltPostAdr() != 2 ? 1 : 2;
         return;
     }
+    if (std::exchange(FOdlozitVlastnosti, false) && !FUklada) {
+        FChybiVlastnosti = ZrusVlastnosti();
+        FVlastnostiPoZapisu = false;
+        return;
+    }
     InitPrivateProperty();
     FVlastnostiPoZapisu = FUklada && State() == TDataSetState::dsBrowse;
 }
@@ -141,10 +147,32 @@ bool TKWQueryKontakt::ZmenaDruheAdresy() const
     return false;
 }
 
-// The contact's address and unit facts in one round trip. Without a relation the
-// address its letters go to is its own default kind as just read (the
-// second one, else the first), so the server is not asked for it.
+QString TKWQueryKontakt::SqlVlastnosti(const QString& parametr)
+{
+    return QStringLiteral("CASE WHEN Subjc_muze_menit_dflt_post_adr(:<%1) THEN 1 ELSE 0 END "
+                          "+ CASE WHEN EXISTS (SELECT * from TPOADR where ID_SUBJC_POADR = :<%1) THEN 2 ELSE 0 END "
+                          "+ CASE WHEN EXISTS (SELECT * from TORJED where ID_ORGAN_ORJED = :<%1) THEN 4 ELSE 0 END")
+        .arg(parametr);
+}
+
+// The contact's address and unit facts in one round trip.
 void TKWQueryKontakt::InitPrivateProperty()
+{
+    const QString id = ZrusVlastnosti();
+    if (id.isEmpty())
+        return;
+    try {
+        PrevezmiVlastnosti(id, KConnection(this)->DejSQLInt(QStringLiteral("SET :Result = ") + SqlVlastnosti(QStringLiteral("IdSubjc")),
+                                                            0, {ArgKontakt(id)}));
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("InitPrivateProperty"));
+    }
+}
+
+// Forgets the facts and answers the contact to read them for. Without a
+// relation the address its letters go to is its own default kind as just
+// read (the second one, else the first), so the server is not asked for it.
+QString TKWQueryKontakt::ZrusVlastnosti()
 {
     const QString id = IdKontaktu();
     FLzeMenitDfltPostAdr = false;
@@ -152,21 +180,35 @@ void TKWQueryKontakt::InitPrivateProperty()
     FMaJednotky = false;
     FVychoziPostAdr = id.isEmpty() || DejDfltPostAdr() != 2 ? 1 : 2;
     FIdVlastnosti.clear();
-    if (id.isEmpty())
-        return;
-    try {
-        const int adresy = KConnection(this)->DejSQLInt(
-            QStringLiteral("SET :Result = CASE WHEN Subjc_muze_menit_dflt_post_adr(:<IdSubjc) THEN 1 ELSE 0 END "
-                           "+ CASE WHEN EXISTS (SELECT * from TPOADR where ID_SUBJC_POADR = :<IdSubjc) THEN 2 ELSE 0 END "
-                           "+ CASE WHEN EXISTS (SELECT * from TORJED where ID_ORGAN_ORJED = :<IdSubjc) THEN 4 ELSE 0 END"),
-            0, {ArgKontakt(id)});
-        FLzeMenitDfltPostAdr = (adresy & 1) != 0;
-        FMaDalsiAdresy = (adresy & 2) != 0;
-        FMaJednotky = (adresy & 4) != 0;
-        FIdVlastnosti = id;
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, this, QStringLiteral("InitPrivateProperty"));
-    }
+    FChybiVlastnosti.clear();
+    return id;
+}
+
+void TKWQueryKontakt::PrevezmiVlastnosti(const QString& id, int vlastnosti)
+{
+    FLzeMenitDfltPostAdr = (vlastnosti & 1) != 0;
+    FMaDalsiAdresy = (vlastnosti & 2) != 0;
+    FMaJednotky = (vlastnosti & 4) != 0;
+    FIdVlastnosti = id;
+    FChybiVlastnosti.clear();
+}
+
+bool TKWQueryKontakt::VlastnostiChybi() const
+{
+    return !FChybiVlastnosti.isEmpty() && FChybiVlastnosti == IdKontaktu();
+}
+
+void TKWQueryKontakt::NastavVlastnosti(int vlastnosti)
+{
+    if (VlastnostiChybi())
+        PrevezmiVlastnosti(FChybiVlastnosti, vlastnosti);
+}
+
+void TKWQueryKontakt::DoctiVlastnosti()
+{
+    FOdlozitVlastnosti = false;
+    if (!FChybiVlastnosti.isEmpty())
+        InitPrivateProperty();
 }
 
 int TKWQueryKontakt::DejDfltPostAdr() const

@@ -32,6 +32,20 @@ public:
     bool MaDalsiAdresy() const { return FMaDalsiAdresy; }
     // Whether an organisation has a unit (TORJED) the user sees.
     bool MaJednotky() const { return FMaJednotky; }
+    // The facts as one integer expression of the contact's ID named by
+    // parametr: 1 the default postal address may be changed, 2 a further
+    // address, 4 a unit.
+    static QString SqlVlastnosti(const QString& parametr);
+    // The next read of a row outside a post leaves its facts to the
+    // caller, who asks them with a statement of his own (NastavVlastnosti)
+    // or has them read (DoctiVlastnosti).
+    void OdlozVlastnosti() { FOdlozitVlastnosti = true; }
+    // Whether the current row's facts were left to the caller and not given yet.
+    bool VlastnostiChybi() const;
+    // The answer of SqlVlastnosti for the row whose facts were left.
+    void NastavVlastnosti(int vlastnosti);
+    // Defers no more and reads the facts still missing.
+    void DoctiVlastnosti();
 
     // The kind of the default postal address (DFLT_POST_ADR_SUBJC): 0, 1 or 2.
     int DejDfltPostAdr() const;
@@ -53,6 +67,8 @@ protected:
 
 private:
     void InitPrivateProperty();
+    QString ZrusVlastnosti();
+    void PrevezmiVlastnosti(const QString& id, int vlastnosti);
     bool ZmenaDruheAdresy() const;
     void PrijmeniChange(TField* field);
     void RodneCisloChange(TField* field);
@@ -73,6 +89,9 @@ private:
     bool FVlastnostiPoZapisu = false;
     // The contact the facts were read for.
     QString FIdVlastnosti;
+    bool FOdlozitVlastnosti = false;
+    // The contact whose row was read without its facts.
+    QString FChybiVlastnosti;
     TField* FldRodneCislo = nullptr;
     TField* FldPohlavi = nullptr;
     TField* FldPrijmeni = nullptr;

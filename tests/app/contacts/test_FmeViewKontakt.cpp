@@ -1573,6 +1573,64 @@ TEST_F(FmeViewKontaktTest, AKeptViewerReopenedOnTheSameContactShowsItsCurrentDat
     znovu->close();
 }
 
+// Each opening shows the address facts of its contact (the default postal
+// address's button, further addresses, units) in a kept viewer as in a new
+// one; they come with the opening's data-box question, no statement of
+// their own (its text goes once, at its first preparing), and every kept
+// opening after the first (which still prepares) takes as many round trips.
+TEST_F(FmeViewKontaktTest, EachOpeningShowsItsContactsAddressFactsAskedWithItsFirstQuestion)
+{
+    struct TPripad {
+        const char* Nazev;
+        bool DruhaAdresa;
+        bool DalsiAdresa;
+        bool Jednotka;
+    };
+    const TPripad pripady[] = {{"Holá", false, false, false},  {"Druhá", true, false, false},
+                               {"Další", false, true, false},  {"Jednotná", false, false, true},
+                               {"Úplná", true, true, true},    {"Holá znovu", false, false, false}};
+    cdp_t cdp = Session().Handle();
+    QByteArray vse;
+    QList<int> obratky;
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        const QString id = NovyObjekt(QStringLiteral("OBSUOR"), QString::fromUtf8(p.Nazev) + u' ' + Test());
+        if (p.DruhaAdresa)
+            Pg(QStringLiteral("UPDATE TSUBJC SET MISTO_2_SUBJC = 'Jičín' WHERE ID_SUBJC = %1").arg(id));
+        if (p.DalsiAdresa)
+            Pg(QStringLiteral("INSERT INTO TPOADR (ID_SUBJC_POADR, PORADI_POADR, ULICE_POADR, MISTO_POADR) VALUES "
+                              "(%1, 3, 'Skladová 5', 'Kolín')")
+                   .arg(id));
+        if (p.Jednotka) {
+            const QString jednotka = NovyObjekt(QStringLiteral("OBSUOJ"), QStringLiteral("Dílna ") + Test());
+            Pg(QStringLiteral("UPDATE TOBJCT SET OTEC_OBJCT = %1 WHERE ID_OBJCT = %2").arg(id, jednotka));
+            Pg(QStringLiteral("INSERT INTO TORJED (ID_ORJED, ID_ORGAN_ORJED) VALUES (%2, %1) ON CONFLICT (ID_ORJED) "
+                              "DO UPDATE SET ID_ORGAN_ORJED = EXCLUDED.ID_ORGAN_ORJED")
+                   .arg(id, jednotka));
+        }
+        // Other sessions' events of the new rows handled before.
+        test::Idle(300);
+        QPointer<TFmViewKontakt> prohlizec;
+        const QByteArray sent = Odeslane(cdp, [&] { prohlizec = Otevri(id); });
+        ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(prohlizec->BtnDfltPostAdr()->isHidden(), !(p.DruhaAdresa || p.DalsiAdresa));
+        EXPECT_EQ(prohlizec->BtnDalsiAdresy()->isHidden(), !p.DalsiAdresa);
+        EXPECT_EQ(prohlizec->BtnOrgJednotky()->isHidden(), !p.Jednotka);
+        EXPECT_EQ(prohlizec->QueKontakt()->LzeMenitDfltPostAdr(), p.DruhaAdresa || p.DalsiAdresa);
+        vse += sent.toLower();
+        obratky << Obratek(sent);
+        ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+    }
+    QList<QByteArray> fakty;
+    for (const QByteArray& radek : vse.split('\n'))
+        if (radek.contains("subjc_muze_menit_dflt_post_adr"))
+            fakty << radek;
+    ASSERT_EQ(fakty.size(), 1) << vse.toStdString();
+    EXPECT_TRUE(fakty.first().contains("objct_log_open_since")) << fakty.first().toStdString();
+    for (int i = 3; i < obratky.size(); ++i)
+        EXPECT_EQ(obratky[i], obratky[2]) << pripady[i].Nazev;
+}
+
 namespace {
 
 // The commands a viewer offers: each named action and whether it is enabled.

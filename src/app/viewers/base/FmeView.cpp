@@ -813,7 +813,11 @@ bool TFmView::ZjistiSchrankuARozcestnik(std::optional<TDateTime> otevreniOd)
         vars.AddOutput(QStringLiteral("Tisteno"), KT_BOOLEAN);
     if (sVyvojarem)
         vars.AddOutput(QStringLiteral("Vyvojar"), KT_BOOLEAN);
-    if (!ProvedHostSQL(&Session(), SqlSchrankyARozcestniku(sPravemCteni, sOtevrenim, sTiskem, sVyvojarem), vars)) {
+    const QString fakt = SqlChybejicihoFaktu();
+    if (!fakt.isEmpty())
+        vars.AddOutput(QStringLiteral("Fakt"), KT_INT32);
+    if (!ProvedHostSQL(&Session(), SqlSchrankyARozcestniku(sPravemCteni, sOtevrenim, sTiskem, sVyvojarem, fakt),
+                       vars)) {
         OhlasChybuJadra(&Session(), QStringLiteral("NactiSchrankuARozcestnik"));
         return false;
     }
@@ -828,11 +832,14 @@ bool TFmView::ZjistiSchrankuARozcestnik(std::optional<TDateTime> otevreniOd)
     if (sTiskem)
         FByloTisteno = vars.Value(odpoved++).toBool();
     if (sVyvojarem)
-        FVyvojarskyRezim = vars.Value(odpoved).toBool();
+        FVyvojarskyRezim = vars.Value(odpoved++).toBool();
+    if (!fakt.isEmpty())
+        PrevezmiFakt(vars.Value(odpoved).toInt());
     return true;
 }
 
-QString TFmView::SqlSchrankyARozcestniku(bool sPravemCteni, bool sOtevrenim, bool sTiskem, bool sVyvojarem)
+QString TFmView::SqlSchrankyARozcestniku(bool sPravemCteni, bool sOtevrenim, bool sTiskem, bool sVyvojarem,
+                                         const QString& fakt)
 {
     QString sloupce = QStringLiteral("SELECT ");
     QString cile = QStringLiteral(" into ");
@@ -853,6 +860,10 @@ QString TFmView::SqlSchrankyARozcestniku(bool sPravemCteni, bool sOtevrenim, boo
     if (sVyvojarem) {
         sloupce += SqlVyvojar;
         cile += QStringLiteral(", :>Vyvojar");
+    }
+    if (!fakt.isEmpty()) {
+        sloupce += QStringLiteral(", ") + fakt;
+        cile += QStringLiteral(", :>Fakt");
     }
     return sloupce + cile;
 }

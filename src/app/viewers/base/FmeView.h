@@ -315,9 +315,10 @@ public:
     // The question of the object's data-box address and crossroads link,
     // with the open logged since a time (its log's id the first answer), the
     // read right, whether the object was ever printed and the user's
-    // developer mode as further answers (in this order) when asked for.
+    // developer mode as further answers (in this order) when asked for,
+    // and last the descendant's fact (an expression of :<Id) when given.
     static QString SqlSchrankyARozcestniku(bool sPravemCteni, bool sOtevrenim, bool sTiskem = false,
-                                           bool sVyvojarem = false);
+                                           bool sVyvojarem = false, const QString& fakt = {});
     // Links the object into folders (the shared-folder filing asks it);
     // unset, the filing cannot be done here and the user is told where
     // the object is.
@@ -493,6 +494,12 @@ protected:
     // The actor of the shown object for the receivables warning, empty for
     // none; a descendant whose class query reads it answers without asking.
     virtual QString IdAkteraObjektu() const;
+    // A fact of the object the descendant still lacks for the row just
+    // read, asked with the load's data-box question instead of by a round
+    // trip of its own: an integer expression of :<Id, none when nothing is
+    // lacking. Its answer goes to PrevezmiFakt; a failed question gives none.
+    virtual QString SqlChybejicihoFaktu() const { return {}; }
+    virtual void PrevezmiFakt(int /*odpoved*/) {}
     // Escape closes a viewer on its own that edits nothing (while editing
     // it is the user's to save or cancel first).
     bool ZaviraEscape() const override;
