@@ -931,6 +931,12 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
     PotvrzeniProPrijemce();
 }
 
+void TFmViewMail::SetAktObj(const TKDatObjekt* objekt)
+{
+    FQueMail->VlastnostiPrinesouSe();
+    TFmView::SetAktObj(objekt);
+}
+
 void TFmViewMail::NactiStitky()
 {
     FStitky.reset();
@@ -941,8 +947,16 @@ void TFmViewMail::NactiStitky()
         return;
     try {
         const TKVazba* vazba = GetVazba();
-        FStitky = NactiStitkyZasilky(TDbZakl::Current().WDbLumravia(), id, vazba ? vazba->Id() : QString());
+        // The properties the query's load left waiting come in the same call.
+        TKWQueryMail* vlastnosti = FQueMail->VlastnostiCekaji() ? FQueMail : nullptr;
+        FStitky = NactiStitkyZasilky(TDbZakl::Current().WDbLumravia(), id, vazba ? vazba->Id() : QString(), vlastnosti);
         FNabidnoutUpresneni = FStitky->NutitUpresneni;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiStitky"));
+    }
+    // Without the labels the query asks them itself.
+    try {
+        FQueMail->DoplnVlastnosti();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiStitky"));
     }

@@ -14,6 +14,7 @@
 #include "app/mail/KDBPrilohy.h"
 #include "app/mail/RegistrujPostu.h"
 #include "app/mail/model/KSpamZasilky.h"
+#include "app/viewers/support/OdeslaneDotazy.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "app/mail/support/PostaPresServery.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -1057,4 +1058,79 @@ TEST_F(FmeViewMailTest, AKeptViewerShowsTheNextMailInItsOwnFormatAndState)
     Edituj(draft);
     EXPECT_FALSE(draft->RichEditBody()->ReadOnly());
     draft->ActCancelObjektExecute();
+}
+
+// The kept viewer's load asks the mail's properties with its labels in one
+// call; the query shows what a query reading them itself shows, and the
+// labels what they showed, for each kind of mail.
+TEST_F(FmeViewMailTest, ALoadsPropertiesComeWithItsLabelsAsTheQueryReadsThem)
+{
+    struct Pripad {
+        const char* nazev;
+        char zdroj;
+        bool koncept;
+        int stav;
+        int role;         // the sender's (173) or mailbox (4) relation with a window, 0 none
+        bool ukol;        // a task relation (172) leads to the mail
+        int flags;
+    };
+    const Pripad pripady[] = {
+        {"received", 'I', false, 0, 0, false, 0},
+        {"received with a task, no auto-reply", 'I', false, 0, 0, true, 1 << 4},
+        {"draft with its sender and window", 'K', true, 100, 173, false, 0},
+        {"draft alone", 'K', true, 100, 0, true, 0},
+        {"queued sent with its mailbox and window", 'K', false, 5, 4, false, 0},
+        {"sent signed", 'K', false, 0, 4, true, 1 << 1},
+    };
+    const auto vlastnosti = [](TKWQueryMail& q) {
+        return QStringList{QString::number(q.SmiOdeslat), QString::number(q.SmiOdpovedet), QString::number(q.SmiPredat),
+                           QString::number(q.SmiZnovuOdeslat), QString::number(q.IdDistrList), q.IdVazbyOdesilatele,
+                           q.IdVazbyOdeslani, QString::number(q.ZacatekOdesilani), QString::number(q.KonecOdesilani)}
+            .join(u'|');
+    };
+    QPointer<TFmViewMail> kept;
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const QString id = Mail(p.zdroj, p.koncept, p.stav);
+        Pg(QStringLiteral("UPDATE TEMAIL SET FLAGS_EMAIL = %1 WHERE ID_EMAIL = %2").arg(p.flags).arg(id));
+        if (p.role) {
+            const QString vazba = Vazba(p.role, id, NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Odesílatel")));
+            const QString tabulka = p.role == 173 ? QStringLiteral("VAPRZ") : QStringLiteral("VAOZA");
+            Pg(QStringLiteral("INSERT INTO T%1 (ID_%1, DAT_POC_ODES_%1, DAT_KONCE_ODES_%1) "
+                              "VALUES (%2, '2026-04-06 08:00', '2026-04-07 17:30')")
+                   .arg(tabulka, vazba));
+        }
+        if (p.ukol)
+            Vazba(172, NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Řešitel úkolu")), id);
+
+        TKWQueryMail vlastni;
+        vlastni.SetConnection(&Session());
+        vlastni.SetKodTridy(QStringLiteral("OBKOEM"));
+        vlastni.SetIdObjektu(id);
+        vlastni.Open();
+        ASSERT_FALSE(vlastni.IsEmpty());
+        if (p.role == 173)
+            EXPECT_FALSE(vlastni.IdVazbyOdesilatele.isEmpty()) << "the case has the relation it names";
+        if (p.role == 4)
+            EXPECT_FALSE(vlastni.IdVazbyOdeslani.isEmpty()) << "the case has the relation it names";
+
+        TFmViewMail* prohlizec = nullptr;
+        const QByteArray sent = Odeslane(Session().Handle(), [&] { prohlizec = Otevri(id); });
+        ASSERT_NE(prohlizec, nullptr);
+        if (kept)
+            EXPECT_EQ(prohlizec, kept.data()) << "the kept viewer took the mail";
+        const QByteArray prikazy = sent.toLower();
+        EXPECT_TRUE(prikazy.contains("dej_stitky_vlastnosti_zasilky"));
+        EXPECT_FALSE(prikazy.contains("dej_vlastnosti_emailu")) << sent.toStdString();
+        EXPECT_EQ(vlastnosti(*prohlizec->QueMail()), vlastnosti(vlastni));
+        const auto* ukoly = prohlizec->findChild<QLabel*>(QStringLiteral("KLblExistUkoly"));
+        ASSERT_NE(ukoly, nullptr);
+        EXPECT_EQ(ukoly->isVisibleTo(prohlizec), p.ukol);
+
+        // A refresh of the row outside a load reads them itself.
+        prohlizec->QueMail()->Refresh();
+        EXPECT_EQ(vlastnosti(*prohlizec->QueMail()), vlastnosti(vlastni));
+        kept = prohlizec;
+        ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+    }
 }
