@@ -49,10 +49,13 @@ SELECT Chran_Vazebni_Tabulku('tvvela', 'id_vazby_vvela');
 -- else the contact's; null when none has one. An omitted argument is null.
 -- PL/pgSQL keeps the plan for the session: as an SQL function, whose
 -- subqueries keep it from being inlined, it was planned at every call
--- (half a millisecond, asked with every save).
+-- (half a millisecond, asked with every save). The client's reader session
+-- plans for the values, and the function would plan its query at every
+-- call there (every opening of a contact viewer asks it twice): it keeps
+-- a generic plan of its own.
 CREATE FUNCTION Dej_Id_Dflt_El_Adr(IdVazby bigint DEFAULT NULL, IdKontakt bigint DEFAULT NULL,
     TypAdr text DEFAULT NULL) RETURNS bigint
-LANGUAGE plpgsql STABLE AS $$
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     typ text;
     id bigint;

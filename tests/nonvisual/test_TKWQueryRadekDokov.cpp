@@ -379,8 +379,20 @@ TEST_F(TKWQueryRadekDokovTest, ExtensionRowKeepsPersonsCommissionsDateAndComment
         "WHERE ID_DOKOW = %1").arg(id);
     EXPECT_EQ(Hodnota(ulozeno), QStringLiteral("%1|%2|10|5|30.0000|15.0000|2026-03-05|Dodat ráno").arg(realizator, prodejce));
 
+    // Read again, every stored value comes back as written (the rewards and
+    // a commission of four decimals set on the server).
+    const QString odmena = Hodnota("SELECT CREATE_OBJCT('OBSUOS', 'Odměna')");
+    Pg(QStringLiteral("UPDATE TDOKOW SET ID_ODMENA_REAL_DOKOW = %1, ID_ODMENA_PROD_DOKOW = %2, "
+                      "CAST_PROVIZ_REAL_NM_DOKOW = 30.1234 WHERE ID_DOKOW = %3")
+           .arg(odmena, realizator, id));
     auto znovu = Radek(id);
     EXPECT_EQ(znovu->IdRealizatora(), realizator);
+    EXPECT_EQ(znovu->IdProdejce(), prodejce);
+    EXPECT_EQ(znovu->IdOdmenaReal, odmena);
+    EXPECT_EQ(znovu->IdOdmenaProd, realizator);
+    EXPECT_EQ(znovu->SazbaReal(), 10.0);
+    EXPECT_EQ(znovu->SazbaProd(), 5.0);
+    EXPECT_EQ(znovu->CastkaReal(), Currency::FromRaw(301234));
     EXPECT_EQ(znovu->CastkaProd(), Currency(15));
     EXPECT_EQ(znovu->ExtKoment, QStringLiteral("Dodat ráno"));
     EXPECT_EQ(znovu->DatDodatecne, EncodeDate(2026, 3, 5));

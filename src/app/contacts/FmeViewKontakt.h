@@ -217,12 +217,17 @@ public:
     // outgoing-letter template and stores it with the contact at once.
     QLabel* KLblSablOdesFaktVyd() const { return FKLblSablOdesFaktVyd; }
     const QString& SablonaOdesFakt() const;
-    void NactiSablonuOdesFakt();
+    // zRadku: the row was read just now, so a contact without a template
+    // of its own that is no unit has none, unasked.
+    void NactiSablonuOdesFakt(bool zRadku = true);
     bool KLblSablOdesFaktVydClick();
 
 protected:
     // Another object resets all the viewer shows: a closed one is kept.
     bool LzePonechat() const override { return true; }
+    // The connections it reads when the query opens are read again by
+    // every load of a kept viewer (they close with the window).
+    bool PonechatQueryOtevrenou() const override { return true; }
     bool eventFilter(QObject* watched, QEvent* event) override;
     void DoClose(TCloseAction& action) override;
 

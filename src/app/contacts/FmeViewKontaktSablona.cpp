@@ -46,7 +46,7 @@ void TFmViewKontakt::NastavSablonuOdesFakt(const QString& text, bool odkaz)
 // The reload after the contact's own save reads the label again only when
 // the save changed the template field (a unit without its own template
 // shows its organisation's, which is always read).
-void TFmViewKontakt::NactiSablonuOdesFakt()
+void TFmViewKontakt::NactiSablonuOdesFakt(bool zRadku)
 {
     const QString id = Hodnota("ID_OBJCT");
     const QString vlastni = Hodnota("ID_SABLO_ODES_FAKT_SUBJC");
@@ -56,6 +56,12 @@ void TFmViewKontakt::NactiSablonuOdesFakt()
     FKlicSablonyOdesFakt.clear();
     if (id.isEmpty() || FDruh > DruhJednotka) {
         NastavSablonuOdesFakt(BezSablony, false);
+        return;
+    }
+    // Without a template of its own only a unit has one, its organisation's.
+    if (zRadku && vlastni.isEmpty() && FDruh != DruhJednotka) {
+        NastavSablonuOdesFakt(BezSablony, true);
+        FKlicSablonyOdesFakt = klic;
         return;
     }
     try {
@@ -102,7 +108,8 @@ bool TFmViewKontakt::KLblSablOdesFaktVydClick()
             return false;
         session.ProvedSQL(KDotazyZalozekKontaktu::SqlZapisSablonyOdesFakt(),
                           {SQLArgId(QStringLiteral("Sablona"), volba.SelectedItem()), SQLArgId(QStringLiteral("Id"), id)});
-        NactiSablonuOdesFakt();
+        // Stored beside the row, which still names the old one.
+        NactiSablonuOdesFakt(false);
         return true;
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("KLblSablOdesFaktVydClick"));

@@ -540,6 +540,13 @@ QString TKWQuery::NazevObjektu(const QString& id)
     return nazev;
 }
 
+void TKWQuery::CtiOdZacatku()
+{
+    FNazvyObjektu.clear();
+    ZapomenPrava();
+    Requery(false);
+}
+
 void TKWQuery::InternalRefresh()
 {
     const TDateTime start = Now();

@@ -202,6 +202,10 @@ protected:
     void DoAfterPost() override;
     void DoAfterCancel() override;
     void InternalRefresh() override;
+    // A new cursor of the command from its first row, as an opening reads
+    // it (the names and rights asked again), without the refresh's search
+    // for the row it stood on.
+    void CtiOdZacatku();
 
 private:
     void PrevezmiZeSpojeni(TKSQLConnection* session);

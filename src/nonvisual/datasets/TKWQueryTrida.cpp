@@ -176,6 +176,17 @@ void TKWQueryTrida::SetIdObjektu(const QString& value)
     TParam* param = CommandText().isEmpty() ? nullptr : Params()->FindParam(ParId);
     if (param && !param->IsNull() && param->AsString() == value)
         return;
+    PrectiObjekt(value, false);
+}
+
+void TKWQueryTrida::NactiObjekt(const QString& value)
+{
+    PrectiObjekt(value, true);
+}
+
+void TKWQueryTrida::PrectiObjekt(const QString& value, bool novymKurzorem)
+{
+    TParam* param = CommandText().isEmpty() ? nullptr : Params()->FindParam(ParId);
     InfoNacteno = false;
     if (param) {
         if (value.isEmpty())
@@ -185,7 +196,10 @@ void TKWQueryTrida::SetIdObjektu(const QString& value)
     }
     UlozenyParId = value;
     if (JeOtevreny()) {
-        Refresh();
+        if (novymKurzorem)
+            CtiOdZacatku();
+        else
+            Refresh();
         if (IsEmpty() && !value.isEmpty())
             MsgInternalError(this, QStringLiteral("SetIdObjektu"), QStringLiteral("Objekt %s v databázi neexistuje"),
                              kve_Mala, {value, GetKodTridy()});
@@ -538,7 +552,7 @@ void TKWQueryTrida::DoAfterRefresh()
 
 void TKWQueryTrida::DoSQLQuovaEvent(TSQLQuovaEvent* event)
 {
-    if (PostujeSPriznakem)
+    if (PostujeSPriznakem || BezUdalosti)
         return;
     const QString param = event->ReceivedParam();
     if (event->EventName() == QLatin1String("@UK_UPD_OBJCT") && State() == TDataSetState::dsBrowse

@@ -70,6 +70,10 @@ public:
     void SetKodTridy(const QString& value) override;
     QString GetIdObjektu() override;
     void SetIdObjektu(const QString& value) override;
+    // Reads the object of the ID even when it is the one shown (an open
+    // query kept for another showing brings its current data), by a new
+    // cursor from its first row as an opening reads it.
+    void NactiObjekt(const QString& value);
     QString DejIdProUsrInfo() override;
     void RefrAktObj() override;
     void PripojFieldy(bool init) override;
@@ -243,6 +247,8 @@ public:
     bool DatVznikZmenen = false;
     bool CisloVygenerovano = false;
     bool RefrPriUdalosti = true;
+    // The server's events leave the row as it is (a viewer kept hidden).
+    bool BezUdalosti = false;
 
     // Created on first use.
     TKBaseDatObjekt* ZdrojovyObjekt();
@@ -289,6 +295,9 @@ protected:
     bool NovyJenBlokem() const;
 
 private:
+    // The ID as the command's parameter and the row read by a refresh or,
+    // novymKurzorem, by a new cursor from its first row.
+    void PrectiObjekt(const QString& value, bool novymKurzorem);
     void NactiOdlozeneKval();
     TKSQLConnection* Session() const;
     TKBaseUser* Uzivatel_() const;

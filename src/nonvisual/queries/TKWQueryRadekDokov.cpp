@@ -6,15 +6,18 @@
 #include "nonvisual/framework/TKDavka.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
+#include "nonvisual/model/KObjektovyModel.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/AppContext.h"
+#include "platform/DateUtils.h"
 #include "platform/Exception.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -504,25 +507,33 @@ void TKWQueryRadekDokov::NactiZaznamZTDOKOW(const QString& idRadku)
     FSazbaReal = FSazbaProd = 0;
     FCastkaReal = FCastkaProd = Currency();
     DatDodatecne = 0;
-    TKSQLQuovaStatement* prikaz = nullptr;
+    // Typed host variables: the read asks the server for no description of
+    // its parameters first, one round trip alone.
+    std::optional<TKHostVars> rozsireni;
     if (!idRadku.isEmpty()) {
-        prikaz = KConnection(this)->StmPomocny();
-        prikaz->ClearParams();
+        rozsireni.emplace(TKSQLArgs{SQLArgId(QStringLiteral("IdRadku"), idRadku)});
+        rozsireni->AddOutputs({{"Pocet", KT_INT64}, {"IdRealizator", KT_INT64}, {"IdProdejce", KT_INT64},
+                               {"IdOdmReal", KT_INT64}, {"IdOdmProd", KT_INT64}, {"SazProvizReal", KT_FLOAT},
+                               {"SazProvizProd", KT_FLOAT}, {"CastProvizReal", KT_FLOAT}, {"CastProvizProd", KT_FLOAT},
+                               {"DatDodatecne", KT_TIMESTAMP}, {"ExtKoment", KT_TEXT}});
         // Aggregates answer one row also when the item has no extension.
-        prikaz->SetStatement(QStringLiteral(
-            "SELECT count(*), max(ID_REALIZATOR_DOKOW), max(ID_PRODEJCE_DOKOW), max(ID_ODMENA_REAL_DOKOW),\r\n"
-            "  max(ID_ODMENA_PROD_DOKOW), max(SAZ_PROVIZ_REAL_DOKOW), max(SAZ_PROVIZ_PRODE_DOKOW),\r\n"
-            "  max(CAST_PROVIZ_REAL_NM_DOKOW), max(CAST_PROVIZ_PRODE_NM_DOKOW), max(DAT_DODATECNE_DOKOW),\r\n"
-            "  max(EXT_KOMENT_DOKOW)\r\n"
-            "into :>Pocet, :>IdRealizator, :>IdProdejce, :>IdOdmReal, :>IdOdmProd, :>SazProvizReal, :>SazProvizProd,\r\n"
-            "  :>CastProvizReal, :>CastProvizProd, :>DatDodatecne, :>ExtKoment\r\n"
-            "FROM TDOKOW WHERE ID_DOKOW = :<IdRadku"));
-        prikaz->ParamByName(QStringLiteral("IdRadku"))->SetValue(IdNaCislo(idRadku));
-        prikaz->Execute();
-        if (prikaz->ParamByName(QStringLiteral("Pocet"))->AsInteger() == 0)
-            prikaz = nullptr;
+        if (!ProvedHostSQL(
+                KConnection(this),
+                QStringLiteral(
+                    "SELECT count(*), max(ID_REALIZATOR_DOKOW), max(ID_PRODEJCE_DOKOW), max(ID_ODMENA_REAL_DOKOW),\r\n"
+                    "  max(ID_ODMENA_PROD_DOKOW), max(SAZ_PROVIZ_REAL_DOKOW), max(SAZ_PROVIZ_PRODE_DOKOW),\r\n"
+                    "  max(CAST_PROVIZ_REAL_NM_DOKOW), max(CAST_PROVIZ_PRODE_NM_DOKOW), max(DAT_DODATECNE_DOKOW),\r\n"
+                    "  max(EXT_KOMENT_DOKOW)\r\n"
+                    "into :>Pocet, :>IdRealizator, :>IdProdejce, :>IdOdmReal, :>IdOdmProd, :>SazProvizReal, "
+                    ":>SazProvizProd,\r\n"
+                    "  :>CastProvizReal, :>CastProvizProd, :>DatDodatecne, :>ExtKoment\r\n"
+                    "FROM TDOKOW WHERE ID_DOKOW = :<IdRadku"),
+                *rozsireni))
+            KConnection(this)->RaiseLastError(nullptr);
+        if (rozsireni->Value("Pocet").toLongLong() == 0)
+            rozsireni.reset();
     }
-    if (!prikaz) {
+    if (!rozsireni) {
         SetIdRealizatora(QString());
         SetIdProdejce(QString());
         FSazbaReal = FSazbaProd = 0;
@@ -539,21 +550,18 @@ void TKWQueryRadekDokov::NactiZaznamZTDOKOW(const QString& idRadku)
             DatDodatecne = Date();
         return;
     }
-    const auto text = [prikaz](const char* jmeno) {
-        const TParam* param = prikaz->ParamByName(QLatin1String(jmeno));
-        return param->IsNull() ? QString() : param->AsString().trimmed();
-    };
-    const QString realizator = text("IdRealizator");
-    const QString prodejce = text("IdProdejce");
-    IdOdmenaReal = text("IdOdmReal");
-    IdOdmenaProd = text("IdOdmProd");
-    ExtKoment = text("ExtKoment");
-    const double sazbaReal = prikaz->ParamByName(QStringLiteral("SazProvizReal"))->AsFloat();
-    const double sazbaProd = prikaz->ParamByName(QStringLiteral("SazProvizProd"))->AsFloat();
-    const Currency castkaReal = prikaz->ParamByName(QStringLiteral("CastProvizReal"))->AsCurrency();
-    const Currency castkaProd = prikaz->ParamByName(QStringLiteral("CastProvizProd"))->AsCurrency();
-    const TParam* datum = prikaz->ParamByName(QStringLiteral("DatDodatecne"));
-    DatDodatecne = datum->IsNull() ? 0 : DateOf(FromQDateTime(datum->AsDateTime()));
+    const TKHostVars& v = *rozsireni;
+    const QString realizator = IdText(v.Value("IdRealizator"));
+    const QString prodejce = IdText(v.Value("IdProdejce"));
+    IdOdmenaReal = IdText(v.Value("IdOdmReal"));
+    IdOdmenaProd = IdText(v.Value("IdOdmProd"));
+    ExtKoment = v.Value("ExtKoment").toString().trimmed();
+    const double sazbaReal = v.Value("SazProvizReal").toDouble();
+    const double sazbaProd = v.Value("SazProvizProd").toDouble();
+    const Currency castkaReal = Currency::FromDouble(v.Value("CastProvizReal").toDouble());
+    const Currency castkaProd = Currency::FromDouble(v.Value("CastProvizProd").toDouble());
+    const QVariant datum = v.Value("DatDodatecne");
+    DatDodatecne = datum.isNull() ? 0 : DateOf(datum.toDouble());
     SetIdRealizatora(realizator);
     SetIdProdejce(prodejce);
     // The stored values win over what the setters computed.
@@ -648,29 +656,31 @@ TKPodkladyEditaceDokov TKWQueryRadekDokov::DejPodkladyEditace()
     const QString idRadku = Text(QStringLiteral("ID_DOKOV"));
     const QString objednavka = Text(QStringLiteral("ID_OBJED_DOKOV"));
     if (!objednavka.isEmpty()) {
-        TKSQLQuovaStatement* prikaz = session->StmPomocny();
-        prikaz->ClearParams();
-        prikaz->SetStatement(
-            QStringLiteral("SELECT\r\n  ") + Zahajena
-            + QStringLiteral(", coalesce(UKONCENA_SMLOU, false), coalesce(PRUBEZNA_SMLOU, false),\r\n"
-                             "  (SELECT PLATNOST_NABIDKY_SMLBZ from TSMLBZ where ID_SMLBZ = :<IdObjed ), \r\n"
-                             "  Exists ( SELECT ID_DOKOB from TDOKOB where ID_DOKOV_DOKOB = :<IdRadku ) as ExistSouvisRadky,\r\n"
-                             "  ( SELECT TRIDA_OBJCT from TOBJCT where ID_OBJCT = :<IdObjed   ) as TridaObjed\r\n"
-                             "into\r\n"
-                             "  :>ParStart, :>ParKonec, :>ParPrubezna, :>DtPlatNab, :>ExistSouvRadky, :>TridaObjed\r\n"
-                             "from\r\n"
-                             "  (SELECT 1) jedna left join TSMLOU on ID_SMLOU = :<IdObjed"));
-        prikaz->ParamByName(QStringLiteral("IdObjed"))->SetValue(IdNaCislo(objednavka));
-        prikaz->ParamByName(QStringLiteral("IdRadku"))->SetValue(idRadku.isEmpty() ? QVariant(qint64(0))
-                                                                                   : QVariant(IdNaCislo(idRadku)));
-        prikaz->Execute();
-        p.Zahajena = prikaz->ParamByName(QStringLiteral("ParStart"))->AsBoolean();
-        p.Ukoncena = prikaz->ParamByName(QStringLiteral("ParKonec"))->AsBoolean();
-        p.Prubezna = prikaz->ParamByName(QStringLiteral("ParPrubezna"))->AsBoolean();
-        p.ExistujiRadky = prikaz->ParamByName(QStringLiteral("ExistSouvRadky"))->AsBoolean();
-        const TParam* platnost = prikaz->ParamByName(QStringLiteral("DtPlatNab"));
-        p.NabidkaCeka = !p.Zahajena && !platnost->IsNull() && QDateTime::currentDateTime() < platnost->AsDateTime();
-        const QString trida = prikaz->ParamByName(QStringLiteral("TridaObjed"))->AsString().trimmed();
+        // Typed host variables: no description of the statement asked first.
+        TKHostVars vars({SQLArgId(QStringLiteral("IdObjed"), objednavka),
+                         SQLArgInt(QStringLiteral("IdRadku"), idRadku.isEmpty() ? 0 : IdNaCislo(idRadku))});
+        vars.AddOutputs({{"ParStart", KT_BOOLEAN}, {"ParKonec", KT_BOOLEAN}, {"ParPrubezna", KT_BOOLEAN},
+                         {"DtPlatNab", KT_TIMESTAMP}, {"ExistSouvRadky", KT_BOOLEAN}, {"TridaObjed", KT_TEXT}});
+        if (!ProvedHostSQL(
+                session,
+                QStringLiteral("SELECT\r\n  ") + Zahajena
+                    + QStringLiteral(", coalesce(UKONCENA_SMLOU, false), coalesce(PRUBEZNA_SMLOU, false),\r\n"
+                                     "  (SELECT PLATNOST_NABIDKY_SMLBZ from TSMLBZ where ID_SMLBZ = :<IdObjed ), \r\n"
+                                     "  Exists ( SELECT ID_DOKOB from TDOKOB where ID_DOKOV_DOKOB = :<IdRadku ) as ExistSouvisRadky,\r\n"
+                                     "  ( SELECT TRIDA_OBJCT from TOBJCT where ID_OBJCT = :<IdObjed   ) as TridaObjed\r\n"
+                                     "into\r\n"
+                                     "  :>ParStart, :>ParKonec, :>ParPrubezna, :>DtPlatNab, :>ExistSouvRadky, :>TridaObjed\r\n"
+                                     "from\r\n"
+                                     "  (SELECT 1) jedna left join TSMLOU on ID_SMLOU = :<IdObjed"),
+                vars))
+            session->RaiseLastError(nullptr);
+        p.Zahajena = vars.Value("ParStart").toBool();
+        p.Ukoncena = vars.Value("ParKonec").toBool();
+        p.Prubezna = vars.Value("ParPrubezna").toBool();
+        p.ExistujiRadky = vars.Value("ExistSouvRadky").toBool();
+        const QVariant platnost = vars.Value("DtPlatNab");
+        p.NabidkaCeka = !p.Zahajena && !platnost.isNull() && QDateTime::currentDateTime() < ToQDateTime(platnost.toDouble());
+        const QString trida = vars.Value("TridaObjed").toString().trimmed();
         p.VyrobniStriktne =
             trida == QLatin1String("OBDMSMBV") && GlobInfo
             && GlobInfo->DejPromennouBool(QStringLiteral("OBDMSMBV"), QStringLiteral("CTR_EDIT_POL_STRICT"), true);

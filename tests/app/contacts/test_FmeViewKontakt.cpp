@@ -1324,6 +1324,50 @@ TEST_F(FmeViewKontaktTest, AfterTheContactsSaveTheInvoiceTemplateLabelFollowsIts
     }
 }
 
+// The invoice template's label at the opening: the contact's own template,
+// for a unit without one its organisation's; an organisation or a person
+// without one has none (and the viewer does not ask the server).
+TEST_F(FmeViewKontaktTest, TheInvoiceTemplateLabelIsTheContactsOwnOrAUnitsOrganisations)
+{
+    const QString sablona = NovyObjekt(QStringLiteral("OBKOBP"), QStringLiteral("Dopis jednotek"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET SABLONA_OBJCT = true WHERE ID_OBJCT = %1").arg(sablona));
+    Pg(QStringLiteral("INSERT INTO TSABLO (ID_SABLO, NAZEV_SABLO) VALUES (%1, 'Dopis jednotek')").arg(sablona));
+    const QString dopis = QStringLiteral("Dopis jednotek => ") + Db().WDbLumravia().DejNazevTridy(QStringLiteral("OBKOBP"), 1);
+    const QString bez = QStringLiteral("<šablona neurčena>");
+    const QString sVlastni = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma se šablonou"));
+    const QString bezVlastni = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma bez šablony"));
+    Pg(QStringLiteral("UPDATE TSUBJC SET ID_SABLO_ODES_FAKT_SUBJC = %1 WHERE ID_SUBJC = %2").arg(sablona, sVlastni));
+    const auto jednotka = [&](const QString& firma, const QString& nazev) {
+        const QString id = NovyObjekt(QStringLiteral("OBSUOJ"), nazev);
+        Pg(QStringLiteral("UPDATE TOBJCT SET OTEC_OBJCT = %1 WHERE ID_OBJCT = %2").arg(firma, id));
+        Pg(QStringLiteral("INSERT INTO TORJED (ID_ORJED, ID_ORGAN_ORJED) VALUES (%2, %1) ON CONFLICT (ID_ORJED) "
+                          "DO UPDATE SET ID_ORGAN_ORJED = EXCLUDED.ID_ORGAN_ORJED")
+               .arg(firma, id));
+        return id;
+    };
+    struct {
+        const char* Co;
+        QString Id;
+        QString Popisek;
+    } const pripady[] = {
+        {"an organisation's own", sVlastni, dopis},
+        {"an organisation without one", bezVlastni, bez},
+        {"a person without one", Osoba(QStringLiteral("Šablonová"), QStringLiteral("Olga")), bez},
+        {"a unit without one: its organisation's", jednotka(sVlastni, QStringLiteral("Dílna se šablonou")), dopis},
+        {"a unit without one of an organisation without one", jednotka(bezVlastni, QStringLiteral("Dílna bez")), bez},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Co);
+        GlobAkce().PonechanaOkna().Zahod();
+        TFmViewKontakt* prohlizec = Otevri(p.Id);
+        ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(prohlizec->SablonaOdesFakt(), p.Popisek);
+        EXPECT_TRUE(prohlizec->KLblSablOdesFaktVyd()->text().startsWith(QStringLiteral("<a href")))
+            << "the label chooses a template";
+        delete prohlizec;
+    }
+}
+
 TEST_F(FmeViewKontaktTest, TheInvoiceTemplateIsChosenFromItsLabelAndTheProfitAnalysisShowsTheAccounts)
 {
     const QString osoba = Osoba(QStringLiteral("Šablonová"), QStringLiteral("Iva"));
@@ -1423,12 +1467,16 @@ TEST_F(FmeViewKontaktTest, AClosedViewerIsKeptAndShowsTheNextContactAsANewOneWou
     ASSERT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse);
     ASSERT_TRUE(ZavrenJePonechan(prohlizec));
     EXPECT_EQ(PocetProhlizecu(), 0);
-    EXPECT_FALSE(prohlizec->QueObjekt()->Active());
 
-    // Another session's change of the first one reaches no hidden viewer.
-    Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Prvni jinde' WHERE ID_OBJCT = %1").arg(prvni));
-    test::Idle(300);
-    EXPECT_FALSE(prohlizec->QueObjekt()->Active());
+    // Another session's change of the first one reaches no hidden viewer:
+    // its session asks nothing but the events' own completion, and the row
+    // stays as it was shown.
+    const QByteArray skryty = Odeslane(Session().Handle(), [&] {
+        Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Prvni jinde' WHERE ID_OBJCT = %1").arg(prvni));
+        test::Idle(300);
+    });
+    EXPECT_EQ(Obratek(skryty), skryty.count("\"dopln_udalost_objct\"")) << skryty.toStdString();
+    EXPECT_EQ(Pole(*prohlizec, "NAZEV_OBJCT"), QStringLiteral("Prvni ") + Test());
     // A late close (as the delete event's queued one) leaves it kept.
     prohlizec->done(mrCancel);
     QCoreApplication::processEvents();
@@ -1460,6 +1508,57 @@ TEST_F(FmeViewKontaktTest, AClosedViewerIsKeptAndShowsTheNextContactAsANewOneWou
     // The first one's name as stored: the cancelled edit is not carried over.
     EXPECT_EQ(Hodnota("SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {prvni.toLongLong()}),
               QStringLiteral("Prvni jinde"));
+    znovu->close();
+}
+
+// The same contact opened again in its kept viewer shows what the server
+// holds now, as a new viewer would: another session's changes made while
+// it was hidden (the name and caption, the second address, a new e-mail
+// now the default), the open logged once more for this opening.
+TEST_F(FmeViewKontaktTest, AKeptViewerReopenedOnTheSameContactShowsItsCurrentData)
+{
+    const QString kontakt = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Stejna ") + Test());
+    Pg(QStringLiteral("UPDATE TSUBJC SET MISTO_2_SUBJC = 'Jičín' WHERE ID_SUBJC = %1").arg(kontakt));
+    QPointer<TFmViewKontakt> prohlizec = Otevri(kontakt);
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    ASSERT_EQ(prohlizec->DejVychoziEmail(), QStringLiteral("<neexistuje>"));
+    // The second address's edit is made on its page's first showing.
+    prohlizec->PgCtrAdresy()->setCurrentIndex(1);
+    auto* mistoP = prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditMistoP"));
+    ASSERT_TRUE(mistoP);
+    ASSERT_EQ(mistoP->text(), QStringLiteral("Jičín"));
+    const qint64 prvniLog = prohlizec->IdLogOtevreni();
+    ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+
+    Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Stejna jinde' WHERE ID_OBJCT = %1").arg(kontakt));
+    Pg(QStringLiteral("UPDATE TSUBJC SET MISTO_2_SUBJC = 'Beroun' WHERE ID_SUBJC = %1").arg(kontakt));
+    Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR) "
+                      "VALUES (DEJ_CIS_ID(), %1, 'E', 'nova@stejna.example', 1)")
+           .arg(kontakt));
+    test::Idle(300);
+
+    TFmViewKontakt* znovu = Otevri(kontakt);
+    ASSERT_EQ(znovu, prohlizec.data()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Pole(*znovu, "NAZEV_OBJCT"), QStringLiteral("Stejna jinde"));
+    EXPECT_TRUE(znovu->windowTitle().startsWith(QStringLiteral("Stejna jinde"))) << znovu->windowTitle().toStdString();
+    EXPECT_EQ(mistoP->text(), QStringLiteral("Beroun"));
+    EXPECT_EQ(znovu->QueSpoje()->FieldByName(QStringLiteral("ADRESA1_ELADR"))->AsString(),
+              QStringLiteral("nova@stejna.example"));
+    EXPECT_TRUE(znovu->DejVychoziEmail().contains(QStringLiteral("nova@stejna.example")))
+        << znovu->DejVychoziEmail().toStdString();
+    EXPECT_EQ(znovu->QueObjekt()->State(), TDataSetState::dsBrowse);
+    EXPECT_GT(znovu->IdLogOtevreni(), prvniLog);
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJES WHERE ID_OBJCT_OBJES = $1 AND EXCODE_OBJES = 'OPEN'",
+                      {kontakt.toLongLong()}),
+              QStringLiteral("2"));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJES WHERE ID_OBJCT_OBJES = $1 AND EXCODE_OBJES = 'OPEN' "
+                      "AND DT_END_OBJES IS NULL",
+                      {kontakt.toLongLong()}),
+              QStringLiteral("1"));
+
+    // Shown again, it follows another session's change as a new viewer does.
+    Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Stejna potreti' WHERE ID_OBJCT = %1").arg(kontakt));
+    EXPECT_TRUE(test::WaitUntil([&] { return Pole(*znovu, "NAZEV_OBJCT") == QStringLiteral("Stejna potreti"); }));
     znovu->close();
 }
 

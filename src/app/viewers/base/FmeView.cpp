@@ -346,6 +346,9 @@ void TFmView::PripojitZnovu(QWidget* vlastnik, TKBaseZadostOprohlizec& zadost)
     FVyvojarskyRezim.reset();
     FPraveZalozeny = false;
     FCasZalozeni = 0;
+    FCistZnovu = FQueObjekt && FQueObjekt->Active();
+    if (FQueObjekt)
+        FQueObjekt->BezUdalosti = false;
     ZapomenPosledniObjekt();
     ZobrazVychoziStranky();
     NactiFormProperty();
@@ -508,7 +511,10 @@ bool TFmView::NactiObjekt(const TKDatObjekt& objekt)
     }
     FAktObj->Assign(&objekt);
     if (FQueObjekt) {
-        FQueObjekt->SetIdObjektu(objekt.Id());
+        if (std::exchange(FCistZnovu, false))
+            FQueObjekt->NactiObjekt(objekt.Id());
+        else
+            FQueObjekt->SetIdObjektu(objekt.Id());
         if (!FQueObjekt->Active() && FInicializovan && !objekt.Id().isEmpty())
             FQueObjekt->Open();
     }
@@ -706,12 +712,16 @@ bool TFmView::PonechejPoZavreni()
     if (!TGlobAkce::Find()->PonechanaOkna().Ponechej(FKodRegistrace, FRegistrace, this))
         return false;
     // Hidden, it neither follows the server's events nor a list, and keeps
-    // no page of related objects. Its query closes as a closing viewer's
-    // does: the commands are not set again (nor their rights asked) for an
-    // object no longer shown; the next opening sets them for its own.
+    // no page of related objects. A query its class lets stay open keeps
+    // its fields for the next opening, which reads its row again; another
+    // closes as a closing viewer's does: the commands are not set again
+    // (nor their rights asked) for an object no longer shown; the next
+    // opening sets them for its own.
     FKartaSouvisi->Zavri();
     OdpojUdalostiQuery();
-    {
+    if (PonechatQueryOtevrenou()) {
+        FQueObjekt->BezUdalosti = true;
+    } else {
         const QScopedValueRollback<bool> zavira(FZavira, true);
         FQueObjekt->Close();
     }

@@ -477,6 +477,11 @@ protected:
     // given the next request of its class; the descendant says so once
     // moving to another object resets all it shows.
     virtual bool LzePonechat() const { return false; }
+    // Whether a kept viewer's class query may stay open while hidden (its
+    // server events ignored): the next opening reads the row again into
+    // the same fields, so nothing the class reads only when the query
+    // opens may depend on the row.
+    virtual bool PonechatQueryOtevrenou() const { return false; }
     // Forgets what was read for the last object and is read again only for
     // another one (a sheet's rows, a showing chosen for it): a kept viewer
     // taken again reads it anew, as a new viewer does.
@@ -635,6 +640,9 @@ private:
     mutable std::optional<bool> FVyvojarskyRezim;
     // Set by the save of a new object for the reload after it.
     bool FPraveZalozeny = false;
+    // A kept viewer taken again with its query open: the next load reads
+    // the row even of the same object.
+    bool FCistZnovu = false;
     QPointer<QWidget> FPrvniEdit;
     bool FPredvyplnitVazbu = false;
     bool FVytvoritVazbu = false;
