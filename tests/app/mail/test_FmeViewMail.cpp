@@ -49,6 +49,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -77,6 +78,33 @@ const char* const HtmlSeSkriptem = "From: odesilatel@x.example\r\n"
                                    "<script>document.write('spusteny skript')</script>"
                                    "<img src=\"http://vzdaleny.example/sledovani.png\"></body></html>\r\n"
                                    "--alt--\r\n";
+
+// How many times a trace ran the statements whose text names the routine
+// (lower case): a named statement is parsed once and bound at each call
+// until its name is parsed for another.
+int Volani(const QByteArray& trace, const QByteArray& rutina)
+{
+    QSet<QByteArray> jmena;
+    int pocet = 0;
+    for (const QByteArray& radek : trace.split('\n')) {
+        const QList<QByteArray> uvozene = radek.split('"');
+        if (uvozene.size() < 4)
+            continue;
+        if (radek.contains("\tParse\t")) {
+            // A name the statement cache gives again names another text.
+            jmena.remove(uvozene[1]);
+            if (!uvozene[3].toLower().contains(rutina))
+                continue;
+            if (uvozene[1].isEmpty())
+                ++pocet;
+            else
+                jmena.insert(uvozene[1]);
+        } else if (radek.contains("\tBind\t") && jmena.contains(uvozene[3])) {
+            ++pocet;
+        }
+    }
+    return pocet;
+}
 
 class FmeViewMailTest : public ProhlizeceTest {
 protected:
@@ -1089,48 +1117,54 @@ TEST_F(FmeViewMailTest, ALoadsPropertiesComeWithItsLabelsAsTheQueryReadsThem)
             .join(u'|');
     };
     QPointer<TFmViewMail> kept;
-    for (const Pripad& p : pripady) {
-        SCOPED_TRACE(p.nazev);
-        const QString id = Mail(p.zdroj, p.koncept, p.stav);
-        Pg(QStringLiteral("UPDATE TEMAIL SET FLAGS_EMAIL = %1 WHERE ID_EMAIL = %2").arg(p.flags).arg(id));
-        if (p.role) {
-            const QString vazba = Vazba(p.role, id, NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Odesílatel")));
-            const QString tabulka = p.role == 173 ? QStringLiteral("VAPRZ") : QStringLiteral("VAOZA");
-            Pg(QStringLiteral("INSERT INTO T%1 (ID_%1, DAT_POC_ODES_%1, DAT_KONCE_ODES_%1) "
-                              "VALUES (%2, '2026-04-06 08:00', '2026-04-07 17:30')")
-                   .arg(tabulka, vazba));
+    const auto otevirej = [&] {
+        for (const Pripad& p : pripady) {
+            SCOPED_TRACE(p.nazev);
+            const QString id = Mail(p.zdroj, p.koncept, p.stav);
+            Pg(QStringLiteral("UPDATE TEMAIL SET FLAGS_EMAIL = %1 WHERE ID_EMAIL = %2").arg(p.flags).arg(id));
+            if (p.role) {
+                const QString kdo = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Odesílatel"));
+                const QString vazba = Vazba(p.role, id, kdo);
+                const QString tabulka = p.role == 173 ? QStringLiteral("VAPRZ") : QStringLiteral("VAOZA");
+                Pg(QStringLiteral("INSERT INTO T%1 (ID_%1, DAT_POC_ODES_%1, DAT_KONCE_ODES_%1) "
+                                  "VALUES (%2, '2026-04-06 08:00', '2026-04-07 17:30')")
+                       .arg(tabulka, vazba));
+            }
+            if (p.ukol)
+                Vazba(172, NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Řešitel úkolu")), id);
+
+            TKWQueryMail vlastni;
+            vlastni.SetConnection(&Session());
+            vlastni.SetKodTridy(QStringLiteral("OBKOEM"));
+            vlastni.SetIdObjektu(id);
+            vlastni.Open();
+            ASSERT_FALSE(vlastni.IsEmpty());
+            if (p.role == 173)
+                EXPECT_FALSE(vlastni.IdVazbyOdesilatele.isEmpty()) << "the case has the relation it names";
+            if (p.role == 4)
+                EXPECT_FALSE(vlastni.IdVazbyOdeslani.isEmpty()) << "the case has the relation it names";
+
+            TFmViewMail* prohlizec = Otevri(id);
+            ASSERT_NE(prohlizec, nullptr);
+            if (kept)
+                EXPECT_EQ(prohlizec, kept.data()) << "the kept viewer took the mail";
+            EXPECT_EQ(vlastnosti(*prohlizec->QueMail()), vlastnosti(vlastni));
+            const auto* ukoly = prohlizec->findChild<QLabel*>(QStringLiteral("KLblExistUkoly"));
+            ASSERT_NE(ukoly, nullptr);
+            EXPECT_EQ(ukoly->isVisibleTo(prohlizec), p.ukol);
+
+            // A refresh of the row outside a load reads them itself.
+            prohlizec->QueMail()->Refresh();
+            EXPECT_EQ(vlastnosti(*prohlizec->QueMail()), vlastnosti(vlastni));
+            kept = prohlizec;
+            ASSERT_TRUE(ZavrenJePonechan(prohlizec));
         }
-        if (p.ukol)
-            Vazba(172, NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Řešitel úkolu")), id);
-
-        TKWQueryMail vlastni;
-        vlastni.SetConnection(&Session());
-        vlastni.SetKodTridy(QStringLiteral("OBKOEM"));
-        vlastni.SetIdObjektu(id);
-        vlastni.Open();
-        ASSERT_FALSE(vlastni.IsEmpty());
-        if (p.role == 173)
-            EXPECT_FALSE(vlastni.IdVazbyOdesilatele.isEmpty()) << "the case has the relation it names";
-        if (p.role == 4)
-            EXPECT_FALSE(vlastni.IdVazbyOdeslani.isEmpty()) << "the case has the relation it names";
-
-        TFmViewMail* prohlizec = nullptr;
-        const QByteArray sent = Odeslane(Session().Handle(), [&] { prohlizec = Otevri(id); });
-        ASSERT_NE(prohlizec, nullptr);
-        if (kept)
-            EXPECT_EQ(prohlizec, kept.data()) << "the kept viewer took the mail";
-        const QByteArray prikazy = sent.toLower();
-        EXPECT_TRUE(prikazy.contains("dej_stitky_vlastnosti_zasilky"));
-        EXPECT_FALSE(prikazy.contains("dej_vlastnosti_emailu")) << sent.toStdString();
-        EXPECT_EQ(vlastnosti(*prohlizec->QueMail()), vlastnosti(vlastni));
-        const auto* ukoly = prohlizec->findChild<QLabel*>(QStringLiteral("KLblExistUkoly"));
-        ASSERT_NE(ukoly, nullptr);
-        EXPECT_EQ(ukoly->isVisibleTo(prohlizec), p.ukol);
-
-        // A refresh of the row outside a load reads them itself.
-        prohlizec->QueMail()->Refresh();
-        EXPECT_EQ(vlastnosti(*prohlizec->QueMail()), vlastnosti(vlastni));
-        kept = prohlizec;
-        ASSERT_TRUE(ZavrenJePonechan(prohlizec));
-    }
+    };
+    // One trace of the test's session (its statements are parsed in it),
+    // without the cursors' reader, whose statement names are its own.
+    const QByteArray sent = Odeslane(Session().Handle(), otevirej, false);
+    // Each opening asks both in one call; the own reads are the query's
+    // beside it and the refreshes.
+    EXPECT_EQ(Volani(sent, "dej_stitky_vlastnosti_zasilky"), int(std::size(pripady)));
+    EXPECT_EQ(Volani(sent, "dej_vlastnosti_emailu"), 2 * int(std::size(pripady)));
 }
