@@ -15,6 +15,7 @@
 #include "app/mail/RegistrujPostu.h"
 #include "app/mail/model/KSpamZasilky.h"
 #include "app/viewers/support/OdeslaneDotazy.h"
+#include "common/WaitUntil.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "app/mail/support/PostaPresServery.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -79,32 +80,38 @@ const char* const HtmlSeSkriptem = "From: odesilatel@x.example\r\n"
                                    "<img src=\"http://vzdaleny.example/sledovani.png\"></body></html>\r\n"
                                    "--alt--\r\n";
 
-// How many times a trace ran the statements whose text names the routine
-// (lower case): a named statement is parsed once and bound at each call
-// until its name is parsed for another.
-int Volani(const QByteArray& trace, const QByteArray& rutina)
-{
-    QSet<QByteArray> jmena;
-    int pocet = 0;
-    for (const QByteArray& radek : trace.split('\n')) {
-        const QList<QByteArray> uvozene = radek.split('"');
-        if (uvozene.size() < 4)
-            continue;
-        if (radek.contains("\tParse\t")) {
-            // A name the statement cache gives again names another text.
-            jmena.remove(uvozene[1]);
-            if (!uvozene[3].toLower().contains(rutina))
+// The calls of a routine (its name in lower case) in the traces of one
+// session, fed in their order: a named statement is parsed once and bound
+// at each call until its name is parsed for another text.
+class TVolaniRutiny {
+public:
+    explicit TVolaniRutiny(const char* rutina) : FVolani(QByteArray("call ") + rutina + '(') {}
+    int Pocet(const QByteArray& trace)
+    {
+        int pocet = 0;
+        for (const QByteArray& radek : trace.split('\n')) {
+            const QList<QByteArray> uvozene = radek.split('"');
+            if (uvozene.size() < 4)
                 continue;
-            if (uvozene[1].isEmpty())
+            if (radek.contains("\tParse\t")) {
+                FJmena.remove(uvozene[1]);
+                if (!uvozene[3].toLower().startsWith(FVolani))
+                    continue;
+                if (uvozene[1].isEmpty())
+                    ++pocet;
+                else
+                    FJmena.insert(uvozene[1]);
+            } else if (radek.contains("\tBind\t") && FJmena.contains(uvozene[3])) {
                 ++pocet;
-            else
-                jmena.insert(uvozene[1]);
-        } else if (radek.contains("\tBind\t") && jmena.contains(uvozene[3])) {
-            ++pocet;
+            }
         }
+        return pocet;
     }
-    return pocet;
-}
+
+private:
+    QByteArray FVolani;
+    QSet<QByteArray> FJmena;
+};
 
 class FmeViewMailTest : public ProhlizeceTest {
 protected:
@@ -1116,55 +1123,61 @@ TEST_F(FmeViewMailTest, ALoadsPropertiesComeWithItsLabelsAsTheQueryReadsThem)
                            q.IdVazbyOdeslani, QString::number(q.ZacatekOdesilani), QString::number(q.KonecOdesilani)}
             .join(u'|');
     };
+    TVolaniRutiny spolecne("dej_stitky_vlastnosti_zasilky");
+    TVolaniRutiny samotne("dej_vlastnosti_emailu");
+    // The calls of both in what run sends on the session's own connection
+    // (the cursors' reader names its statements apart).
+    const auto volani = [&](const std::function<void()>& run) {
+        const QByteArray sent = Odeslane(Session().Handle(), run, false);
+        return std::pair{spolecne.Pocet(sent), samotne.Pocet(sent)};
+    };
     QPointer<TFmViewMail> kept;
-    const auto otevirej = [&] {
-        for (const Pripad& p : pripady) {
-            SCOPED_TRACE(p.nazev);
-            const QString id = Mail(p.zdroj, p.koncept, p.stav);
-            Pg(QStringLiteral("UPDATE TEMAIL SET FLAGS_EMAIL = %1 WHERE ID_EMAIL = %2").arg(p.flags).arg(id));
-            if (p.role) {
-                const QString kdo = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Odesílatel"));
-                const QString vazba = Vazba(p.role, id, kdo);
-                const QString tabulka = p.role == 173 ? QStringLiteral("VAPRZ") : QStringLiteral("VAOZA");
-                Pg(QStringLiteral("INSERT INTO T%1 (ID_%1, DAT_POC_ODES_%1, DAT_KONCE_ODES_%1) "
-                                  "VALUES (%2, '2026-04-06 08:00', '2026-04-07 17:30')")
-                       .arg(tabulka, vazba));
-            }
-            if (p.ukol)
-                Vazba(172, NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Řešitel úkolu")), id);
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const QString id = Mail(p.zdroj, p.koncept, p.stav);
+        Pg(QStringLiteral("UPDATE TEMAIL SET FLAGS_EMAIL = %1 WHERE ID_EMAIL = %2").arg(p.flags).arg(id));
+        if (p.role) {
+            const QString kdo = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Odesílatel"));
+            const QString vazba = Vazba(p.role, id, kdo);
+            const QString tabulka = p.role == 173 ? QStringLiteral("VAPRZ") : QStringLiteral("VAOZA");
+            Pg(QStringLiteral("INSERT INTO T%1 (ID_%1, DAT_POC_ODES_%1, DAT_KONCE_ODES_%1) "
+                              "VALUES (%2, '2026-04-06 08:00', '2026-04-07 17:30')")
+                   .arg(tabulka, vazba));
+        }
+        if (p.ukol)
+            Vazba(172, NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Řešitel úkolu")), id);
+        // The other session's events of the mail handled before.
+        test::Idle(300);
 
-            TKWQueryMail vlastni;
+        TKWQueryMail vlastni;
+        volani([&] {
             vlastni.SetConnection(&Session());
             vlastni.SetKodTridy(QStringLiteral("OBKOEM"));
             vlastni.SetIdObjektu(id);
             vlastni.Open();
-            ASSERT_FALSE(vlastni.IsEmpty());
-            if (p.role == 173)
-                EXPECT_FALSE(vlastni.IdVazbyOdesilatele.isEmpty()) << "the case has the relation it names";
-            if (p.role == 4)
-                EXPECT_FALSE(vlastni.IdVazbyOdeslani.isEmpty()) << "the case has the relation it names";
+        });
+        ASSERT_FALSE(vlastni.IsEmpty());
+        if (p.role == 173)
+            EXPECT_FALSE(vlastni.IdVazbyOdesilatele.isEmpty()) << "the case has the relation it names";
+        if (p.role == 4)
+            EXPECT_FALSE(vlastni.IdVazbyOdeslani.isEmpty()) << "the case has the relation it names";
+        const QString ocekavane = vlastnosti(vlastni);
+        vlastni.Close();
 
-            TFmViewMail* prohlizec = Otevri(id);
-            ASSERT_NE(prohlizec, nullptr);
-            if (kept)
-                EXPECT_EQ(prohlizec, kept.data()) << "the kept viewer took the mail";
-            EXPECT_EQ(vlastnosti(*prohlizec->QueMail()), vlastnosti(vlastni));
-            const auto* ukoly = prohlizec->findChild<QLabel*>(QStringLiteral("KLblExistUkoly"));
-            ASSERT_NE(ukoly, nullptr);
-            EXPECT_EQ(ukoly->isVisibleTo(prohlizec), p.ukol);
+        TFmViewMail* prohlizec = nullptr;
+        EXPECT_EQ(volani([&] { prohlizec = Otevri(id); }), std::pair(1, 0)) << "one call answers both";
+        ASSERT_NE(prohlizec, nullptr);
+        if (kept)
+            EXPECT_EQ(prohlizec, kept.data()) << "the kept viewer took the mail";
+        EXPECT_EQ(vlastnosti(*prohlizec->QueMail()), ocekavane);
+        const auto* ukoly = prohlizec->findChild<QLabel*>(QStringLiteral("KLblExistUkoly"));
+        ASSERT_NE(ukoly, nullptr);
+        EXPECT_EQ(ukoly->isVisibleTo(prohlizec), p.ukol);
 
-            // A refresh of the row outside a load reads them itself.
-            prohlizec->QueMail()->Refresh();
-            EXPECT_EQ(vlastnosti(*prohlizec->QueMail()), vlastnosti(vlastni));
-            kept = prohlizec;
-            ASSERT_TRUE(ZavrenJePonechan(prohlizec));
-        }
-    };
-    // One trace of the test's session (its statements are parsed in it),
-    // without the cursors' reader, whose statement names are its own.
-    const QByteArray sent = Odeslane(Session().Handle(), otevirej, false);
-    // Each opening asks both in one call; the own reads are the query's
-    // beside it and the refreshes.
-    EXPECT_EQ(Volani(sent, "dej_stitky_vlastnosti_zasilky"), int(std::size(pripady)));
-    EXPECT_EQ(Volani(sent, "dej_vlastnosti_emailu"), 2 * int(std::size(pripady)));
+        // A refresh of the row outside a load reads them itself.
+        EXPECT_EQ(volani([&] { prohlizec->QueMail()->Refresh(); }), std::pair(0, 1));
+        EXPECT_EQ(vlastnosti(*prohlizec->QueMail()), ocekavane);
+        kept = prohlizec;
+        ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+    }
 }
