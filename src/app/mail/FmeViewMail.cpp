@@ -935,6 +935,12 @@ void TFmViewMail::SetAktObj(const TKDatObjekt* objekt)
 {
     FQueMail->VlastnostiPrinesouSe();
     TFmView::SetAktObj(objekt);
+    if (!Inicializovan())
+        return; // the opening's load comes next
+    // The base has loaded the mail, or did not read it at all: no later
+    // read waits for a call that does not come.
+    FQueMail->VlastnostiPrinesouSe(false);
+    FQueMail->DoplnVlastnosti();
 }
 
 void TFmViewMail::NactiStitky()

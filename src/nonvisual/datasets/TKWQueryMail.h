@@ -156,8 +156,9 @@ public:
     // right after its load (with PridejVystupyVlastnosti's outputs, the
     // role input RoleVlastnosti, then PrevezmiVlastnosti): the next read
     // of the row leaves them waiting (VlastnostiCekaji) instead of asking.
-    // Once only: every later read asks for itself again.
-    void VlastnostiPrinesouSe() { FVlastnostiPrinesou = true; }
+    // Once only: every later read asks for itself again (false: no read
+    // is left waiting).
+    void VlastnostiPrinesouSe(bool prinesou = true) { FVlastnostiPrinesou = prinesou; }
     bool VlastnostiCekaji();
     TKSQLArg RoleVlastnosti();
     static void PridejVystupyVlastnosti(TKHostVars& vars);
