@@ -931,6 +931,18 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
     PotvrzeniProPrijemce();
 }
 
+void TFmViewMail::SetAktObj(const TKDatObjekt* objekt)
+{
+    FQueMail->VlastnostiPrinesouSe();
+    TFmView::SetAktObj(objekt);
+    if (!Inicializovan())
+        return; // the opening's load comes next
+    // The base has loaded the mail, or did not read it at all: no later
+    // read waits for a call that does not come.
+    FQueMail->VlastnostiPrinesouSe(false);
+    FQueMail->DoplnVlastnosti();
+}
+
 void TFmViewMail::NactiStitky()
 {
     FStitky.reset();
@@ -941,8 +953,16 @@ void TFmViewMail::NactiStitky()
         return;
     try {
         const TKVazba* vazba = GetVazba();
-        FStitky = NactiStitkyZasilky(TDbZakl::Current().WDbLumravia(), id, vazba ? vazba->Id() : QString());
+        // The properties the query's load left waiting come in the same call.
+        TKWQueryMail* vlastnosti = FQueMail->VlastnostiCekaji() ? FQueMail : nullptr;
+        FStitky = NactiStitkyZasilky(TDbZakl::Current().WDbLumravia(), id, vazba ? vazba->Id() : QString(), vlastnosti);
         FNabidnoutUpresneni = FStitky->NutitUpresneni;
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, nullptr, QStringLiteral("NactiStitky"));
+    }
+    // Without the labels the query asks them itself.
+    try {
+        FQueMail->DoplnVlastnosti();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiStitky"));
     }

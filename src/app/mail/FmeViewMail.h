@@ -253,6 +253,8 @@ public:
     // opening offers naming the sender, when the firm asks for it.
     void NabidniUpresneniOdesilatele();
     bool NabidnoutUpresneni() const { return FNabidnoutUpresneni; }
+    // The mail's properties of the object's load come with its labels.
+    void SetAktObj(const TKDatObjekt* objekt) override;
 
     // "<<  Právě teď".
     void BtnNowClick();

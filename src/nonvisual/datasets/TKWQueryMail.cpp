@@ -476,21 +476,38 @@ void TKWQueryMail::NastavIdEladrOdes()
 // stored procedure's component costs the client several times the call).
 void TKWQueryMail::NactiVlastnosti(TKSQLConnection& session, const QString& id)
 {
-    const bool koncept = JeKoncept();
-    // A received mail has no such relation: a null role finds none.
-    const QVariant role = DejZdroj() == u'K' ? QVariant(koncept ? TypVazbyOdesilatele : TypVazbySchranky) : QVariant();
-    TKHostVars vars({SQLArgId(QStringLiteral("IdEmail"), id), {QStringLiteral("Role"), role, KT_INT32}});
-    vars.AddOutputs({{"SmiPredat", KT_BOOLEAN}, {"SmiOdeslat", KT_BOOLEAN}, {"SmiOdpovedet", KT_BOOLEAN},
-                     {"SmiZnovuOdesl", KT_BOOLEAN}, {"IdDistrList", KT_INT64}, {"IdVazby", KT_INT64},
-                     {"IdB", KT_INT64}, {"Zacatek", KT_TEXT}, {"Konec", KT_TEXT}});
+    TKHostVars vars({SQLArgId(QStringLiteral("IdEmail"), id), RoleVlastnosti()});
+    PridejVystupyVlastnosti(vars);
     if (!ProvedHostSQL(&session, QStringLiteral("CALL Dej_Vlastnosti_Emailu(%1)").arg(vars.Argumenty()), vars))
         session.RaiseLastError(nullptr);
+    PrevezmiVlastnosti(vars);
+}
+
+TKSQLArg TKWQueryMail::RoleVlastnosti()
+{
+    // A received mail has no such relation: a null role finds none.
+    const QVariant role =
+        DejZdroj() == u'K' ? QVariant(JeKoncept() ? TypVazbyOdesilatele : TypVazbySchranky) : QVariant();
+    return {QStringLiteral("Role"), role, KT_INT32};
+}
+
+void TKWQueryMail::PridejVystupyVlastnosti(TKHostVars& vars)
+{
+    vars.AddOutputs({{"SmiPredat", KT_BOOLEAN}, {"SmiOdeslat", KT_BOOLEAN}, {"SmiOdpovedet", KT_BOOLEAN},
+                     {"SmiZnovuOdesl", KT_BOOLEAN}, {"IdDistrList", KT_INT64}, {"IdVazbyEmailu", KT_INT64},
+                     {"IdB", KT_INT64}, {"Zacatek", KT_TEXT}, {"Konec", KT_TEXT}});
+}
+
+void TKWQueryMail::PrevezmiVlastnosti(const TKHostVars& vars)
+{
+    FCekajiVlastnosti.clear();
+    const bool koncept = JeKoncept();
     SmiOdeslat = vars.Value("SmiOdeslat").toBool();
     SmiOdpovedet = vars.Value("SmiOdpovedet").toBool();
     SmiZnovuOdeslat = vars.Value("SmiZnovuOdesl").toBool();
     SmiPredat = vars.Value("SmiPredat").toBool();
     IdDistrList = vars.Value("IdDistrList").toLongLong();
-    const qint64 idVazby = vars.Value("IdVazby").toLongLong();
+    const qint64 idVazby = vars.Value("IdVazbyEmailu").toLongLong();
     if (idVazby <= 0)
         return;
     (koncept ? IdVazbyOdesilatele : IdVazbyOdeslani) = QString::number(idVazby);
@@ -498,6 +515,20 @@ void TKWQueryMail::NactiVlastnosti(TKSQLConnection& session, const QString& id)
         FIdBOdesilatele = vars.Value("IdB").toString();
     ZacatekOdesilani = FUlozenyZacatek = CasOkna(vars.Value("Zacatek").toString());
     KonecOdesilani = FUlozenyKonec = CasOkna(vars.Value("Konec").toString());
+}
+
+bool TKWQueryMail::VlastnostiCekaji()
+{
+    return !FCekajiVlastnosti.isEmpty() && FCekajiVlastnosti == IdText() && Active();
+}
+
+void TKWQueryMail::DoplnVlastnosti()
+{
+    if (!VlastnostiCekaji()) {
+        FCekajiVlastnosti.clear();
+        return;
+    }
+    NactiVlastnosti(*KConnection(this), FCekajiVlastnosti);
 }
 
 void TKWQueryMail::NaplnPrivateProperty()
@@ -516,6 +547,9 @@ void TKWQueryMail::NaplnPrivateProperty()
     SmiOdeslat = State() == TDataSetState::dsInsert;
     SmiOdpovedet = SmiPredat = SmiZnovuOdeslat = false;
     IdDistrList = 0;
+    FCekajiVlastnosti.clear();
+    // Armed for one read only: any later read asks for itself.
+    const bool prinesou = std::exchange(FVlastnostiPrinesou, false);
     if (!cist)
         return;
     bool adresatiPlatni = drzetAdresaty;
@@ -530,7 +564,10 @@ void TKWQueryMail::NaplnPrivateProperty()
         if (!drzetAdresaty)
             FAdresati.NactiSeznam();
         adresatiPlatni = true;
-        NactiVlastnosti(*session, id);
+        if (prinesou)
+            FCekajiVlastnosti = id;
+        else
+            NactiVlastnosti(*session, id);
     } catch (std::exception& e) {
         // Failing before the read leaves no other mail's addressees shown.
         if (!adresatiPlatni)

@@ -14,6 +14,8 @@
 #include "app/mail/KDBPrilohy.h"
 #include "app/mail/RegistrujPostu.h"
 #include "app/mail/model/KSpamZasilky.h"
+#include "app/viewers/support/OdeslaneDotazy.h"
+#include "common/WaitUntil.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "app/mail/support/PostaPresServery.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -48,6 +50,7 @@
 #include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -76,6 +79,39 @@ const char* const HtmlSeSkriptem = "From: odesilatel@x.example\r\n"
                                    "<script>document.write('spusteny skript')</script>"
                                    "<img src=\"http://vzdaleny.example/sledovani.png\"></body></html>\r\n"
                                    "--alt--\r\n";
+
+// The calls of a routine (its name in lower case) in the traces of one
+// session, fed in their order: a named statement is parsed once and bound
+// at each call until its name is parsed for another text.
+class TVolaniRutiny {
+public:
+    explicit TVolaniRutiny(const char* rutina) : FVolani(QByteArray("call ") + rutina + '(') {}
+    int Pocet(const QByteArray& trace)
+    {
+        int pocet = 0;
+        for (const QByteArray& radek : trace.split('\n')) {
+            const QList<QByteArray> uvozene = radek.split('"');
+            if (uvozene.size() < 4)
+                continue;
+            if (radek.contains("\tParse\t")) {
+                FJmena.remove(uvozene[1]);
+                if (!uvozene[3].toLower().startsWith(FVolani))
+                    continue;
+                if (uvozene[1].isEmpty())
+                    ++pocet;
+                else
+                    FJmena.insert(uvozene[1]);
+            } else if (radek.contains("\tBind\t") && FJmena.contains(uvozene[3])) {
+                ++pocet;
+            }
+        }
+        return pocet;
+    }
+
+private:
+    QByteArray FVolani;
+    QSet<QByteArray> FJmena;
+};
 
 class FmeViewMailTest : public ProhlizeceTest {
 protected:
@@ -1057,4 +1093,91 @@ TEST_F(FmeViewMailTest, AKeptViewerShowsTheNextMailInItsOwnFormatAndState)
     Edituj(draft);
     EXPECT_FALSE(draft->RichEditBody()->ReadOnly());
     draft->ActCancelObjektExecute();
+}
+
+// The kept viewer's load asks the mail's properties with its labels in one
+// call; the query shows what a query reading them itself shows, and the
+// labels what they showed, for each kind of mail.
+TEST_F(FmeViewMailTest, ALoadsPropertiesComeWithItsLabelsAsTheQueryReadsThem)
+{
+    struct Pripad {
+        const char* nazev;
+        char zdroj;
+        bool koncept;
+        int stav;
+        int role;         // the sender's (173) or mailbox (4) relation with a window, 0 none
+        bool ukol;        // a task relation (172) leads to the mail
+        int flags;
+    };
+    const Pripad pripady[] = {
+        {"received", 'I', false, 0, 0, false, 0},
+        {"received with a task, no auto-reply", 'I', false, 0, 0, true, 1 << 4},
+        {"draft with its sender and window", 'K', true, 100, 173, false, 0},
+        {"draft alone", 'K', true, 100, 0, true, 0},
+        {"queued sent with its mailbox and window", 'K', false, 5, 4, false, 0},
+        {"sent signed", 'K', false, 0, 4, true, 1 << 1},
+    };
+    const auto vlastnosti = [](TKWQueryMail& q) {
+        return QStringList{QString::number(q.SmiOdeslat), QString::number(q.SmiOdpovedet), QString::number(q.SmiPredat),
+                           QString::number(q.SmiZnovuOdeslat), QString::number(q.IdDistrList), q.IdVazbyOdesilatele,
+                           q.IdVazbyOdeslani, QString::number(q.ZacatekOdesilani), QString::number(q.KonecOdesilani)}
+            .join(u'|');
+    };
+    TVolaniRutiny spolecne("dej_stitky_vlastnosti_zasilky");
+    TVolaniRutiny samotne("dej_vlastnosti_emailu");
+    // The calls of both in what run sends on the session's own connection
+    // (the cursors' reader names its statements apart).
+    const auto volani = [&](const std::function<void()>& run) {
+        const QByteArray sent = Odeslane(Session().Handle(), run, false);
+        return std::pair{spolecne.Pocet(sent), samotne.Pocet(sent)};
+    };
+    QPointer<TFmViewMail> kept;
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const QString id = Mail(p.zdroj, p.koncept, p.stav);
+        Pg(QStringLiteral("UPDATE TEMAIL SET FLAGS_EMAIL = %1 WHERE ID_EMAIL = %2").arg(p.flags).arg(id));
+        if (p.role) {
+            const QString kdo = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Odesílatel"));
+            const QString vazba = Vazba(p.role, id, kdo);
+            const QString tabulka = p.role == 173 ? QStringLiteral("VAPRZ") : QStringLiteral("VAOZA");
+            Pg(QStringLiteral("INSERT INTO T%1 (ID_%1, DAT_POC_ODES_%1, DAT_KONCE_ODES_%1) "
+                              "VALUES (%2, '2026-04-06 08:00', '2026-04-07 17:30')")
+                   .arg(tabulka, vazba));
+        }
+        if (p.ukol)
+            Vazba(172, NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Řešitel úkolu")), id);
+        // The other session's events of the mail handled before.
+        test::Idle(300);
+
+        TKWQueryMail vlastni;
+        volani([&] {
+            vlastni.SetConnection(&Session());
+            vlastni.SetKodTridy(QStringLiteral("OBKOEM"));
+            vlastni.SetIdObjektu(id);
+            vlastni.Open();
+        });
+        ASSERT_FALSE(vlastni.IsEmpty());
+        if (p.role == 173)
+            EXPECT_FALSE(vlastni.IdVazbyOdesilatele.isEmpty()) << "the case has the relation it names";
+        if (p.role == 4)
+            EXPECT_FALSE(vlastni.IdVazbyOdeslani.isEmpty()) << "the case has the relation it names";
+        const QString ocekavane = vlastnosti(vlastni);
+        vlastni.Close();
+
+        TFmViewMail* prohlizec = nullptr;
+        EXPECT_EQ(volani([&] { prohlizec = Otevri(id); }), std::pair(1, 0)) << "one call answers both";
+        ASSERT_NE(prohlizec, nullptr);
+        if (kept)
+            EXPECT_EQ(prohlizec, kept.data()) << "the kept viewer took the mail";
+        EXPECT_EQ(vlastnosti(*prohlizec->QueMail()), ocekavane);
+        const auto* ukoly = prohlizec->findChild<QLabel*>(QStringLiteral("KLblExistUkoly"));
+        ASSERT_NE(ukoly, nullptr);
+        EXPECT_EQ(ukoly->isVisibleTo(prohlizec), p.ukol);
+
+        // A refresh of the row outside a load reads them itself.
+        EXPECT_EQ(volani([&] { prohlizec->QueMail()->Refresh(); }), std::pair(0, 1));
+        EXPECT_EQ(vlastnosti(*prohlizec->QueMail()), ocekavane);
+        kept = prohlizec;
+        ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+    }
 }

@@ -1,5 +1,6 @@
 #include "app/mail/model/KDotazyProhlizeceZasilky.h"
 
+#include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -50,17 +51,26 @@ std::vector<std::pair<QString, QString>> ZnakoveSadyPosty(TKSQLConnection& sessi
 
 // By its host variables rather than the stored procedure's component: the
 // component's parameters cost the client several times the call.
-TStitkyZasilky NactiStitkyZasilky(TKSQLConnection& session, const QString& idMailu, const QString& idVazby)
+TStitkyZasilky NactiStitkyZasilky(TKSQLConnection& session, const QString& idMailu, const QString& idVazby,
+                                  TKWQueryMail* vlastnosti)
 {
-    TKHostVars vars({SQLArgId(QStringLiteral("IdEmail"), idMailu),
-                     SQLArgId(QStringLiteral("IdVazby"), idVazby.isEmpty() ? QStringLiteral("0") : idVazby)});
+    TKSQLArgs vstupy{SQLArgId(QStringLiteral("IdEmail"), idMailu),
+                     SQLArgId(QStringLiteral("IdVazby"), idVazby.isEmpty() ? QStringLiteral("0") : idVazby)};
+    if (vlastnosti)
+        vstupy.push_back(vlastnosti->RoleVlastnosti());
+    TKHostVars vars(vstupy);
     vars.AddOutputs({{"Ukoly", KT_BOOLEAN}, {"Kalendar", KT_BOOLEAN}, {"VazbaPlatnosti", KT_INT64},
                      {"Platnost", KT_TIMESTAMP}, {"TypVazby", KT_TEXT}, {"Kontakt", KT_TEXT},
                      {"PrijemceNeurcen", KT_BOOLEAN}, {"Potvrzeni", KT_BOOLEAN}, {"Odpovedi", KT_INT32},
                      {"Fixovano", KT_BOOLEAN}, {"MaExpiraci", KT_BOOLEAN}, {"Expirace", KT_TIMESTAMP},
                      {"Drzitel", KT_TEXT}, {"JenAviza", KT_BOOLEAN}, {"NutitUpresneni", KT_BOOLEAN}});
-    if (!ProvedHostSQL(&session, QStringLiteral("CALL Dej_Stitky_Zasilky(%1)").arg(vars.Argumenty()), vars))
+    if (vlastnosti)
+        TKWQueryMail::PridejVystupyVlastnosti(vars);
+    const QString rutina = vlastnosti ? QStringLiteral("Dej_Stitky_Vlastnosti_Zasilky") : QStringLiteral("Dej_Stitky_Zasilky");
+    if (!ProvedHostSQL(&session, QStringLiteral("CALL %1(%2)").arg(rutina, vars.Argumenty()), vars))
         session.RaiseLastError(nullptr);
+    if (vlastnosti)
+        vlastnosti->PrevezmiVlastnosti(vars);
     const auto cas = [&vars](const char* jmeno) {
         const QVariant hodnota = vars.Value(jmeno);
         return hodnota.isNull() ? QDateTime() : ToQDateTime(hodnota.toDouble());

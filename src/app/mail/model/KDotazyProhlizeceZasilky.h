@@ -10,6 +10,7 @@
 
 class TKBaseZadostOprohlizec;
 class TKSQLConnection;
+class TKWQueryMail;
 
 // What the mail viewer asks of the server.
 
@@ -56,7 +57,11 @@ struct TStitkyZasilky {
     TUchovaniZasilky Uchovani;
     bool NutitUpresneni = false;
 };
-TStitkyZasilky NactiStitkyZasilky(TKSQLConnection& session, const QString& idMailu, const QString& idVazby);
+// With a mail query whose properties wait (TKWQueryMail::VlastnostiCekaji)
+// they come in the same call (Dej_Stitky_Vlastnosti_Zasilky) and the query
+// takes them.
+TStitkyZasilky NactiStitkyZasilky(TKSQLConnection& session, const QString& idMailu, const QString& idVazby,
+                                  TKWQueryMail* vlastnosti = nullptr);
 // The validity date goes bound, never as the user's locale text. False
 // when the server left the relation as it was (no right to change it).
 bool UlozPlatnostVazby(TKSQLConnection& session, const QString& idVazby, const QDate& platnost);

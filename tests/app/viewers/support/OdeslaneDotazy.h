@@ -9,15 +9,15 @@
 #include <functional>
 #include <vector>
 
-// What run sends to the server on the session's connection and on the
-// cursors' reader, as libpq traces them.
-inline QByteArray Odeslane(cdp_t cdp, const std::function<void()>& run)
+// What run sends to the server on the session's connection and (unless
+// not wanted) on the cursors' reader, as libpq traces them.
+inline QByteArray Odeslane(cdp_t cdp, const std::function<void()>& run, bool ctenar = true)
 {
     char* text = nullptr;
     size_t size = 0;
     FILE* trace = open_memstream(&text, &size);
     std::vector<PGconn*> spojeni{cdp->Conn};
-    if (PGconn* reader = kernel::CursorTable(cdp).Reader)
+    if (PGconn* reader = kernel::CursorTable(cdp).Reader; reader && ctenar)
         spojeni.push_back(reader);
     for (PGconn* conn : spojeni) {
         PQtrace(conn, trace);
