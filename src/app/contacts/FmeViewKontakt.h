@@ -108,6 +108,8 @@ public:
     // A contact is its own actor: its balance is that of its documents,
     // which its save does not write.
     bool UlozeniMeniSaldo() const override { return false; }
+    // Only the connections' write changes the contact's addresses.
+    bool UlozeniMeniSchranku() const override { return FSpojeZapsany; }
 
     // Addresses (FmeViewKontaktAdresy.cpp).
     // Block 1 or 2: its tab caption as the kind names it.

@@ -212,6 +212,8 @@ TKStdCiselnik* TKSeznamCiselniku::PridejCiselnik(const TDataSet& data)
     ciselnik->Nazev = SloupecText(data, "NAZEV_CISELNIKU");
     ciselnik->DefaultKlic = SloupecText(data, "DEFAULT_KLIC_SMCIS");
     FPolozky.AddObject(kod, ciselnik);
+    if (const QString klic = kod.toUpper(); !FPodleKodu.contains(klic))
+        FPodleKodu.insert(klic, ciselnik);
     return ciselnik;
 }
 
@@ -275,8 +277,7 @@ void TKSeznamCiselniku::NactiZaznamyVelkeho(TKStdCiselnik& c)
 
 TKStdCiselnik* TKSeznamCiselniku::DejCiselnik(const QString& kod) const
 {
-    const int index = FPolozky.IndexOf(kod);
-    return index < 0 ? nullptr : static_cast<TKStdCiselnik*>(FPolozky.Objects(index));
+    return FPodleKodu.value(kod.toUpper(), nullptr);
 }
 
 bool TKSeznamCiselniku::ExistujeKlic(const QString& kod, const QString& klic) const

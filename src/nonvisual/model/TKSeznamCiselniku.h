@@ -6,6 +6,7 @@
 #include "platform/TStringList.h"
 #include "platform/data/DB.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -113,6 +114,9 @@ private:
     QString Select(const QString& text) const;
 
     TStringList FPolozky{true};
+    // The first list of each code by its code in capitals: a viewer asks
+    // for its lists at every load.
+    QHash<QString, TKStdCiselnik*> FPodleKodu;
     TKSQLConnection* FConnection = nullptr;
 };
 

@@ -30,6 +30,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKTypyVazeb.h"
 #include "nonvisual/queries/TKWQueryKontakt.h"
 #include "platform/AppContext.h"
 #include "platform/data/TField.h"
@@ -482,14 +483,16 @@ TEST_F(FmeViewKontaktTest, AChangedStreetAsksSinceWhenAndACancelKeepsTheEdit)
 // One changed field that no check and no value history concerns (the
 // domain) of a contact without connections saves in a fixed number of
 // round trips once the session kept what it keeps: the row's write with
-// its transaction (the lock released with the commit), the row read back (the contact's
-// address facts kept, no second address changed), and the viewer's reload
-// of what it shows
-// (neither the connections' counts with the default e-mail, when no
-// connections were written, nor the invoice template's label, when the
-// row names the same, nor the balance, which the contact's save cannot
-// change). The empty connections write nothing, and the value
-// history's question goes only with a historised field.
+// its transaction (the lock released with the commit) and the row read
+// back (the contact's address facts kept, no second address changed); the
+// viewer's reload of what it shows asks nothing (neither the connections'
+// counts with the default e-mail, when no connections were written, nor
+// the invoice template's label, when the row names the same, nor the
+// balance, which the contact's save cannot change, nor the data-box
+// question with the read right, which a save that writes no connection
+// and keeps the row's rights leaves as they were). The empty connections
+// write nothing, and the value history's question goes only with a
+// historised field.
 TEST_F(FmeViewKontaktTest, OneChangedFieldSavesInAFixedNumberOfRoundTrips)
 {
     const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Počítaná ") + Test());
@@ -506,9 +509,80 @@ TEST_F(FmeViewKontaktTest, OneChangedFieldSavesInAFixedNumberOfRoundTrips)
     // The object's change time is written once a minute, in the same
     // transaction but by a statement of its own.
     const int zmenaCasu = sent.contains("dat_modif_objct") ? 1 : 0;
-    EXPECT_EQ(Obratek(sent) - zmenaCasu, 5) << sent.toStdString();
+    EXPECT_EQ(Obratek(sent) - zmenaCasu, 4) << sent.toStdString();
     EXPECT_EQ(Hodnota("SELECT DOMENA_SUBJC FROM TSUBJC WHERE ID_SUBJC = $1", {organizace.toLongLong()}),
               QStringLiteral("druha.example"));
+}
+
+// The reload after the contact's save asks the data-box question (with the
+// read right the activities share) again only when the save may change an
+// answer: when it wrote connections, or a column the server's read right
+// reads, as the row read back holds it. Whatever it asked or kept, the
+// commands then stand as a fresh opening of the contact sets them (the
+// data-box message's command by the contact's data-box address).
+TEST_F(FmeViewKontaktTest, TheContactsSaveAsksTheDataBoxQuestionOnlyWhenItMayChangeTheAnswer)
+{
+    // A typed e-mail is checked for its duplicates by the objects' services.
+    TAppContext::Current().Set(std::make_unique<TSluzbyObjektu>(TDbZakl::Current()));
+    const auto bezSluzeb = qScopeGuard([] { TAppContext::Current().Remove<TSluzbyObjektu>(); });
+    const QString organizace = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Schránka ") + Test());
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = %1;"
+                      "INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR) "
+                      "VALUES (DEJ_CIS_ID(), %1, 'D', 'schr%1')")
+           .arg(organizace));
+    const auto prikazy = [](const TFmViewKontakt& prohlizec) {
+        QStringList stav;
+        for (const QAction* akce : prohlizec.findChildren<QAction*>())
+            if (!akce->objectName().isEmpty())
+                stav << QStringLiteral("%1 %2%3%4")
+                            .arg(akce->objectName())
+                            .arg(int(akce->isEnabled()))
+                            .arg(int(akce->isVisible()))
+                            .arg(int(akce->isChecked()));
+        stav.sort();
+        return stav;
+    };
+    struct TPripad {
+        const char* Nazev;
+        // A column of the row set in the edit, and an e-mail typed.
+        const char* Sloupec;
+        const char* Hodnota;
+        const char* Email;
+        bool Pta;
+    };
+    const TPripad pripady[] = {
+        {"the domain", "DOMENA_SUBJC", "schranka.example", nullptr, false},
+        {"the others' rights", "PRAVA_OTH_OBJCT", "RW", nullptr, true},
+        {"the domain with an e-mail", "DOMENA_SUBJC", "treti.schranka.example", "prvni@schranka.example", true},
+        {"the domain again", "DOMENA_SUBJC", "druha.schranka.example", nullptr, false},
+    };
+    const QByteArray rozcestnik = " '" + QByteArray::number(TKTypVazby::RoleRozcestniku) + "' ";
+    TFmViewKontakt* prohlizec = Otevri(organizace);
+    ASSERT_TRUE(prohlizec);
+    EXPECT_TRUE(prohlizec->Akce().KActQueInsDatZprava->isEnabled());
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        prohlizec->KActQueEditObjektExecute();
+        Nastav(*prohlizec, p.Sloupec, QString::fromLatin1(p.Hodnota));
+        if (p.Email) {
+            auto* edit = prohlizec->findChild<TKDBEdit*>(QStringLiteral("DBEditMail1Vlastni"));
+            ASSERT_TRUE(edit);
+            edit->setFocus();
+            Pis(edit, QString::fromLatin1(p.Email));
+        }
+        const QByteArray sent =
+            Odeslane(Session().Handle(), [&] { EXPECT_TRUE(Uloz(*prohlizec)) << Zpravy().join(u'\n').toStdString(); });
+        // Prepared once, the question is known by its crossroads role bound.
+        EXPECT_EQ(sent.toLower().contains("id_roles_vazby") || sent.contains(rozcestnik), p.Pta) << sent.toStdString();
+        EXPECT_TRUE(prohlizec->Akce().KActQueInsDatZprava->isEnabled());
+        const QStringList poUlozeni = prikazy(*prohlizec);
+        prohlizec->close();
+        prohlizec = Otevri(organizace);
+        ASSERT_TRUE(prohlizec);
+        EXPECT_EQ(prikazy(*prohlizec), poUlozeni);
+    }
+    EXPECT_EQ(Hodnota("SELECT PRAVA_OTH_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {organizace.toLongLong()}),
+              QStringLiteral("RW"));
 }
 
 // The change's time may not precede the last change's minute, but "now"

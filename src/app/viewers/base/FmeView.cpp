@@ -786,6 +786,7 @@ bool TFmView::ZjistiSchrankuARozcestnik(std::optional<TDateTime> otevreniOd)
 {
     FMaDatovouSchranku = false;
     FByloTisteno = false;
+    FOdpovedSchranky = {};
     FAkce.ItMnObjRozcestnik->setChecked(false);
     if (FAktObj->Id().isEmpty())
         return false;
@@ -825,10 +826,14 @@ bool TFmView::ZjistiSchrankuARozcestnik(std::optional<TDateTime> otevreniOd)
     int odpoved = int(vstupy.size());
     if (sOtevrenim)
         FIdLogOtevreni = vars.Value(odpoved++).toLongLong();
-    FMaDatovouSchranku = !Edituje() && vars.Value(odpoved++).toBool();
+    TOdpovedSchranky odpovedi{FAktObj->Id(), vars.Value(odpoved++).toBool(), std::nullopt, SloupcePravaCteni()};
+    FMaDatovouSchranku = !Edituje() && odpovedi.Schranka;
     FAkce.ItMnObjRozcestnik->setChecked(vars.Value(odpoved++).toBool());
-    if (sPravemCteni)
-        TKPravoCteniJednou::Pamatuj(FAktObj->Id(), vars.Value(odpoved++).toBool());
+    if (sPravemCteni) {
+        odpovedi.Cist = vars.Value(odpoved++).toBool();
+        TKPravoCteniJednou::Pamatuj(FAktObj->Id(), *odpovedi.Cist);
+    }
+    FOdpovedSchranky = std::move(odpovedi);
     if (sTiskem)
         FByloTisteno = vars.Value(odpoved++).toBool();
     if (sVyvojarem)

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -491,6 +492,11 @@ protected:
     // payables (a document's save does); the reload after a save of an
     // object stored before reads them again only then.
     virtual bool UlozeniMeniSaldo() const { return true; }
+    // Whether saving the object may change its default data-box address
+    // (its own electronic addresses); the reload after a save of an object
+    // stored before asks the data-box question again only then, or when
+    // the save changed what the server's read right reads.
+    virtual bool UlozeniMeniSchranku() const { return true; }
     // The actor of the shown object for the receivables warning, empty for
     // none; a descendant whose class query reads it answers without asking.
     virtual QString IdAkteraObjektu() const;
@@ -552,6 +558,13 @@ private:
     // False when it failed.
     bool ZjistiSchrankuARozcestnik(std::optional<TDateTime> otevreniOd);
     bool CinnostBezPrav() const;
+    // The values of the row's columns that the server's read right reads
+    // (owner, owning group, their rights, class); none without all of them
+    // or while the row is edited.
+    std::optional<QStringList> SloupcePravaCteni() const;
+    // After a save of an object stored before: the last data-box question's
+    // answers stand (the read right given again for the reload's scope).
+    bool PonechOdpovediSchranky();
     void RestartujTimer();
     void TimerOtevreni();
     // The open logged; with the time the user began to create the object
@@ -688,6 +701,15 @@ private:
     // The object whose data-box question a save asked with its open log:
     // the reload after it asks no more.
     QString FSchrankaZjistena;
+    // The last data-box question's answers with the read-right columns of
+    // the row they were given for.
+    struct TOdpovedSchranky {
+        QString IdObjektu;
+        bool Schranka = false;
+        std::optional<bool> Cist;
+        std::optional<QStringList> SloupcePrava;
+    };
+    TOdpovedSchranky FOdpovedSchranky;
     int FPosunOkna = 0;
     // The registration the opener made the viewer by (KOtviracProhlizecu).
     QString FKodRegistrace;

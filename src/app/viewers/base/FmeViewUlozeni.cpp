@@ -42,6 +42,11 @@ const QString SqlSdileneSlozky = QStringLiteral(
     "SET :Result = (SELECT Count(*) from TVAZBY, TSLOZK where ((ID_A_VAZBY = :<Id and ID_B_VAZBY = ID_SLOZK) or "
     "(ID_B_VAZBY = :<Id and ID_A_VAZBY = ID_SLOZK)) and ZARAZENI_SLOZK = \"S\")");
 
+// The columns of the object's row that the server's read right
+// (Pravo_Objct_Uziv) reads beside the user's groups.
+constexpr std::array<const char*, 6> SloupcePrava{"ID_OWNUSR_OBJCT", "ID_OWNGRP_OBJCT", "PRAVA_OWN_OBJCT",
+                                                  "PRAVA_GRP_OBJCT", "PRAVA_OTH_OBJCT", "TRIDA_OBJCT"};
+
 QString BezZastupnych(QString nazev)
 {
     for (const QString& znacka : {QStringLiteral("{CISLO_OBJCT}"), QStringLiteral("{NAZEV_OBJCT}")})
@@ -223,7 +228,11 @@ void TFmView::QueObjektAfterPost(TDataSet*)
     }
     FNovyObjekt = false;
     {
-        // It ends with the commands' state.
+        // It ends with the commands' state; a read right kept through the
+        // write holds for it.
+        const TKPravoCteniJednou pravoCteni;
+        if (!novy && PonechOdpovediSchranky())
+            schrankaZjistena = FAktObj->Id();
         const QScopedValueRollback<bool> praveZalozeny(FPraveZalozeny, novy);
         const QScopedValueRollback<QString> zjistena(FSchrankaZjistena, schrankaZjistena);
         const QScopedValueRollback<bool> saldoPlati(FSaldoPlati, !novy && !UlozeniMeniSaldo());
@@ -234,6 +243,37 @@ void TFmView::QueObjektAfterPost(TDataSet*)
 }
 
 void TFmView::PoZalozeniObjektu() {}
+
+std::optional<QStringList> TFmView::SloupcePravaCteni() const
+{
+    if (!FQueObjekt || FQueObjekt->State() != TDataSetState::dsBrowse)
+        return std::nullopt;
+    QStringList hodnoty;
+    for (const char* sloupec : SloupcePrava) {
+        const TField* pole = FQueObjekt->FindField(QLatin1String(sloupec));
+        if (!pole)
+            return std::nullopt;
+        hodnoty << pole->AsString();
+    }
+    return hodnoty;
+}
+
+// The row read back after the save is the server's: the same read-right
+// columns give the same read right, and a save that writes none of the
+// object's addresses leaves its data-box address; the crossroads and the
+// print log are no save's. Whatever the save may have changed is asked.
+bool TFmView::PonechOdpovediSchranky()
+{
+    const TOdpovedSchranky& odpovedi = FOdpovedSchranky;
+    if (odpovedi.IdObjektu.isEmpty() || odpovedi.IdObjektu != FAktObj->Id() || UlozeniMeniSchranku()
+        || !odpovedi.SloupcePrava || odpovedi.SloupcePrava != SloupcePravaCteni()
+        || (CinnostBezPrav() && !odpovedi.Cist))
+        return false;
+    FMaDatovouSchranku = odpovedi.Schranka;
+    if (odpovedi.Cist)
+        TKPravoCteniJednou::Pamatuj(odpovedi.IdObjektu, *odpovedi.Cist);
+    return true;
+}
 
 int TFmView::PocetSdilenychSlozek(const QString& idObjektu)
 {
