@@ -726,6 +726,28 @@ TEST_F(MasterDictionary, TheDictionaryReadBesideIsThatOfTheSession)
     OcekavejStejneOstatni(slovnik, bokem);
 }
 
+// Before the settings have read the system's language, the start asks it:
+// a user of the system's language gets the code lists' names as the load
+// reads them, untranslated, from the rows read beside.
+TEST_F(MasterDictionary, TheStartAsksTheSystemsLanguageTheSettingsHaveNotRead)
+{
+    // As After_login_lumra sets it.
+    ASSERT_FALSE(test::Sql(session->Handle(), "SELECT _lumra_sys.set_session_variable('systemlang', 'CSY')"));
+    glob->SetSystemLang(QString());
+    const QString systemovy = session->SystemovyJazyk();
+    ASSERT_EQ(systemovy, QStringLiteral("CSY"));
+    user->SetJazyk(systemovy);
+    TKDatovySlovnik bokem;
+    bokem.SetConnection(session.get());
+    bokem.ZacniCteniBokem();
+    EXPECT_EQ(glob->SystemLang(), systemovy.left(3));
+    bokem.NaplnData(3, 4, false);
+    user->SetJazyk(QString());
+    glob->SetSystemLang(QString());
+    ASSERT_FALSE(test::Sql(session->Handle(), "SELECT _lumra_sys.set_session_variable('systemlang', '')"));
+    OcekavejStejneOstatni(slovnik, bokem);
+}
+
 // What another session changed just before the start is in the rows read
 // beside: a code list's new item, a relation type's new name.
 TEST_F(MasterDictionary, TheReadBesideSeesAChangeMadeJustBeforeTheStart)
