@@ -12,15 +12,31 @@ using namespace kernel;
 
 class TReadBeside {
 public:
-    explicit TReadBeside(std::future<std::optional<TRowsBeside>> rows)
-        : FRows(std::move(rows))
+    using TRows = std::future<std::optional<TRowsBeside>>;
+
+    TReadBeside(std::vector<TRows> rows, std::future<void> job)
+        : FJob(std::move(job))
+        , FRows(std::move(rows))
     {
     }
 
-    std::optional<TRowsBeside> Rows() { return FRows.valid() ? FRows.get() : std::nullopt; }
+    std::optional<TRowsBeside> Rows(int index)
+    {
+        if (index < 0 || size_t(index) >= FRows.size() || !FRows[size_t(index)].valid())
+            return std::nullopt;
+        try {
+            return FRows[size_t(index)].get();
+        } catch (const std::exception&) {
+            // The thread failed (out of memory): the session reads instead.
+            return std::nullopt;
+        }
+    }
 
 private:
-    std::future<std::optional<TRowsBeside>> FRows;
+    // Declared first, so that it is destroyed last: its end waits for the
+    // thread, which fills the rows' promises.
+    std::future<void> FJob;
+    std::vector<TRows> FRows;
 };
 
 namespace {
@@ -44,30 +60,38 @@ TRowsBeside RowsOf(const PGresult* result)
     return rows;
 }
 
-std::optional<TRowsBeside> ReadOn(PGconn* conn, const QByteArray& path, const QByteArray& sql)
+bool SetPath(PGconn* conn, const QByteArray& path)
 {
     const char* values[] = {path.constData()};
     TPgResult set(PQexecParams(conn, "SELECT set_config('search_path', $1, false)", 1, nullptr, values, nullptr,
                                nullptr, 0));
-    if (PQresultStatus(set.get()) != PGRES_TUPLES_OK)
-        return std::nullopt;
+    return PQresultStatus(set.get()) == PGRES_TUPLES_OK;
+}
+
+std::optional<TRowsBeside> ReadOn(PGconn* conn, const QByteArray& sql)
+{
     TPgResult result(PQexecParams(conn, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0));
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
         return std::nullopt;
     return RowsOf(result.get());
 }
 
-// The thread's work: it touches only its own connection.
-std::optional<TRowsBeside> Read(const TConnectSettings& settings, const QByteArray& path, const QByteArray& sql)
+using TPromises = std::vector<std::promise<std::optional<TRowsBeside>>>;
+
+// The thread's work: it touches only its own connection. A query that
+// fails leaves the next ones to run (no transaction is open).
+void Read(const TConnectSettings& settings, const QByteArray& path, const std::vector<QByteArray>& sql,
+          TPromises& rows)
 {
     PGconn* conn = ConnectWith(settings);
-    std::optional<TRowsBeside> rows;
-    if (conn && PQstatus(conn) == CONNECTION_OK) {
+    bool ready = conn && PQstatus(conn) == CONNECTION_OK;
+    if (ready) {
         QuietNotices(conn);
-        rows = ReadOn(conn, path, sql);
+        ready = SetPath(conn, path);
     }
+    for (size_t i = 0; i < sql.size(); ++i)
+        rows[i].set_value(ready ? ReadOn(conn, sql[i]) : std::nullopt);
     PQfinish(conn);
-    return rows;
 }
 
 // The query's server text: one statement giving rows, nothing to bind.
@@ -92,22 +116,32 @@ std::optional<QByteArray> QueryText(cdp_t cdp, const QString& text)
 
 } // namespace
 
-std::shared_ptr<TReadBeside> cd_Read_beside(cdp_t cdp, const QString& text)
+std::shared_ptr<TReadBeside> cd_Read_beside(cdp_t cdp, const QStringList& texts)
 {
-    const std::optional<QByteArray> sql = QueryText(cdp, text);
-    if (!sql)
-        return nullptr;
+    std::vector<QByteArray> sql;
+    for (const QString& text : texts) {
+        std::optional<QByteArray> query = QueryText(cdp, text);
+        if (!query)
+            return nullptr;
+        sql.push_back(std::move(*query));
+    }
     const TConnectSettings settings = SettingsOf(cdp->Conn);
     if (settings.empty()) {
         Fail(cdp, KSE_CONNECTION_LOST);
         return nullptr;
     }
     Ok(cdp);
-    return std::make_shared<TReadBeside>(
-        std::async(std::launch::async, Read, settings, SearchPath(cdp).toUtf8(), *sql));
+    auto promises = std::make_shared<TPromises>(sql.size());
+    std::vector<TReadBeside::TRows> rows;
+    for (auto& promise : *promises)
+        rows.push_back(promise.get_future());
+    return std::make_shared<TReadBeside>(std::move(rows),
+        std::async(std::launch::async, [settings, path = SearchPath(cdp).toUtf8(), sql = std::move(sql), promises] {
+            Read(settings, path, sql, *promises);
+        }));
 }
 
-std::optional<TRowsBeside> cd_Read_beside_rows(TReadBeside& read)
+std::optional<TRowsBeside> cd_Read_beside_rows(TReadBeside& read, int index)
 {
-    return read.Rows();
+    return read.Rows(index);
 }

@@ -15,18 +15,21 @@ struct TRowsBeside {
     std::vector<std::vector<std::optional<QString>>> Rows;
 };
 
-// A query read on a connection of the login's own, made in a thread while
-// the login's connection goes on with other work. The new connection logs in
+// Queries read in their order on one connection of the login's own, made in
+// a thread while the login's connection goes on with other work. The new connection logs in
 // as the login does, so the tables' read policies give it the rows they give
 // the login; it does not see the login's session variables nor its open
 // transaction.
 class TReadBeside;
 
-// Starts the read of a dialect query of one statement without host variables
-// (translated here, on the caller's thread). Null, with the handle's error
-// set, when the text is no such query.
-std::shared_ptr<TReadBeside> cd_Read_beside(cdp_t cdp, const QString& text);
-// Waits for the read: its rows, or none when the connection or the query
-// failed (the caller then reads on the login's connection, which reports
-// the failure as usual).
-std::optional<TRowsBeside> cd_Read_beside_rows(TReadBeside& read);
+// Starts the reads of dialect queries, each of one statement without host
+// variables (translated here, on the caller's thread), one after another on
+// one connection: one login, one server process. Null, with the handle's
+// error set, when a text is no such query.
+std::shared_ptr<TReadBeside> cd_Read_beside(cdp_t cdp, const QStringList& texts);
+// Waits for the read of the text at the index (in the order given; the
+// reads before it are done, the later ones may still run): its rows, or
+// none when the connection or that query failed (the caller then reads on
+// the login's connection, which reports the failure as usual). Each
+// query's rows are given once; asked again, none.
+std::optional<TRowsBeside> cd_Read_beside_rows(TReadBeside& read, int index);

@@ -44,9 +44,9 @@ protected:
 TEST_F(KernelReadBeside, ReadsTheLoginsRowsOfItsApplication)
 {
     const std::shared_ptr<TReadBeside> cteni =
-        cd_Read_beside(Cdp, QStringLiteral("SELECT kod, cena FROM zbozi ORDER BY kod"));
+        cd_Read_beside(Cdp, {QStringLiteral("SELECT kod, cena FROM zbozi ORDER BY kod")});
     ASSERT_NE(cteni, nullptr);
-    const std::optional<TRowsBeside> radky = cd_Read_beside_rows(*cteni);
+    const std::optional<TRowsBeside> radky = cd_Read_beside_rows(*cteni, 0);
     ASSERT_TRUE(radky.has_value());
     EXPECT_EQ(radky->Columns, QStringList({QStringLiteral("kod"), QStringLiteral("cena")}));
     ASSERT_EQ(radky->Rows.size(), 2u);
@@ -57,19 +57,48 @@ TEST_F(KernelReadBeside, ReadsTheLoginsRowsOfItsApplication)
 }
 
 // What is no single query without host variables starts nothing and says
-// why; a query the server refuses gives no rows (the caller reads on its
-// own connection, which reports it).
+// why, also after good queries; a query the server refuses gives no rows
+// (the caller reads on its own connection, which reports it).
 TEST_F(KernelReadBeside, OnlyAQueryIsReadAndARefusalGivesNoRows)
 {
     for (const char* text : {"SELECT kod FROM zbozi; SELECT cena FROM zbozi", "SELECT kod FROM zbozi WHERE cena = :<Cena",
              "DELETE FROM zbozi", "SELECT kod FROM"}) {
-        EXPECT_EQ(cd_Read_beside(Cdp, QString::fromLatin1(text)), nullptr) << text;
+        EXPECT_EQ(cd_Read_beside(Cdp, {QStringLiteral("SELECT kod FROM zbozi"), QString::fromLatin1(text)}), nullptr)
+            << text;
         EXPECT_NE(cd_Sz_error(Cdp), 0) << text;
     }
-    const std::shared_ptr<TReadBeside> cteni = cd_Read_beside(Cdp, QStringLiteral("SELECT kod FROM tajne"));
+    const std::shared_ptr<TReadBeside> cteni = cd_Read_beside(Cdp, {QStringLiteral("SELECT kod FROM tajne")});
     ASSERT_NE(cteni, nullptr);
-    EXPECT_FALSE(cd_Read_beside_rows(*cteni).has_value());
+    EXPECT_FALSE(cd_Read_beside_rows(*cteni, 0).has_value());
     EXPECT_EQ(cd_Sz_error(Cdp), 0);
+}
+
+// Several queries are read in their order on one connection: each gives its
+// own rows once, a refused one spoils none after it, and an index that was
+// never asked gives none.
+TEST_F(KernelReadBeside, SeveralQueriesGiveEachItsRowsOnce)
+{
+    const std::shared_ptr<TReadBeside> cteni = cd_Read_beside(Cdp,
+        {QStringLiteral("SELECT kod, pg_backend_pid() AS pid FROM zbozi ORDER BY kod"), QStringLiteral("SELECT kod FROM tajne"),
+            QStringLiteral("SELECT count(*) AS pocet FROM zbozi"),
+            QStringLiteral("SELECT pg_backend_pid() AS pid")});
+    ASSERT_NE(cteni, nullptr);
+    const std::optional<TRowsBeside> pocet = cd_Read_beside_rows(*cteni, 2);
+    ASSERT_TRUE(pocet.has_value());
+    ASSERT_EQ(pocet->Rows.size(), 1u);
+    EXPECT_EQ(pocet->Rows[0][0], QStringLiteral("2"));
+    EXPECT_FALSE(cd_Read_beside_rows(*cteni, 1).has_value());
+    const std::optional<TRowsBeside> kody = cd_Read_beside_rows(*cteni, 0);
+    ASSERT_TRUE(kody.has_value());
+    ASSERT_EQ(kody->Rows.size(), 2u);
+    EXPECT_EQ(kody->Rows[1][0], QStringLiteral("C"));
+    EXPECT_FALSE(cd_Read_beside_rows(*cteni, 0).has_value()) << "given once";
+    EXPECT_FALSE(cd_Read_beside_rows(*cteni, 4).has_value());
+    const std::optional<TRowsBeside> pid = cd_Read_beside_rows(*cteni, 3);
+    ASSERT_TRUE(pid.has_value());
+    ASSERT_EQ(pid->Rows.size(), 1u);
+    EXPECT_EQ(pid->Rows[0][0], kody->Rows[0][1]) << "one connection";
+    EXPECT_NE(pid->Rows[0][0], test::SqlValue(Cdp, "SELECT pg_backend_pid()")) << "not the login's own connection";
 }
 
 } // namespace

@@ -673,16 +673,104 @@ void OcekavejStejne(const TKDatovySlovnik& ocekavany, const TKDatovySlovnik& nac
     }
 }
 
-// The fields read beside the session, as the start reads them, are the
-// fields the session reads.
-TEST_F(MasterDictionary, TheFieldsReadBesideAreThoseOfTheSession)
+// Every code list with its items, every entity and relation type, the same
+// in both loads.
+void OcekavejStejneOstatni(const TKDatovySlovnik& ocekavany, const TKDatovySlovnik& nacteny)
+{
+    const TStringList& seznam = ocekavany.SeznamCiselniku()->Polozky();
+    ASSERT_EQ(nacteny.SeznamCiselniku()->Polozky().Count(), seznam.Count());
+    for (int i = 0; i < seznam.Count(); ++i) {
+        const auto& a = *static_cast<const TKStdCiselnik*>(seznam.Objects(i));
+        const TKStdCiselnik* b = nacteny.SeznamCiselniku()->DejCiselnik(seznam.Strings(i));
+        SCOPED_TRACE(a.Kod.toStdString());
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(std::tie(b->Kod, b->Nazev, b->IdSmcis, b->DefaultKlic, b->Maly, b->TypKlice, b->MaxDelka),
+                  std::tie(a.Kod, a.Nazev, a.IdSmcis, a.DefaultKlic, a.Maly, a.TypKlice, a.MaxDelka));
+        EXPECT_EQ(std::tie(b->FldKlic, b->FldNazev, b->FldZobraz, b->FldOrder, b->FldUcobd, b->FldTrida),
+                  std::tie(a.FldKlic, a.FldNazev, a.FldZobraz, a.FldOrder, a.FldUcobd, a.FldTrida));
+        ASSERT_EQ(b->Pocet(), a.Pocet());
+        for (int j = 0; j < a.Pocet(); ++j) {
+            EXPECT_EQ(b->DejZaznam(j).Key, a.DejZaznam(j).Key) << j;
+            EXPECT_EQ(b->DejZaznam(j).Value, a.DejZaznam(j).Value) << j;
+        }
+    }
+    ASSERT_EQ(nacteny.PocetEntit(), ocekavany.PocetEntit());
+    for (int i = 0; i < ocekavany.PocetEntit(); ++i) {
+        const TWbEntita& a = *ocekavany.Entita(i);
+        const TWbEntita& b = *nacteny.Entita(i);
+        EXPECT_EQ(std::tie(b.IdObjct, b.NazevTech, b.Nazev), std::tie(a.IdObjct, a.NazevTech, a.Nazev));
+    }
+    ASSERT_EQ(nacteny.TypyVazeb()->PocetTypu(), ocekavany.TypyVazeb()->PocetTypu());
+    for (int i = 0; i < ocekavany.TypyVazeb()->PocetTypu(); ++i) {
+        const TKTypVazby& a = *ocekavany.TypyVazeb()->DejTypIndex(i);
+        const TKTypVazby& b = *nacteny.TypyVazeb()->DejTypIndex(i);
+        SCOPED_TRACE(a.IdRoles);
+        EXPECT_EQ(std::tie(b.IdRoles, b.TridaA, b.TridaB, b.Nazev, b.NazevA, b.NazevB, b.Kod),
+                  std::tie(a.IdRoles, a.TridaA, a.TridaB, a.Nazev, a.NazevA, a.NazevB, a.Kod));
+        EXPECT_EQ(std::tie(b.Systemova, b.SRozsirenim, b.StranaKontrolyData, b.DrzetElAdr),
+                  std::tie(a.Systemova, a.SRozsirenim, a.StranaKontrolyData, a.DrzetElAdr));
+    }
+}
+
+// The dictionary read beside the session, as the start reads it, is the
+// dictionary the session reads: its fields, code lists, entities and
+// relation types.
+TEST_F(MasterDictionary, TheDictionaryReadBesideIsThatOfTheSession)
 {
     TKDatovySlovnik bokem;
     bokem.SetConnection(session.get());
-    bokem.ZacniCteniFieldu();
+    bokem.ZacniCteniBokem();
     bokem.NaplnData(3, 4, false);
     EXPECT_TRUE(user->Zpravy.empty()) << (user->Zpravy.empty() ? std::string() : user->Zpravy[0].Text.toStdString());
     OcekavejStejne(slovnik, bokem);
+    OcekavejStejneOstatni(slovnik, bokem);
+}
+
+// Before the settings have read the system's language, the start asks it:
+// a user of the system's language gets the code lists' names as the load
+// reads them, untranslated, from the rows read beside.
+TEST_F(MasterDictionary, TheStartAsksTheSystemsLanguageTheSettingsHaveNotRead)
+{
+    // As After_login_lumra sets it.
+    ASSERT_FALSE(test::Sql(session->Handle(), "SELECT _lumra_sys.set_session_variable('systemlang', 'CSY')"));
+    glob->SetSystemLang(QString());
+    const QString systemovy = session->SystemovyJazyk();
+    ASSERT_EQ(systemovy, QStringLiteral("CSY"));
+    user->SetJazyk(systemovy);
+    TKDatovySlovnik bokem;
+    bokem.SetConnection(session.get());
+    bokem.ZacniCteniBokem();
+    EXPECT_EQ(glob->SystemLang(), systemovy.left(3));
+    bokem.NaplnData(3, 4, false);
+    user->SetJazyk(QString());
+    glob->SetSystemLang(QString());
+    ASSERT_FALSE(test::Sql(session->Handle(), "SELECT _lumra_sys.set_session_variable('systemlang', '')"));
+    OcekavejStejneOstatni(slovnik, bokem);
+}
+
+// What another session changed just before the start is in the rows read
+// beside: a code list's new item, a relation type's new name.
+TEST_F(MasterDictionary, TheReadBesideSeesAChangeMadeJustBeforeTheStart)
+{
+    const QString kod = test::SqlValue(Admin, "SELECT min(KOD_SMCIS) FROM TSMCIS WHERE MALY_CISHL_SMCIS");
+    const QString role = test::SqlValue(Admin, "SELECT min(ID_ROLES) FROM TROLES");
+    const QString nazev = test::SqlValue(Admin, "SELECT NAZEV_ROLES FROM TROLES WHERE ID_ROLES = $1::integer", {role});
+    const QString delka = test::SqlValue(Admin, "SELECT DELKA_KLICE_SMCIS FROM TSMCIS WHERE KOD_SMCIS = $1", {kod});
+    ASSERT_FALSE(test::Sql(Admin,
+        "INSERT INTO TCISOB (KOD_SMCIS_CISOB, KLIC_CISOB, NAZEV_CISOB, PORADI_CISOB) VALUES ($1, 'ZZ', 'Nová položka', 999)",
+        {kod}));
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TROLES SET NAZEV_ROLES = 'Nový název' WHERE ID_ROLES = $1::integer", {role}));
+    TKDatovySlovnik bokem;
+    bokem.SetConnection(session.get());
+    bokem.ZacniCteniBokem();
+    bokem.NaplnData(3, 4, false);
+    ASSERT_FALSE(test::Sql(Admin, "DELETE FROM TCISOB WHERE KOD_SMCIS_CISOB = $1 AND KLIC_CISOB = 'ZZ'", {kod}));
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TSMCIS SET DELKA_KLICE_SMCIS = $2::integer WHERE KOD_SMCIS = $1", {kod, delka}));
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TROLES SET NAZEV_ROLES = $2 WHERE ID_ROLES = $1::integer", {role, nazev}));
+    const TKStdCiselnik* ciselnik = bokem.SeznamCiselniku()->DejCiselnik(kod);
+    ASSERT_NE(ciselnik, nullptr);
+    EXPECT_EQ(ciselnik->DejTextKlice(QStringLiteral("ZZ")), QStringLiteral("Nová položka"));
+    EXPECT_EQ(bokem.TypyVazeb()->DejNazev(role.toInt()), QStringLiteral("Nový název"));
 }
 
 // A language chosen after the read beside began asks another statement:
@@ -694,7 +782,7 @@ TEST_F(MasterDictionary, ALanguageChosenAfterTheReadBesideBeganIsRead)
         "'DEU', 'Objektname' FROM TSMKOM WHERE NAZEV_TECH_SMKOM = 'NAZEV_OBJCT'"));
     TKDatovySlovnik bokem;
     bokem.SetConnection(session.get());
-    bokem.ZacniCteniFieldu();
+    bokem.ZacniCteniBokem();
     user->SetJazyk(QStringLiteral("DEU"));
     bokem.NaplnData(3, 4, false);
     user->SetJazyk(QString());
@@ -726,16 +814,16 @@ TEST_F(MasterDictionary, TheReadBesideKeepsEachLoginsRights)
     ASSERT_TRUE(spojeni->Connected());
     TKDatovySlovnik uzivatelu;
     uzivatelu.SetConnection(spojeni.get());
-    uzivatelu.ZacniCteniFieldu();
+    uzivatelu.ZacniCteniBokem();
     uzivatelu.NaplnData(3, 4, false);
     TKDatovySlovnik spravce;
     spravce.SetConnection(session.get());
-    spravce.ZacniCteniFieldu();
+    spravce.ZacniCteniBokem();
     spravce.NaplnData(3, 4, false);
     // Rows begun for one login are never another's.
     TKDatovySlovnik prevzaty;
     prevzaty.SetConnection(spojeni.get());
-    prevzaty.ZacniCteniFieldu();
+    prevzaty.ZacniCteniBokem();
     prevzaty.SetConnection(session.get());
     prevzaty.NaplnData(3, 4, false);
     const QStringList puvodni = prava.split(QLatin1Char('|'));

@@ -4,6 +4,7 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/KUtils.h"
 #include "nonvisual/framework/TKBaseDatObjekt.h"
+#include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/framework/TKBaseUser.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
@@ -459,7 +460,8 @@ QString TKDatovySlovnik::JazykPrekladu() const
 
 void TKDatovySlovnik::NaplnData(int delkaStrediska, int delkaUseku, bool techNazvyVHintech)
 {
-    FSeznamCiselniku->NaplnData();
+    const TRadkyBokem bokem = [this](const QString& select) { return Bokem(select); };
+    FSeznamCiselniku->NaplnData(bokem);
     FFieldy.clear();
     ZapomenNazvy();
     FEntity.clear();
@@ -467,36 +469,46 @@ void TKDatovySlovnik::NaplnData(int delkaStrediska, int delkaUseku, bool techNaz
     NactiFieldy(delkaStrediska, delkaUseku);
     Srovnej();
     ZapomenNazvy();
-    NactiEntity();
-    FTypyVazeb->Nacti();
+    NactiRadky(FConnection, SelectEntit(), bokem, [this](TKRadky& radky) { NactiEntity(radky); });
+    FTypyVazeb->Nacti(bokem);
+    FCteniBokem.reset();
     FNaplneno = true;
 }
 
-void TKDatovySlovnik::ZacniCteniFieldu()
+void TKDatovySlovnik::ZacniCteniBokem()
 {
-    const QString select = SelectFieldu(JazykPrekladu());
-    FKlicCteniBokem = KlicCteni(select);
-    FCteniBokem = cd_Read_beside(FConnection->Handle(), select);
+    // Until the settings hold the system's language, a user's language reads
+    // as another one and the code lists' names would be asked translated; the
+    // settings will hold the session's own, asked here as the fields' language
+    // asks it, so that the statements are those the load sends.
+    const TKBaseUser* user = FConnection->UserLumra();
+    TKBaseGlobInfo* gi = FConnection->GlobInfo();
+    if (gi && gi->SystemLang().isEmpty() && user && !user->Jazyk().isEmpty())
+        gi->SetSystemLang(FConnection->SystemovyJazyk());
+    FSelectyBokem = FSeznamCiselniku->Selecty()
+        << SelectFieldu(JazykPrekladu()) << SelectEntit() << TKTypyVazeb::Select();
+    FKlicCteniBokem = KlicCteni();
+    FCteniBokem = cd_Read_beside(FConnection->Handle(), FSelectyBokem);
 }
 
-QString TKDatovySlovnik::KlicCteni(const QString& select) const
+QString TKDatovySlovnik::KlicCteni() const
 {
-    return QStringList{FConnection->ServerName(), FConnection->UserName(), FConnection->Application(), select}.join(
+    return QStringList{FConnection->ServerName(), FConnection->UserName(), FConnection->Application()}.join(
         QLatin1Char('\n'));
 }
 
-std::optional<TRowsBeside> TKDatovySlovnik::FieldyBokem(const QString& select)
+std::optional<TRowsBeside> TKDatovySlovnik::Bokem(const QString& select)
 {
-    const std::shared_ptr<TReadBeside> cteni = std::exchange(FCteniBokem, nullptr);
-    if (!cteni || KlicCteni(select) != FKlicCteniBokem)
+    const int index = FSelectyBokem.indexOf(select);
+    if (!FCteniBokem || index < 0 || KlicCteni() != FKlicCteniBokem)
         return std::nullopt;
-    return cd_Read_beside_rows(*cteni);
+    return cd_Read_beside_rows(*FCteniBokem, index);
 }
 
 void TKDatovySlovnik::NactiFieldy(int delkaStrediska, int delkaUseku)
 {
     const QString select = SelectFieldu(JazykPrekladu());
-    const std::optional<TRowsBeside> bokem = FieldyBokem(select);
+    const std::optional<TRowsBeside> bokem = Bokem(select);
     if (bokem) {
         if (const std::unique_ptr<TRadekBokem> radek = TRadekBokem::Z(*bokem)) {
             NactiFieldy(*radek, delkaStrediska, delkaUseku);
@@ -637,16 +649,19 @@ void TKDatovySlovnik::PridejSkladoveFieldy()
     }
 }
 
-void TKDatovySlovnik::NactiEntity()
+QString TKDatovySlovnik::SelectEntit()
 {
-    TKCteni cteni(FConnection,
-        QStringLiteral("SELECT ID_OBJCT, NAZEV_TECH_SMKOM, NAZEV_OBJCT from TOBJCT, TSMKOM, TSMENT  where ID_SMKOM = "
-                       "ID_OBJCT and ID_SMENT = ID_OBJCT and TRIDA_OBJCT LIKE \"OBSMEN%\" "));
-    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
+    return QStringLiteral("SELECT ID_OBJCT, NAZEV_TECH_SMKOM, NAZEV_OBJCT from TOBJCT, TSMKOM, TSMENT  where ID_SMKOM = "
+                          "ID_OBJCT and ID_SMENT = ID_OBJCT and TRIDA_OBJCT LIKE \"OBSMEN%\" ");
+}
+
+void TKDatovySlovnik::NactiEntity(TKRadky& radky)
+{
+    for (; !radky.Eof(); radky.Next()) {
         auto e = std::make_unique<TWbEntita>();
-        e->IdObjct = SloupecText(data, "ID_OBJCT").toLongLong();
-        e->NazevTech = SloupecText(data, "NAZEV_TECH_SMKOM");
-        e->Nazev = SloupecText(data, "NAZEV_OBJCT");
+        e->IdObjct = radky.Text("ID_OBJCT").toLongLong();
+        e->NazevTech = radky.Text("NAZEV_TECH_SMKOM");
+        e->Nazev = radky.Text("NAZEV_OBJCT");
         FEntity.push_back(std::move(e));
     }
 }

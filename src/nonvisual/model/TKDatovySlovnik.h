@@ -2,6 +2,7 @@
 
 #include "kernel/KernelReadBeside.h"
 #include "nonvisual/framework/TKBaseDatObjList.h"
+#include "nonvisual/model/TKRadky.h"
 #include "platform/TComponent.h"
 #include "platform/data/DB.h"
 
@@ -124,13 +125,15 @@ public:
     int PocetFieldu() const { return int(FFieldy.size()); }
     const TWbField* Field(int index) const { return FFieldy.at(size_t(index)).get(); }
     int PocetEntit() const { return int(FEntity.size()); }
+    const TWbEntita* Entita(int index) const { return FEntity.at(size_t(index)).get(); }
 
-    // Starts reading the fields on a connection of their own, beside the
-    // start's further steps on the session; the next NaplnData takes them
-    // when it asks the same statement (the same language) for the same
-    // login and branch, else reads them on the session. A new session
-    // drops them.
-    void ZacniCteniFieldu();
+    // Starts reading the code lists, the fields, the entities and the
+    // relation types in that order on a connection of their own, beside the
+    // start's further steps on the session; the next NaplnData takes each
+    // statement's rows when it asks the same statement (the same language)
+    // for the same login and branch, else reads it on the session. A new
+    // session drops them, and so does the load.
+    void ZacniCteniBokem();
     void NaplnData(int delkaStrediska, int delkaUseku, bool techNazvyVHintech);
     // Adds a field kept in the dictionary's one ordering (tests and tools
     // that build a dictionary without the server).
@@ -147,17 +150,18 @@ public:
     static QString SelectFieldu(const QString& jazyk);
 
 private:
-    // The login, its branch and the statement that rows read beside hold for.
-    QString KlicCteni(const QString& select) const;
+    // The login and its branch that rows read beside hold for.
+    QString KlicCteni() const;
     // The rows read beside for this statement of this login; none when none
     // were started for them or the read failed.
-    std::optional<TRowsBeside> FieldyBokem(const QString& select);
+    std::optional<TRowsBeside> Bokem(const QString& select);
     void NactiFieldy(int delkaStrediska, int delkaUseku);
     void NactiFieldy(TRadekFieldu& radek, int delkaStrediska, int delkaUseku);
     std::unique_ptr<TWbField> NovyField(const TRadekFieldu& radek, int delkaStrediska, int delkaUseku) const;
     void NactiTypSloupce(TWbField& f, const TRadekFieldu& radek) const;
     void PridejSkladoveFieldy();
-    void NactiEntity();
+    static QString SelectEntit();
+    void NactiEntity(TKRadky& radky);
     void Srovnej();
     void ZapomenNazvy();
     QString JazykPrekladu() const;
@@ -175,6 +179,7 @@ private:
     bool FNaplneno = false;
     std::shared_ptr<TReadBeside> FCteniBokem;
     QString FKlicCteniBokem;
+    QStringList FSelectyBokem;
 };
 
 // A list of object records that keeps its own copies and counts the class

@@ -192,70 +192,75 @@ TKSeznamCiselniku::TKSeznamCiselniku(TComponent* owner) : TComponent(owner)
 
 TKSeznamCiselniku::~TKSeznamCiselniku() = default;
 
-void TKSeznamCiselniku::NaplnData()
+QStringList TKSeznamCiselniku::Selecty() const
 {
     if (!FConnection || !FConnection->Connected())
+        return {};
+    if (FConnection->QueBufferedRead())
+        return {Select(QString::fromLatin1(SelectMaleNajednou)), Select(SelectVelkych())};
+    return {Select(SelectCiselniku())};
+}
+
+void TKSeznamCiselniku::NaplnData(const TRadkyBokem& bokem)
+{
+    const QStringList selecty = Selecty();
+    if (selecty.size() == 2)
+        NactiRadky(FConnection, selecty[0], bokem, [this](TKRadky& radky) { NactiMaleNajednou(radky); });
+    if (selecty.isEmpty())
         return;
-    if (FConnection->QueBufferedRead()) {
-        NactiMaleNajednou();
-        NactiCiselniky(SelectVelkych());
-    } else {
-        NactiCiselniky(SelectCiselniku());
+    // A failure is reported and the lists read so far stay.
+    try {
+        NactiRadky(FConnection, selecty.back(), bokem, [this](TKRadky& radky) { NactiCiselniky(radky); });
+    } catch (std::exception& e) {
+        ZpracujVyjimku(e, this, QStringLiteral("NaplnData"));
     }
 }
 
-TKStdCiselnik* TKSeznamCiselniku::PridejCiselnik(const TDataSet& data)
+TKStdCiselnik* TKSeznamCiselniku::PridejCiselnik(const TKRadky& radek)
 {
     auto* ciselnik = new TKStdCiselnik(this);
-    const QString kod = SloupecText(data, "KOD_SMCIS");
-    ciselnik->IdSmcis = SloupecText(data, "ID_SMCIS");
-    ciselnik->Nazev = SloupecText(data, "NAZEV_CISELNIKU");
-    ciselnik->DefaultKlic = SloupecText(data, "DEFAULT_KLIC_SMCIS");
+    const QString kod = radek.Text("KOD_SMCIS");
+    ciselnik->IdSmcis = radek.Text("ID_SMCIS");
+    ciselnik->Nazev = radek.Text("NAZEV_CISELNIKU");
+    ciselnik->DefaultKlic = radek.Text("DEFAULT_KLIC_SMCIS");
     FPolozky.AddObject(kod, ciselnik);
     if (const QString klic = kod.toUpper(); !FPodleKodu.contains(klic))
         FPodleKodu.insert(klic, ciselnik);
     return ciselnik;
 }
 
-void TKSeznamCiselniku::NactiMaleNajednou()
+void TKSeznamCiselniku::NactiMaleNajednou(TKRadky& radky)
 {
-    TKCteni cteni(FConnection, Select(QString::fromLatin1(SelectMaleNajednou)));
-    TSQLQuovaDataSet& data = cteni.Data();
     TKStdCiselnik* ciselnik = nullptr;
-    for (; !data.Eof(); data.Next()) {
-        const QString kod = SloupecText(data, "KOD_SMCIS");
+    for (; !radky.Eof(); radky.Next()) {
+        const QString kod = radky.Text("KOD_SMCIS");
         if (!ciselnik || ciselnik->Kod != kod) {
-            ciselnik = PridejCiselnik(data);
+            ciselnik = PridejCiselnik(radky);
             ciselnik->Nastav(true, kod, 0, {}, {}, {}, {}, {}, {});
         }
-        ciselnik->PridejZaznam(SloupecText(data, "KLIC_CISOB"), SloupecText(data, "NAZEV_CISOB"));
+        ciselnik->PridejZaznam(radky.Text("KLIC_CISOB"), radky.Text("NAZEV_CISOB"));
     }
 }
 
-void TKSeznamCiselniku::NactiCiselniky(const QString& select)
+void TKSeznamCiselniku::NactiCiselniky(TKRadky& radky)
 {
-    try {
-        TKCteni cteni(FConnection, Select(select));
-        TKStdCiselnik* ciselnik = nullptr;
-        for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
-            const QString kod = SloupecText(data, "KOD_SMCIS");
-            const bool maly = SloupecBool(data, "MALY_CISHL_SMCIS");
-            if (!ciselnik || ciselnik->Kod != kod || ciselnik->Maly != maly)
-                ciselnik = NovyCiselnik(data, maly);
-            if (maly && !data.FieldByName(QStringLiteral("KOD_SMCIS_CISOB"))->IsNull())
-                ciselnik->PridejZaznam(SloupecText(data, "KLIC_CISOB"), SloupecText(data, "NAZEV_CISOB"));
-        }
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, this, QStringLiteral("NaplnData"));
+    TKStdCiselnik* ciselnik = nullptr;
+    for (; !radky.Eof(); radky.Next()) {
+        const QString kod = radky.Text("KOD_SMCIS");
+        const bool maly = radky.Ano("MALY_CISHL_SMCIS");
+        if (!ciselnik || ciselnik->Kod != kod || ciselnik->Maly != maly)
+            ciselnik = NovyCiselnik(radky, maly);
+        if (maly && !radky.JeNull("KOD_SMCIS_CISOB"))
+            ciselnik->PridejZaznam(radky.Text("KLIC_CISOB"), radky.Text("NAZEV_CISOB"));
     }
 }
 
-TKStdCiselnik* TKSeznamCiselniku::NovyCiselnik(const TDataSet& data, bool maly)
+TKStdCiselnik* TKSeznamCiselniku::NovyCiselnik(const TKRadky& radek, bool maly)
 {
-    TKStdCiselnik* c = PridejCiselnik(data);
-    c->Nastav(maly, SloupecText(data, "KOD_SMCIS"), maly ? 0 : SloupecInt(data, "TYP_FIELDU"),
-        SloupecText(data, "FLD_TRIDA_SMCIS"), SloupecText(data, "FLD_UCOBD_SMCIS"), SloupecText(data, "FLD_ORDER_SMCIS"),
-        SloupecText(data, "FLD_ZOBRAZ_SMCIS"), SloupecText(data, "FLD_NAZEV_SMCIS"), SloupecText(data, "FLD_KLIC_SMCIS"));
+    TKStdCiselnik* c = PridejCiselnik(radek);
+    c->Nastav(maly, radek.Text("KOD_SMCIS"), maly ? 0 : radek.Cislo("TYP_FIELDU"), radek.Text("FLD_TRIDA_SMCIS"),
+        radek.Text("FLD_UCOBD_SMCIS"), radek.Text("FLD_ORDER_SMCIS"), radek.Text("FLD_ZOBRAZ_SMCIS"),
+        radek.Text("FLD_NAZEV_SMCIS"), radek.Text("FLD_KLIC_SMCIS"));
     if (!maly && VelkeVPameti.contains(c->Kod))
         NactiZaznamyVelkeho(*c);
     return c;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nonvisual/framework/KSQLArgs.h"
+#include "nonvisual/model/TKRadky.h"
 #include "platform/TComponent.h"
 #include "platform/TObject.h"
 #include "platform/TStringList.h"
@@ -92,7 +93,10 @@ public:
     TKSQLConnection* Connection() const { return FConnection; }
     void SetConnection(TKSQLConnection* value) { FConnection = value; }
 
-    void NaplnData();
+    // The statements NaplnData reads, in its order; none without a session.
+    QStringList Selecty() const;
+    // Reads the lists, taking the rows of a statement read beside.
+    void NaplnData(const TRadkyBokem& bokem = {});
     TKStdCiselnik* DejCiselnik(const QString& kod) const;
     bool ExistujeKlic(const QString& kod, const QString& klic) const;
     // A code that no list of the branch has is left alone.
@@ -101,15 +105,14 @@ public:
     void OdeberSlevyZMnozstvi();
 
 private:
-    void NactiMaleNajednou();
-    // Reads the lists of the statement, each with its settings; a failure
-    // is reported and the lists read so far stay.
-    void NactiCiselniky(const QString& select);
+    void NactiMaleNajednou(TKRadky& radky);
+    // Reads the lists of the rows, each with its settings.
+    void NactiCiselniky(TKRadky& radky);
     void NactiZaznamyVelkeho(TKStdCiselnik& ciselnik);
-    TKStdCiselnik* PridejCiselnik(const TDataSet& data);
+    TKStdCiselnik* PridejCiselnik(const TKRadky& radek);
     // A list of the row with its settings (a large one kept in memory with
     // its items).
-    TKStdCiselnik* NovyCiselnik(const TDataSet& data, bool maly);
+    TKStdCiselnik* NovyCiselnik(const TKRadky& radek, bool maly);
     // A statement of the lists with their names in the user's language.
     QString Select(const QString& text) const;
 

@@ -1,7 +1,5 @@
 #include "nonvisual/model/TKTypyVazeb.h"
 
-#include "nonvisual/model/KModelData.h"
-
 TKTypyVazeb::TKTypyVazeb(TComponent* owner) : TComponent(owner)
 {
     SetName(QStringLiteral("TypyVazeb"));
@@ -9,22 +7,31 @@ TKTypyVazeb::TKTypyVazeb(TComponent* owner) : TComponent(owner)
 
 TKTypyVazeb::~TKTypyVazeb() = default;
 
-void TKTypyVazeb::Nacti()
+QString TKTypyVazeb::Select()
 {
-    TKCteni cteni(FConnection, QStringLiteral("SELECT * from TROLES"));
-    for (TSQLQuovaDataSet& data = cteni.Data(); !data.Eof(); data.Next()) {
+    return QStringLiteral("SELECT * from TROLES");
+}
+
+void TKTypyVazeb::Nacti(const TRadkyBokem& bokem)
+{
+    NactiRadky(FConnection, Select(), bokem, [this](TKRadky& radky) { Nacti(radky); });
+}
+
+void TKTypyVazeb::Nacti(TKRadky& radky)
+{
+    for (; !radky.Eof(); radky.Next()) {
         auto typ = std::make_unique<TKTypVazby>();
-        typ->IdRoles = SloupecInt(data, "ID_ROLES");
-        typ->TridaA = SloupecText(data, "TRIDA_A_ROLES");
-        typ->TridaB = SloupecText(data, "TRIDA_B_ROLES");
-        typ->Nazev = SloupecText(data, "NAZEV_ROLES");
-        typ->NazevA = SloupecText(data, "NAZEV_A_ROLES");
-        typ->NazevB = SloupecText(data, "NAZEV_B_ROLES");
-        typ->Systemova = SloupecBool(data, "SYSTEM_ROLES");
-        typ->Kod = SloupecText(data, "KOD_ROLES");
+        typ->IdRoles = radky.Cislo("ID_ROLES");
+        typ->TridaA = radky.Text("TRIDA_A_ROLES");
+        typ->TridaB = radky.Text("TRIDA_B_ROLES");
+        typ->Nazev = radky.Text("NAZEV_ROLES");
+        typ->NazevA = radky.Text("NAZEV_A_ROLES");
+        typ->NazevB = radky.Text("NAZEV_B_ROLES");
+        typ->Systemova = radky.Ano("SYSTEM_ROLES");
+        typ->Kod = radky.Text("KOD_ROLES");
         typ->SRozsirenim = typ->Kod == QLatin1String("OZA") || typ->Kod == QLatin1String("AVI");
-        typ->StranaKontrolyData = SloupecZnak(data, "DT_CONTROL_SIDE_ROLES");
-        typ->DrzetElAdr = SloupecBool(data, "KEEP_ELADR_ROLES");
+        typ->StranaKontrolyData = radky.Znak("DT_CONTROL_SIDE_ROLES");
+        typ->DrzetElAdr = radky.Ano("KEEP_ELADR_ROLES");
         ++FPocetTypu;
         FTypy.push_back(std::move(typ));
     }

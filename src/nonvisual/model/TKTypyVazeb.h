@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nonvisual/model/TKRadky.h"
 #include "platform/TComponent.h"
 
 #include <QChar>
@@ -51,14 +52,19 @@ public:
     void SetConnection(TKSQLConnection* value) { FConnection = value; }
     int PocetTypu() const { return FPocetTypu; }
 
-    // Appends the types of TROLES (a second load appends them again).
-    void Nacti();
+    // The statement Nacti reads.
+    static QString Select();
+    // Appends the types of TROLES (a second load appends them again),
+    // taking the rows read beside for its statement.
+    void Nacti(const TRadkyBokem& bokem = {});
     TKTypVazby* DejTypVazby(int idRoles) const;
     // The type at the index in the order of TROLES; null outside the list.
     TKTypVazby* DejTypIndex(int index) const;
     QString DejNazev(int idRoles) const;
 
 private:
+    void Nacti(TKRadky& radky);
+
     TKSQLConnection* FConnection = nullptr;
     std::vector<std::unique_ptr<TKTypVazby>> FTypy;
     int FPocetTypu = 0;

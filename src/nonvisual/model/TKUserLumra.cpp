@@ -548,10 +548,11 @@ bool TKUserLumra::StartujModely(int obdobi)
     TKGlobInfo* gi = GetGlobInfo();
     if (!gi)
         throw ExceptLumravia(QStringLiteral("Spojení nemá přiřazené globální nastavení."));
-    // The fields, the dictionary's largest read, come beside the settings'
-    // and the user's steps on the session.
+    // The dictionary's reads (the code lists, the fields, the entities, the
+    // relation types) come beside the settings' and the user's steps on the
+    // session.
     if (TKDatovySlovnik* slovnik = gi->DatovySlovnik())
-        slovnik->ZacniCteniFieldu();
+        slovnik->ZacniCteniBokem();
     const TSnimekPromennychStartu snimek(gi);
     const TKeptProperties vlastnosti(*FConnection);
     // Each step has reported its own failure; the start must not go on as if it had passed.
