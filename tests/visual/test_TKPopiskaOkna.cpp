@@ -157,6 +157,28 @@ TEST_F(TKPopiskaOknaTest, GeneratorsByTemplateAndComposingOnlyFromTheControls)
     EXPECT_EQ(DejGeneratorKoduProduktu(QStringLiteral("5"))->Nazev, QStringLiteral("B"));
     EXPECT_EQ(DejGeneratorKoduProduktu(QStringLiteral("6"))->Nazev, QStringLiteral("A"));
 
+    // With the goods setting read by the caller, a class that names its
+    // value serves only under it (in any case, blanks trimmed); one that
+    // names none serves under any.
+    RegistrujGenerator({QStringLiteral("C"), [](const QString& id) { return id == QLatin1String("7"); },
+                        [](QWidget*) -> TKFormGenKodProdu* { return nullptr; }, QStringLiteral("ZAPNUTO")});
+    const struct {
+        const char* Sablona;
+        const char* Nastaveni;
+        const char* Trida;
+    } pripady[] = {
+        {"7", "ZAPNUTO", "C"}, {"7", " zapnuto ", "C"}, {"7", "", nullptr}, {"7", "JINE", nullptr},
+        {"6", "JINE", "A"},    {"*", "", "B"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.Sablona) + " / " + p.Nastaveni);
+        const TKTridaGeneratoru* trida =
+            DejGeneratorKoduProduktu(QLatin1String(p.Sablona), QLatin1String(p.Nastaveni));
+        EXPECT_EQ(trida ? trida->Nazev : QString(), p.Trida ? QLatin1String(p.Trida) : QString());
+    }
+    EXPECT_EQ(DejGeneratorKoduProduktu(QStringLiteral("7"))->Nazev, QStringLiteral("C"))
+        << "without the setting every class is asked";
+
     TGenerator g;
     EXPECT_EQ(g.GetKodProduktu(), QString(20, u' '));
     EXPECT_EQ(g.SetKodProduktu(QStringLiteral("ABC")), 7);

@@ -467,7 +467,6 @@ void TFmViewProdukt::NactiDataPoZmeneObjektu()
         PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShVyskyt), !(sablona && sablona->AsBoolean()));
         NactiUdajeProduktu();
         FEdUcet->setText(FQue->Ucet());
-        FBtnKodGen->setVisible(DejGeneratorKoduProduktu(SablonaProduktu()) != nullptr);
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiDataPoZmeneObjektu"));
     }
@@ -515,7 +514,8 @@ void TFmViewProdukt::KDBEdKodProduClickButton()
 // sales account, the basic price, the translation's mark, the items' sheet
 // (a non-stock product has it only for an individual warranty), the
 // product's own sales account (handed to the query, which then asks no
-// more) and the stock box.
+// more), the code generator's setting (for the code button) and the stock
+// box.
 void TFmViewProdukt::NactiUdajeProduktu()
 {
     const QString id = IdProduktu();
@@ -546,6 +546,10 @@ void TFmViewProdukt::NactiUdajeProduktu()
     PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShPredmety),
                                     FQue->GetKodTridy() != Neskladovatelny ||
                                         (zaruka && zaruka->AsString() == QLatin1String("I")));
+    // A product not yet saved has no statement: its generator asks the setting.
+    const TField* generator = data ? data->Fields()[KUlozeniProduktu::suGenerator] : nullptr;
+    FBtnKodGen->setVisible((generator ? DejGeneratorKoduProduktu(SablonaProduktu(), generator->AsString())
+                                      : DejGeneratorKoduProduktu(SablonaProduktu())) != nullptr);
     NactiSkladBox(data);
 }
 

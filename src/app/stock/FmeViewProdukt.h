@@ -157,6 +157,10 @@ public:
 protected:
     // Another object resets all the viewer shows: a closed one is kept.
     bool LzePonechat() const override { return true; }
+    // Its class query reads nothing of the row only when it opens (the
+    // account, price formats and sheets follow every load), and another
+    // kind's class closes it before the load (SetAktObj).
+    bool PonechatQueryOtevrenou() const override { return true; }
     // The sheets read again (also after a save).
     void ZapomenPosledniObjekt() override;
     // The actor from the product's row as the class query read it.

@@ -213,7 +213,8 @@ TFormGenKodProduKonfigurator::~TFormGenKodProduKonfigurator() = default;
 void TFormGenKodProduKonfigurator::Registruj()
 {
     RegistrujGenerator({QStringLiteral("TFormGenKodProduKonfigurator"), &TFormGenKodProduKonfigurator::JeProSablonu,
-                        [](QWidget* vlastnik) -> TKFormGenKodProdu* { return new TFormGenKodProduKonfigurator(vlastnik); }});
+                        [](QWidget* vlastnik) -> TKFormGenKodProdu* { return new TFormGenKodProduKonfigurator(vlastnik); },
+                        NazevGeneratoru});
 }
 
 bool TFormGenKodProduKonfigurator::JeProSablonu(const QString& idSablony)

@@ -2,6 +2,7 @@
 
 #include "platform/AppContext.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -50,10 +51,29 @@ void RegistrujGenerator(const TKTridaGeneratoru& trida)
     Registr().Tridy.push_back(trida);
 }
 
-const TKTridaGeneratoru* DejGeneratorKoduProduktu(const QString& idSablony)
+namespace {
+
+// Without the setting every class is asked.
+const TKTridaGeneratoru* PrvniGenerator(const QString& idSablony, const std::optional<QString>& nastaveni)
 {
+    const auto zapnuta = [&nastaveni](const TKTridaGeneratoru& trida) {
+        return !nastaveni || trida.Nastaveni.isEmpty()
+               || trida.Nastaveni.compare(nastaveni->trimmed(), Qt::CaseInsensitive) == 0;
+    };
     for (const TKTridaGeneratoru& trida : Registr().Tridy)
-        if (trida.JeProSablonu(idSablony))
+        if (zapnuta(trida) && trida.JeProSablonu(idSablony))
             return &trida;
     return nullptr;
+}
+
+} // namespace
+
+const TKTridaGeneratoru* DejGeneratorKoduProduktu(const QString& idSablony)
+{
+    return PrvniGenerator(idSablony, std::nullopt);
+}
+
+const TKTridaGeneratoru* DejGeneratorKoduProduktu(const QString& idSablony, const QString& nastaveni)
+{
+    return PrvniGenerator(idSablony, nastaveni);
 }

@@ -50,14 +50,19 @@ private:
 };
 
 // A generator class of the registry: whether it serves a template ("*"
-// any) and its constructor.
+// any) and its constructor; Nastaveni, when given, is the value of the
+// goods setting that switches it on (compared without case).
 struct TKTridaGeneratoru {
     QString Nazev;
     std::function<bool(const QString& idSablony)> JeProSablonu;
     std::function<TKFormGenKodProdu*(QWidget* owner)> Vytvor;
+    QString Nastaveni;
 };
 
 // A class of a name already registered replaces the earlier one in its place.
 void RegistrujGenerator(const TKTridaGeneratoru& trida);
 // The first registered generator that serves the template, or null.
 const TKTridaGeneratoru* DejGeneratorKoduProduktu(const QString& idSablony);
+// The same for a caller that read the goods setting along with its own
+// question: a class the setting does not switch on is not asked.
+const TKTridaGeneratoru* DejGeneratorKoduProduktu(const QString& idSablony, const QString& nastaveni);

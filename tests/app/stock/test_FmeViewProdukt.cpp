@@ -2628,3 +2628,97 @@ TEST_F(ProduktViewTest, TheReceivablesWarningFollowsTheActorOfTheShownProduct)
         ASSERT_TRUE(ZavrenJePonechan(prohlizec));
     }
 }
+
+// The same product opened again in its kept viewer (its class query kept
+// open while hidden) shows what the server holds now, as a new viewer
+// would: another session's name, code and unit, the stock box's location,
+// the code generator switched on in the goods settings and off again; a
+// product of another kind opens in its own viewer, and the first one is
+// taken again with its kind's layout.
+TEST_F(ProduktViewTest, AKeptViewerReopenedOnTheSameProductShowsItsCurrentData)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBPDSKHM"), QStringLiteral("Ponechaný toner"));
+    Pg(QStringLiteral("UPDATE TPRODU SET KOD_PRODU = 'PON-01', MER_JED_PRODU = 'ks' WHERE ID_PRODU = %1;"
+                      "INSERT INTO TPRSKA (ID_PRSKA, UMISTENI_PRSKA) VALUES (%1, 'Regál 1') ON CONFLICT (ID_PRSKA) "
+                      "DO UPDATE SET UMISTENI_PRSKA = EXCLUDED.UMISTENI_PRSKA;"
+                      "INSERT INTO TPRKON (DRUH_PRKON, OBLAST_PRKON, KOD_PRKON, TEXT_PRKON, PARAM_PRKON, PORADI_PRKON) "
+                      "VALUES ('OBLAST', '', 'A', 'Autokoberce', '', 1)")
+           .arg(id));
+    const auto generator = [](const char* hodnota) {
+        Pg(hodnota ? QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBPD', "
+                                    "'GENERATOR_KODU', '%1') ON CONFLICT (SEKCE_GLINF, PROMENNA_GLINF) DO "
+                                    "UPDATE SET HODNOTA_GLINF = EXCLUDED.HODNOTA_GLINF")
+                         .arg(QLatin1String(hodnota))
+                   : QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBPD' AND PROMENNA_GLINF = 'GENERATOR_KODU'"));
+    };
+    const auto uklid = qScopeGuard([&] {
+        generator(nullptr);
+        Pg(QStringLiteral("DELETE FROM TPRKON"));
+    });
+    const auto pole = [](TFmView& prohlizec, const char* jmeno) {
+        return prohlizec.QueObjekt()->FieldByName(QLatin1String(jmeno))->AsString();
+    };
+    QPointer<TFmViewProdukt> prohlizec = Otevri(id);
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    ASSERT_EQ(prohlizec->EdUmisteni()->text(), QStringLiteral("Regál 1"));
+    ASSERT_EQ(prohlizec->LblJednotkaSkladu(0)->text(), QStringLiteral("ks"));
+    ASSERT_FALSE(prohlizec->BtnKodGenerator()->isVisibleTo(prohlizec));
+    ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+    EXPECT_TRUE(prohlizec->QueObjekt()->Active());
+
+    // Each step: another session's change while hidden, then what the same
+    // product shows opened again.
+    const struct {
+        const char* Co;
+        std::function<void()> Zmena;
+        QString Nazev, Kod, Jednotka, Umisteni;
+        bool Generator;
+    } kroky[] = {
+        {"the row, its stock box and the generator on",
+         [&] {
+             Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Toner jinde' WHERE ID_OBJCT = %1;"
+                               "UPDATE TPRODU SET KOD_PRODU = 'PON-02', MER_JED_PRODU = 'bal' WHERE ID_PRODU = %1;"
+                               "UPDATE TPRSKA SET UMISTENI_PRSKA = 'Regál 2' WHERE ID_PRSKA = %1")
+                    .arg(id));
+             generator("konfigurator");
+         },
+         QStringLiteral("Toner jinde"), QStringLiteral("PON-02"), QStringLiteral("bal"), QStringLiteral("Regál 2"), true},
+        {"the generator named otherwise", [&] { generator("JINY"); }, QStringLiteral("Toner jinde"),
+         QStringLiteral("PON-02"), QStringLiteral("bal"), QStringLiteral("Regál 2"), false},
+        {"the generator on again", [&] { generator("KONFIGURATOR"); }, QStringLiteral("Toner jinde"),
+         QStringLiteral("PON-02"), QStringLiteral("bal"), QStringLiteral("Regál 2"), true},
+        {"the setting removed", [&] { generator(nullptr); }, QStringLiteral("Toner jinde"), QStringLiteral("PON-02"),
+         QStringLiteral("bal"), QStringLiteral("Regál 2"), false},
+    };
+    for (const auto& k : kroky) {
+        SCOPED_TRACE(k.Co);
+        k.Zmena();
+        test::Idle(200);
+        TFmViewProdukt* znovu = Otevri(id);
+        ASSERT_EQ(znovu, prohlizec.data()) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(pole(*znovu, "NAZEV_OBJCT"), k.Nazev);
+        EXPECT_TRUE(znovu->windowTitle().startsWith(k.Nazev)) << znovu->windowTitle().toStdString();
+        EXPECT_EQ(pole(*znovu, "KOD_PRODU"), k.Kod);
+        EXPECT_EQ(znovu->LblJednotkaSkladu(0)->text(), k.Jednotka);
+        EXPECT_EQ(znovu->EdUmisteni()->text(), k.Umisteni);
+        EXPECT_EQ(znovu->BtnKodGenerator()->isVisibleTo(znovu), k.Generator);
+        EXPECT_EQ(znovu->QueObjekt()->State(), TDataSetState::dsBrowse);
+        ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+    }
+
+    // A product of another kind has a viewer of its own registration; the
+    // first kept one shows its own kind again after it.
+    QPointer<TFmViewProdukt> jiny = Otevri(sluzba);
+    ASSERT_TRUE(jiny) << Zpravy().join(u'\n').toStdString();
+    EXPECT_NE(jiny.data(), prohlizec.data());
+    EXPECT_TRUE(jiny->GrBoxNesklProd()->isVisibleTo(jiny));
+    EXPECT_FALSE(jiny->GrBoxSkladProd()->isVisibleTo(jiny));
+    jiny->close();
+    QCoreApplication::processEvents();
+    TFmViewProdukt* zpet = Otevri(id);
+    ASSERT_EQ(zpet, prohlizec.data()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_TRUE(zpet->GrBoxSkladProd()->isVisibleTo(zpet));
+    EXPECT_FALSE(zpet->GrBoxNesklProd()->isVisibleTo(zpet));
+    EXPECT_EQ(pole(*zpet, "NAZEV_OBJCT"), QStringLiteral("Toner jinde"));
+    zpet->close();
+}

@@ -246,7 +246,10 @@ TKDotaz DotazUdajeProhlizece(const QString& idProduktu, const QString& idOdberat
                            "ID_CNPOB and ID_PRODU_CNPOB = :<IdProdu and ID_CNPRO_CNPOB = j.ID_CENIKU and DT_START_CNPOC <= "
                            ":<Ted), Exists(SELECT * from TOBLTX WHERE NAZEV_TECH_SMKOM_OBLTX = \"NAZEV_OBJCT\" AND "
                            "ID_OBJCT_OBLTX = :<IdProdu AND LANG_LANGS_OBLTX = :<Jazyk), p.TYP_ZARUKY_PRODU, ") +
-                TKWQueryProdukt::SqlUcet() + QStringLiteral(", ") + SloupceSkladu() + QStringLiteral(" from (SELECT ") +
+                TKWQueryProdukt::SqlUcet() +
+                QStringLiteral(", (SELECT HODNOTA_GLINF from TGLINF where SEKCE_GLINF = \"OBPD\" and PROMENNA_GLINF = "
+                               "\"GENERATOR_KODU\"), ") +
+                SloupceSkladu() + QStringLiteral(" from (SELECT ") +
                 CenikProduktu +
                 QStringLiteral(" AS ID_CENIKU LIMIT 0, 1) j LEFT JOIN TPRODU p ON p.ID_PRODU = :<IdProdu LEFT JOIN TPRSKA s ON "
                                "s.ID_PRSKA = :<IdProdu"),

@@ -100,10 +100,12 @@ TKDotaz DotazSkladovaCena(const QString& idProduktu);
 // customer's list when it prices the product, else from the basic list;
 // idOdberatele empty for a product for sale to everybody), whether the name
 // has its translation into the language, the warranty type, the product's
-// own sales account, and the stock box (kind, location, then the numbers in
+// own sales account, the goods setting that switches a code generator on
+// ("OBPD"/"GENERATOR_KODU", read at every load so that its change counts at
+// the next one), and the stock box (kind, location, then the numbers in
 // their columns' order; null without its row). Always one row.
 enum TSloupecUdaju {
-    suDfltUcet, suCena, suCenaOd, suMaPreklad, suTypZaruky, suUcet, suDruhSkladu, suUmisteni, suCislaSkladu
+    suDfltUcet, suCena, suCenaOd, suMaPreklad, suTypZaruky, suUcet, suGenerator, suDruhSkladu, suUmisteni, suCislaSkladu
 };
 TKDotaz DotazUdajeProhlizece(const QString& idProduktu, const QString& idOdberatele, const QString& jazyk);
 
