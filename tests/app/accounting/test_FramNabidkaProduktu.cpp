@@ -143,6 +143,16 @@ protected:
         return *frame;
     }
 
+    // The offer over the test's warehouse after a search for the pattern.
+    TFrameNabidkaProduktu& NabidkaSkladu(const QString& vzorek)
+    {
+        TFrameNabidkaProduktu& f = Nabidka();
+        f.SetSklad(sklad);
+        f.KEditVzorek()->setText(vzorek);
+        f.HledejVzorek(Qt::NoModifier);
+        return f;
+    }
+
     // The codes in the listed names.
     QStringList Kody(TFrameNabidkaProduktu& f) const
     {
@@ -263,10 +273,7 @@ TEST_F(FramNabidkaProduktuTest, ThePanelFollowsEachMoveToItsRowsProduct)
 {
     Produkt(QStringLiteral("POS-1"), QStringLiteral("2"));
     Produkt(QStringLiteral("POS-2"), QStringLiteral("5"));
-    TFrameNabidkaProduktu& f = Nabidka();
-    f.SetSklad(sklad);
-    f.KEditVzorek()->setText(QStringLiteral("*POS-"));
-    f.HledejVzorek(Qt::NoModifier);
+    TFrameNabidkaProduktu& f = NabidkaSkladu(QStringLiteral("*POS-"));
     ASSERT_EQ(Kody(f), (QStringList{QStringLiteral("POS-1"), QStringLiteral("POS-2")}));
     TKWQuerySezDO* q = f.QueProdukty();
     const struct {
@@ -298,10 +305,7 @@ TEST_F(FramNabidkaProduktuTest, ThePanelShowsAnotherLoginsChangeAtTheNextMove)
                       "ON CONFLICT DO NOTHING"));
     const QString prvni = Produkt(QStringLiteral("ZMN-1"), QStringLiteral("2"));
     const QString druhy = Produkt(QStringLiteral("ZMN-2"), QStringLiteral("5"));
-    TFrameNabidkaProduktu& f = Nabidka();
-    f.SetSklad(sklad);
-    f.KEditVzorek()->setText(QStringLiteral("*ZMN-"));
-    f.HledejVzorek(Qt::NoModifier);
+    TFrameNabidkaProduktu& f = NabidkaSkladu(QStringLiteral("*ZMN-"));
     ASSERT_EQ(Kody(f), (QStringList{QStringLiteral("ZMN-1"), QStringLiteral("ZMN-2")}));
     TKWQuerySezDO* q = f.QueProdukty();
     const struct {
