@@ -5,12 +5,14 @@
 // in plain SQL (the document lock, the item and the row in a transaction
 // each, the comment's row and the content read again up to the new row's
 // position); and the product offer's first screen over a folder of 100,000
-// products (the list's first window and the current product's panel)
-// beside the same cursor through libpq. Each iteration runs both sides in
+// products (the list's first window and the current product's panel),
+// shown and painted, beside the same cursor through libpq in a plain
+// QTableView of the same size, painted. Each iteration runs both sides in
 // turn (which goes first alternates); the counters give each side's mean
 // and their ratio. Goals: 1.5x, 3x and 1.2x. Starts a private server in a
 // temporary folder and imports the built master branch into it; the rows
 // and products are written with the triggers off.
+#include "BenchPlainView.h"
 #include "BenchSeznam.h"
 #include "BenchSession.h"
 #include "BenchStatistika.h"
@@ -25,7 +27,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
+#include <QImage>
+#include <QTableView>
 #include <string>
 
 namespace {
@@ -247,6 +250,16 @@ void OfferFirstScreen(benchmark::State& state)
     QByteArray select = PrelozenyDotazSeznamu(seznam);
     select.replace("$1", QByteArray::fromStdString(folderId));
     PGconn* conn = BranchConnect(application);
+    // Both sides shown and painted at the same size: the grid's texts and
+    // widths are made for the rows a paint shows, as the user sees them.
+    nabidka.resize(1000, 700);
+    nabidka.show();
+    QImage screen{nabidka.size(), QImage::Format_ARGB32_Premultiplied};
+    TCursorModel model(conn);
+    QTableView view;
+    view.setModel(&model);
+    view.resize(nabidka.size());
+    view.show();
     int rows = 0;
     PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
     Alternate(
@@ -258,9 +271,14 @@ void OfferFirstScreen(benchmark::State& state)
             seznam.Close();
             seznam.Open();
             rows = seznam.IsEmpty() ? 0 : 1;
-            benchmark::DoNotOptimize(nabidka.Hodnota(QStringLiteral("Cena:"))->text());
+            nabidka.render(&screen);
         },
-        [&] { OpenFirstThroughLibpq(conn, select.constData()); });
+        [&] {
+            model.Close();
+            model.Open(select.constData());
+            view.render(&screen);
+        });
+    model.Close();
     state.counters["rows"] = rows;
     ZapisStatistiku(conn);
     PQfinish(conn);

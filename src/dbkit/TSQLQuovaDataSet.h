@@ -37,6 +37,9 @@ enum TSQLQuovaDSOption {
     dsoAutoPrimaryKey = 0x10,
     dsoHiddenColumns = 0x20,
     dsoAutoRefresh = 0x40,
+    // A close keeps the default fields for the next open of the same
+    // columns (TDataSet::KeepsDefaultFields).
+    dsoKeepFields = 0x80,
 };
 Q_DECLARE_FLAGS(TSQLQuovaDSOptions, TSQLQuovaDSOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TSQLQuovaDSOptions)
@@ -309,6 +312,7 @@ protected:
     TGetResult GetRecord(TRecordBuffer buffer, TGetMode mode, bool doCheck) override;
     void InternalOpen() override;
     void InternalClose() override;
+    bool KeepsDefaultFields() const override { return FOptions.testFlag(dsoKeepFields); }
     bool IsCursorOpen() const override;
     void InternalInitFieldDefs() override;
     void InternalFirst() override;

@@ -311,3 +311,40 @@ TEST_F(SQLQuovaDataSet, SetParamDataValuesTravelToTheServer)
 }
 
 } // namespace
+
+// A query reopened for another row with dsoKeepFields takes its fields
+// again and reads the new row into them, the server's latest values and
+// nulls; other columns get fields of their own, and without the option a
+// close takes the fields away.
+TEST_F(SQLQuovaDataSet, KeptFieldsServeTheNextOpenOfTheSameColumns)
+{
+    Data = MakeDataSet(QStringLiteral("SELECT id, nazev, cena FROM zbozi WHERE id = :<Id"));
+    Data->SetOptions(dsoKeepFields);
+    TParam* id = Data->Params()->CreateParam(TFieldType::ftInteger, QStringLiteral("Id"), TParamType::ptInput);
+    id->SetAsInteger(2);
+    Data->Open();
+    TField* nazev = Data->FieldByName(QStringLiteral("nazev"));
+    EXPECT_EQ(nazev->AsString(), QStringLiteral("Z2"));
+    Data->Close();
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE zbozi SET nazev = NULL, cena = 7.5 WHERE id = 5"));
+    id->SetAsInteger(5);
+    Data->Open();
+    ASSERT_EQ(Data->FieldCount(), 3);
+    EXPECT_EQ(Data->FieldByName(QStringLiteral("nazev")), nazev);
+    EXPECT_TRUE(nazev->IsNull());
+    EXPECT_EQ(Data->FieldByName(Id)->AsInteger(), 5);
+    EXPECT_DOUBLE_EQ(Data->FieldByName(QStringLiteral("cena"))->AsFloat(), 7.5);
+    EXPECT_TRUE(Data->DefaultFields());
+
+    Data->Close();
+    Data->SetCommandText(QStringLiteral("SELECT id, mnozstvi FROM zbozi WHERE id = :<Id"));
+    Data->Params()->CreateParam(TFieldType::ftInteger, QStringLiteral("Id"), TParamType::ptInput)->SetAsInteger(3);
+    Data->Open();
+    ASSERT_EQ(Data->FieldCount(), 2);
+    EXPECT_EQ(Data->FindField(QStringLiteral("nazev")), nullptr);
+    EXPECT_EQ(Data->FieldByName(QStringLiteral("mnozstvi"))->AsInteger(), 30);
+
+    Data->SetOptions({});
+    Data->Close();
+    EXPECT_EQ(Data->FieldCount(), 0);
+}

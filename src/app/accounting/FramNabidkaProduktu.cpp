@@ -144,6 +144,9 @@ TFrameNabidkaProduktu::TFrameNabidkaProduktu(QWidget* parent)
             PoPosunu();
     };
     FQueProdukt->AfterScroll = [this](TDataSet*) { RefrInfoProdukt(); };
+    // The panel's query is closed and opened again at each move: its
+    // fields serve every product.
+    FQueProdukt->SetOptions(FQueProdukt->Options() | dsoKeepFields);
     FActVolbaDflt->SetName(QStringLiteral("ActVolbaDflt"));
     FActVolbaDflt->SetCaption(QStringLiteral("Zvolit produkt"));
     FActVolbaDflt->OnExecute = [this](TObject*) { VolbaDflt(); };

@@ -128,7 +128,7 @@ void TDataSet::CloseCursor()
     FreeBuffers();
     InternalClose();
     BindFields(false);
-    if (FDefaultFields)
+    if (FDefaultFields && !KeepsDefaultFields())
         DestroyFields();
     FFieldDefs.SetUpdated(false);
 }
@@ -160,10 +160,13 @@ void TDataSet::BindFields(bool binding)
     FCalcFieldCount = 0;
     if (binding)
         FFieldDefs.Update();
+    const bool kept = binding && FDefaultFields && KeepsDefaultFields() && FFields.Count() > 0;
+    if (kept && !KeptFieldsFit())
+        DestroyFields();
     if (binding && FFields.Count() == 0) {
         FDefaultFields = true;
         CreateFields();
-    } else if (binding) {
+    } else if (binding && !kept) {
         FDefaultFields = false;
     }
     int next = 0;
@@ -184,6 +187,26 @@ void TDataSet::BindFields(bool binding)
                 DatabaseError(DBMessage(DBConsts::SLookupInfoError, field->DisplayName()));
         }
     }
+}
+
+// Default fields kept by a close serve the next open only for the same
+// columns: each data field's column by its name, type and size, and no
+// column without its field.
+bool TDataSet::KeptFieldsFit() const
+{
+    int data = 0;
+    for (const TField* field : FFields) {
+        if (field->FieldKind() != TFieldKind::fkData)
+            continue;
+        const int index = FFieldDefs.IndexOf(field->FieldName());
+        if (index < 0 || FFieldDefs[index]->DataType() != field->DataType() || FFieldDefs[index]->Size() != field->Size())
+            return false;
+        ++data;
+    }
+    int shown = 0;
+    for (int i = 0; i < FFieldDefs.Count(); ++i)
+        shown += FFieldDefs[i]->Attributes().testFlag(faHiddenCol) ? 0 : 1;
+    return data == shown;
 }
 
 TFieldClass TDataSet::GetFieldClass(TFieldType type) const

@@ -225,6 +225,10 @@ protected:
     virtual void CloseCursor();
     virtual void CreateFields();
     virtual void DestroyFields();
+    // Whether a close keeps the default fields for the next open, which
+    // takes them again for the same columns (else makes them anew): a query
+    // reopened for another row keeps its fields, their handlers and links.
+    virtual bool KeepsDefaultFields() const { return false; }
     virtual void InitRecord(TRecordBuffer buffer);
     virtual void ClearCalcFields(TRecordBuffer buffer);
     virtual void CalculateFields(TRecordBuffer buffer);
@@ -307,6 +311,7 @@ private:
     void OpenDataSet();
     void CloseDataSet();
     void BindFields(bool binding);
+    bool KeptFieldsFit() const;
     void SetBufListSize(int count);
     void FreeBuffers();
     void UpdateBufferCount();

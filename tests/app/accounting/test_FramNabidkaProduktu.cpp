@@ -143,6 +143,16 @@ protected:
         return *frame;
     }
 
+    // The offer over the test's warehouse after a search for the pattern.
+    TFrameNabidkaProduktu& NabidkaSkladu(const QString& vzorek)
+    {
+        TFrameNabidkaProduktu& f = Nabidka();
+        f.SetSklad(sklad);
+        f.KEditVzorek()->setText(vzorek);
+        f.HledejVzorek(Qt::NoModifier);
+        return f;
+    }
+
     // The codes in the listed names.
     QStringList Kody(TFrameNabidkaProduktu& f) const
     {
@@ -263,10 +273,7 @@ TEST_F(FramNabidkaProduktuTest, ThePanelFollowsEachMoveToItsRowsProduct)
 {
     Produkt(QStringLiteral("POS-1"), QStringLiteral("2"));
     Produkt(QStringLiteral("POS-2"), QStringLiteral("5"));
-    TFrameNabidkaProduktu& f = Nabidka();
-    f.SetSklad(sklad);
-    f.KEditVzorek()->setText(QStringLiteral("*POS-"));
-    f.HledejVzorek(Qt::NoModifier);
+    TFrameNabidkaProduktu& f = NabidkaSkladu(QStringLiteral("*POS-"));
     ASSERT_EQ(Kody(f), (QStringList{QStringLiteral("POS-1"), QStringLiteral("POS-2")}));
     TKWQuerySezDO* q = f.QueProdukty();
     const struct {
@@ -285,6 +292,46 @@ TEST_F(FramNabidkaProduktuTest, ThePanelFollowsEachMoveToItsRowsProduct)
         EXPECT_TRUE(f.Hodnota(QStringLiteral("Skladem:"))->text().startsWith(QLatin1String(k.Skladem)))
             << f.Hodnota(QStringLiteral("Skladem:"))->text().toStdString();
         EXPECT_FALSE(f.Hodnota(QStringLiteral("Cena:"))->text().isEmpty());
+    }
+    EXPECT_EQ(Zpravy(), QStringList());
+}
+
+// The panel's product query, opened again at each move, reads the product
+// anew: another login's change of its name, its price group and its stock
+// shows at the next move to its row, for one product after the other.
+TEST_F(FramNabidkaProduktuTest, ThePanelShowsAnotherLoginsChangeAtTheNextMove)
+{
+    Pg(QStringLiteral("INSERT INTO TPROSK (KOD_PROSK, NAZEV_PROSK) VALUES ('NB1', 'Skupina nabídky') "
+                      "ON CONFLICT DO NOTHING"));
+    const QString prvni = Produkt(QStringLiteral("ZMN-1"), QStringLiteral("2"));
+    const QString druhy = Produkt(QStringLiteral("ZMN-2"), QStringLiteral("5"));
+    TFrameNabidkaProduktu& f = NabidkaSkladu(QStringLiteral("*ZMN-"));
+    ASSERT_EQ(Kody(f), (QStringList{QStringLiteral("ZMN-1"), QStringLiteral("ZMN-2")}));
+    TKWQuerySezDO* q = f.QueProdukty();
+    const struct {
+        QString Id;
+        const char* Nazev;
+        const char* Skupina;
+        const char* Skladem;
+    } kroky[] = {{druhy, "Produkt ZMN-2 nový", "NB1", "7"}, {prvni, "Produkt ZMN-1 nový", "NB1", "9"},
+                 {druhy, "Produkt ZMN-2 novější", "", "11"}};
+    for (const auto& k : kroky) {
+        SCOPED_TRACE(k.Nazev);
+        const QString nazev = QString::fromUtf8(k.Nazev);
+        Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = '%1' WHERE ID_OBJCT = %2").arg(nazev, k.Id));
+        Pg(QStringLiteral("UPDATE TPRODU SET KOD_PROSK_PRODU = CASE WHEN KOD_PROSK_PRODU IS NULL THEN 'NB1' END "
+                          "WHERE ID_PRODU = %1").arg(k.Id));
+        Pg(QStringLiteral("UPDATE TVASKL SET ZUST_MNOZ_VASKL = %1 WHERE ID_VASKL IN "
+                          "(SELECT ID_VAZBY FROM TVAZBY WHERE ID_A_VAZBY = %2)").arg(QLatin1String(k.Skladem), k.Id));
+        if (k.Id == druhy)
+            q->Next();
+        else
+            q->Prior();
+        ASSERT_EQ(q->GetIdObjektu(), k.Id);
+        EXPECT_EQ(f.Hodnota(QStringLiteral("Název:"))->text(), nazev);
+        EXPECT_EQ(f.Hodnota(QStringLiteral("Cen.skup:"))->text(), QLatin1String(k.Skupina));
+        EXPECT_TRUE(f.Hodnota(QStringLiteral("Skladem:"))->text().startsWith(QLatin1String(k.Skladem)))
+            << f.Hodnota(QStringLiteral("Skladem:"))->text().toStdString();
     }
     EXPECT_EQ(Zpravy(), QStringList());
 }
