@@ -903,7 +903,8 @@ int32_t OutputType(cdp_t cdp, const QString& text)
 // text: changed by another login (the server refuses the old statement) or
 // by the login itself (which counts its schema changes), outside or inside
 // a transaction. The text gives the new type; inside a transaction the
-// server's refusal fails it, and once it is rolled back the text runs. The
+// server's refusal fails it, and once it is rolled back the text runs, in
+// a transaction too. The
 // kept description of a text run already costs no round trip.
 TEST_F(KernelSql, KeptDescriptionsFollowAChangedTable)
 {
@@ -948,6 +949,10 @@ TEST_F(KernelSql, KeptDescriptionsFollowAChangedTable)
         if (c.Transaction && !c.Own) {
             EXPECT_EQ(run(), QStringLiteral("chyba"));
             ASSERT_FALSE(cd_Roll_back(Cdp));
+            // The refused statement is not tried again in the next one.
+            ASSERT_FALSE(cd_Start_transaction(Cdp));
+            EXPECT_EQ(run(), QStringLiteral("1")) << ServerMessage().toStdString();
+            ASSERT_FALSE(cd_Commit(Cdp));
         }
         if (c.Transaction && c.Own) {
             ASSERT_FALSE(cd_Commit(Cdp));
