@@ -904,8 +904,8 @@ int32_t OutputType(cdp_t cdp, const QString& text)
 // by the login itself (which counts its schema changes), outside or inside
 // a transaction. The text gives the new type; inside a transaction the
 // server's refusal fails it, and once it is rolled back the text runs, in
-// a transaction too. The
-// kept description of a text run already costs no round trip.
+// a transaction too. The kept description of a text run already costs no
+// round trip.
 TEST_F(KernelSql, KeptDescriptionsFollowAChangedTable)
 {
     const QString text = QStringLiteral("SELECT ID_OBJCT INTO :>R FROM TOBJCT WHERE CISLO_OBJCT = :<C");
