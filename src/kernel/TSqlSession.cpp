@@ -270,6 +270,12 @@ QString StatementKey(const QString& sql, const std::vector<unsigned>& types)
     return key;
 }
 
+// Whether a key is one of the text's, for whatever types.
+bool IsKeyOf(const QString& key, const QString& sql)
+{
+    return key.startsWith(sql) && (key.size() == sql.size() || key.at(sql.size()) == QLatin1Char('\x01'));
+}
+
 // A table changed the columns of a prepared statement's result.
 bool IsStalePlan(const PGresult* result)
 {
@@ -287,8 +293,10 @@ QByteArray TSqlSession::NewStatementName(cdp_t cdp)
             return QByteArray();
         FStatements.clear();
         FDescriptions.clear();
+        FForgotten.clear();
         FStatementNumber = 0;
     }
+    DeallocateForgotten();
     return "lumra_s" + QByteArray::number(++FStatementNumber);
 }
 
@@ -302,24 +310,55 @@ void TSqlSession::KeepName(const QString& sql, const std::vector<unsigned>& type
     FStatements.insert(StatementKey(sql, types), name);
 }
 
-QByteArray TSqlSession::StatementName(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types)
+void TSqlSession::Forget(const QString& key)
 {
-    const QString key = StatementKey(sql, types);
     const auto known = FStatements.constFind(key);
-    if (known != FStatements.constEnd())
-        return *known;
-    const QByteArray name = NewStatementName(cdp);
-    if (name.isEmpty())
-        return QByteArray();
-    const std::vector<Oid> oids(types.begin(), types.end());
-    cdp->Busy = true;
-    TPgResult prepared = Checked(cdp, PQprepare(FConn, name.constData(), sql.toUtf8().constData(), int(oids.size()),
-                                                oids.data()));
-    cdp->Busy = false;
-    if (!prepared)
-        return QByteArray();
-    FStatements.insert(key, name);
-    return name;
+    if (known != FStatements.constEnd()) {
+        FForgotten.push_back(*known);
+        FStatements.erase(known);
+    }
+    FDescriptions.erase(key);
+}
+
+void TSqlSession::ForgetText(const QString& sql)
+{
+    QStringList keys;
+    for (auto it = FStatements.constBegin(); it != FStatements.constEnd(); ++it)
+        if (IsKeyOf(it.key(), sql))
+            keys << it.key();
+    for (const QString& key : keys)
+        Forget(key);
+}
+
+// Let go outside a transaction: a statement the server no longer has
+// (a connection made again) fails nothing there.
+void TSqlSession::DeallocateForgotten()
+{
+    if (FForgotten.empty() || PQtransactionStatus(FConn) != PQTRANS_IDLE)
+        return;
+    QByteArray sql;
+    for (const QByteArray& name : FForgotten)
+        sql += "DEALLOCATE " + name + ";";
+    FForgotten.clear();
+    PQclear(PQexec(FConn, sql.constData()));
+}
+
+void TSqlSession::DoubtColumns(const QString& sql)
+{
+    for (auto it = FDescriptions.lower_bound(sql); it != FDescriptions.end() && IsKeyOf(it->first, sql); ++it)
+        it->second.ColumnsHold = false;
+}
+
+TPgResult TSqlSession::CheckedOrPreparedAgain(cdp_t cdp, PGresult* raw, const QString& sql,
+                                              const std::vector<unsigned>& types, TPipelined next)
+{
+    if (!IsStalePlan(raw))
+        return Checked(cdp, raw);
+    ForgetText(sql);
+    if (PQtransactionStatus(FConn) != PQTRANS_IDLE)
+        return Checked(cdp, raw);
+    PQclear(raw);
+    return PrepareWith(cdp, sql, types, next);
 }
 
 TPgResult TSqlSession::Run(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types,
@@ -334,30 +373,19 @@ TPgResult TSqlSession::Run(cdp_t cdp, const QString& sql, const std::vector<unsi
         cdp->Busy = false;
         return result;
     }
-    if (!FStatements.contains(StatementKey(sql, types))) {
-        const TCursorParams run{types, values};
-        return PrepareWith(cdp, sql, types, {QByteArray(), &run, TPipelined::Execute});
+    const TCursorParams run{types, values};
+    const TPipelined execute{QByteArray(), &run, TPipelined::Execute};
+    const auto known = FStatements.constFind(StatementKey(sql, types));
+    if (known == FStatements.constEnd()) {
+        // Its tables as they are now may not be those a description of
+        // the text for other types saw.
+        DoubtColumns(sql);
+        return PrepareWith(cdp, sql, types, execute);
     }
-    QByteArray name = StatementName(cdp, sql, types);
-    if (name.isEmpty())
-        return nullptr;
     cdp->Busy = true;
-    PGresult* raw = PQexecPrepared(FConn, name.constData(), int(a.Values.size()), a.Values.data(), nullptr, nullptr, 0);
-    // Prepared again once, unless a transaction failed with it.
-    if (IsStalePlan(raw) && PQtransactionStatus(FConn) == PQTRANS_IDLE) {
-        PQclear(raw);
-        FStatements.remove(StatementKey(sql, types));
-        FDescriptions.erase(StatementKey(sql, types));
-        PQclear(PQexec(FConn, ("DEALLOCATE " + name).constData()));
-        name = StatementName(cdp, sql, types);
-        raw = name.isEmpty() ? nullptr
-                             : PQexecPrepared(FConn, name.constData(), int(a.Values.size()), a.Values.data(), nullptr,
-                                              nullptr, 0);
-    }
+    PGresult* raw = PQexecPrepared(FConn, known->constData(), int(a.Values.size()), a.Values.data(), nullptr, nullptr, 0);
     cdp->Busy = false;
-    if (!raw && name.isEmpty())
-        return nullptr;
-    return Checked(cdp, raw);
+    return CheckedOrPreparedAgain(cdp, raw, sql, types, execute);
 }
 
 // Most statements run once in a session: preparing one waits for no round
@@ -388,28 +416,40 @@ const PGresult* TSqlSession::Describe(cdp_t cdp, const QString& sql, const std::
                                       bool parametersOnly)
 {
     const QString key = StatementKey(sql, types);
-    const auto kept = FDescriptions.find(key);
-    if (kept != FDescriptions.end() && kept->second && (parametersOnly || PQnfields(kept->second.get()) == 0)
-        && FStatements.contains(key)) {
+    if (const PGresult* kept = KeptDescription(cdp, key, parametersOnly)) {
         Ok(cdp);
-        return kept->second.get();
+        return kept;
     }
-    TPgResult described;
-    if (!FStatements.contains(key)) {
-        described = PrepareWith(cdp, sql, types, {QByteArray(), nullptr, TPipelined::Describe});
-    } else {
-        const QByteArray name = StatementName(cdp, sql, types);
-        if (!name.isEmpty())
-            described = Checked(cdp, PQdescribePrepared(FConn, name.constData()));
-    }
+    const TPipelined describe{QByteArray(), nullptr, TPipelined::Describe};
+    const auto known = FStatements.constFind(key);
+    TPgResult described = known == FStatements.constEnd()
+                              ? PrepareWith(cdp, sql, types, describe)
+                              : CheckedOrPreparedAgain(cdp, PQdescribePrepared(FConn, known->constData()), sql, types,
+                                                       describe);
     // Kept after the preparation, which may have forgotten every statement.
     if (!described) {
         FDescriptions.erase(key);
         return nullptr;
     }
-    TPgResult& slot = FDescriptions[key];
-    slot = std::move(described);
-    return slot.get();
+    TDescription& slot = FDescriptions[key];
+    slot = {std::move(described), cdp->SchemaChanges, true};
+    return slot.Result.get();
+}
+
+const PGresult* TSqlSession::KeptDescription(cdp_t cdp, const QString& key, bool parametersOnly)
+{
+    const auto kept = FDescriptions.find(key);
+    if (kept == FDescriptions.end() || !FStatements.contains(key))
+        return nullptr;
+    const TDescription& d = kept->second;
+    const bool sameSchema = d.SchemaChanges == cdp->SchemaChanges;
+    if (parametersOnly || PQnfields(d.Result.get()) == 0 || (sameSchema && d.ColumnsHold))
+        return d.Result.get();
+    // Once the login changed its schema the statement is made afresh: an
+    // old one whose result changed would fail an open transaction.
+    if (!sameSchema)
+        Forget(key);
+    return nullptr;
 }
 
 bool TSqlSession::EnsureFunction(cdp_t cdp, const TSqlStatementText& block, const QStringList& types)

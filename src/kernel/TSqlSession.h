@@ -62,10 +62,13 @@ public:
     TPgResult Run(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types, const THostValues& values,
                   bool unprepared);
     // The server's description of a statement prepared by Run, kept by the
-    // session until the statement is described again or no longer prepared.
-    // Asked for its parameters only (or without result columns) a statement
-    // is described once: its parameter types are fixed when it is prepared,
-    // its columns may follow a changed table. Null with the error set.
+    // session while the statement stays prepared. Its parameter types are
+    // fixed when it is prepared. Its columns are kept too: the server runs
+    // no prepared statement whose result changed (the session then forgets
+    // every statement of the text), so they are asked again only after the
+    // login changed the schema or the text was prepared for other types
+    // since (that statement may have seen a table the description did not).
+    // Null with the error set.
     const PGresult* Describe(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types,
                              bool parametersOnly = false);
     // Creates a block's function for the parameter types unless the session
@@ -99,13 +102,26 @@ private:
     bool LoadNames(cdp_t cdp);
     bool ReadNames(cdp_t cdp);
     bool LearnCalledFunctions(cdp_t cdp, const TSqlTranslation& t, bool& learnt);
-    QByteArray StatementName(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types);
     // A name for a statement not prepared yet; empty with the error set.
     QByteArray NewStatementName(cdp_t cdp);
     // Prepares a statement not prepared yet and sends next in the same round
     // trip (its run or its description); the result of next, null with the
     // error set.
     TPgResult PrepareWith(cdp_t cdp, const QString& sql, const std::vector<unsigned>& types, TPipelined next);
+    // The outcome of a statement run or described; one whose result a table
+    // changed forgets every statement of its text and, outside a
+    // transaction, is prepared again for next (inside one the server failed
+    // the transaction: its error is the outcome).
+    TPgResult CheckedOrPreparedAgain(cdp_t cdp, PGresult* raw, const QString& sql, const std::vector<unsigned>& types,
+                                     TPipelined next);
+    const PGresult* KeptDescription(cdp_t cdp, const QString& key, bool parametersOnly);
+    // A statement forgotten with its description, let go on the server once
+    // no transaction is open.
+    void Forget(const QString& key);
+    void ForgetText(const QString& sql);
+    void DeallocateForgotten();
+    // The kept columns of the text's descriptions no longer hold.
+    void DoubtColumns(const QString& sql);
     void ApplyPendingExceptionVariables();
     PGconn* IdleDetachedConnection(cdp_t cdp);
     // Every result on the login's connection tells how a transaction ended.
@@ -120,7 +136,13 @@ private:
     std::optional<std::vector<std::pair<QString, TSqlNameRegistry::TBareName>>> FBareNames;
     std::unique_ptr<TSqlTranslator> FTranslator;
     QHash<QString, QByteArray> FStatements; // text and types -> server statement name
-    std::map<QString, TPgResult> FDescriptions; // of the statements, by the same key
+    struct TDescription {
+        TPgResult Result;
+        uint64_t SchemaChanges = 0; // the login's count when it was described
+        bool ColumnsHold = true;
+    };
+    std::map<QString, TDescription> FDescriptions; // of the statements, by the same key
+    std::vector<QByteArray> FForgotten;             // statements to let go on the server
     int FStatementNumber = 0;
     PGconn* FWatched = nullptr; // the connection whose results WatchResults sees
     QSet<QString> FFunctions;

@@ -852,10 +852,9 @@ TEST_F(KernelSql, ParameterPlacesAreDescribed)
 
 // The places of one statement come from one description of it, sent with
 // the statement's preparation: one round trip however many places it has.
-// Places that only bind (a statement without result columns, a query's
-// conditions) are described once: their types are fixed when the statement
-// is prepared. Places filled from result columns are described again each
-// time.
+// The description is kept: parameter types are fixed when the statement is
+// prepared, and the server runs no prepared statement whose result columns
+// changed.
 TEST_F(KernelSql, AStatementsPlacesComeFromOneDescription)
 {
     struct TCase {
@@ -866,7 +865,7 @@ TEST_F(KernelSql, AStatementsPlacesComeFromOneDescription)
     const TCase cases[] = {
         {"UPDATE TOBJCT SET NAZEV_OBJCT = ?, TRIDA_OBJCT = ? WHERE ID_OBJCT = ? AND DT_OBJCT < ?",
          {KT_STRING, KT_STRING, KT_INT64, KT_TIMESTAMP}, 0},
-        {"SELECT NAZEV_OBJCT, DT_OBJCT INTO ?, ? FROM TOBJCT WHERE ID_OBJCT = ?", {KT_STRING, KT_TIMESTAMP, KT_INT64}, 1},
+        {"SELECT NAZEV_OBJCT, DT_OBJCT INTO ?, ? FROM TOBJCT WHERE ID_OBJCT = ?", {KT_STRING, KT_TIMESTAMP, KT_INT64}, 0},
         {"SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = ? AND TRIDA_OBJCT = ?", {KT_INT64, KT_STRING}, 0},
     };
     for (const TCase& c : cases) {
@@ -883,6 +882,84 @@ TEST_F(KernelSql, AStatementsPlacesComeFromOneDescription)
                 EXPECT_EQ(infos[i].Type, c.Types[i]) << i;
             EXPECT_FALSE(cd_SQL_drop(Cdp, handle));
         }
+    }
+}
+
+// The kernel type of a text's first output place, described by the kernel.
+int32_t OutputType(cdp_t cdp, const QString& text)
+{
+    tstmt handle = 0;
+    void* block = nullptr;
+    EXPECT_FALSE(cd_SQL_prepare(cdp, text, handle));
+    EXPECT_FALSE(cd_SQL_get_param_info(cdp, handle, block));
+    EXPECT_FALSE(cd_SQL_drop(cdp, handle));
+    const std::vector<TSqlParamInfo> infos = block ? ParamInfos(block) : std::vector<TSqlParamInfo>();
+    const auto output = std::find_if(infos.begin(), infos.end(),
+                                     [](const TSqlParamInfo& info) { return info.Direction == HV_OUTPUT; });
+    return output == infos.end() ? -1 : output->Type;
+}
+
+// A column changes its type under the kept statements and description of a
+// text: changed by another login (the server refuses the old statement) or
+// by the login itself (which counts its schema changes), outside or inside
+// a transaction. The text gives the new type; inside a transaction the
+// server's refusal fails it, and once it is rolled back the text runs, in
+// a transaction too. The kept description of a text run already costs no
+// round trip.
+TEST_F(KernelSql, KeptDescriptionsFollowAChangedTable)
+{
+    const QString text = QStringLiteral("SELECT ID_OBJCT INTO :>R FROM TOBJCT WHERE CISLO_OBJCT = :<C");
+    THostVars vars;
+    vars.Add("R", HV_OUTPUT, KT_STRING, 20);
+    vars.Add("C", HV_INPUT, KT_STRING, 20);
+    vars.Set("C", "F001");
+    const auto run = [&] {
+        vars.Set("R", "");
+        return Run(text, vars) ? QStringLiteral("chyba") : vars.Get("R");
+    };
+    EXPECT_EQ(OutputType(Cdp, text), KT_INT64);
+    EXPECT_EQ(run(), QStringLiteral("1"));
+    EXPECT_EQ(OutputType(Cdp, text), KT_INT64);
+    EXPECT_EQ(test::RoundTrips(Cdp, [&] { EXPECT_EQ(OutputType(Cdp, text), KT_INT64); }), 0);
+    cdp_t other = Db.LoginSuperuser();
+    struct TCase {
+        bool Own;
+        bool Transaction;
+        const char* Type;
+        int32_t Expected;
+    };
+    const TCase cases[] = {{false, false, "integer", KT_INT32}, {false, true, "bigint", KT_INT64},
+                           {true, false, "integer", KT_INT32}, {true, true, "bigint", KT_INT64}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Own ? "own " : "other ") + (c.Transaction ? "in transaction " : "") + c.Type);
+        const QString alter = QStringLiteral("DROP TABLE TOBJCT; CREATE TABLE TOBJCT (ID_OBJCT %1, CISLO_OBJCT "
+                                             "VARCHAR(20)); INSERT INTO TOBJCT VALUES (1, \"F001\")")
+                                  .arg(QLatin1String(c.Type));
+        if (!c.Own) {
+            ASSERT_FALSE(test::Sql(other, ("ALTER TABLE ucto.tobjct ALTER id_objct TYPE " + QByteArray(c.Type)).constData()));
+        }
+        if (c.Transaction) {
+            ASSERT_FALSE(cd_Start_transaction(Cdp));
+        }
+        if (c.Own) {
+            uint32_t results[SQL_RESULT_COUNT];
+            ASSERT_FALSE(cd_SQL_execute(Cdp, alter, results)) << ServerMessage().toStdString();
+            EXPECT_EQ(OutputType(Cdp, text), c.Expected);
+        }
+        if (c.Transaction && !c.Own) {
+            EXPECT_EQ(run(), QStringLiteral("chyba"));
+            ASSERT_FALSE(cd_Roll_back(Cdp));
+            // The refused statement is not tried again in the next one.
+            ASSERT_FALSE(cd_Start_transaction(Cdp));
+            EXPECT_EQ(run(), QStringLiteral("1")) << ServerMessage().toStdString();
+            ASSERT_FALSE(cd_Commit(Cdp));
+        }
+        if (c.Transaction && c.Own) {
+            ASSERT_FALSE(cd_Commit(Cdp));
+        }
+        EXPECT_EQ(run(), QStringLiteral("1")) << ServerMessage().toStdString();
+        EXPECT_EQ(OutputType(Cdp, text), c.Expected);
+        EXPECT_EQ(run(), QStringLiteral("1"));
     }
 }
 
