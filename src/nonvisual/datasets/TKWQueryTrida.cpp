@@ -186,24 +186,28 @@ void TKWQueryTrida::NactiObjekt(const QString& value)
 
 void TKWQueryTrida::PrectiObjekt(const QString& value, bool novymKurzorem)
 {
-    TParam* param = CommandText().isEmpty() ? nullptr : Params()->FindParam(ParId);
-    InfoNacteno = false;
-    if (param) {
+    NastavObjekt(value);
+    if (!JeOtevreny())
+        return;
+    if (novymKurzorem)
+        CtiOdZacatku();
+    else
+        Refresh();
+    if (IsEmpty() && !value.isEmpty())
+        MsgInternalError(this, QStringLiteral("SetIdObjektu"), QStringLiteral("Objekt %s v databázi neexistuje"),
+                         kve_Mala, {value, GetKodTridy()});
+}
+
+void TKWQueryTrida::NastavObjekt(const QString& value)
+{
+    if (TParam* param = CommandText().isEmpty() ? nullptr : Params()->FindParam(ParId)) {
         if (value.isEmpty())
             param->Clear();
         else
             param->SetAsString(value);
     }
     UlozenyParId = value;
-    if (JeOtevreny()) {
-        if (novymKurzorem)
-            CtiOdZacatku();
-        else
-            Refresh();
-        if (IsEmpty() && !value.isEmpty())
-            MsgInternalError(this, QStringLiteral("SetIdObjektu"), QStringLiteral("Objekt %s v databázi neexistuje"),
-                             kve_Mala, {value, GetKodTridy()});
-    }
+    InfoNacteno = false;
     EditaceObsahu = 0;
 }
 
@@ -218,15 +222,8 @@ void TKWQueryTrida::OtevriObjekt(const QString& id)
     }
     OverPrihlaseni();
     Stabilizuj();
-    param->SetAsString(id);
-    UlozenyParId = id;
-    InfoNacteno = false;
-    EditaceObsahu = 0;
-    // A refresh that loses its row has done the first row's work itself.
-    FPosunuto = false;
-    Refresh();
-    if (!FPosunuto && !IsEmpty())
-        DoAfterScroll();
+    NastavObjekt(id);
+    CtiOdZacatku();
 }
 
 QString TKWQueryTrida::GetNazevObjektu()
@@ -560,7 +557,6 @@ void TKWQueryTrida::OhlasJazyk()
 
 void TKWQueryTrida::DoAfterScroll()
 {
-    FPosunuto = true;
     if (FldDatZanikObjct)
         PrepocitejBarvu();
     if (JeOtevreny())

@@ -76,8 +76,9 @@ public:
     void NactiObjekt(const QString& value);
     // The query on the object id as a close, SetIdObjektu and an open would
     // leave it. An open query in browse keeps its fields (an open makes them
-    // anew): it reads the row by a refresh, then does what an opening does
-    // for its first row (DoAfterScroll).
+    // anew): after the opening's checks it reads the row as NactiObjekt
+    // does, but an empty answer (a row the user may not read) is no fault,
+    // as it is none for an open.
     void OtevriObjekt(const QString& id);
     QString DejIdProUsrInfo() override;
     void RefrAktObj() override;
@@ -303,6 +304,9 @@ private:
     // The ID as the command's parameter and the row read by a refresh or,
     // novymKurzorem, by a new cursor from its first row.
     void PrectiObjekt(const QString& value, bool novymKurzorem);
+    // The ID as the command's parameter; what was read of the last object
+    // is no longer taken as read.
+    void NastavObjekt(const QString& value);
     // The session's login is still the user's the query opened for.
     void OverPrihlaseni();
     void NactiOdlozeneKval();
@@ -371,7 +375,6 @@ private:
     QString FKvalKNacteni; // the object whose qualifiers are still to be read
     bool FCisloPriUlozeni = false; // the save draws the row's number from its series
     quint32 FOverenyLogin = 0; // the login whose server user was checked
-    bool FPosunuto = false;    // DoAfterScroll ran since OtevriObjekt began its refresh
     std::unique_ptr<TKBaseDialog> FDialog;
     QString FKodTridy;
     std::optional<std::pair<QString, qint64>> FDfltScenar; // class code, its default scenario
