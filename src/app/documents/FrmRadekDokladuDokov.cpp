@@ -137,8 +137,8 @@ TFormRadekDokladuDokov::TFormRadekDokladuDokov(QWidget* owner, TKWQueryTrida* ma
     FQueProdukt->SetConnection(KConnection(master));
     FQueProdukt->SetKodTridy(QStringLiteral("OBPD"));
     FQueProdukt->SetCommandText(KRadkyDokladu::SqlProduktu());
-    // It holds one product: read anew for the next one (OtevriObjekt), it
-    // takes its row by number instead of asking where the last one went.
+    // It holds one product: a refresh (another session's change) takes its
+    // row by number instead of asking the server where the last one went.
     FQueProdukt->SetBookmarkType(TBookmarkType::bmtRecNO);
     FDsProdukt = std::make_unique<TDataSource>();
     FDsProdukt->SetDataSet(FQueProdukt.get());
