@@ -2028,16 +2028,33 @@ void TSQLQuovaDataSet::CommitOwnTransaction()
 }
 
 // After a failure inside a transaction of its own: everything written is
-// undone, so the cursor is replaced to show the server's state again.
+// undone, so the cursor is replaced to show the server's state again. The
+// records' locks go with the old cursor and are taken again on the new one,
+// so that an edit goes on under its lock until it is saved or cancelled.
 void TSQLQuovaDataSet::RollbackOwnTransaction()
 {
     if (!FTransactionHere)
         return;
     FTransactionHere = false;
     FConnection->Rollback();
+    const std::vector<THeldLock> locks = FLocks;
     CloseKernelCursor();
     DoRollback();
     OpenCursor(BuildSelect());
+    RetakeLocks(locks);
+}
+
+// A lock another client took meanwhile is not ours any more; the edit then
+// goes on without it, as one does whose lock was refused at its start.
+void TSQLQuovaDataSet::RetakeLocks(const std::vector<THeldLock>& locks)
+{
+    const int recNo = ActiveRecordNumber();
+    for (const THeldLock& lock : locks) {
+        if (LockRecord(lock.RecNo, lock.Read))
+            FLocks.push_back(lock);
+        else if (lock.RecNo == recNo && !lock.Read)
+            FLockedByEdit = false;
+    }
 }
 
 namespace {

@@ -408,6 +408,7 @@ private:
     void WriteLobs(TRecordBuffer buffer, int recordNumber);
     void UpdateChangeBit(TRecordBuffer buffer, int column);
     void RollbackOwnTransaction();
+    void RetakeLocks(const std::vector<THeldLock>& locks);
     int ReopenAtPostedRecord(const QString& condition);
     void StartOwnTransaction();
     void CommitOwnTransaction();

@@ -939,7 +939,7 @@ TEST_F(SQLQuovaDataSetLocks, LockedEditHoldsTheLockUntilPost)
 }
 
 // A post in a transaction of its own releases the edit's lock with its
-// commit; one that fails writes nothing and releases it too.
+// commit; one that fails writes nothing and the edit keeps its lock.
 TEST_F(SQLQuovaDataSetLocks, ATransactedPostReleasesTheEditsLockWithItsCommitAndAFailedOneWritesNothing)
 {
     // The open cursor's reader would hold the table against the change.
@@ -952,10 +952,23 @@ TEST_F(SQLQuovaDataSetLocks, ATransactedPostReleasesTheEditsLockWithItsCommitAnd
     EXPECT_THROW(Counting.Post(), ESQLQuovaException);
     EXPECT_FALSE(Connection->InTransaction());
     EXPECT_EQ(ServerValue("SELECT nazev FROM zbozi WHERE id = 1"), QStringLiteral("Z1"));
-    // The rollback replaces the cursor, whose locks go before it.
+    // The rollback replaces the cursor; the edit goes on under its lock
+    // on the new one, and the corrected value saves.
+    EXPECT_EQ(Counting.HeldLockCount(), 1);
+    EXPECT_FALSE(OtherClientCanLock());
+    Counting.FieldByName(QStringLiteral("nazev"))->SetAsString(QStringLiteral("opraveno"));
+    Counting.Post();
     EXPECT_EQ(Counting.HeldLockCount(), 0);
     EXPECT_TRUE(OtherClientCanLock());
+    EXPECT_EQ(ServerValue("SELECT nazev FROM zbozi WHERE id = 1"), QStringLiteral("opraveno"));
+
+    // A failed post cancelled gives the lock up.
+    Counting.Edit();
+    Counting.FieldByName(QStringLiteral("nazev"))->SetAsString(QStringLiteral("zakázáno"));
+    EXPECT_THROW(Counting.Post(), ESQLQuovaException);
     Counting.Cancel();
+    EXPECT_EQ(Counting.HeldLockCount(), 0);
+    EXPECT_TRUE(OtherClientCanLock());
 
     Counting.Edit();
     Counting.FieldByName(QStringLiteral("nazev"))->SetAsString(QStringLiteral("zamčeno"));
