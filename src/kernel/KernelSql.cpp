@@ -380,6 +380,14 @@ bool cd_SQL_get_param_info(cdp_t cdp, tstmt handle, void*& block)
     for (int32_t i = 0; i < count; ++i) {
         TSqlParamInfo info{};
         DescribeVariable(cdp, t, order[size_t(i)], descriptions, info);
+        // Outside a transaction a text the server cannot describe yet (its
+        // table made by an earlier statement of the same text) is typed as
+        // texts; inside one the refusal failed the transaction, which the
+        // caller hears now, with the server's error, not at its next step.
+        if (PQtransactionStatus(cdp->Conn) == PQTRANS_INERROR) {
+            corefree(out);
+            return true;
+        }
         info.Direction = int32_t(t.hostVariables[order[size_t(i)]].direction);
         std::memcpy(out + sizeof count + size_t(i) * sizeof info, &info, sizeof info);
     }

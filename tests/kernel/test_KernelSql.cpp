@@ -850,6 +850,36 @@ TEST_F(KernelSql, ParameterPlacesAreDescribed)
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM ucto.tobjct"), QStringLiteral("2"));
 }
 
+// A text the server cannot describe has its places typed as texts outside a
+// transaction; inside one the refusal failed the transaction, and the
+// description says so with the server's error.
+TEST_F(KernelSql, AnUndescribableTextFailsItsDescriptionOnlyInsideATransaction)
+{
+    const QString text = QStringLiteral("SELECT A FROM NEEXISTUJICI WHERE A = ?");
+    for (const bool transaction : {false, true}) {
+        SCOPED_TRACE(transaction ? "in a transaction" : "outside");
+        if (transaction) {
+            ASSERT_FALSE(cd_Start_transaction(Cdp));
+        }
+        tstmt handle = 0;
+        ASSERT_FALSE(cd_SQL_prepare(Cdp, text, handle));
+        void* block = nullptr;
+        EXPECT_EQ(cd_SQL_get_param_info(Cdp, handle, block), transaction);
+        if (transaction) {
+            EXPECT_EQ(block, nullptr);
+            EXPECT_NE(ServerMessage().indexOf(QStringLiteral("neexistujici"), 0, Qt::CaseInsensitive), -1)
+                << ServerMessage().toStdString();
+            ASSERT_FALSE(cd_Roll_back(Cdp));
+        } else {
+            const std::vector<TSqlParamInfo> infos = ParamInfos(block);
+            ASSERT_EQ(infos.size(), 1u);
+            EXPECT_EQ(infos[0].Type, KT_STRING);
+        }
+        EXPECT_FALSE(cd_SQL_drop(Cdp, handle));
+        EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM ucto.tobjct"), QStringLiteral("2"));
+    }
+}
+
 // The places of one statement come from one description of it, sent with
 // the statement's preparation: one round trip however many places it has.
 // The description is kept: parameter types are fixed when the statement is
