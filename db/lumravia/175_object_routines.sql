@@ -256,11 +256,14 @@ BEGIN
 END $$;
 
 -- The end of a logged event (a viewer no longer shows the object); only the
--- login's own events, the log being written by the server alone.
+-- login's own events, the log being written by the server alone. Every
+-- close of a viewer calls it: PL/pgSQL keeps its plan for the session, where
+-- a SQL body was parsed and planned at every call.
 CREATE PROCEDURE Objct_Log_End(IdObjes bigint)
-LANGUAGE sql SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    UPDATE TOBJES SET DT_END_OBJES = localtimestamp(3) WHERE ID_OBJES = IdObjes AND LOGIN_OBJES = session_user
-$$;
+LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    UPDATE TOBJES SET DT_END_OBJES = localtimestamp(3) WHERE ID_OBJES = IdObjes AND LOGIN_OBJES = session_user;
+END $$;
 
 -- A viewer's open of a new object, logged in one call with its start moved
 -- back to when the user began to create the object (only to an earlier

@@ -147,6 +147,38 @@ TEST_F(Objects, AnOpenLoggedSinceItsCreationStartsNoLater)
     }
 }
 
+// A viewer's close ends its own open only: another login's open of the
+// same object keeps going, whoever names it; a second end is harmless.
+TEST_F(Objects, TheEndOfAnOpenStampsOnlyTheLoginsOwnEvent)
+{
+    const QString firm = CreateObject("OBSUOR", "Firma");
+    const QString jiny = Branch.CreateUser(QStringLiteral("jiny"), QStringLiteral("heslo"));
+    cdp_t druhy = Branch.Login(jiny, QStringLiteral("heslo"));
+    const QString moje = test::SqlValue(Admin, "SELECT Objct_Log_Open_Since($1, 'Test', NULL)", {firm});
+    const QString cizi = test::SqlValue(druhy, "SELECT Objct_Log_Open_Since($1, 'Test', NULL)", {firm});
+    ASSERT_FALSE(moje.isEmpty() || cizi.isEmpty()) << test::ServerMessage(druhy).toStdString();
+    const struct {
+        cdp_t kdo;
+        QString udalost;
+        const char* konce; // whether mine and the other's have an end after the call
+    } pripady[] = {
+        {Admin, cizi, "false|false"},
+        {Admin, moje, "true|false"},
+        {Admin, moje, "true|false"},
+        {druhy, moje, "true|false"},
+        {druhy, cizi, "true|true"},
+    };
+    for (const auto& p : pripady) {
+        ASSERT_FALSE(test::Sql(p.kdo, "CALL Objct_Log_End($1)", {p.udalost}))
+            << p.konce << ": " << test::ServerMessage(p.kdo).toStdString();
+        EXPECT_EQ(test::SqlValue(Admin, "SELECT string_agg((DT_END_OBJES IS NOT NULL)::text, '|' ORDER BY "
+                                        "ID_OBJES <> $1::bigint) FROM TOBJES WHERE ID_OBJES IN ($1::bigint, $2::bigint)",
+                      {moje, cizi}),
+            QString::fromLatin1(p.konce))
+            << p.konce;
+    }
+}
+
 TEST_F(Objects, ARelationToAUserIsAnAdviceForHim)
 {
     qint64 user = 0;

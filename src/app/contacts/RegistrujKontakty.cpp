@@ -34,38 +34,11 @@
 #include "app/viewers/base/FmeView.h"
 #include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/viewers/summary/FramRP.h"
-#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
-#include "nonvisual/framework/ZpracujVyjimku.h"
-#include "platform/data/TField.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/TKForm.h"
 
 namespace {
-
-// The receivables and payables of an object's actor for every viewer's
-// warning, as the recapitulation reads them; a failure is reported and
-// leaves the warning away.
-bool CtiSaldoKontaktu(const QString& idActor, TKSaldoKontaktu& saldo)
-{
-    try {
-        TKCteni cteni(&TDbZakl::Current().WDbLumravia(), KRekapitulaceKontaktu::SqlPohledavekAZavazku(),
-                      {SQLArgId(QStringLiteral("Id"), idActor)});
-        if (cteni.Data().Eof())
-            return false;
-        const auto castka = [&cteni](int sloupec) {
-            return Currency::FromDouble(cteni.Data().Fields()[sloupec]->AsFloat());
-        };
-        saldo.PohlNormal = castka(0);
-        saldo.PohlPoSplat = castka(1);
-        saldo.ZavazNormal = castka(2);
-        saldo.ZavazPoSplat = castka(3);
-        return true;
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("CtiSaldoKontaktu"));
-        return false;
-    }
-}
 
 // The databox's "Webové rozhraní": how the folder shows on the web portal.
 void RegistrujWebSlozky()
@@ -185,5 +158,8 @@ void RegistrujKontakty()
     TKRamceVazeb::Current().KontaktRekapitulace = [](QWidget* rodic) -> std::unique_ptr<IFrameKontaktRekapitulace> {
         return std::make_unique<TFrameKontaktRekapitulace>(rodic);
     };
-    TFmView::NactiSaldoKontaktu() = CtiSaldoKontaktu;
+    // Every viewer's warning reads the actor's amounts as the recapitulation does.
+    TFmView::SloupceSaldaKontaktu() = [](const QString&, const QString& akter) {
+        return KRekapitulaceKontaktu::SloupcePohledavekAZavazku(akter);
+    };
 }

@@ -1193,8 +1193,16 @@ TEST_F(FmeViewKontaktTest, AnOverdueInvoiceShowsTheReceivablesWarningWhichTheCon
                       "VALUES (%2, 1500, current_date - 3) ON CONFLICT (ID_PARDO) DO UPDATE SET "
                       "CASTKA_A_NM_PARDO = 1500, DAT_SPLAT_PARDO = current_date - 3, VYROVNAN_PARDO = false")
            .arg(odberatel, faktura));
-    TFmViewKontakt* prohlizec = Otevri(odberatel);
+    TFmViewKontakt* prohlizec = nullptr;
+    const QByteArray otevreni = Odeslane(Session().Handle(), [&] { prohlizec = Otevri(odberatel); });
     ASSERT_TRUE(prohlizec);
+    // The amounts come with the first load's data-box question, which logs the open.
+    QList<QByteArray> salda;
+    for (const QByteArray& radek : otevreni.toLower().split('\n'))
+        if (radek.contains("dej_zp_kontaktu"))
+            salda << radek;
+    ASSERT_EQ(salda.size(), 1) << otevreni.toStdString();
+    EXPECT_TRUE(salda.first().contains("objct_log_open_since")) << salda.first().toStdString();
     EXPECT_EQ(prohlizec->LblZPwarning()->text(), QStringLiteral("Pohledávky po splatnosti"));
     EXPECT_FALSE(prohlizec->LblZPwarning()->isHidden());
     const QString napoveda = prohlizec->LblZPwarning()->toolTip();

@@ -60,12 +60,18 @@ QString SqlPolozekObjednavek()
                           "ID_OBJCT = ID_PRODU_DOKOV and ID_PRODU = ID_PRODU_DOKOV)");
 }
 
+QString SloupcePohledavekAZavazku(const QString& kontakt)
+{
+    return QStringLiteral("Dej_ZP_Kontaktu(%1, null, null, null, null, \"P\", \"V\") AS PohlNormal, "
+                          "Dej_ZP_Kontaktu(%1, null, null, null, null, \"P\", \"P\") AS PohlPoSplat, "
+                          "Dej_ZP_Kontaktu(%1, null, null, null, null, \"Z\", \"V\") AS ZavazNormal, "
+                          "Dej_ZP_Kontaktu(%1, null, null, null, null, \"Z\", \"P\") AS ZavazPoSplat")
+        .arg(kontakt);
+}
+
 QString SqlPohledavekAZavazku()
 {
-    return QStringLiteral("SELECT Dej_ZP_Kontaktu(:<Id, null, null, null, null, \"P\", \"V\") AS PohlNormal, "
-                          "Dej_ZP_Kontaktu(:<Id, null, null, null, null, \"P\", \"P\") AS PohlPoSplat, "
-                          "Dej_ZP_Kontaktu(:<Id, null, null, null, null, \"Z\", \"V\") AS ZavazNormal, "
-                          "Dej_ZP_Kontaktu(:<Id, null, null, null, null, \"Z\", \"P\") AS ZavazPoSplat");
+    return QStringLiteral("SELECT ") + SloupcePohledavekAZavazku(QStringLiteral(":<Id"));
 }
 
 std::pair<QString, QString> StavyPolozek(const QString& nastaveni)

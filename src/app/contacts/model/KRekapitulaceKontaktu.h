@@ -18,7 +18,10 @@ QString SqlKlasifikace();
 QString SqlObchodnika();
 // The order rows of the contact's open orders in the states StavOd to StavDo.
 QString SqlPolozekObjednavek();
-// Receivables and payables, normal and overdue.
+// Receivables and payables, normal and overdue, of the contact bound as
+// kontakt (":<Id"), as columns of a select.
+QString SloupcePohledavekAZavazku(const QString& kontakt);
+// The select of those of :<Id.
 QString SqlPohledavekAZavazku();
 // The lowest and the highest state of a current order row by the global
 // setting: its first two characters, else "O" to "P".

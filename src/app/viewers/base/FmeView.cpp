@@ -78,6 +78,7 @@ const QString SqlByloTisteno = QStringLiteral(
     ", Exists(SELECT ID_OBJES from TOBJES where ID_OBJCT_OBJES = :<Id and TYPE_OBJES = \"D\" and SUBSYS_OBJES = "
     "\"VIW\" and EXCODE_OBJES = \"PRINT\")");
 const QString SqlVyvojar = QStringLiteral(", Je_Vyvojar()");
+const QString CileSalda = QStringLiteral(":>PohlNormal, :>PohlPoSplat, :>ZavazNormal, :>ZavazPoSplat");
 
 QString Castka(Currency castka)
 {
@@ -147,10 +148,10 @@ QString TKSaldoKontaktu::Napoveda(bool infoEkonom, bool infoProdej, bool infoNak
     return text;
 }
 
-std::function<bool(const QString& idActor, TKSaldoKontaktu& saldo)>& TFmView::NactiSaldoKontaktu()
+std::function<QString(const QString& idActor, const QString& akter)>& TFmView::SloupceSaldaKontaktu()
 {
-    static std::function<bool(const QString&, TKSaldoKontaktu&)> nacteni;
-    return nacteni;
+    static std::function<QString(const QString&, const QString&)> sloupce;
+    return sloupce;
 }
 
 // ---- Construction --------------------------------------------------------------------
@@ -756,10 +757,11 @@ void TFmView::NactiDataPoZmeneObjektu()
     // The commands without activity rights share one read right of the
     // object for this load; the next load asks again.
     const TKPravoCteniJednou pravoCteni;
-    if (!FSaldoPlati)
-        NactiSaldo();
-    // Before the caption: the question brings the developer mode too.
-    NactiSchrankuARozcestnik();
+    const std::optional<TCteniSalda> saldo = FSaldoPlati ? std::nullopt : ZacniSaldo();
+    // Before the caption: the question brings the developer mode too, and
+    // the receivables when both are due.
+    if (!NactiSchrankuARozcestnik(saldo ? &*saldo : nullptr) && saldo)
+        CtiSaldo(*saldo);
     QString titulek;
     ObnovTitulek(titulek);
     FAkce.ActPrintStd->setToolTip(NapovedaTisku());
@@ -776,13 +778,15 @@ void TFmView::NactiDataPoZmeneObjektu()
 }
 
 // Asked once per object: the command state follows every state change.
-void TFmView::NactiSchrankuARozcestnik()
+bool TFmView::NactiSchrankuARozcestnik(const TCteniSalda* saldo)
 {
-    if (FSchrankaZjistena.isEmpty() || FSchrankaZjistena != FAktObj->Id())
-        ZjistiSchrankuARozcestnik(FLogovatSOtazkou ? std::optional<TDateTime>(0) : std::nullopt);
+    if (!FSchrankaZjistena.isEmpty() && FSchrankaZjistena == FAktObj->Id())
+        return false;
+    ZjistiSchrankuARozcestnik(FLogovatSOtazkou ? std::optional<TDateTime>(0) : std::nullopt, saldo);
+    return true;
 }
 
-bool TFmView::ZjistiSchrankuARozcestnik(std::optional<TDateTime> otevreniOd)
+bool TFmView::ZjistiSchrankuARozcestnik(std::optional<TDateTime> otevreniOd, const TCteniSalda* saldo)
 {
     FMaDatovouSchranku = false;
     FByloTisteno = false;
@@ -797,6 +801,8 @@ bool TFmView::ZjistiSchrankuARozcestnik(std::optional<TDateTime> otevreniOd)
         FVyvojarskyRezim = true;
     const bool sVyvojarem = !FVyvojarskyRezim;
     TKSQLArgs vstupy{SQLArgId(QStringLiteral("Id"), FAktObj->Id()), SQLArgInt(QStringLiteral("Role"), TKTypVazby::RoleRozcestniku)};
+    if (saldo)
+        vstupy.push_back(SQLArgId(QStringLiteral("Akter"), saldo->IdActor));
     if (sOtevrenim) {
         vstupy.push_back(SQLArgText(QStringLiteral("Routine"), QString::fromLatin1(metaObject()->className())));
         // No start: the server's own time.
@@ -817,8 +823,18 @@ bool TFmView::ZjistiSchrankuARozcestnik(std::optional<TDateTime> otevreniOd)
     const QString fakt = SqlChybejicihoFaktu();
     if (!fakt.isEmpty())
         vars.AddOutput(QStringLiteral("Fakt"), KT_INT32);
-    if (!ProvedHostSQL(&Session(), SqlSchrankyARozcestniku(sPravemCteni, sOtevrenim, sTiskem, sVyvojarem, fakt),
+    if (saldo)
+        PridejVystupySalda(vars);
+    if (!ProvedHostSQL(&Session(),
+                       SqlSchrankyARozcestniku(sPravemCteni, sOtevrenim, sTiskem, sVyvojarem, fakt,
+                                               saldo ? saldo->Sloupce : QString()),
                        vars)) {
+        if (saldo) {
+            // Each answer fails as it did alone.
+            const bool zjisteno = ZjistiSchrankuARozcestnik(otevreniOd);
+            CtiSaldo(*saldo);
+            return zjisteno;
+        }
         OhlasChybuJadra(&Session(), QStringLiteral("NactiSchrankuARozcestnik"));
         return false;
     }
@@ -839,12 +855,14 @@ bool TFmView::ZjistiSchrankuARozcestnik(std::optional<TDateTime> otevreniOd)
     if (sVyvojarem)
         FVyvojarskyRezim = vars.Value(odpoved++).toBool();
     if (!fakt.isEmpty())
-        PrevezmiFakt(vars.Value(odpoved).toInt());
+        PrevezmiFakt(vars.Value(odpoved++).toInt());
+    if (saldo)
+        PrevezmiSaldo(vars, odpoved);
     return true;
 }
 
 QString TFmView::SqlSchrankyARozcestniku(bool sPravemCteni, bool sOtevrenim, bool sTiskem, bool sVyvojarem,
-                                         const QString& fakt)
+                                         const QString& fakt, const QString& saldo)
 {
     QString sloupce = QStringLiteral("SELECT ");
     QString cile = QStringLiteral(" into ");
@@ -869,6 +887,10 @@ QString TFmView::SqlSchrankyARozcestniku(bool sPravemCteni, bool sOtevrenim, boo
     if (!fakt.isEmpty()) {
         sloupce += QStringLiteral(", ") + fakt;
         cile += QStringLiteral(", :>Fakt");
+    }
+    if (!saldo.isEmpty()) {
+        sloupce += QStringLiteral(", ") + saldo;
+        cile += QStringLiteral(", ") + CileSalda;
     }
     return sloupce + cile;
 }
@@ -902,27 +924,56 @@ QString TFmView::IdAkteraObjektu() const
     return FAktObj->DejIdActor();
 }
 
-void TFmView::NactiSaldo()
+std::optional<TFmView::TCteniSalda> TFmView::ZacniSaldo()
 {
     FSaldo = TKSaldoKontaktu();
     FLblZPwarning->hide();
     if (FAktObj->Id().isEmpty() || !FQueObjekt || !FQueObjekt->Active())
-        return;
+        return std::nullopt;
     const QString idActor = IdAkteraObjektu();
     const TKGlobInfo& globInfo = DbZakl().GlobInfo();
     if (idActor.isEmpty() || idActor == globInfo.IdNoNameOrgan || idActor == globInfo.IdNoNameOsoba)
-        return;
+        return std::nullopt;
     // Without a reader of the amounts there is nothing to ask the class for.
-    const auto& nacteni = NactiSaldoKontaktu();
-    if (!nacteni)
-        return;
+    const auto& sloupce = SloupceSaldaKontaktu();
+    if (!sloupce)
+        return std::nullopt;
     // Asked once per class (the object's own data class knows it).
+    if (!(FAktObj->GetInfoEkonom() || FAktObj->GetInfoProdej() || FAktObj->GetInfoNakup()))
+        return std::nullopt;
+    return TCteniSalda{idActor, sloupce(idActor, QStringLiteral(":<Akter"))};
+}
+
+void TFmView::PridejVystupySalda(TKHostVars& vars)
+{
+    for (const char* castka : {"PohlNormal", "PohlPoSplat", "ZavazNormal", "ZavazPoSplat"})
+        vars.AddOutput(QLatin1String(castka), KT_FLOAT);
+}
+
+void TFmView::CtiSaldo(const TCteniSalda& cteni)
+{
+    const TKSQLArgs vstupy{SQLArgId(QStringLiteral("Akter"), cteni.IdActor)};
+    TKHostVars vars(vstupy);
+    PridejVystupySalda(vars);
+    if (!ProvedHostSQL(&Session(), QStringLiteral("SELECT ") + cteni.Sloupce + QStringLiteral(" into ") + CileSalda,
+                       vars)) {
+        OhlasChybuJadra(&Session(), QStringLiteral("NactiSaldo"));
+        return;
+    }
+    PrevezmiSaldo(vars, int(vstupy.size()));
+}
+
+void TFmView::PrevezmiSaldo(const TKHostVars& vars, int odpoved)
+{
+    const auto castka = [&] { return Currency::FromDouble(vars.Value(odpoved++).toDouble()); };
+    FSaldo.PohlNormal = castka();
+    FSaldo.PohlPoSplat = castka();
+    FSaldo.ZavazNormal = castka();
+    FSaldo.ZavazPoSplat = castka();
+    FSaldo.Zapocti();
     const bool ekonom = FAktObj->GetInfoEkonom();
     const bool prodej = FAktObj->GetInfoProdej();
     const bool nakup = FAktObj->GetInfoNakup();
-    if (!(ekonom || prodej || nakup) || !nacteni(idActor, FSaldo))
-        return;
-    FSaldo.Zapocti();
     const QString varovani = FSaldo.Varovani();
     FLblZPwarning->setText(varovani);
     FLblZPwarning->setToolTip(FSaldo.Napoveda(ekonom, prodej, nakup));

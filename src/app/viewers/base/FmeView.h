@@ -42,6 +42,7 @@ class TKXDock;
 class TKXToolBar;
 class TKAppVazbaAVI;
 class TKDatObjekt;
+class TKHostVars;
 class TKDefExportProc;
 class IKNavazanyProhlizec;
 class TKDragObject;
@@ -260,9 +261,11 @@ public:
     // The caption of the current state (ObnovTitulek without setting it).
     QString SestavTitulek() const;
 
-    // Where the receivables of an actor come from (the payments agenda
-    // sets it); unset, no warning is shown.
-    static std::function<bool(const QString& idActor, TKSaldoKontaktu& saldo)>& NactiSaldoKontaktu();
+    // The columns that read the receivables of an actor: receivables, their
+    // overdue part, payables, their overdue part, over the actor bound as
+    // the parameter akter (the payments agenda sets it and is told the
+    // actor asked); unset, no warning is shown.
+    static std::function<QString(const QString& idActor, const QString& akter)>& SloupceSaldaKontaktu();
 
     // The initialisation the opener posts: editing in mode 3, a new object
     // in modes 4 to 7.
@@ -317,9 +320,11 @@ public:
     // with the open logged since a time (its log's id the first answer), the
     // read right, whether the object was ever printed and the user's
     // developer mode as further answers (in this order) when asked for,
-    // and last the descendant's fact (an expression of :<Id) when given.
+    // and the descendant's fact (an expression of :<Id) when given, and
+    // last the actor's receivables by their columns (SloupceSaldaKontaktu).
     static QString SqlSchrankyARozcestniku(bool sPravemCteni, bool sOtevrenim, bool sTiskem = false,
-                                           bool sVyvojarem = false, const QString& fakt = {});
+                                           bool sVyvojarem = false, const QString& fakt = {},
+                                           const QString& saldo = {});
     // Links the object into folders (the shared-folder filing asks it);
     // unset, the filing cannot be done here and the user is told where
     // the object is.
@@ -551,12 +556,28 @@ private:
     bool VarujPriZavirani(const QString& operace) const;
     bool NactiObjekt(const TKDatObjekt& objekt);
     void OtevritQuery();
-    void NactiSaldo();
-    void NactiSchrankuARozcestnik();
+    // What a load reads of the actor's receivables: the actor and the
+    // columns of its amounts.
+    struct TCteniSalda {
+        QString IdActor;
+        QString Sloupce;
+    };
+    // The receivables shown reset; none when there is nothing to read.
+    std::optional<TCteniSalda> ZacniSaldo();
+    // The receivables read alone.
+    void CtiSaldo(const TCteniSalda& cteni);
+    // The outputs of the amounts, in the order of their columns.
+    static void PridejVystupySalda(TKHostVars& vars);
+    // The amounts answered from the index odpoved on, and the warning.
+    void PrevezmiSaldo(const TKHostVars& vars, int odpoved);
+    // Asked once per object; true when it was asked (and read saldo).
+    bool NactiSchrankuARozcestnik(const TCteniSalda* saldo);
     // The question of NactiSchrankuARozcestnik; with otevreniOd it logs the
-    // open in the same call (FIdLogOtevreni), since then, or from now for 0.
-    // False when it failed.
-    bool ZjistiSchrankuARozcestnik(std::optional<TDateTime> otevreniOd);
+    // open in the same call (FIdLogOtevreni), since then, or from now for 0,
+    // and with saldo it reads the receivables too (after a failure the
+    // question and the receivables are asked apart, so that each fails as
+    // it does alone). False when the question failed.
+    bool ZjistiSchrankuARozcestnik(std::optional<TDateTime> otevreniOd, const TCteniSalda* saldo = nullptr);
     bool CinnostBezPrav() const;
     // The values of the row's columns that the server's read right reads
     // (owner, owning group, their rights, class); none without all of them

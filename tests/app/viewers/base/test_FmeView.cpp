@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -187,17 +188,57 @@ TEST_F(FmeViewTest, OverdueReceivablesOfTheActorShowTheWarning)
     // A save this viewer does not know to leave the balance alone reads it
     // again and shows what it is now.
     QStringList dotazy;
-    TFmView::NactiSaldoKontaktu() = [&](const QString& idActor, TKSaldoKontaktu& saldo) {
+    TFmView::SloupceSaldaKontaktu() = [&](const QString& idActor, const QString& akter) {
         dotazy << idActor;
-        saldo.ZavazNormal = Currency::FromDouble(200);
-        saldo.ZavazPoSplat = Currency::FromDouble(50);
-        return true;
+        return QStringLiteral("0 * ") + akter + QStringLiteral(", 0, 200, 50");
     };
     prohlizec->KActQueEditObjektExecute();
     prohlizec->Akce().ActSaveObjekt->trigger();
     EXPECT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(dotazy, QStringList{firma});
     EXPECT_EQ(prohlizec->LblZPwarning()->text(), QStringLiteral("Závazky po splatnosti"));
+}
+
+// The receivables ride on the first load's data-box question, which logs
+// the open: when they fail there, the question is asked again without them
+// and they alone fail, as they did on their own.
+TEST_F(FmeViewTest, FailingReceivablesCostNeitherTheDataBoxAnswersNorTheOpenLog)
+{
+    const QString firma = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Rozcestná firma s dluhy"));
+    TFmView* prvni = Otevri(firma);
+    ASSERT_TRUE(prvni);
+    prvni->Akce().ItMnObjRozcestnik->trigger();
+    ASSERT_TRUE(prvni->Akce().ItMnObjRozcestnik->isChecked()) << Zpravy().join(u'\n').toStdString();
+    prvni->close();
+    VymazZpravy();
+
+    const struct {
+        const char* Sloupce;
+        int Chyb;
+        bool Varovani;
+    } pripady[] = {
+        {"1500, 10.01, 0, 0 * %1", 0, true},
+        {"1 / (0 * %1), 0, 0, 0", 1, false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Sloupce);
+        TFmView::SloupceSaldaKontaktu() = [&p](const QString&, const QString& akter) {
+            return QString::fromLatin1(p.Sloupce).arg(akter);
+        };
+        const auto zpet = qScopeGuard([] { TFmView::SloupceSaldaKontaktu() = nullptr; });
+        const char* const pocetLogu =
+            "SELECT count(*) FROM TOBJES WHERE ID_OBJCT_OBJES = $1 AND EXCODE_OBJES = 'OPEN' AND DT_END_OBJES IS NULL";
+        TFmView* prohlizec = Otevri(firma);
+        ASSERT_TRUE(prohlizec);
+        EXPECT_EQ(Zpravy().size(), p.Chyb) << Zpravy().join(u'\n').toStdString();
+        EXPECT_TRUE(prohlizec->Akce().ItMnObjRozcestnik->isChecked());
+        EXPECT_GT(prohlizec->IdLogOtevreni(), 0);
+        EXPECT_EQ(Hodnota(pocetLogu, {firma}), QStringLiteral("1"));
+        EXPECT_EQ(prohlizec->LblZPwarning()->isHidden(), !p.Varovani);
+        prohlizec->close();
+        EXPECT_EQ(Hodnota(pocetLogu, {firma}), QStringLiteral("0"));
+        VymazZpravy();
+    }
 }
 
 TEST(TKSaldoKontaktu, NettingThresholdAndHint)

@@ -117,17 +117,15 @@ TFmView* ProhlizeceTest::Prohlizec(const QString& id) const
 
 TPohledavkyPoSplatnosti::TPohledavkyPoSplatnosti()
 {
-    TFmView::NactiSaldoKontaktu() = [this](const QString& idActor, TKSaldoKontaktu& saldo) {
+    TFmView::SloupceSaldaKontaktu() = [this](const QString& idActor, const QString& akter) {
         Dotazy << idActor;
-        saldo.PohlNormal = Currency::FromDouble(1500);
-        saldo.PohlPoSplat = Currency::FromDouble(10.01);
-        return true;
+        return QStringLiteral("1500, 10.01, 0, 0 * ") + akter;
     };
 }
 
 TPohledavkyPoSplatnosti::~TPohledavkyPoSplatnosti()
 {
-    TFmView::NactiSaldoKontaktu() = nullptr;
+    TFmView::SloupceSaldaKontaktu() = nullptr;
 }
 
 bool ProhlizeceTest::ZavrenJePonechan(TFmView* prohlizec) const

@@ -25,7 +25,8 @@
 class TFmView;
 
 // While it lives, the viewers' receivables come from it: the actors asked
-// are recorded, each answered with 1,500 receivable and 10.01 overdue.
+// are recorded, each answered by the server with 1,500 receivable and
+// 10.01 overdue (the actor bound, as the real columns bind it).
 class TPohledavkyPoSplatnosti {
 public:
     TPohledavkyPoSplatnosti();
