@@ -3,6 +3,7 @@
 #include "app/contacts/FramPravaUziv.h"
 #include "app/contacts/FrmStatyMista.h"
 #include "app/contacts/FramKontaktFinance.h"
+#include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
@@ -559,7 +560,12 @@ void TFmViewKontakt::DoClose(TCloseAction& action)
     // The lists close with the window: the session may end before it is freed.
     if (auto* kategorie = static_cast<TFmManyViewKategKont*>(FRekapitulace->Ramec()))
         kategorie->SetMasterObjekt(nullptr);
-    if (FQueSpoje->Active())
-        FQueSpoje->Close();
     TFmView::DoClose(action);
+    // Kept hidden, the connections stay open with the class query (the
+    // session's end frees the kept viewers first); the next opening reads
+    // them again even for the same contact.
+    if (TGlobAkce* globAkce = TGlobAkce::Find(); globAkce && globAkce->PonechanaOkna().Drzi(this))
+        FSpojeCistZnovu = true;
+    else if (FQueSpoje->Active())
+        FQueSpoje->Close();
 }

@@ -31,6 +31,9 @@ public:
 
     // The command text for this twin.
     QString PrikazDotazu() const;
+    // Another key's (or the same one's again) addresses by a new cursor,
+    // the fields kept.
+    using TKWQuery::CtiOdZacatku;
     // Validation before posting; false when the user declines to save
     // despite a warning.
     bool KontrolaPredUlozenim();
