@@ -57,6 +57,14 @@ void PridejRadek(QGroupBox* box, const QString& popisek, QWidget* prvek)
     static_cast<QFormLayout*>(box->layout())->addRow(popisek, prvek);
 }
 
+// A tab's visibility set lays the bar out anew: only when it changes.
+void UkazZalozku(QTabWidget* zalozky, QWidget* stranka, bool zobrazit)
+{
+    const int index = zalozky->indexOf(stranka);
+    if (zalozky->isTabVisible(index) != zobrazit)
+        zalozky->setTabVisible(index, zobrazit);
+}
+
 } // namespace
 
 TFmViewKontakt::TFmViewKontakt(QWidget* owner) : TFmView(owner, QStringLiteral("OBSU"), true)
@@ -408,12 +416,11 @@ void TFmViewKontakt::NastavViditelnostZalozek()
     const QString id = GetAktObj() ? GetAktObj()->Id() : QString();
     const bool zastupny = id.isEmpty() || id == glob.IdNoNameOrgan || id == glob.IdNoNameOsoba;
     QTabWidget* zalozky = PgCtrViewObjct();
-    zalozky->setTabVisible(zalozky->indexOf(TabShSouvisi()), !zastupny);
-    zalozky->setTabVisible(zalozky->indexOf(FFinance->Stranka()), !zastupny);
+    UkazZalozku(zalozky, TabShSouvisi(), !zastupny);
+    UkazZalozku(zalozky, FFinance->Stranka(), !zastupny);
     FZalozkyAgend->NastavViditelnost(GetAktObj(), FQueKontakt);
     const bool uzivatel = FQueKontakt->GetKodTridy().compare(QLatin1String("OBSUOSUZ"), Qt::CaseInsensitive) == 0;
-    zalozky->setTabVisible(zalozky->indexOf(FTabShAdministrace),
-                           uzivatel && TDbZakl::Current().UserLumra().GetGrpUsrAdmin());
+    UkazZalozku(zalozky, FTabShAdministrace, uzivatel && TDbZakl::Current().UserLumra().GetGrpUsrAdmin());
 }
 
 void TFmViewKontakt::ObnovZalozky()

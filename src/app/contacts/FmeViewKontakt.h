@@ -13,6 +13,7 @@
 
 class QAction;
 class QActionGroup;
+class QColor;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -269,6 +270,8 @@ private:
     int VychoziBlokAdresy() const;
     // The default address's edits blue, the other's in the window's colour.
     void ObarviBlokAdresy(int blok);
+    // The edit's text in the colour.
+    static void ObarviText(QWidget* edit, const QColor& barva);
     QGroupBox* VytvorSpoje();
     void VytvorZalozky();
     TKDBEdit* Edit(QWidget* rodic, const char* sloupec, const QString& jmeno);

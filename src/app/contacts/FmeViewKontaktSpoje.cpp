@@ -543,8 +543,8 @@ void TFmViewKontakt::ObnovSpoje()
     if (!platne)
         NactiPoctySpoju(otevreno, sPocty, kontakt);
     const QHash<QChar, int>& pocty = FPoctySpoju;
-    // What is set again only when it changes: a style sheet or a palette
-    // set polishes its widget anew.
+    // What is set again only when it changes: a style sheet or a font set
+    // polishes its widget anew.
     const QColor barvaTextu = palette().color(QPalette::WindowText);
     for (const TRadekSpoju& r : RadkySpoju) {
         const TPrvkySpoje& prvky = FPrvkySpoju.at(&r - RadkySpoju);
@@ -561,12 +561,7 @@ void TFmViewKontakt::ObnovSpoje()
         // The default e-mail address in blue.
         const TField* id = otevreno ? FQueSpoje->FindField(QLatin1String(r.Id)) : nullptr;
         const bool vychozi = id && !id->IsNull() && !FIdVychoziEmail.isEmpty() && id->AsString() == FIdVychoziEmail;
-        const QColor barva = vychozi ? QColor(Qt::blue) : barvaTextu;
-        if (prvky.Edit->palette().color(QPalette::Text) != barva) {
-            QPalette paleta = prvky.Edit->palette();
-            paleta.setColor(QPalette::Text, barva);
-            prvky.Edit->setPalette(paleta);
-        }
+        ObarviText(prvky.Edit, vychozi ? QColor(Qt::blue) : barvaTextu);
     }
     for (const auto& [sloupec, flag] : {std::pair{"ADRESA1_ELADR", "LOCAL1_ELADR"}, std::pair{"ADRESA2_ELADR", "LOCAL2_ELADR"}}) {
         const TField* mistni = otevreno ? FQueSpoje->FindField(QLatin1String(flag)) : nullptr;
