@@ -514,8 +514,11 @@ void TFmViewKontakt::NactiPoctySpoju(bool otevreno, bool sPocty, const QString& 
 {
     FKontaktPoctu.clear();
     qint64 vychozi = 0;
-    FPoctySpoju = sPocty ? FQueSpoje->GetPoctyElAdr(&vychozi)
-                         : otevreno ? FQueSpoje->GetPoctyElAdr() : QHash<QChar, int>();
+    // The contact's record brought them, else a statement asks.
+    if (!sPocty || !FQueSpoje->PoctyZaznamu(FPoctySpoju, vychozi))
+        FPoctySpoju = sPocty     ? FQueSpoje->GetPoctyElAdr(&vychozi)
+                      : otevreno ? FQueSpoje->GetPoctyElAdr()
+                                 : QHash<QChar, int>();
     try {
         if (!sPocty && !kontakt.isEmpty()) {
             const TKDotaz dotaz = DotazIdVychozihoEmailu(kontakt);
@@ -534,9 +537,10 @@ void TFmViewKontakt::ObnovSpoje()
 {
     const bool otevreno = FQueSpoje->Active();
     const QString kontakt = Hodnota("ID_OBJCT");
-    // Every kind's count and the default e-mail in one statement when the
-    // connections are the contact's; the reload after a save that wrote no
-    // connections keeps what was read for the contact.
+    // Every kind's count and the default e-mail come with the contact's
+    // connections record (one statement asks them of a contact without
+    // one); the reload after a save that wrote no connections keeps what
+    // was read for the contact.
     const bool sPocty = otevreno && !kontakt.isEmpty()
                         && FQueSpoje->ParamByName(QStringLiteral("ID_SUBJC"))->AsString() == kontakt;
     const bool platne = sPocty && FObnovaPoUlozeni && !FSpojeZapsany && FKontaktPoctu == kontakt;

@@ -44,6 +44,10 @@ public:
     // connections give its default e-mail address too (its ID, 0 when
     // none) in the same statement.
     QHash<QChar, int> GetPoctyElAdr(qint64* vychoziEmail = nullptr);
+    // The same with the default e-mail as a subject's record read them;
+    // false without a record or for a relation's addresses (ask
+    // GetPoctyElAdr).
+    bool PoctyZaznamu(QHash<QChar, int>& pocty, qint64& vychoziEmail);
     bool MaViceTelef(int n) { return PocetTelef() > n; }
     bool MaViceMobil(int n) { return PocetMobil() > n; }
     bool MaViceFax(int n) { return PocetFax() > n; }
@@ -85,6 +89,8 @@ protected:
     int WriteRecord(TRecordBuffer buffer, int recordNumber) override;
 
 private:
+    bool SPocty() const;
+    QString SloupcePoctu() const;
     QString DejKlic() const;
     void ZapisZaznam(const QString& klic);
     void ZapisCast(const QString& klic, const char* adresa, const char* poznamka, const char* utajeni,

@@ -1690,8 +1690,13 @@ TEST_F(FmeViewKontaktTest, AKeptViewersConnectionsAreEachOpeningsContacts)
             Pg(p.Sql);
             test::Idle(300);
         }
-        TFmViewKontakt* otevreny = Otevri(p.Id);
+        TFmViewKontakt* otevreny = nullptr;
+        const QByteArray sent = Odeslane(Session().Handle(), [&] { otevreny = Otevri(p.Id); }).toLower();
         ASSERT_TRUE(otevreny) << Zpravy().join(u'\n').toStdString();
+        // The counts and the default come with the connections' record; a
+        // contact without one asks them alone.
+        const bool zaznam = *p.Mail1 || *p.Telefon || *p.Mobil;
+        EXPECT_EQ(sent.contains("group by typ_eladr"), !zaznam) << sent.toStdString();
         if (prohlizec)
             EXPECT_EQ(otevreny, prohlizec.data());
         prohlizec = otevreny;
