@@ -76,7 +76,8 @@ TFmViewKontakt::TFmViewKontakt(QWidget* owner) : TFmView(owner, QStringLiteral("
     FQueKontakt->SetConnection(&TDbZakl::Current().WDbLumravia());
     FQueKontakt->SetKodTridy(QStringLiteral("OBSU"));
     SetQueObjekt(FQueKontakt);
-    FQueSpoje = new TKWQuerySpojeSubjc(nullptr);
+    // The panel shows the kinds' counts and the default e-mail too.
+    FQueSpoje = new TKWQuerySpojeSubjc(nullptr, true);
     FQueSpoje->setParent(this);
     FQueSpoje->setObjectName(QStringLiteral("QueSpojeSubjc"));
     FQueSpoje->SetConnection(&TDbZakl::Current().WDbLumravia());

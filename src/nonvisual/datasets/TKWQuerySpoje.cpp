@@ -55,7 +55,8 @@ bool MaJenPovoleneZnaky(const QString& text, const QString& povolene)
 
 } // namespace
 
-TKWQuerySpoje::TKWQuerySpoje(TComponent* owner, TKlic klic) : TKWQuery(owner), FKlic(std::move(klic))
+TKWQuerySpoje::TKWQuerySpoje(TComponent* owner, TKlic klic, bool sPocty)
+    : TKWQuery(owner), FKlic(std::move(klic)), FSPocty(sPocty)
 {
     SetCommandText(PrikazDotazu());
 }
@@ -92,12 +93,11 @@ QString TKWQuerySpoje::PrikazDotazu() const
     return text + QStringLiteral("\r\nwhere COALESCE(") + idcka.join(QStringLiteral(", ")) + QStringLiteral(") <> NULL");
 }
 
-// A subject's record brings the counts of its kinds and its default e-mail
-// (one of its own e-mails with an address, so only a subject with a record
-// can have one): no statement of their own.
+// A subject's record made to bring them holds the counts of its kinds and
+// its default e-mail: no statement of their own.
 bool TKWQuerySpoje::SPocty() const
 {
-    return FKlic.Sloupec == QLatin1String("ID_SUBJC_ELADR");
+    return FSPocty && FKlic.Sloupec == QLatin1String("ID_SUBJC_ELADR");
 }
 
 QString TKWQuerySpoje::SloupcePoctu() const
@@ -337,9 +337,11 @@ QHash<QChar, int> TKWQuerySpoje::GetPoctyElAdr(qint64* vychoziEmail)
     return pocty;
 }
 
-TKWQuerySpojeSubjc::TKWQuerySpojeSubjc(TComponent* owner)
-    : TKWQuerySpoje(owner, {QStringLiteral("ID_SUBJC_ELADR"), QStringLiteral("ID_SUBJC"),
-                            QStringLiteral("IDX_ID_SUBJC_ELADR"), QStringLiteral("IDX_ID_SUBJC_TYP_PORADI_ELADR")})
+TKWQuerySpojeSubjc::TKWQuerySpojeSubjc(TComponent* owner, bool sPocty)
+    : TKWQuerySpoje(owner,
+                    {QStringLiteral("ID_SUBJC_ELADR"), QStringLiteral("ID_SUBJC"), QStringLiteral("IDX_ID_SUBJC_ELADR"),
+                     QStringLiteral("IDX_ID_SUBJC_TYP_PORADI_ELADR")},
+                    sPocty)
 {
 }
 

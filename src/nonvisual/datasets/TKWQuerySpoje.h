@@ -20,7 +20,9 @@ public:
         QString IndexPoctu;   // index of the counts
     };
 
-    TKWQuerySpoje(TComponent* owner, TKlic klic);
+    // sPocty: a subject's record brings its kinds' counts and its default
+    // e-mail too (PoctyZaznamu).
+    TKWQuerySpoje(TComponent* owner, TKlic klic, bool sPocty = false);
     ~TKWQuerySpoje() override;
 
     int PocetTelef() { return GetPocetElAdr(QLatin1Char('T')); }
@@ -45,8 +47,8 @@ public:
     // none) in the same statement.
     QHash<QChar, int> GetPoctyElAdr(qint64* vychoziEmail = nullptr);
     // The same with the default e-mail as a subject's record read them;
-    // false without a record or for a relation's addresses (ask
-    // GetPoctyElAdr).
+    // false without a record, for a relation's addresses or a query made
+    // without them (ask GetPoctyElAdr).
     bool PoctyZaznamu(QHash<QChar, int>& pocty, qint64& vychoziEmail);
     bool MaViceTelef(int n) { return PocetTelef() > n; }
     bool MaViceMobil(int n) { return PocetMobil() > n; }
@@ -98,13 +100,14 @@ private:
     bool Varuj(TField* field, const QString& zprava);
 
     TKlic FKlic;
+    bool FSPocty;
 };
 
 // The addresses of a subject (:ID_SUBJC).
 class TKWQuerySpojeSubjc : public TKWQuerySpoje {
     Q_OBJECT
 public:
-    explicit TKWQuerySpojeSubjc(TComponent* owner = nullptr);
+    explicit TKWQuerySpojeSubjc(TComponent* owner = nullptr, bool sPocty = false);
 };
 
 // The addresses of a person within one organisation (:ID_VAZBY).
