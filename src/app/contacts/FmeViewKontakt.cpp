@@ -435,8 +435,10 @@ void TFmViewKontakt::ObnovZalozky()
             if (PgCtrViewObjct()->currentWidget() == zalozka->Stranka())
                 zalozka->Zobraz(*kontakt);
         FZalozkyAgend->ZobrazAktualni(*kontakt);
-        // A frame made now, in the contact's edit, joins it.
-        ObnovRamceEditace();
+        // A frame made now, in the contact's edit, joins it; outside an
+        // edit every frame left its own with the row's state.
+        if (Edituje())
+            ObnovRamceEditace();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ObnovZalozky"));
     }
