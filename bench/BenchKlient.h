@@ -65,8 +65,11 @@ inline void SKlientem(const char* aplikace, const QStringList& dalsiPrepinace, c
 
 // The viewer closed as the user closes it: kept hidden for the next opening
 // of its class, unless LUMRA_BENCH_NOVE_OKNO is set, when every opening
-// makes its window as the first of a session does. What the closing left
-// to the loop to free is freed.
+// makes its window as the first of a session does. What the opening and
+// the closing left to the loop is delivered, as the application's loop
+// does between two openings (left queued, the events would pile up and
+// every later delivery would search them all), and what they left to free
+// is freed.
 inline void ZavriProhlizec(TGlobAkce& globAkce, QWidget* okno)
 {
     static const bool nove = !qEnvironmentVariableIsEmpty("LUMRA_BENCH_NOVE_OKNO");
@@ -74,6 +77,7 @@ inline void ZavriProhlizec(TGlobAkce& globAkce, QWidget* okno)
         okno->close();
     if (nove)
         globAkce.PonechanaOkna().Zahod();
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

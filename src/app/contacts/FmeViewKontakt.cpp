@@ -3,6 +3,7 @@
 #include "app/contacts/FramPravaUziv.h"
 #include "app/contacts/FrmStatyMista.h"
 #include "app/contacts/FramKontaktFinance.h"
+#include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/viewers/base/KZalozkaProhlizece.h"
 #include "app/viewers/dialogs/KRamceVazeb.h"
@@ -56,6 +57,14 @@ void PridejRadek(QGroupBox* box, const QString& popisek, QWidget* prvek)
     static_cast<QFormLayout*>(box->layout())->addRow(popisek, prvek);
 }
 
+// A tab's visibility set lays the bar out anew: only when it changes.
+void UkazZalozku(QTabWidget* zalozky, QWidget* stranka, bool zobrazit)
+{
+    const int index = zalozky->indexOf(stranka);
+    if (zalozky->isTabVisible(index) != zobrazit)
+        zalozky->setTabVisible(index, zobrazit);
+}
+
 } // namespace
 
 TFmViewKontakt::TFmViewKontakt(QWidget* owner) : TFmView(owner, QStringLiteral("OBSU"), true)
@@ -67,7 +76,8 @@ TFmViewKontakt::TFmViewKontakt(QWidget* owner) : TFmView(owner, QStringLiteral("
     FQueKontakt->SetConnection(&TDbZakl::Current().WDbLumravia());
     FQueKontakt->SetKodTridy(QStringLiteral("OBSU"));
     SetQueObjekt(FQueKontakt);
-    FQueSpoje = new TKWQuerySpojeSubjc(nullptr);
+    // The panel shows the kinds' counts and the default e-mail too.
+    FQueSpoje = new TKWQuerySpojeSubjc(nullptr, true);
     FQueSpoje->setParent(this);
     FQueSpoje->setObjectName(QStringLiteral("QueSpojeSubjc"));
     FQueSpoje->SetConnection(&TDbZakl::Current().WDbLumravia());
@@ -407,12 +417,11 @@ void TFmViewKontakt::NastavViditelnostZalozek()
     const QString id = GetAktObj() ? GetAktObj()->Id() : QString();
     const bool zastupny = id.isEmpty() || id == glob.IdNoNameOrgan || id == glob.IdNoNameOsoba;
     QTabWidget* zalozky = PgCtrViewObjct();
-    zalozky->setTabVisible(zalozky->indexOf(TabShSouvisi()), !zastupny);
-    zalozky->setTabVisible(zalozky->indexOf(FFinance->Stranka()), !zastupny);
+    UkazZalozku(zalozky, TabShSouvisi(), !zastupny);
+    UkazZalozku(zalozky, FFinance->Stranka(), !zastupny);
     FZalozkyAgend->NastavViditelnost(GetAktObj(), FQueKontakt);
     const bool uzivatel = FQueKontakt->GetKodTridy().compare(QLatin1String("OBSUOSUZ"), Qt::CaseInsensitive) == 0;
-    zalozky->setTabVisible(zalozky->indexOf(FTabShAdministrace),
-                           uzivatel && TDbZakl::Current().UserLumra().GetGrpUsrAdmin());
+    UkazZalozku(zalozky, FTabShAdministrace, uzivatel && TDbZakl::Current().UserLumra().GetGrpUsrAdmin());
 }
 
 void TFmViewKontakt::ObnovZalozky()
@@ -426,8 +435,10 @@ void TFmViewKontakt::ObnovZalozky()
             if (PgCtrViewObjct()->currentWidget() == zalozka->Stranka())
                 zalozka->Zobraz(*kontakt);
         FZalozkyAgend->ZobrazAktualni(*kontakt);
-        // A frame made now, in the contact's edit, joins it.
-        ObnovRamceEditace();
+        // A frame made now, in the contact's edit, joins it; outside an
+        // edit every frame left its own with the row's state.
+        if (Edituje())
+            ObnovRamceEditace();
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("ObnovZalozky"));
     }
@@ -559,7 +570,12 @@ void TFmViewKontakt::DoClose(TCloseAction& action)
     // The lists close with the window: the session may end before it is freed.
     if (auto* kategorie = static_cast<TFmManyViewKategKont*>(FRekapitulace->Ramec()))
         kategorie->SetMasterObjekt(nullptr);
-    if (FQueSpoje->Active())
-        FQueSpoje->Close();
     TFmView::DoClose(action);
+    // Kept hidden, the connections stay open with the class query (the
+    // session's end frees the kept viewers first); the next opening reads
+    // them again even for the same contact.
+    if (TGlobAkce* globAkce = TGlobAkce::Find(); globAkce && globAkce->PonechanaOkna().Drzi(this))
+        FSpojeCistZnovu = true;
+    else if (FQueSpoje->Active())
+        FQueSpoje->Close();
 }

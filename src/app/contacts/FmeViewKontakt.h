@@ -13,6 +13,7 @@
 
 class QAction;
 class QActionGroup;
+class QColor;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -230,8 +231,7 @@ public:
 protected:
     // Another object resets all the viewer shows: a closed one is kept.
     bool LzePonechat() const override { return true; }
-    // The connections it reads when the query opens are read again by
-    // every load of a kept viewer (they close with the window).
+    // So are the connections: the next opening reads them by a new cursor.
     bool PonechatQueryOtevrenou() const override { return true; }
     // The opening's row is read without the contact's address facts: they
     // come with the first load's data-box question.
@@ -270,6 +270,8 @@ private:
     int VychoziBlokAdresy() const;
     // The default address's edits blue, the other's in the window's colour.
     void ObarviBlokAdresy(int blok);
+    // The edit's text in the colour.
+    static void ObarviText(QWidget* edit, const QColor& barva);
     QGroupBox* VytvorSpoje();
     void VytvorZalozky();
     TKDBEdit* Edit(QWidget* rodic, const char* sloupec, const QString& jmeno);
@@ -314,8 +316,19 @@ private:
     bool ZnackaUtajeniUdalost(QObject* znacka, QEvent* event);
     bool DialogElAdresUdalost(QObject* watched, QEvent* event);
 
+    // The connections panel's widgets of one line.
+    struct TPrvkySpoje {
+        QLabel* Popisek;
+        TKDBEdit* Edit;
+        QLabel* Znacka;
+    };
+    // Those of the line of the address column; null for none.
+    const TPrvkySpoje* PrvkySpoje(const char* sloupec) const;
+
     TKWQueryKontakt* FQueKontakt = nullptr;
     TKWQuerySpojeSubjc* FQueSpoje = nullptr;
+    // In the order of the panel's lines.
+    std::vector<TPrvkySpoje> FPrvkySpoju;
     std::unique_ptr<TDataSource> FDsSpoje;
     QString FIdVychoziEmail;
     QAction* FActVychoziEmail = nullptr;
@@ -362,6 +375,9 @@ private:
     bool FObnovaPoUlozeni = false;
     // The save wrote the connections or the relations' address choices.
     bool FSpojeZapsany = false;
+    // The viewer was kept hidden: its next load reads the connections
+    // again, even of the same contact.
+    bool FSpojeCistZnovu = false;
     // The contact the kinds' counts below were read for.
     QString FKontaktPoctu;
     QHash<QChar, int> FPoctySpoju;

@@ -24,6 +24,7 @@
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTabBar>
+#include <utility>
 
 // The seven columns of one address block; the first block's street and
 // place are the subject's default ones.
@@ -180,8 +181,10 @@ void TFmViewKontakt::NastavNazvyAdres()
         prvni = podnikatel ? QStringLiteral("Místo podnikání") : QStringLiteral("Sídlo");
         druha = QStringLiteral("Provozovna");
     }
-    FPgCtrAdresy->setTabText(0, prvni);
-    FPgCtrAdresy->setTabText(1, druha);
+    // A tab's text set lays its bar out anew: only when it changes.
+    for (const auto& [index, text] : {std::pair{0, prvni}, std::pair{1, druha}})
+        if (FPgCtrAdresy->tabText(index) != text)
+            FPgCtrAdresy->setTabText(index, text);
 }
 
 void TFmViewKontakt::DsObjektDataChange(TField* field)
@@ -341,12 +344,19 @@ int TFmViewKontakt::VychoziBlokAdresy() const
 
 void TFmViewKontakt::ObarviBlokAdresy(int blok)
 {
-    const bool vychozi = blok == VychoziBlokAdresy();
-    for (TKDBEdit* edit : FTabShAdresa[blok - 1]->findChildren<TKDBEdit*>()) {
-        QPalette paleta = edit->palette();
-        paleta.setColor(QPalette::Text, vychozi ? QColor(Qt::blue) : palette().color(QPalette::WindowText));
-        edit->setPalette(paleta);
-    }
+    const QColor barva = blok == VychoziBlokAdresy() ? QColor(Qt::blue) : palette().color(QPalette::WindowText);
+    for (TKDBEdit* edit : FTabShAdresa[blok - 1]->findChildren<TKDBEdit*>())
+        ObarviText(edit, barva);
+}
+
+void TFmViewKontakt::ObarviText(QWidget* edit, const QColor& barva)
+{
+    // A palette set propagates and polishes anew: only when it changes.
+    if (edit->palette().color(QPalette::Text) == barva)
+        return;
+    QPalette paleta = edit->palette();
+    paleta.setColor(QPalette::Text, barva);
+    edit->setPalette(paleta);
 }
 
 void TFmViewKontakt::ZvyrazniVychoziAdresu()

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -161,6 +162,7 @@ QGroupBox* TFmViewKontakt::VytvorSpoje()
         rozvrh->addWidget(popisek, radek, 0);
         rozvrh->addWidget(edit, radek, 1);
         rozvrh->addWidget(znacka, radek, 2);
+        FPrvkySpoju.push_back({popisek, edit, znacka});
         ++radek;
     }
     FActZobrazElAdresy = new QAction(QStringLiteral("Zobrazit dialog Elektronické adresy"), this);
@@ -455,14 +457,22 @@ bool TFmViewKontakt::ZnackaUtajeniUdalost(QObject* znacka, QEvent* event)
     return true;
 }
 
+const TFmViewKontakt::TPrvkySpoje* TFmViewKontakt::PrvkySpoje(const char* sloupec) const
+{
+    const TRadekSpoju* r = RadekPodleAdresy(sloupec);
+    return r ? &FPrvkySpoju.at(r - RadkySpoju) : nullptr;
+}
+
 QLabel* TFmViewKontakt::PopisekSpoje(const char* sloupec) const
 {
-    return findChild<QLabel*>(JmenoPopisku(sloupec));
+    const TPrvkySpoje* prvky = PrvkySpoje(sloupec);
+    return prvky ? prvky->Popisek : nullptr;
 }
 
 QLabel* TFmViewKontakt::ZnackaUtajeni(const char* sloupec) const
 {
-    return findChild<QLabel*>(JmenoZnacky(sloupec));
+    const TPrvkySpoje* prvky = PrvkySpoje(sloupec);
+    return prvky ? prvky->Znacka : nullptr;
 }
 
 void TFmViewKontakt::OtevriSpoje()
@@ -479,15 +489,21 @@ void TFmViewKontakt::RefreshSpoju(bool vynutit, bool prekreslit)
         const QString id = FQueKontakt->Active() ? Hodnota("ID_OBJCT") : QString();
         TParam* parametr = FQueSpoje->ParamByName(QStringLiteral("ID_SUBJC"));
         const bool jiny = parametr->IsNull() ? !id.isEmpty() : parametr->AsString() != id;
-        if (jiny || vynutit || !FQueSpoje->Active()) {
-            FQueSpoje->Close();
+        const bool znovu = std::exchange(FSpojeCistZnovu, false);
+        if (jiny || vynutit || znovu || !FQueSpoje->Active()) {
             if (id.isEmpty())
                 parametr->Clear();
             else
                 parametr->SetAsLargeInt(id.toLongLong());
-            FQueSpoje->Open();
+            // An open query keeps its fields: a new cursor from its first row.
+            if (FQueSpoje->Active())
+                FQueSpoje->CtiOdZacatku();
+            else
+                FQueSpoje->Open();
         }
     } catch (std::exception& e) {
+        // No earlier contact's connections under this one.
+        FQueSpoje->Close();
         ZpracujVyjimku(e, nullptr, QStringLiteral("RefreshSpoju"));
     }
     if (prekreslit)
@@ -498,8 +514,11 @@ void TFmViewKontakt::NactiPoctySpoju(bool otevreno, bool sPocty, const QString& 
 {
     FKontaktPoctu.clear();
     qint64 vychozi = 0;
-    FPoctySpoju = sPocty ? FQueSpoje->GetPoctyElAdr(&vychozi)
-                         : otevreno ? FQueSpoje->GetPoctyElAdr() : QHash<QChar, int>();
+    // The contact's record brought them, else a statement asks.
+    if (!sPocty || !FQueSpoje->PoctyZaznamu(FPoctySpoju, vychozi))
+        FPoctySpoju = sPocty     ? FQueSpoje->GetPoctyElAdr(&vychozi)
+                      : otevreno ? FQueSpoje->GetPoctyElAdr()
+                                 : QHash<QChar, int>();
     try {
         if (!sPocty && !kontakt.isEmpty()) {
             const TKDotaz dotaz = DotazIdVychozihoEmailu(kontakt);
@@ -518,37 +537,41 @@ void TFmViewKontakt::ObnovSpoje()
 {
     const bool otevreno = FQueSpoje->Active();
     const QString kontakt = Hodnota("ID_OBJCT");
-    // Every kind's count and the default e-mail in one statement when the
-    // connections are the contact's; the reload after a save that wrote no
-    // connections keeps what was read for the contact.
+    // Every kind's count and the default e-mail come with the contact's
+    // connections record (one statement asks them of a contact without
+    // one); the reload after a save that wrote no connections keeps what
+    // was read for the contact.
     const bool sPocty = otevreno && !kontakt.isEmpty()
                         && FQueSpoje->ParamByName(QStringLiteral("ID_SUBJC"))->AsString() == kontakt;
     const bool platne = sPocty && FObnovaPoUlozeni && !FSpojeZapsany && FKontaktPoctu == kontakt;
     if (!platne)
         NactiPoctySpoju(otevreno, sPocty, kontakt);
     const QHash<QChar, int>& pocty = FPoctySpoju;
+    // What is set again only when it changes: a style sheet or a font set
+    // polishes its widget anew.
+    const QColor barvaTextu = palette().color(QPalette::WindowText);
     for (const TRadekSpoju& r : RadkySpoju) {
-        QLabel* popisek = PopisekSpoje(r.Adresa);
-        QFont pismo = popisek->font();
+        const TPrvkySpoje& prvky = FPrvkySpoju.at(&r - RadkySpoju);
         // More addresses of the kind than the panel shows.
-        pismo.setUnderline(pocty.value(r.Druh) > r.Zobrazeno);
-        popisek->setFont(pismo);
+        const bool podtrzeno = pocty.value(r.Druh) > r.Zobrazeno;
+        if (prvky.Popisek->font().underline() != podtrzeno) {
+            QFont pismo = prvky.Popisek->font();
+            pismo.setUnderline(podtrzeno);
+            prvky.Popisek->setFont(pismo);
+        }
         const TField* adresa = otevreno ? FQueSpoje->FindField(QLatin1String(r.Adresa)) : nullptr;
         const TField* utajeni = otevreno ? FQueSpoje->FindField(QLatin1String(r.Utajeni)) : nullptr;
-        NastavZnackuUtajeni(ZnackaUtajeni(r.Adresa), UrovenUtajeni(utajeni), adresa && !adresa->IsNull());
+        NastavZnackuUtajeni(prvky.Znacka, UrovenUtajeni(utajeni), adresa && !adresa->IsNull());
         // The default e-mail address in blue.
         const TField* id = otevreno ? FQueSpoje->FindField(QLatin1String(r.Id)) : nullptr;
         const bool vychozi = id && !id->IsNull() && !FIdVychoziEmail.isEmpty() && id->AsString() == FIdVychoziEmail;
-        if (auto* edit = findChild<TKDBEdit*>(QLatin1String(r.Edit))) {
-            QPalette paleta = edit->palette();
-            paleta.setColor(QPalette::Text, vychozi ? QColor(Qt::blue) : palette().color(QPalette::WindowText));
-            edit->setPalette(paleta);
-        }
+        ObarviText(prvky.Edit, vychozi ? QColor(Qt::blue) : barvaTextu);
     }
     for (const auto& [sloupec, flag] : {std::pair{"ADRESA1_ELADR", "LOCAL1_ELADR"}, std::pair{"ADRESA2_ELADR", "LOCAL2_ELADR"}}) {
         const TField* mistni = otevreno ? FQueSpoje->FindField(QLatin1String(flag)) : nullptr;
-        PopisekSpoje(sloupec)->setText(mistni && mistni->AsBoolean() ? QStringLiteral("E-mail (i)")
-                                                                     : QStringLiteral("E-mail"));
+        const QString text = mistni && mistni->AsBoolean() ? QStringLiteral("E-mail (i)") : QStringLiteral("E-mail");
+        if (QLabel* popisek = PopisekSpoje(sloupec); popisek->text() != text)
+            popisek->setText(text);
     }
 }
 
@@ -561,10 +584,14 @@ void TFmViewKontakt::NastavZnackuUtajeni(QLabel* znacka, const QString& uroven, 
         znacka->hide();
         return;
     }
-    znacka->setStyleSheet(QStringLiteral("background-color: %1").arg(barva));
+    const QString styl = QStringLiteral("background-color: %1").arg(barva);
+    if (znacka->styleSheet() != styl)
+        znacka->setStyleSheet(styl);
     QString text;
     if (const TKStdCiselnik* ciselnik = CiselnikUtajeni())
         text = ciselnik->DejTextKlice(uroven.toUpper());
-    znacka->setToolTip(QStringLiteral("Stupeň utajení: ") + text);
+    text.prepend(QStringLiteral("Stupeň utajení: "));
+    if (znacka->toolTip() != text)
+        znacka->setToolTip(text);
     znacka->show();
 }

@@ -35,6 +35,14 @@ const TCast Casti[] = {
 
 const QString KodySpoju = QStringLiteral("ETMF");
 
+// The kinds the record shows, each once.
+const QString DruhyZaznamu = QStringLiteral("ETFMI");
+
+QString SloupecPoctu(QChar druh)
+{
+    return QStringLiteral("POCET_%1_ELADR").arg(druh);
+}
+
 bool MaJenPovoleneZnaky(const QString& text, const QString& povolene)
 {
     if (povolene.isEmpty())
@@ -47,7 +55,8 @@ bool MaJenPovoleneZnaky(const QString& text, const QString& povolene)
 
 } // namespace
 
-TKWQuerySpoje::TKWQuerySpoje(TComponent* owner, TKlic klic) : TKWQuery(owner), FKlic(std::move(klic))
+TKWQuerySpoje::TKWQuerySpoje(TComponent* owner, TKlic klic, bool sPocty)
+    : TKWQuery(owner), FKlic(std::move(klic)), FSPocty(sPocty)
 {
     SetCommandText(PrikazDotazu());
 }
@@ -69,7 +78,8 @@ QString TKWQuerySpoje::PrikazDotazu() const
                 + QStringLiteral(".UTAJENI_ELADR as ") + QLatin1String(c.Utajeni) + QStringLiteral(",\r\n       ");
     }
     text += QStringLiteral("KLIC.") + FKlic.Parametr + QStringLiteral(" as ") + FKlic.Parametr
-            + QStringLiteral(", EMADR1.LOCAL_ELADR as LOCAL1_ELADR, EMADR2.LOCAL_ELADR as LOCAL2_ELADR \r\nfrom\r\n")
+            + QStringLiteral(", EMADR1.LOCAL_ELADR as LOCAL1_ELADR, EMADR2.LOCAL_ELADR as LOCAL2_ELADR")
+            + SloupcePoctu() + QStringLiteral(" \r\nfrom\r\n")
             + QStringLiteral("   ( SELECT CAST(:") + FKlic.Parametr + QStringLiteral(" AS BIGINT) as ") + FKlic.Parametr
             + QStringLiteral(") as KLIC");
     for (const TCast& c : Casti)
@@ -81,6 +91,40 @@ QString TKWQuerySpoje::PrikazDotazu() const
     for (const TCast& c : Casti)
         idcka << QLatin1String(c.Tabulka) + QStringLiteral(".ID_ELADR");
     return text + QStringLiteral("\r\nwhere COALESCE(") + idcka.join(QStringLiteral(", ")) + QStringLiteral(") <> NULL");
+}
+
+// A subject's record made to bring them holds the counts of its kinds and
+// its default e-mail: no statement of their own.
+bool TKWQuerySpoje::SPocty() const
+{
+    return FSPocty && FKlic.Sloupec == QLatin1String("ID_SUBJC_ELADR");
+}
+
+QString TKWQuerySpoje::SloupcePoctu() const
+{
+    if (!SPocty())
+        return {};
+    QString text;
+    for (const QChar druh : DruhyZaznamu)
+        text += QStringLiteral(",\r\n       (SELECT COUNT(ID_ELADR) from TELADR index ") + FKlic.IndexPoctu
+                + QStringLiteral(" where ") + FKlic.Sloupec + QStringLiteral(" = KLIC.") + FKlic.Parametr
+                + QStringLiteral(" and TYP_ELADR = \"") + druh + QStringLiteral("\" and ADR_ELADR <> NULL) as ")
+                + SloupecPoctu(druh);
+    return text + QStringLiteral(",\r\n       Dej_Id_Dflt_El_Adr(null, KLIC.") + FKlic.Parametr
+           + QStringLiteral(", \"E\") as ID_DFLT_ELADR");
+}
+
+bool TKWQuerySpoje::PoctyZaznamu(QHash<QChar, int>& pocty, qint64& vychoziEmail)
+{
+    const TField* vychozi = SPocty() && Active() && !IsEmpty() ? FindField(QStringLiteral("ID_DFLT_ELADR")) : nullptr;
+    if (!vychozi)
+        return false;
+    pocty.clear();
+    for (const QChar druh : DruhyZaznamu)
+        if (const TField* pocet = FindField(SloupecPoctu(druh)); pocet && pocet->AsInteger() > 0)
+            pocty.insert(druh, pocet->AsInteger());
+    vychoziEmail = vychozi->IsNull() ? 0 : vychozi->AsLargeInt();
+    return true;
 }
 
 void TKWQuerySpoje::Loaded()
@@ -293,9 +337,11 @@ QHash<QChar, int> TKWQuerySpoje::GetPoctyElAdr(qint64* vychoziEmail)
     return pocty;
 }
 
-TKWQuerySpojeSubjc::TKWQuerySpojeSubjc(TComponent* owner)
-    : TKWQuerySpoje(owner, {QStringLiteral("ID_SUBJC_ELADR"), QStringLiteral("ID_SUBJC"),
-                            QStringLiteral("IDX_ID_SUBJC_ELADR"), QStringLiteral("IDX_ID_SUBJC_TYP_PORADI_ELADR")})
+TKWQuerySpojeSubjc::TKWQuerySpojeSubjc(TComponent* owner, bool sPocty)
+    : TKWQuerySpoje(owner,
+                    {QStringLiteral("ID_SUBJC_ELADR"), QStringLiteral("ID_SUBJC"), QStringLiteral("IDX_ID_SUBJC_ELADR"),
+                     QStringLiteral("IDX_ID_SUBJC_TYP_PORADI_ELADR")},
+                    sPocty)
 {
 }
 

@@ -20,7 +20,9 @@ public:
         QString IndexPoctu;   // index of the counts
     };
 
-    TKWQuerySpoje(TComponent* owner, TKlic klic);
+    // sPocty: a subject's record brings its kinds' counts and its default
+    // e-mail too (PoctyZaznamu).
+    TKWQuerySpoje(TComponent* owner, TKlic klic, bool sPocty = false);
     ~TKWQuerySpoje() override;
 
     int PocetTelef() { return GetPocetElAdr(QLatin1Char('T')); }
@@ -31,6 +33,9 @@ public:
 
     // The command text for this twin.
     QString PrikazDotazu() const;
+    // Another key's (or the same one's again) addresses by a new cursor,
+    // the fields kept.
+    using TKWQuery::CtiOdZacatku;
     // Validation before posting; false when the user declines to save
     // despite a warning.
     bool KontrolaPredUlozenim();
@@ -41,6 +46,10 @@ public:
     // connections give its default e-mail address too (its ID, 0 when
     // none) in the same statement.
     QHash<QChar, int> GetPoctyElAdr(qint64* vychoziEmail = nullptr);
+    // The same with the default e-mail as a subject's record read them;
+    // false without a record, for a relation's addresses or a query made
+    // without them (ask GetPoctyElAdr).
+    bool PoctyZaznamu(QHash<QChar, int>& pocty, qint64& vychoziEmail);
     bool MaViceTelef(int n) { return PocetTelef() > n; }
     bool MaViceMobil(int n) { return PocetMobil() > n; }
     bool MaViceFax(int n) { return PocetFax() > n; }
@@ -82,6 +91,8 @@ protected:
     int WriteRecord(TRecordBuffer buffer, int recordNumber) override;
 
 private:
+    bool SPocty() const;
+    QString SloupcePoctu() const;
     QString DejKlic() const;
     void ZapisZaznam(const QString& klic);
     void ZapisCast(const QString& klic, const char* adresa, const char* poznamka, const char* utajeni,
@@ -89,13 +100,14 @@ private:
     bool Varuj(TField* field, const QString& zprava);
 
     TKlic FKlic;
+    bool FSPocty;
 };
 
 // The addresses of a subject (:ID_SUBJC).
 class TKWQuerySpojeSubjc : public TKWQuerySpoje {
     Q_OBJECT
 public:
-    explicit TKWQuerySpojeSubjc(TComponent* owner = nullptr);
+    explicit TKWQuerySpojeSubjc(TComponent* owner = nullptr, bool sPocty = false);
 };
 
 // The addresses of a person within one organisation (:ID_VAZBY).

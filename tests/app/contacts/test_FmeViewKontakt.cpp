@@ -1655,6 +1655,95 @@ TEST_F(FmeViewKontaktTest, AKeptViewerReopenedOnTheSameContactShowsItsCurrentDat
     znovu->close();
 }
 
+// The kept viewer's connections stay open with their fields and each
+// opening reads them by a new cursor: one contact's after another's, none
+// after some, another session's new one while hidden, each panel's edits,
+// underlines, marks and default as a new viewer shows them; a connection
+// typed after a reopening is saved for the contact shown.
+TEST_F(FmeViewKontaktTest, AKeptViewersConnectionsAreEachOpeningsContacts)
+{
+    const QString dva = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Dva spoje ") + Test());
+    const QString telefon = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Telefon ") + Test());
+    const QString zadny = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Bez spojů ") + Test());
+    Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR, UTAJENI_ELADR) "
+                      "VALUES (DEJ_CIS_ID(), %1, 'E', 'a@dva.example', 1, true), "
+                      "(DEJ_CIS_ID(), %1, 'E', 'b@dva.example', 2, false), "
+                      "(DEJ_CIS_ID(), %1, 'E', 'c@dva.example', 3, false)")
+           .arg(dva));
+    Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR) "
+                      "VALUES (DEJ_CIS_ID(), %1, 'T', '+420 600 100 200', 1)")
+           .arg(telefon));
+    const struct {
+        const char* Nazev;
+        const QString& Id;
+        // Before the opening, by another session while the viewer is hidden.
+        QString Sql;
+        const char *Mail1, *Mail2, *Telefon, *Mobil;
+        bool Podtrzeno;
+    } pripady[] = {
+        {"two e-mails", dva, {}, "a@dva.example", "b@dva.example", "", "", true},
+        {"a phone only", telefon, {}, "", "", "+420 600 100 200", "", false},
+        {"none", zadny, {}, "", "", "", "", false},
+        {"two e-mails again", dva, {}, "a@dva.example", "b@dva.example", "", "", true},
+        {"a mobile added while hidden", dva,
+         QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR) "
+                        "VALUES (DEJ_CIS_ID(), %1, 'M', '+420 700 300 400', 1)")
+             .arg(dva),
+         "a@dva.example", "b@dva.example", "", "+420 700 300 400", true},
+        {"none again", zadny, {}, "", "", "", "", false}};
+    QPointer<TFmViewKontakt> prohlizec;
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        if (!p.Sql.isEmpty()) {
+            Pg(p.Sql);
+            test::Idle(300);
+        }
+        TFmViewKontakt* otevreny = nullptr;
+        const QByteArray sent = Odeslane(Session().Handle(), [&] { otevreny = Otevri(p.Id); }).toLower();
+        ASSERT_TRUE(otevreny) << Zpravy().join(u'\n').toStdString();
+        // The counts and the default come with the connections' record; a
+        // contact without one asks them alone.
+        const bool zaznam = *p.Mail1 || *p.Telefon || *p.Mobil;
+        EXPECT_EQ(sent.contains("group by typ_eladr"), !zaznam) << sent.toStdString();
+        if (prohlizec)
+            EXPECT_EQ(otevreny, prohlizec.data());
+        prohlizec = otevreny;
+        const auto text = [&](const char* edit) { return prohlizec->findChild<TKDBEdit*>(QLatin1String(edit))->text(); };
+        EXPECT_EQ(text("DBEditMail1Vlastni"), QString::fromUtf8(p.Mail1));
+        EXPECT_EQ(text("DBEditMail2Vlastni"), QString::fromUtf8(p.Mail2));
+        EXPECT_EQ(text("DBEditTelefVlastni"), QString::fromUtf8(p.Telefon));
+        EXPECT_EQ(text("DBEditMobilVlastni"), QString::fromUtf8(p.Mobil));
+        EXPECT_EQ(prohlizec->QueSpoje()->ParamByName(QStringLiteral("ID_SUBJC"))->AsString(), p.Id);
+        EXPECT_EQ(prohlizec->PopisekSpoje("ADRESA1_ELADR")->font().underline(), p.Podtrzeno);
+        // A mark beside each address shown, of its own level.
+        EXPECT_EQ(prohlizec->ZnackaUtajeni("ADRESA1_ELADR")->isHidden(), !*p.Mail1);
+        EXPECT_EQ(prohlizec->ZnackaUtajeni("CIS_TEL_ELADR")->isHidden(), !*p.Telefon);
+        EXPECT_EQ(prohlizec->ZnackaUtajeni("CIS_MOB_ELADR")->isHidden(), !*p.Mobil);
+        if (*p.Mail1)
+            EXPECT_EQ(prohlizec->ZnackaUtajeni("ADRESA1_ELADR")->toolTip(), QStringLiteral("Stupeň utajení: Utajená"));
+        EXPECT_EQ(prohlizec->DejVychoziEmail(),
+                  *p.Mail1 ? QString::fromUtf8(p.Mail1) : QStringLiteral("<neexistuje>"));
+        ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+    }
+
+    // Typed into the kept viewer's connections after its reopening.
+    TFmViewKontakt* znovu = Otevri(zadny);
+    ASSERT_EQ(znovu, prohlizec.data()) << Zpravy().join(u'\n').toStdString();
+    znovu->KActQueEditObjektExecute();
+    auto* edit = znovu->findChild<TKDBEdit*>(QStringLiteral("DBEditTelefVlastni"));
+    edit->setFocus();
+    Pis(edit, QStringLiteral("+420 777 000 111"));
+    ASSERT_TRUE(Uloz(*znovu)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota("SELECT string_agg(TYP_ELADR || ':' || ADR_ELADR, ',') FROM TELADR WHERE ID_SUBJC_ELADR = $1",
+                      {zadny.toLongLong()}),
+              QStringLiteral("T:+420 777 000 111"));
+    EXPECT_EQ(Hodnota("SELECT count(*) FROM TELADR WHERE ID_SUBJC_ELADR = $1 AND TYP_ELADR = 'T'",
+                      {dva.toLongLong()}),
+              QStringLiteral("0"));
+    EXPECT_EQ(edit->text(), QStringLiteral("+420 777 000 111"));
+    znovu->close();
+}
+
 // Each opening shows the address facts of its contact (the default postal
 // address's button, further addresses, units) in a kept viewer as in a new
 // one; they come with the opening's data-box question, no statement of
