@@ -10,6 +10,7 @@
 #include "platform/AppContext.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -185,6 +186,34 @@ TEST_F(TKDatObjektServerTest, FolderKnowsWhetherItSearches)
         SCOPED_TRACE(c.Id);
         EXPECT_EQ(Nacteny(c.Id)->JeVyhledavaciSlozka(), c.Vyhledavaci);
     }
+}
+
+// The opener chooses a mail's viewer by the flags the header read brought:
+// a mail's own flags as they are at that read, nothing for another class.
+TEST_F(TKDatObjektServerTest, TheHeaderReadBringsAMailsFlagsAsTheyAreNow)
+{
+    for (const char* sql : {"INSERT INTO TOBJCT (ID_OBJCT, TRIDA_OBJCT, NAZEV_OBJCT) VALUES "
+                            "(91960, 'OBKOEM', 'Poptávka'), (91961, 'OBKOEM', 'Datová zpráva')",
+                            "INSERT INTO TKOMUN (ID_KOMUN) VALUES (91960), (91961)",
+                            "INSERT INTO TEMAIL (ID_EMAIL, FLAGS_EMAIL) VALUES (91960, 0), (91961, 64)"})
+        ASSERT_FALSE(test::Sql(Admin, sql)) << sql;
+    struct Case {
+        const char* Id;
+        std::optional<qint32> Priznaky;
+    };
+    for (const Case& c : {Case{"91960", 0}, Case{"91961", 64}, Case{"91001", std::nullopt}}) {
+        SCOPED_TRACE(c.Id);
+        EXPECT_EQ(Nacteny(c.Id)->PriznakyMailu(), c.Priznaky);
+    }
+    auto mail = Nacteny("91960");
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TEMAIL SET FLAGS_EMAIL = 64 WHERE ID_EMAIL = 91960"));
+    EXPECT_TRUE(mail->Stabilizuj(S("91960")));
+    EXPECT_EQ(mail->PriznakyMailu(), 64);
+    // Another object read into it carries no mail's flags.
+    EXPECT_TRUE(mail->Stabilizuj(S("91001")));
+    EXPECT_EQ(mail->PriznakyMailu(), std::nullopt);
+    mail->Vymaz();
+    EXPECT_EQ(mail->PriznakyMailu(), std::nullopt);
 }
 
 TEST_F(TKDatObjektServerTest, CopyCarriesTheHeaderAndClassButNotTheTexts)

@@ -237,6 +237,7 @@ void TKDatObjekt::Clear()
     OdvazTridu();
     FNavazovatTridu = true;
     FSdileny = false;
+    FPriznakyMailu.reset();
     FInfoProdej = FInfoNakup = FInfoEkonom = FInfoZisky = FInfoNacteno = false;
     ZrusPopisky();
     if (bylStabilni)
@@ -291,6 +292,7 @@ bool TKDatObjekt::Stabilizuj(const QString& id, const QString& kodTridy, bool hl
         return true;
     TKBaseDatObjekt::SetNacten(false);
     FInfoNacteno = false;
+    FPriznakyMailu.reset();
     ZrusPopisky();
     if (!id.isEmpty()) {
         Clear();
@@ -324,10 +326,13 @@ bool TKDatObjekt::NactiHlavicku(const QString& id, bool hlasit, bool bylStabilni
     vars.AddOutput(QStringLiteral("IdOwnGrp"), KT_INT64);
     vars.AddOutput(QStringLiteral("TypObjct"), KT_INT32);
     vars.AddOutput(QStringLiteral("ExObPrv"), KT_BOOLEAN);
+    vars.AddOutput(QStringLiteral("FlagyMailu"), KT_INT32);
+    // A mail's flags come along: the opener chooses its viewer by them.
     static const QString prikaz = QStringLiteral(
         "SELECT TRIDA_OBJCT, NAZEV_OBJCT, CISLO_OBJCT, ID_OWNUSR_OBJCT, ID_OWNGRP_OBJCT, TYP_OBJCT, "
-        "Exists(SELECT * from TOBPRV where ID_OBJCT_OBPRV = :<IdObjct ) as EXPRV "
-        "into :KodTridy, :Nazev, :CisObj, :IdOwnUsr, :IdOwnGrp, :TypObjct, :ExObPrv "
+        "Exists(SELECT * from TOBPRV where ID_OBJCT_OBPRV = :<IdObjct ) as EXPRV, "
+        "CASE WHEN TRIDA_OBJCT = \"OBKOEM\" THEN (SELECT FLAGS_EMAIL from TEMAIL where ID_EMAIL = :<IdObjct) END "
+        "into :KodTridy, :Nazev, :CisObj, :IdOwnUsr, :IdOwnGrp, :TypObjct, :ExObPrv, :FlagyMailu "
         "from TOBJCT where ID_OBJCT = :<IdObjct");
     // An ID that is no number names no row.
     if (!platne || !ProvedHostSQL(s, prikaz, vars)) {
@@ -349,6 +354,8 @@ bool TKDatObjekt::NactiHlavicku(const QString& id, bool hlasit, bool bylStabilni
     SetIdOwnGrp(id64(prvni + 4));
     SetTyp(vars.Value(prvni + 5).toInt());
     FSdileny = vars.Value(prvni + 6).toBool();
+    if (!vars.Value(prvni + 7).isNull())
+        FPriznakyMailu = vars.Value(prvni + 7).toInt();
     const bool slozka = KodTridy().startsWith(QLatin1String("OBSL"));
     SetVyhlSlozka(slozka && s->DejSQLBool(QStringLiteral("SET :Result = ( (SELECT VYHLEDAVACI_SLOZK from TSLOZK "
                                                          "where ID_SLOZK = :<IdObjct) = True )"),

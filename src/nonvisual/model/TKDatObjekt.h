@@ -9,6 +9,7 @@
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TKDatObjekt;
 class TKDatovaTrida;
@@ -100,6 +101,10 @@ public:
     quint8 DejDruhDatVzniku() const;
     bool Sdileny() const { return FSdileny; }
     void SetSdileny(bool value) { FSdileny = value; }
+    // A mail's FLAGS_EMAIL as the last header read found them; none for
+    // another class, a mail whose row the user may not read, or without
+    // that read.
+    std::optional<qint32> PriznakyMailu() const { return FPriznakyMailu; }
 
     // Called with the object when the stabilised flag changes.
     std::function<void(TKDatObjekt* sender)> OnChange;
@@ -169,6 +174,7 @@ private:
     QString FCaptionEditace;
     QString FCaptionOdstraneni;
     bool FSdileny = false;
+    std::optional<qint32> FPriznakyMailu;
     bool FInfoProdej = false;
     bool FInfoNakup = false;
     bool FInfoEkonom = false;

@@ -19,6 +19,9 @@ bool PripravZadostObjektu(const QString& id, bool modalne, TKDatObjekt& objekt, 
         return false;
     }
     zadost.SetObjekt(&objekt);
+    // The header read brought a mail's flags, by which its viewer is chosen.
+    if (const std::optional<qint32> priznaky = objekt.PriznakyMailu())
+        zadost.SetFlagyMailu(*priznaky);
     zadost.SetPredatZadost(modalne ? 1 : 0);
     return true;
 }

@@ -37,14 +37,17 @@ int PriznakyMailu(const QString& id)
 }
 
 // A data-box message asked for without a viewer class gets its own viewer;
-// the flags go with the request to the viewer class's checks.
+// the flags go with the request to the viewer class's checks. Flags the
+// request brought for its mail (those of the header read that made it)
+// are not asked again.
 void UrciProhlizecMailu(TKZadostOprohlizec& zadost)
 {
     const TKDatObjekt* objekt = zadost.Objekt();
     if (!objekt || objekt->KodTridy() != QLatin1String("OBKOEM") || objekt->Id().isEmpty()
         || !zadost.Nazev().isEmpty())
         return;
-    const int priznaky = PriznakyMailu(objekt->Id());
+    const std::optional<qint32> predane = zadost.FlagyMailu();
+    const int priznaky = predane ? *predane : PriznakyMailu(objekt->Id());
     zadost.SetFlagyMailu(priznaky);
     if (priznaky & BitDatoveZpravy)
         zadost.SetNazev(QStringLiteral("TFmViewMailDatZprava"));
