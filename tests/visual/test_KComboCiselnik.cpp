@@ -1,6 +1,7 @@
 // The code-list combo over the master branch's code lists: the undetermined
 // entry and key, keys replaced by the default, a record in edit taking the
-// shown key, disabled keys undone on exit, filtered items and typing x.
+// shown key, disabled keys undone on exit, a disabled combo's colour,
+// filtered items and typing x.
 #include "visual/controls/KComboCiselnik.h"
 
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -221,6 +222,38 @@ TEST_F(KComboCiselnikTest, DisabledKeysAreGreyInTheOpenedList)
     EXPECT_GT(nejtmavsi(zakazany), nejtmavsi(povoleny) + 40);
     forma.hidePopup();
     data.Cancel();
+}
+
+// A disabled combo's text takes its palette's disabled text colour, also
+// when the palette changes after the combo was painted: drawn as a combo
+// made with that palette, with text of that colour.
+TEST_F(KComboCiselnikTest, DisabledComboFollowsItsPalette)
+{
+    const auto zakazany = [&](TKComboCiselnik& combo, const QPalette& paleta) {
+        combo.setPalette(paleta);
+        combo.SetJmenoCiselniku(QStringLiteral("FORMA_UHR"));
+        combo.SetHodnota(QStringLiteral("HO"));
+        combo.setEnabled(false);
+        combo.resize(220, 30);
+        return combo.grab().toImage();
+    };
+    TKComboCiselnik combo(&form);
+    QImage predtim = zakazany(combo, combo.palette());
+    for (const QColor& barva : {QColor(Qt::red), QColor(Qt::blue)}) {
+        SCOPED_TRACE(barva.name().toStdString());
+        QPalette paleta = combo.palette();
+        paleta.setColor(QPalette::Disabled, QPalette::Text, barva);
+        const QImage obraz = zakazany(combo, paleta);
+        TKComboCiselnik novy(&form);
+        EXPECT_EQ(obraz, zakazany(novy, paleta));
+        EXPECT_NE(obraz, predtim);
+        bool maBarvu = false;
+        for (int y = 0; y < obraz.height() && !maBarvu; ++y)
+            for (int x = 0; x < obraz.width() && !maBarvu; ++x)
+                maBarvu = obraz.pixelColor(x, y) == barva;
+        EXPECT_TRUE(maBarvu);
+        predtim = obraz;
+    }
 }
 
 TEST_F(KComboCiselnikTest, FilteredItemsAndTheMissingHook)

@@ -556,10 +556,11 @@ void TFmViewProdukt::NactiUdajeProduktu()
 // The basic selling price valid today; the list's price start is its hint.
 void TFmViewProdukt::ZobrazZakladniCenu(const TField* cena, const TField* od)
 {
-    FCenaProdejni->VymazHodnotu();
     FLblKDatu->setText(QStringLiteral("(k ") + QDate::currentDate().toString(QStringLiteral("d.M.yyyy")) + u')');
-    if (IdProduktu().isEmpty())
+    if (IdProduktu().isEmpty()) {
+        FCenaProdejni->VymazHodnotu();
         return;
+    }
     FCenaProdejni->SetUserValue(QVariant::fromValue(cena ? cena->AsCurrency() : Currency()));
     const QString napoveda = od ? QStringLiteral("Cena platí od %1")
                                       .arg(od->AsDateTime().toString(QStringLiteral("d.M.yyyy H:mm")))

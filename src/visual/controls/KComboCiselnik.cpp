@@ -248,9 +248,22 @@ void TKComboCiselnik::paintEvent(QPaintEvent*)
     QStyleOptionComboBox volby;
     initStyleOption(&volby);
     if (JeZakazany(currentIndex()) || !isEnabled())
-        volby.palette.setColor(QPalette::ButtonText, volby.palette.color(QPalette::Disabled, QPalette::Text));
+        volby.palette = SedaPaleta(volby.palette);
     painter.drawComplexControl(QStyle::CC_ComboBox, volby);
     painter.drawControl(QStyle::CE_ComboBoxLabel, volby);
+}
+
+// The palette is kept while the widget's stays: a palette changed at every
+// paint has a new cache key, and the style then draws the combo's frame
+// again instead of taking it from its pixmap cache.
+const QPalette& TKComboCiselnik::SedaPaleta(const QPalette& paleta)
+{
+    if (paleta.cacheKey() != FKlicPaletySede) {
+        FSedaPaleta = paleta;
+        FSedaPaleta.setColor(QPalette::ButtonText, paleta.color(QPalette::Disabled, QPalette::Text));
+        FKlicPaletySede = paleta.cacheKey();
+    }
+    return FSedaPaleta;
 }
 
 // ---- the data-aware code-list combo

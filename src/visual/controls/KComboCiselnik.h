@@ -2,6 +2,7 @@
 
 #include "visual/controls/LumraCustomComboBox.h"
 
+#include <QPalette>
 #include <QStringList>
 
 class QAbstractItemDelegate;
@@ -62,6 +63,8 @@ protected:
 private:
     void NactiDelkuKlice();
     void PridejNeurceno();
+    // The palette with the grey text of a disabled entry or combo.
+    const QPalette& SedaPaleta(const QPalette& paleta);
 
     QString FJmenoCiselniku;
     TKStdCiselnik* FCiselnik = nullptr;
@@ -70,6 +73,8 @@ private:
     QStringList FDisabledItems;
     QString FHodnotaPriVstupu;
     QAbstractItemDelegate* FDelegat = nullptr; // the list's, made on its first opening
+    QPalette FSedaPaleta;
+    qint64 FKlicPaletySede = 0;
 };
 
 // The code-list combo of a record's field: the key is the field's value,
