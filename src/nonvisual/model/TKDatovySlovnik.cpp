@@ -167,33 +167,33 @@ public:
     static std::unique_ptr<TRadekBokem> Z(const TRowsBeside& radky)
     {
         auto radek = std::unique_ptr<TRadekBokem>(new TRadekBokem(radky));
+        const QStringList& sloupce = radky.Columns();
         for (int i = 0; i < sPocetSloupcu; ++i) {
-            const auto shodny = std::find_if(radky.Columns.cbegin(), radky.Columns.cend(), [i](const QString& nazev) {
+            const auto shodny = std::find_if(sloupce.cbegin(), sloupce.cend(), [i](const QString& nazev) {
                 return nazev.compare(QLatin1String(SloupceFieldu[i]), Qt::CaseInsensitive) == 0;
             });
-            if (shodny == radky.Columns.cend())
+            if (shodny == sloupce.cend())
                 return nullptr;
-            radek->FSloupce[size_t(i)] = size_t(shodny - radky.Columns.cbegin());
+            radek->FSloupce[size_t(i)] = int(shodny - sloupce.cbegin());
         }
         return radek;
     }
 
-    bool Eof() const override { return FRadek >= FRadky.Rows.size(); }
+    bool Eof() const override { return FRadek >= FRadky.Count(); }
     void Next() override { ++FRadek; }
-    QString Text(TSloupecFieldu s) const override { return Hodnota(s).value_or(QString()); }
-    bool JeNull(TSloupecFieldu s) const override { return !Hodnota(s).has_value(); }
-    bool Ano(TSloupecFieldu s) const override { return Hodnota(s) == QLatin1String("t"); }
+    QString Text(TSloupecFieldu s) const override { return FRadky.Text(FRadek, FSloupce[s]); }
+    bool JeNull(TSloupecFieldu s) const override { return FRadky.IsNull(FRadek, FSloupce[s]); }
+    bool Ano(TSloupecFieldu s) const override { return FRadky.IsTrue(FRadek, FSloupce[s]); }
 
 private:
     explicit TRadekBokem(const TRowsBeside& radky)
         : FRadky(radky)
     {
     }
-    const std::optional<QString>& Hodnota(TSloupecFieldu s) const { return FRadky.Rows[FRadek][FSloupce[s]]; }
 
     const TRowsBeside& FRadky;
     size_t FRadek = 0;
-    std::array<size_t, sPocetSloupcu> FSloupce{};
+    std::array<int, sPocetSloupcu> FSloupce{};
 };
 
 } // namespace
