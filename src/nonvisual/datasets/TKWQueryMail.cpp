@@ -201,7 +201,7 @@ void TKWQueryMail::UlozSloupceZpravy(const QString& volani, const TKSQLArgs& arg
 void TKWQueryMail::DoAfterClose()
 {
     FAdresati.Clear();
-    FHledanaAdresa.reset();
+    ZapomenHledanouAdresu();
     TKWQueryKomunikace::DoAfterClose();
 }
 

@@ -98,6 +98,9 @@ public:
     // shown when wanted.
     bool KontrolaOdeslani(bool zpravy);
     void NastavIdEladrOdes();
+    // The sender's address looked up last is looked up again at the next
+    // post (a query kept open for another opening forgets it as a closed one).
+    void ZapomenHledanouAdresu() { FHledanaAdresa.reset(); }
     void NaplnPrivateProperty();
 
     // The codes of NaplnMsgSynapse.

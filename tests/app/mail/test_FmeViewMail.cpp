@@ -34,6 +34,7 @@
 #include "visual/controls/LumraHTMLEditor.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/controls/TKDBRichEdit.h"
+#include "visual/controls/TKEditElAdr.h"
 #include "visual/dialogs/TMemoTiskDialog.h"
 
 #include <QPointer>
@@ -56,6 +57,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
+#include <functional>
 #include <gmime/gmime.h>
 
 namespace {
@@ -135,21 +137,26 @@ protected:
                         const QByteArray& surova = {})
     {
         const QString id = NovyObjekt(QStringLiteral("OBKOEM"), QStringLiteral("Zásilka %1").arg(QChar::fromLatin1(zdroj)));
-        QString popisky;
-        if (!surova.isEmpty()) {
-            TKMimeMess analyza;
-            analyza.SetText(surova);
-            analyza.DecodeMessage();
-            analyza.AnalyzujZpravu();
-            popisky = analyza.Popisky().DejText();
-        }
         Hodnota("UPDATE TEMAIL SET SOURCE_EMAIL = $1, DRAFT_EMAIL = $2, STAV_EMAIL = $3, DATA_EMAIL = NULLIF($4, ''), "
                 "STRUKT_EMAIL = NULLIF($5, '') WHERE ID_EMAIL = $6 RETURNING ID_EMAIL",
-                {QString(QChar::fromLatin1(zdroj)), koncept, stav, QString::fromUtf8(surova), popisky, id.toLongLong()});
+                {QString(QChar::fromLatin1(zdroj)), koncept, stav, QString::fromUtf8(surova), Popisky(surova),
+                 id.toLongLong()});
         Hodnota("UPDATE TOBJCT SET TEXT_FORM_OBJCT = $1, TEXT_OBJCT = NULLIF($2, '') WHERE ID_OBJCT = $3 "
                 "RETURNING ID_OBJCT",
                 {QString::fromLatin1(format), text, id.toLongLong()});
         return id;
+    }
+
+    // The attachments' structure a received raw image is stored with.
+    static QString Popisky(const QByteArray& surova)
+    {
+        if (surova.isEmpty())
+            return {};
+        TKMimeMess analyza;
+        analyza.SetText(surova);
+        analyza.DecodeMessage();
+        analyza.AnalyzujZpravu();
+        return analyza.Popisky().DejText();
     }
 
     TFmViewMail* Otevri(const QString& id)
@@ -1179,5 +1186,132 @@ TEST_F(FmeViewMailTest, ALoadsPropertiesComeWithItsLabelsAsTheQueryReadsThem)
         EXPECT_EQ(vlastnosti(*prohlizec->QueMail()), ocekavane);
         kept = prohlizec;
         ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+    }
+}
+
+// A mail's class shows no receivables: its opening asks the server for no
+// actor (the row holds it) and no amounts, with or without an actor, and
+// shows no warning, also in the kept viewer.
+TEST_F(FmeViewMailTest, AMailsOpeningAsksNoActorAndShowsNoReceivables)
+{
+    const QString firma = Hodnota(
+        "SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR' AND NAZEV_OBJCT = 'Pekárna U Splavu s.r.o.'");
+    ASSERT_FALSE(firma.isEmpty());
+    const QString sAkterem = Mail('I', false);
+    const QString bezAktera = Mail('I', false);
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(firma, sAkterem));
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = NULL WHERE ID_OBJCT = %1").arg(bezAktera));
+    TPohledavkyPoSplatnosti pohledavky;
+    for (const QString& id : {sAkterem, bezAktera, sAkterem}) {
+        SCOPED_TRACE(id.toStdString());
+        QPointer<TFmViewMail> prohlizec;
+        const QByteArray sent = Odeslane(Session().Handle(), [&] { prohlizec = Otevri(id); }, false);
+        ASSERT_TRUE(prohlizec);
+        EXPECT_FALSE(sent.toLower().contains("dej_id_actor"));
+        EXPECT_EQ(pohledavky.Dotazy, QStringList());
+        EXPECT_TRUE(prohlizec->LblZPwarning()->isHidden());
+        ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+    }
+}
+
+namespace {
+
+// A received image with one attachment of the name.
+QByteArray SPrilohou(const char* priloha)
+{
+    return QByteArray("From: jana@papirnictvi.example\r\nTo: obchod@firma.example\r\nSubject: Poptavka\r\n"
+                      "MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"b\"\r\n\r\n--b\r\n"
+                      "Content-Type: text/plain; charset=utf-8\r\n\r\nText.\r\n--b\r\n"
+                      "Content-Type: application/pdf; name=\"")
+           + priloha + "\"\r\nContent-Transfer-Encoding: base64\r\n\r\nJVBERi0xLjQK\r\n--b--\r\n";
+}
+
+} // namespace
+
+// The mail viewer keeps its class query open while it is hidden: each
+// opening of the kept viewer shows the mail as a new viewer would, its
+// subject, body, addressees, attachments and task label, also for the
+// same mail changed by another session meanwhile and for one without a
+// body or addressees; a mail the user may not read is refused and the
+// viewer stays kept for the next one.
+TEST_F(FmeViewMailTest, AKeptViewerWithItsQueryOpenShowsEachMailAsItIsNow)
+{
+    const auto postav = [this](const char* predmet, const char* telo, const QStringList& adresati,
+                               const char* priloha, bool ukol, const QString& stavajici = {}) {
+        const QByteArray surova = priloha ? SPrilohou(priloha) : QByteArray();
+        const QString id = stavajici.isEmpty() ? Mail('I', false, 0, "T", {}, surova) : stavajici;
+        Hodnota("UPDATE TEMAIL SET DATA_EMAIL = NULLIF($1, ''), STRUKT_EMAIL = NULLIF($2, '') WHERE ID_EMAIL = $3 "
+                "RETURNING ID_EMAIL",
+                {QString::fromUtf8(surova), Popisky(surova), id.toLongLong()});
+        Hodnota("UPDATE TOBJCT SET NAZEV_OBJCT = $1, TEXT_OBJCT = $2 WHERE ID_OBJCT = $3 RETURNING ID_OBJCT",
+                {QString::fromUtf8(predmet), telo ? QVariant(QString::fromUtf8(telo)) : QVariant(), id.toLongLong()});
+        Pg(QStringLiteral("DELETE FROM TVAOZX WHERE ID_EMAIL_VAOZX = %1").arg(id));
+        for (int i = 0; i < adresati.size(); ++i)
+            Hodnota("INSERT INTO TVAOZX (ID_EMAIL_VAOZX, PORADI_VAOZX, ADRESA_VAOZX, DRUH_KOPIE_VAOZX, TYP_ADR_VAOZX) "
+                    "VALUES ($1, $2, $3, 0, 'E') RETURNING ID_EMAIL_VAOZX",
+                    {id.toLongLong(), i + 1, adresati[i]});
+        Pg(QStringLiteral("DELETE FROM TVAZBY WHERE ID_ROLES_VAZBY = 172 AND ID_B_VAZBY = %1").arg(id));
+        if (ukol)
+            Vazba(172, NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Řešitel úkolu")), id);
+        return id;
+    };
+    const auto ukazuje = [](TFmViewMail* prohlizec) {
+        QStringList prilohy;
+        for (int i = 0; i < prohlizec->Prilohy()->topLevelItemCount(); ++i)
+            prilohy << prohlizec->Prilohy()->topLevelItem(i)->text(0);
+        return QStringList{prohlizec->findChild<TKDBEdit*>(QStringLiteral("KDBEditSubject"))->text(),
+                           prohlizec->MemoText()->toPlainText(),
+                           prohlizec->findChild<TKEditElAdr*>(QStringLiteral("KEditElAdrOrig"))->text(),
+                           prilohy.join(u','),
+                           prohlizec->findChild<QLabel*>(QStringLiteral("KLblExistUkoly"))->isVisibleTo(prohlizec)
+                               ? QStringLiteral("úkol")
+                               : QString()};
+    };
+    const QString a = postav("Zásilka A", "Tělo A", {"a1@x.example", "a2@x.example"}, "a.pdf", true);
+    const QString b = postav("Zásilka B", "Tělo B", {"b1@x.example"}, nullptr, false);
+    const QString bezTela = postav("Zásilka bez těla", nullptr, {}, nullptr, false);
+    const QString skryta = Mail('I', false);
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNGRP_OBJCT = NULL, ID_OWNUSR_OBJCT = NULL, PRAVA_OTH_OBJCT = '' "
+                      "WHERE ID_OBJCT = %1").arg(skryta));
+    struct TPripad {
+        const char* Nazev;
+        QString Id;
+        std::function<void()> Zmena; // another session's, while the viewer is hidden
+        QStringList Ukazuje;
+    };
+    const TPripad pripady[] = {
+        {"A", a, {}, {"Zásilka A", "Tělo A", "a1@x.example; a2@x.example", "a.pdf", "úkol"}},
+        {"B after A", b, {}, {"Zásilka B", "Tělo B", "b1@x.example", "", ""}},
+        {"B changed meanwhile", b,
+         [&] { postav("Zásilka B změněná", "Tělo B změněné", {"b1@x.example", "b2@x.example"}, "b.pdf", true, b); },
+         {"Zásilka B změněná", "Tělo B změněné", "b1@x.example; b2@x.example", "b.pdf", "úkol"}},
+        {"without body", bezTela, {}, {"Zásilka bez těla", "", "", "", ""}},
+        {"A again", a, {}, {"Zásilka A", "Tělo A", "a1@x.example; a2@x.example", "a.pdf", "úkol"}},
+    };
+    QPointer<TFmViewMail> kept;
+    for (const TPripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.Nazev);
+        if (pripad.Zmena) {
+            pripad.Zmena();
+            test::Idle(300);
+        }
+        TFmViewMail* prohlizec = Otevri(pripad.Id);
+        ASSERT_NE(prohlizec, nullptr);
+        if (kept)
+            EXPECT_EQ(prohlizec, kept.data()) << "the kept viewer took the mail";
+        EXPECT_EQ(prohlizec->GetAktObj()->Id(), pripad.Id);
+        EXPECT_EQ(ukazuje(prohlizec), pripad.Ukazuje);
+        kept = prohlizec;
+        ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+        ASSERT_TRUE(kept->QueMail()->Active()) << "the query stays open while hidden";
+        if (pripad.Id == bezTela) {
+            // Refused: no viewer shows the mail, the kept one waits on.
+            VymazZpravy();
+            GlobAkce().OtevriProhlizecId(skryta, nullptr, false);
+            EXPECT_EQ(Prohlizec(skryta), nullptr);
+            EXPECT_FALSE(Zpravy().isEmpty());
+            ASSERT_TRUE(kept);
+            EXPECT_TRUE(kept->isHidden());
+        }
     }
 }
