@@ -1315,3 +1315,37 @@ TEST_F(FmeViewMailTest, AKeptViewerWithItsQueryOpenShowsEachMailAsItIsNow)
         }
     }
 }
+
+// The relation whose validity the viewer edits, asked for one mail after
+// another in one session (its statements' plans kept between the calls):
+// the viewer's link when it joins the mail with a contact, else the mail's
+// oldest relation with a contact on either side, else none.
+TEST_F(FmeViewMailTest, TheValidityRelationIsEachMailsOwnAcrossCallsOfOneSession)
+{
+    const QString kontakt = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Kontakt zásilek"));
+    const QString osoba = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Osoba zásilek"));
+    const QString naA = Mail('I', false);
+    const QString naB = Mail('I', false);
+    const QString obe = Mail('I', false);
+    const QString zadna = Mail('I', false);
+    const QString vazbaA = Vazba(5, naA, kontakt);
+    const QString vazbaB = Vazba(172, osoba, naB);
+    const QString starsi = Vazba(172, osoba, obe);
+    const QString novejsi = Vazba(5, obe, kontakt);
+    const struct {
+        QString Zasilka, Odkaz, Vazba;
+    } pripady[] = {{naA, "0", vazbaA},      {naB, "0", vazbaB},   {obe, "0", starsi}, {zadna, "0", "0"},
+                   {obe, novejsi, novejsi}, {zadna, vazbaA, "0"}, {naA, vazbaB, vazbaA}};
+    QStringList hodnoty, ocekavane;
+    for (int kolo = 0; kolo < 3; ++kolo) {
+        for (const auto& p : pripady) {
+            hodnoty << QStringLiteral("(%1, %2, %3)").arg(hodnoty.size()).arg(p.Zasilka, p.Odkaz);
+            ocekavane << p.Vazba;
+        }
+    }
+    const QByteArray sql = QStringLiteral("SELECT string_agg(Dej_IdVazby_Set_Platnost(m, v)::text, ',' ORDER BY n) "
+                                          "FROM (VALUES %1) AS t(n, m, v)")
+                               .arg(hodnoty.join(u','))
+                               .toUtf8();
+    EXPECT_EQ(Hodnota(sql.constData()), ocekavane.join(u','));
+}
