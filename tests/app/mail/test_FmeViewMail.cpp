@@ -1265,7 +1265,8 @@ TEST_F(FmeViewMailTest, AKeptViewerWithItsQueryOpenShowsEachMailAsItIsNow)
                            prilohy.join(u','),
                            prohlizec->findChild<QLabel*>(QStringLiteral("KLblExistUkoly"))->isVisibleTo(prohlizec)
                                ? QStringLiteral("úkol")
-                               : QString()};
+                               : QString(),
+                           prohlizec->ActDeleteDataEmail()->isVisible() ? QStringLiteral("mazání příloh") : QString()};
     };
     const QString a = postav("Zásilka A", "Tělo A", {"a1@x.example", "a2@x.example"}, "a.pdf", true);
     const QString b = postav("Zásilka B", "Tělo B", {"b1@x.example"}, nullptr, false);
@@ -1280,13 +1281,13 @@ TEST_F(FmeViewMailTest, AKeptViewerWithItsQueryOpenShowsEachMailAsItIsNow)
         QStringList Ukazuje;
     };
     const TPripad pripady[] = {
-        {"A", a, {}, {"Zásilka A", "Tělo A", "a1@x.example; a2@x.example", "a.pdf", "úkol"}},
-        {"B after A", b, {}, {"Zásilka B", "Tělo B", "b1@x.example", "", ""}},
+        {"A", a, {}, {"Zásilka A", "Tělo A", "a1@x.example; a2@x.example", "a.pdf", "úkol", "mazání příloh"}},
+        {"B after A", b, {}, {"Zásilka B", "Tělo B", "b1@x.example", "", "", ""}},
         {"B changed meanwhile", b,
          [&] { postav("Zásilka B změněná", "Tělo B změněné", {"b1@x.example", "b2@x.example"}, "b.pdf", true, b); },
-         {"Zásilka B změněná", "Tělo B změněné", "b1@x.example; b2@x.example", "b.pdf", "úkol"}},
-        {"without body", bezTela, {}, {"Zásilka bez těla", "", "", "", ""}},
-        {"A again", a, {}, {"Zásilka A", "Tělo A", "a1@x.example; a2@x.example", "a.pdf", "úkol"}},
+         {"Zásilka B změněná", "Tělo B změněné", "b1@x.example; b2@x.example", "b.pdf", "úkol", "mazání příloh"}},
+        {"without body", bezTela, {}, {"Zásilka bez těla", "", "", "", "", ""}},
+        {"A again", a, {}, {"Zásilka A", "Tělo A", "a1@x.example; a2@x.example", "a.pdf", "úkol", "mazání příloh"}},
     };
     QPointer<TFmViewMail> kept;
     for (const TPripad& pripad : pripady) {
