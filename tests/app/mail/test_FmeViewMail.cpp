@@ -38,6 +38,7 @@
 #include "visual/dialogs/TMemoTiskDialog.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QAction>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -82,12 +83,16 @@ const char* const HtmlSeSkriptem = "From: odesilatel@x.example\r\n"
                                    "<img src=\"http://vzdaleny.example/sledovani.png\"></body></html>\r\n"
                                    "--alt--\r\n";
 
-// The calls of a routine (its name in lower case) in the traces of one
-// session, fed in their order: a named statement is parsed once and bound
-// at each call until its name is parsed for another text.
+// The calls of a routine (its name in lower case; a function by the
+// statement that selects it) in the traces of one session, fed in their
+// order: a named statement is parsed once and bound at each call until its
+// name is parsed for another text.
 class TVolaniRutiny {
 public:
-    explicit TVolaniRutiny(const char* rutina) : FVolani(QByteArray("call ") + rutina + '(') {}
+    explicit TVolaniRutiny(const char* rutina, const char* prikaz = "call ")
+        : FVolani(QByteArray(prikaz) + rutina + '(')
+    {
+    }
     int Pocet(const QByteArray& trace)
     {
         int pocet = 0;
@@ -1132,11 +1137,19 @@ TEST_F(FmeViewMailTest, ALoadsPropertiesComeWithItsLabelsAsTheQueryReadsThem)
     };
     TVolaniRutiny spolecne("dej_stitky_vlastnosti_zasilky");
     TVolaniRutiny samotne("dej_vlastnosti_emailu");
-    // The calls of both in what run sends on the session's own connection
-    // (the cursors' reader names its statements apart).
+    TVolaniRutiny adresati("dej_radky_adresatu", "select ");
+    // The calls of the three in what run sends on the session's own
+    // connection (the cursors' reader names its statements apart): the
+    // addressees come with the labels, or by a statement of their own.
     const auto volani = [&](const std::function<void()>& run) {
         const QByteArray sent = Odeslane(Session().Handle(), run, false);
-        return std::pair{spolecne.Pocet(sent), samotne.Pocet(sent)};
+        return std::tuple{spolecne.Pocet(sent), samotne.Pocet(sent), adresati.Pocet(sent)};
+    };
+    const auto radky = [](TKWQueryMail& q) {
+        QStringList adresy;
+        for (int i = 0; i < q.Adresati().Count(); ++i)
+            adresy << q.Adresati().Item(i).Adresa + u'/' + QString::number(int(q.Adresati().Item(i).DruhKopie));
+        return adresy.join(u',');
     };
     QPointer<TFmViewMail> kept;
     for (const Pripad& p : pripady) {
@@ -1153,6 +1166,12 @@ TEST_F(FmeViewMailTest, ALoadsPropertiesComeWithItsLabelsAsTheQueryReadsThem)
         }
         if (p.ukol)
             Vazba(172, NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Řešitel úkolu")), id);
+        // Each mail another number of addressees (none for the first), of
+        // all kinds of copy.
+        for (int i = 0; i < int(&p - pripady); ++i)
+            Hodnota("INSERT INTO TVAOZX (ID_EMAIL_VAOZX, PORADI_VAOZX, ADRESA_VAOZX, DRUH_KOPIE_VAOZX, TYP_ADR_VAOZX) "
+                    "VALUES ($1, $2, $3, $4, 'E') RETURNING ID_EMAIL_VAOZX",
+                    {id.toLongLong(), i + 1, QStringLiteral("adresat%1@x.example").arg(i), i % 3});
         // The other session's events of the mail handled before.
         test::Idle(300);
 
@@ -1169,21 +1188,26 @@ TEST_F(FmeViewMailTest, ALoadsPropertiesComeWithItsLabelsAsTheQueryReadsThem)
         if (p.role == 4)
             EXPECT_FALSE(vlastni.IdVazbyOdeslani.isEmpty()) << "the case has the relation it names";
         const QString ocekavane = vlastnosti(vlastni);
+        const QString ocekavaniAdresati = radky(vlastni);
+        EXPECT_EQ(vlastni.Adresati().Count(), int(&p - pripady));
         vlastni.Close();
 
         TFmViewMail* prohlizec = nullptr;
-        EXPECT_EQ(volani([&] { prohlizec = Otevri(id); }), std::pair(1, 0)) << "one call answers both";
+        EXPECT_EQ(volani([&] { prohlizec = Otevri(id); }), std::tuple(1, 0, 0)) << "one call answers all";
         ASSERT_NE(prohlizec, nullptr);
         if (kept)
             EXPECT_EQ(prohlizec, kept.data()) << "the kept viewer took the mail";
         EXPECT_EQ(vlastnosti(*prohlizec->QueMail()), ocekavane);
+        EXPECT_EQ(radky(*prohlizec->QueMail()), ocekavaniAdresati);
+        EXPECT_FALSE(prohlizec->QueMail()->Adresati().Modified());
         const auto* ukoly = prohlizec->findChild<QLabel*>(QStringLiteral("KLblExistUkoly"));
         ASSERT_NE(ukoly, nullptr);
         EXPECT_EQ(ukoly->isVisibleTo(prohlizec), p.ukol);
 
         // A refresh of the row outside a load reads them itself.
-        EXPECT_EQ(volani([&] { prohlizec->QueMail()->Refresh(); }), std::pair(0, 1));
+        EXPECT_EQ(volani([&] { prohlizec->QueMail()->Refresh(); }), std::tuple(0, 1, 1));
         EXPECT_EQ(vlastnosti(*prohlizec->QueMail()), ocekavane);
+        EXPECT_EQ(radky(*prohlizec->QueMail()), ocekavaniAdresati);
         kept = prohlizec;
         ASSERT_TRUE(ZavrenJePonechan(prohlizec));
     }
@@ -1349,4 +1373,40 @@ TEST_F(FmeViewMailTest, TheValidityRelationIsEachMailsOwnAcrossCallsOfOneSession
                                .arg(hodnoty.join(u','))
                                .toUtf8();
     EXPECT_EQ(Hodnota(sql.constData()), ocekavane.join(u','));
+}
+
+// The labels' call failing (its right taken for the test), the opening
+// reports it and the query reads the mail's addressees and properties
+// itself: the viewer shows them and the list is the mail's, unchanged.
+TEST_F(FmeViewMailTest, AFailedLabelsCallLeavesTheQueryToReadTheAddresseesItself)
+{
+    const QString id = Mail('I', false);
+    for (int i = 0; i < 2; ++i)
+        Hodnota("INSERT INTO TVAOZX (ID_EMAIL_VAOZX, PORADI_VAOZX, ADRESA_VAOZX, DRUH_KOPIE_VAOZX, TYP_ADR_VAOZX) "
+                "VALUES ($1, $2, $3, 0, 'E') RETURNING ID_EMAIL_VAOZX",
+                {id.toLongLong(), i + 1, QStringLiteral("prijemce%1@x.example").arg(i)});
+    const QString rutina = Hodnota("SELECT p.oid::regprocedure::text FROM pg_proc p WHERE p.proname = "
+                                   "'dej_stitky_vlastnosti_zasilky' AND p.pronamespace = current_schema()::regnamespace");
+    ASSERT_FALSE(rutina.isEmpty());
+    Pg(QStringLiteral("REVOKE EXECUTE ON PROCEDURE %1 FROM PUBLIC").arg(rutina));
+    const auto vratit = qScopeGuard([&] { Pg(QStringLiteral("GRANT EXECUTE ON PROCEDURE %1 TO PUBLIC").arg(rutina)); });
+    VymazZpravy();
+    TFmViewMail* prohlizec = Otevri(id);
+    ASSERT_NE(prohlizec, nullptr);
+    EXPECT_FALSE(Zpravy().isEmpty()) << "the failure is reported";
+    const TSeznamAdresatu& adresati = prohlizec->QueMail()->Adresati();
+    ASSERT_EQ(adresati.Count(), 2);
+    EXPECT_EQ(adresati.Item(0).Adresa, QStringLiteral("prijemce0@x.example"));
+    EXPECT_EQ(adresati.Item(1).Adresa, QStringLiteral("prijemce1@x.example"));
+    EXPECT_FALSE(adresati.Modified());
+    EXPECT_FALSE(adresati.NacteniSelhalo());
+    EXPECT_EQ(prohlizec->findChild<TKEditElAdr*>(QStringLiteral("KEditElAdrOrig"))->text(),
+              QStringLiteral("prijemce0@x.example; prijemce1@x.example"));
+    TKWQueryMail vlastni;
+    vlastni.SetConnection(&Session());
+    vlastni.SetKodTridy(QStringLiteral("OBKOEM"));
+    vlastni.SetIdObjektu(id);
+    vlastni.Open();
+    EXPECT_EQ(prohlizec->QueMail()->SmiOdpovedet, vlastni.SmiOdpovedet) << "the properties read by the query";
+    EXPECT_EQ(prohlizec->QueMail()->SmiPredat, vlastni.SmiPredat);
 }
