@@ -386,6 +386,7 @@ void TFrameNabidkaProduktu::Inicializovat(const TKDatObjekt* vstup, TKIniFile* n
     FQueProdukty->SetBezFieldu({QStringLiteral("CENA_PRODEJ_PRODU"), QStringLiteral("MNOZ_SKLADEM_PRODU")});
     FQueProdukt->SetConnection(session);
     FQueProdukt->SetKodTridy(TKWQueryProdukt::KodObsluhovaneTridy());
+    FQueProdukt->SetCenaSRadkem(Prodejni(DruhCeny()));
     // The tree builds itself once its kinds are known.
     FStrom->SetActive(false);
     FStrom->SetDataBase(session);
@@ -523,6 +524,11 @@ void TFrameNabidkaProduktu::PoPosunu()
         return;
     }
     try {
+        // A selling price comes with the row, for the document's customer
+        // (none for the basic price) and its date.
+        const TDruhCeny druhCeny = DruhCeny();
+        if (Prodejni(druhCeny))
+            FQueProdukt->NastavCenuSRadkem(druhCeny == TDruhCeny::ProdejniAkterovi ? Akter() : QString(), DatumCeny());
         FQueProdukt->SetIdObjektu(id);
         FQueProdukt->Open();
     } catch (std::exception& e) {
@@ -569,43 +575,73 @@ void TFrameNabidkaProduktu::RefrInfoProdukt()
     }
 }
 
-void TFrameNabidkaProduktu::UkazCenu()
+TFrameNabidkaProduktu::TDruhCeny TFrameNabidkaProduktu::DruhCeny() const
 {
     const QString kod = FVstup->KodTridy();
-    const bool cenik = kod.startsWith(QLatin1String("OBDMSMCP")) || kod.startsWith(QLatin1String("OBDMSMCN"));
-    if (!cenik && !FDatumVstupu)
-        FDatumVstupu = FVstup->DejDatVzniku();
-    const TDateTime datum = cenik ? Now() : *FDatumVstupu;
-    const QString actor = FIdActor == QLatin1String("0") ? QString() : FIdActor;
     const auto je = [&kod](std::initializer_list<const char*> kody) {
         for (const char* k : kody)
             if (kod == QLatin1String(k))
                 return true;
         return false;
     };
+    if (je({"OBDMSMBD", "OBDMSMBV", "OBDODLPR", "OBDODDNA"}))
+        return TDruhCeny::Nakupni;
+    if (je({"OBDMSMBZ", "OBDODLVY", "OBDODDPR"}))
+        return TDruhCeny::ProdejniAkterovi;
+    if (kod.startsWith(QLatin1String("OBDOSK")) || kod == QLatin1String("OBPDSKHMVY"))
+        return TDruhCeny::Skladova;
+    return TDruhCeny::Zakladni;
+}
+
+bool TFrameNabidkaProduktu::Prodejni(TDruhCeny druh)
+{
+    return druh == TDruhCeny::ProdejniAkterovi || druh == TDruhCeny::Zakladni;
+}
+
+TDateTime TFrameNabidkaProduktu::DatumCeny()
+{
+    const QString kod = FVstup->KodTridy();
+    if (kod.startsWith(QLatin1String("OBDMSMCP")) || kod.startsWith(QLatin1String("OBDMSMCN")))
+        return Now();
+    if (!FDatumVstupu)
+        FDatumVstupu = FVstup->DejDatVzniku();
+    return *FDatumVstupu;
+}
+
+QString TFrameNabidkaProduktu::Akter() const
+{
+    return FIdActor == QLatin1String("0") ? QString() : FIdActor;
+}
+
+void TFrameNabidkaProduktu::UkazCenu()
+{
+    const TDruhCeny druhCeny = DruhCeny();
     Currency cena;
     QString mena;
     QString druh;
-    bool prodejni = false;
-    if (je({"OBDMSMBD", "OBDMSMBV", "OBDODLPR", "OBDODDNA"})) {
+    switch (druhCeny) {
+    case TDruhCeny::Nakupni: {
         Currency nakupni;
-        cena = FQueProdukt->DejProdCenu(actor, QStringLiteral("NAK"), FVolbaKursu, datum, nakupni);
+        cena = FQueProdukt->DejProdCenu(Akter(), QStringLiteral("NAK"), FVolbaKursu, DatumCeny(), nakupni);
         druh = QStringLiteral("Nákupní cena (pro příslušného aktéra)");
-    } else if (je({"OBDMSMBZ", "OBDODLVY", "OBDODDPR"})) {
-        Currency cenikova;
-        cena = FQueProdukt->DejProdCenu(actor, QString(), Currency(1), FVolbaKursu.isEmpty() ? 'D' : FVolbaKursu.at(0).unicode(),
-                                        datum, cenikova, mena);
-        druh = QStringLiteral("Prodejní cena (pro příslušného aktéra)");
-        prodejni = true;
-    } else if (kod.startsWith(QLatin1String("OBDOSK")) || kod == QLatin1String("OBPDSKHMVY")) {
+        break;
+    }
+    case TDruhCeny::Skladova:
         cena = FQueProdukt->DejSkladCenu(DejSklad());
         druh = QStringLiteral("Skladová cena");
-    } else {
-        Currency cenikova;
-        cena = FQueProdukt->DejProdCenu(QString(), QString(), datum, cenikova);
+        break;
+    // The selling prices came with the product's row (PoPosunu).
+    case TDruhCeny::ProdejniAkterovi:
+        cena = FQueProdukt->CenaSRadkem();
+        mena = FQueProdukt->MenaSRadkem();
+        druh = QStringLiteral("Prodejní cena (pro příslušného aktéra)");
+        break;
+    case TDruhCeny::Zakladni:
+        cena = FQueProdukt->CenaSRadkem();
         druh = QStringLiteral("Prodejní cena - základní");
-        prodejni = true;
+        break;
     }
+    const bool prodejni = Prodejni(druhCeny);
     const QString skupina = PoleProduktu(QStringLiteral("KOD_PROSK_PRODU"));
     const bool varovat = prodejni && !skupina.isEmpty() && TKNabidkaProduktu::VarujeCenovaSkupina(Session(), skupina);
     QLabel* hodnota = Hodnota(QStringLiteral("Cena:"));
