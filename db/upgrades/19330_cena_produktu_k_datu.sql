@@ -3,7 +3,7 @@
 -- dotazu jako řádek produktu místo zvláštního volání procedury
 -- Cen_Dej_Prod_Cenu_Ext, která teď počítá touž funkcí. Tytéž ceny.
 
-CREATE FUNCTION Cen_Dej_Prod_Cenu_K_Datu(IdProduktu bigint, DtUskutecneni timestamp, IdZakaznika bigint,
+CREATE OR REPLACE FUNCTION Cen_Dej_Prod_Cenu_K_Datu(IdProduktu bigint, DtUskutecneni timestamp, IdZakaznika bigint,
     IdPrefCeniku bigint) RETURNS numeric
 LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
