@@ -144,9 +144,11 @@ TFrameNabidkaProduktu::TFrameNabidkaProduktu(QWidget* parent)
             PoPosunu();
     };
     FQueProdukt->AfterScroll = [this](TDataSet*) { RefrInfoProdukt(); };
-    // The panel's query is closed and opened again at each move: its
-    // fields serve every product.
+    // The panel's query is closed and opened again at each move, the list
+    // at each folder, search and stock mode: their fields serve every
+    // opening of the same columns.
     FQueProdukt->SetOptions(FQueProdukt->Options() | dsoKeepFields);
+    FQueProdukty->SetOptions(FQueProdukty->Options() | dsoKeepFields);
     FActVolbaDflt->SetName(QStringLiteral("ActVolbaDflt"));
     FActVolbaDflt->SetCaption(QStringLiteral("Zvolit produkt"));
     FActVolbaDflt->OnExecute = [this](TObject*) { VolbaDflt(); };
