@@ -519,9 +519,9 @@ void TFrameNabidkaProduktu::RefrAkce()
 void TFrameNabidkaProduktu::PoPosunu()
 {
     RefrAkce();
-    FQueProdukt->Close();
     const QString id = FQueProdukty->Active() && !FQueProdukty->IsEmpty() ? FQueProdukty->GetIdObjektu() : QString();
     if (id.isEmpty()) {
+        FQueProdukt->Close();
         RefrInfoProdukt();
         return;
     }
@@ -531,9 +531,11 @@ void TFrameNabidkaProduktu::PoPosunu()
         const TDruhCeny druhCeny = DruhCeny();
         if (Prodejni(druhCeny))
             FQueProdukt->NastavCenuSRadkem(druhCeny == TDruhCeny::ProdejniAkterovi ? Akter() : QString(), DatumCeny());
-        FQueProdukt->SetIdObjektu(id);
-        FQueProdukt->Open();
+        // The open query reads the product by a new cursor, its fields kept.
+        FQueProdukt->OtevriObjekt(id);
     } catch (std::exception& e) {
+        // Never the product of the row left.
+        FQueProdukt->Close();
         ZpracujVyjimku(e, nullptr, QStringLiteral("RefrInfoProdukt"));
     }
     // A product found has shown itself as its query scrolled to it.
