@@ -144,8 +144,8 @@ TFrameNabidkaProduktu::TFrameNabidkaProduktu(QWidget* parent)
             PoPosunu();
     };
     FQueProdukt->AfterScroll = [this](TDataSet*) { RefrInfoProdukt(); };
-    // The panel's query is closed and opened again at each move, the list
-    // at each folder, search and stock mode: their fields serve every
+    // The list is opened again at each folder, search and stock mode, the
+    // panel's query after a product-less row: their fields serve every
     // opening of the same columns.
     FQueProdukt->SetOptions(FQueProdukt->Options() | dsoKeepFields);
     FQueProdukty->SetOptions(FQueProdukty->Options() | dsoKeepFields);
