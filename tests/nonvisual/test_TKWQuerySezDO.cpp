@@ -163,6 +163,14 @@ protected:
         return avizo;
     }
 
+    // The genitive names of the classes the columns' captions are made of.
+    void PojmenujTridy()
+    {
+        Pg(QStringLiteral("UPDATE TSMTRI SET NAZEV_2P_SMTRI = CASE KOD_TRIDY_SMTRI WHEN 'OBSU' THEN 'subjektu' "
+                          "WHEN 'OBSUOR' THEN 'Organizace' ELSE 'komunikace' END "
+                          "WHERE KOD_TRIDY_SMTRI IN ('OBSU', 'OBSUOR', 'OBKO')"));
+    }
+
     std::unique_ptr<TKWQuerySezDO> Seznam(const QString& kod, TKSQLConnection* spojeni = nullptr)
     {
         auto seznam = std::make_unique<TKWQuerySezDO>();
@@ -850,9 +858,7 @@ TEST_F(TKWQuerySezDOTest, RowImageIsTheClassIconOfTheObjectsType)
 
 TEST_F(TKWQuerySezDOTest, ColumnsAreCaptionedByTheClass)
 {
-    Pg(QStringLiteral("UPDATE TSMTRI SET NAZEV_2P_SMTRI = CASE KOD_TRIDY_SMTRI WHEN 'OBSU' THEN 'subjektu' "
-                      "WHEN 'OBSUOR' THEN 'Organizace' ELSE 'komunikace' END "
-                      "WHERE KOD_TRIDY_SMTRI IN ('OBSU', 'OBSUOR', 'OBKO')"));
+    PojmenujTridy();
     struct Case {
         const char* kod;
         const char* nazev;
@@ -881,9 +887,7 @@ TEST_F(TKWQuerySezDOTest, ColumnsAreCaptionedByTheClass)
 // for each class and back.
 TEST_F(TKWQuerySezDOTest, KeptFieldsServeTheSameClassAndAClassChangeMakesThemAnew)
 {
-    Pg(QStringLiteral("UPDATE TSMTRI SET NAZEV_2P_SMTRI = CASE KOD_TRIDY_SMTRI WHEN 'OBSU' THEN 'subjektu' "
-                      "WHEN 'OBSUOR' THEN 'Organizace' ELSE 'komunikace' END "
-                      "WHERE KOD_TRIDY_SMTRI IN ('OBSU', 'OBSUOR', 'OBKO')"));
+    PojmenujTridy();
     auto seznam = Seznam(QStringLiteral("OBSUOR"));
     seznam->SetOptions(seznam->Options() | dsoKeepFields);
     seznam->SetSeznamKomplet(true);
