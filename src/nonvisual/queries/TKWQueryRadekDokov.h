@@ -184,6 +184,7 @@ public:
 protected:
     void Loaded() override;
     void DoBeforeOpen() override;
+    void DoAfterOpen() override;
     void DoAfterScroll() override;
     void DoBeforeInsert() override;
     void DoBeforeEdit() override;
@@ -205,6 +206,9 @@ protected:
     TUnsavedChange DoUnsavedChange(TUnsavedChange defaultAnswer) override;
 
 private:
+    struct TRozsireni;
+    void PrevezmiRozsireniZRadku();
+    void PrevezmiRozsireni(const TRozsireni* rozsireni);
     void VlozPolozku();
     bool MaRozsireni() const;
     bool Edituje() const;
@@ -239,6 +243,7 @@ private:
     Currency FCastkaReal;
     Currency FCastkaProd;
     bool FDoporuceniHledano = false;
+    bool FRozsireniSRadkem = false;
     TKStdCiselnik* FCiselnikDopor = nullptr;
     TField* FldIdDokov = nullptr;
     TField* FldIdProdu = nullptr;
