@@ -3,7 +3,7 @@
 -- dvakrát v jednom SELECTu, nastavení čtené jednou) místo dvou volání
 -- Cen_Dej_Prod_Cenu_Ext; ta čte cenu týmž dotazem. Tytéž odpovědi.
 
-CREATE FUNCTION Cen_Cena_V_Cenicich(IdProduktu bigint, Okamzik timestamp, IdZakaznika bigint, IdPrefCeniku bigint,
+CREATE OR REPLACE FUNCTION Cen_Cena_V_Cenicich(IdProduktu bigint, Okamzik timestamp, IdZakaznika bigint, IdPrefCeniku bigint,
     IdZaklCeniku bigint) RETURNS TABLE (CenaCeniku numeric)
 LANGUAGE sql STABLE AS $$
     SELECT c.CENA_OPER_BEZ_CNPOC
