@@ -406,51 +406,6 @@ TEST_F(TKWQueryRadekDokovTest, ExtensionRowKeepsPersonsCommissionsDateAndComment
     EXPECT_EQ(Hodnota(QStringLiteral("SELECT count(*) FROM TDOKOW WHERE ID_DOKOW = %1").arg(id)), QStringLiteral("0"));
 }
 
-// The opening takes the extension row from the item's own row; it answers
-// as the extension's read does (a row without an extension, one of nulls
-// and the server's values, one a post wrote), and a row changed by another
-// session since an opening comes new at the next.
-TEST_F(TKWQueryRadekDokovTest, TheExtensionReadWithTheItemAnswersAsItsOwnRead)
-{
-    const QString idHlavicky = OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
-    const QString osoba = Hodnota("SELECT CREATE_OBJCT('OBSUOS', 'Realizátor')");
-    const QString bez = Polozka(QStringLiteral("ID_OBJED_DOKOV"), idHlavicky);
-    const QString prazdne = Polozka(QStringLiteral("ID_OBJED_DOKOV"), idHlavicky);
-    const QString plne = Polozka(QStringLiteral("ID_OBJED_DOKOV"), idHlavicky);
-    Pg(QStringLiteral("INSERT INTO TDOKOW (ID_DOKOW) VALUES (%1);"
-                      "INSERT INTO TDOKOW (ID_DOKOW, ID_REALIZATOR_DOKOW, ID_PRODEJCE_DOKOW, ID_ODMENA_REAL_DOKOW, "
-                      "ID_ODMENA_PROD_DOKOW, SAZ_PROVIZ_REAL_DOKOW, SAZ_PROVIZ_PRODE_DOKOW, CAST_PROVIZ_REAL_NM_DOKOW, "
-                      "CAST_PROVIZ_PRODE_NM_DOKOW, DAT_DODATECNE_DOKOW, EXT_KOMENT_DOKOW) VALUES "
-                      "(%2, %3, %3, %3, %3, 12.5, 7.25, 30.1234, 0.0001, '2026-03-05', '  Dodat ráno ')")
-           .arg(prazdne, plne, osoba));
-    const auto hodnoty = [](TKWQueryRadekDokov& r) {
-        return QStringList{r.IdRealizatora(), r.IdProdejce(), r.IdOdmenaReal, r.IdOdmenaProd,
-                           QString::number(r.SazbaReal()), QString::number(r.SazbaProd()),
-                           QString::number(r.CastkaReal().Raw()), QString::number(r.CastkaProd().Raw()),
-                           QString::number(r.DatDodatecne), r.ExtKoment}
-            .join(u'|')
-            .toStdString();
-    };
-    const auto srovnej = [&](const QString& id) {
-        auto r = Radek(id);
-        const std::string otevreni = hodnoty(*r);
-        r->NactiZaznamZTDOKOW(id);
-        EXPECT_EQ(otevreni, hodnoty(*r));
-        return otevreni;
-    };
-    for (const QString& id : {bez, prazdne, plne}) {
-        SCOPED_TRACE(id.toStdString());
-        srovnej(id);
-    }
-    EXPECT_EQ(srovnej(plne), QStringLiteral("%1|%1|%1|%1|12.5|7.25|301234|1|%2|Dodat ráno")
-                                 .arg(osoba, QString::number(EncodeDate(2026, 3, 5)))
-                                 .toStdString());
-    Pg(QStringLiteral("UPDATE TDOKOW SET EXT_KOMENT_DOKOW = 'Jiný', ID_PRODEJCE_DOKOW = NULL WHERE ID_DOKOW = %1").arg(plne));
-    EXPECT_EQ(srovnej(plne), QStringLiteral("%1||%1|%1|12.5|7.25|301234|1|%2|Jiný")
-                                 .arg(osoba, QString::number(EncodeDate(2026, 3, 5)))
-                                 .toStdString());
-}
-
 TEST(TKWQueryRadekDokovSql, ItemTextReadsTheItemWithItsComputedUnitsAndDecimals)
 {
     EXPECT_EQ(TKWQueryRadekDokov::SqlRadku(),
@@ -463,17 +418,6 @@ TEST(TKWQueryRadekDokovSql, ItemTextReadsTheItemWithItsComputedUnitsAndDecimals)
                   "  (SELECT Count(*) from TPROMJ where ID_PRODU_PROMJ = ID_PRODU_DOKOV) as POC_ALT_MJ_DOKOV, \r\n"
                   "  (SELECT DEC_MNOZ_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV ) as DEC_MNOZ_PRODU,\r\n"
                   "  (SELECT DEC_CENA_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV ) as DEC_CENA_PRODU,\r\n"
-                  "  (SELECT ID_DOKOW from TDOKOW where ID_DOKOW = ID_DOKOV) as ID_DOKOW,\r\n"
-                  "  (SELECT ID_REALIZATOR_DOKOW from TDOKOW where ID_DOKOW = ID_DOKOV) as ID_REALIZATOR_DOKOW,\r\n"
-                  "  (SELECT ID_PRODEJCE_DOKOW from TDOKOW where ID_DOKOW = ID_DOKOV) as ID_PRODEJCE_DOKOW,\r\n"
-                  "  (SELECT ID_ODMENA_REAL_DOKOW from TDOKOW where ID_DOKOW = ID_DOKOV) as ID_ODMENA_REAL_DOKOW,\r\n"
-                  "  (SELECT ID_ODMENA_PROD_DOKOW from TDOKOW where ID_DOKOW = ID_DOKOV) as ID_ODMENA_PROD_DOKOW,\r\n"
-                  "  (SELECT SAZ_PROVIZ_REAL_DOKOW from TDOKOW where ID_DOKOW = ID_DOKOV) as SAZ_PROVIZ_REAL_DOKOW,\r\n"
-                  "  (SELECT SAZ_PROVIZ_PRODE_DOKOW from TDOKOW where ID_DOKOW = ID_DOKOV) as SAZ_PROVIZ_PRODE_DOKOW,\r\n"
-                  "  (SELECT CAST_PROVIZ_REAL_NM_DOKOW from TDOKOW where ID_DOKOW = ID_DOKOV) as CAST_PROVIZ_REAL_NM_DOKOW,\r\n"
-                  "  (SELECT CAST_PROVIZ_PRODE_NM_DOKOW from TDOKOW where ID_DOKOW = ID_DOKOV) as CAST_PROVIZ_PRODE_NM_DOKOW,\r\n"
-                  "  (SELECT DAT_DODATECNE_DOKOW from TDOKOW where ID_DOKOW = ID_DOKOV) as DAT_DODATECNE_DOKOW,\r\n"
-                  "  (SELECT EXT_KOMENT_DOKOW from TDOKOW where ID_DOKOW = ID_DOKOV) as EXT_KOMENT_DOKOW,\r\n"
                   "  TDOKOV.* \r\n"
                   "from  TDOKOV \r\n"
                   "where ID_DOKOV=:<ParID"));

@@ -16,7 +16,6 @@
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 
-#include <QScopeGuard>
 #include <array>
 #include <optional>
 
@@ -36,22 +35,6 @@ QChar PrvniPismeno(const QString& text, QChar dflt)
 {
     const QString t = text.trimmed();
     return t.isEmpty() ? dflt : t.at(0).toUpper();
-}
-
-// The extension row's columns the item's query reads with it.
-constexpr std::array RozsireniRadku{"ID_DOKOW", "ID_REALIZATOR_DOKOW", "ID_PRODEJCE_DOKOW", "ID_ODMENA_REAL_DOKOW",
-                                    "ID_ODMENA_PROD_DOKOW", "SAZ_PROVIZ_REAL_DOKOW", "SAZ_PROVIZ_PRODE_DOKOW",
-                                    "CAST_PROVIZ_REAL_NM_DOKOW", "CAST_PROVIZ_PRODE_NM_DOKOW", "DAT_DODATECNE_DOKOW",
-                                    "EXT_KOMENT_DOKOW"};
-
-// The extension row's columns come with the item (ID_DOKOW null without a
-// row): the opening reads them with it, not by a statement of its own.
-QString SqlRozsireni()
-{
-    QString sql;
-    for (const char* sloupec : RozsireniRadku)
-        sql += QStringLiteral("  (SELECT %1 from TDOKOW where ID_DOKOW = ID_DOKOV) as %1,\r\n").arg(QLatin1String(sloupec));
-    return sql;
 }
 
 } // namespace
@@ -116,11 +99,10 @@ QString TKWQueryRadekDokov::SqlRadku()
         "  Dej_Dokov_Mnoz_Alter(ID_DOKOV) as MNOZ_DL_ALT_DOKOV, \r\n"
         "  (SELECT Count(*) from TPROMJ where ID_PRODU_PROMJ = ID_PRODU_DOKOV) as POC_ALT_MJ_DOKOV, \r\n"
         "  (SELECT DEC_MNOZ_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV ) as DEC_MNOZ_PRODU,\r\n"
-        "  (SELECT DEC_CENA_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV ) as DEC_CENA_PRODU,\r\n")
-        + SqlRozsireni()
-        + QStringLiteral("  TDOKOV.* \r\n"
-                         "from  TDOKOV \r\n"
-                         "where ID_DOKOV=:<ParID");
+        "  (SELECT DEC_CENA_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV ) as DEC_CENA_PRODU,\r\n"
+        "  TDOKOV.* \r\n"
+        "from  TDOKOV \r\n"
+        "where ID_DOKOV=:<ParID");
 }
 
 TKEditaceDokov TKWQueryRadekDokov::PravidlaEditace(const TKPodkladyEditaceDokov& p)
@@ -517,31 +499,23 @@ void TKWQueryRadekDokov::DoAfterDelete()
 
 // ---- The extension row TDOKOW ------------------------------------------------------------
 
-// The extension row's values as read, the item's or its query's.
-struct TKWQueryRadekDokov::TRozsireni {
-    QString IdRealizator;
-    QString IdProdejce;
-    QString IdOdmReal;
-    QString IdOdmProd;
-    double SazbaReal = 0;
-    double SazbaProd = 0;
-    double CastkaReal = 0;
-    double CastkaProd = 0;
-    TDateTime DatDodatecne = 0;
-    QString ExtKoment;
-};
-
 void TKWQueryRadekDokov::NactiZaznamZTDOKOW(const QString& idRadku)
 {
+    IdOdmenaReal.clear();
+    IdOdmenaProd.clear();
+    ExtKoment.clear();
+    FSazbaReal = FSazbaProd = 0;
+    FCastkaReal = FCastkaProd = Currency();
+    DatDodatecne = 0;
     // Typed host variables: the read asks the server for no description of
     // its parameters first, one round trip alone.
-    std::optional<TRozsireni> rozsireni;
+    std::optional<TKHostVars> rozsireni;
     if (!idRadku.isEmpty()) {
-        TKHostVars v(TKSQLArgs{SQLArgId(QStringLiteral("IdRadku"), idRadku)});
-        v.AddOutputs({{"Pocet", KT_INT64}, {"IdRealizator", KT_INT64}, {"IdProdejce", KT_INT64},
-                      {"IdOdmReal", KT_INT64}, {"IdOdmProd", KT_INT64}, {"SazProvizReal", KT_FLOAT},
-                      {"SazProvizProd", KT_FLOAT}, {"CastProvizReal", KT_FLOAT}, {"CastProvizProd", KT_FLOAT},
-                      {"DatDodatecne", KT_TIMESTAMP}, {"ExtKoment", KT_TEXT}});
+        rozsireni.emplace(TKSQLArgs{SQLArgId(QStringLiteral("IdRadku"), idRadku)});
+        rozsireni->AddOutputs({{"Pocet", KT_INT64}, {"IdRealizator", KT_INT64}, {"IdProdejce", KT_INT64},
+                               {"IdOdmReal", KT_INT64}, {"IdOdmProd", KT_INT64}, {"SazProvizReal", KT_FLOAT},
+                               {"SazProvizProd", KT_FLOAT}, {"CastProvizReal", KT_FLOAT}, {"CastProvizProd", KT_FLOAT},
+                               {"DatDodatecne", KT_TIMESTAMP}, {"ExtKoment", KT_TEXT}});
         // Aggregates answer one row also when the item has no extension.
         if (!ProvedHostSQL(
                 KConnection(this),
@@ -554,49 +528,11 @@ void TKWQueryRadekDokov::NactiZaznamZTDOKOW(const QString& idRadku)
                     ":>SazProvizProd,\r\n"
                     "  :>CastProvizReal, :>CastProvizProd, :>DatDodatecne, :>ExtKoment\r\n"
                     "FROM TDOKOW WHERE ID_DOKOW = :<IdRadku"),
-                v))
+                *rozsireni))
             KConnection(this)->RaiseLastError(nullptr);
-        const QVariant datum = v.Value("DatDodatecne");
-        if (v.Value("Pocet").toLongLong() != 0)
-            rozsireni = TRozsireni{IdText(v.Value("IdRealizator")),
-                                   IdText(v.Value("IdProdejce")),
-                                   IdText(v.Value("IdOdmReal")),
-                                   IdText(v.Value("IdOdmProd")),
-                                   v.Value("SazProvizReal").toDouble(),
-                                   v.Value("SazProvizProd").toDouble(),
-                                   v.Value("CastProvizReal").toDouble(),
-                                   v.Value("CastProvizProd").toDouble(),
-                                   datum.isNull() ? 0 : datum.toDouble(),
-                                   v.Value("ExtKoment").toString()};
+        if (rozsireni->Value("Pocet").toLongLong() == 0)
+            rozsireni.reset();
     }
-    PrevezmiRozsireni(rozsireni ? &*rozsireni : nullptr);
-}
-
-// The extension row as the item's query read it with the item (SqlRozsireni).
-void TKWQueryRadekDokov::PrevezmiRozsireniZRadku()
-{
-    const auto pole = [this](int i) { return FieldByName(QLatin1String(RozsireniRadku[i])); };
-    if (pole(0)->IsNull()) {
-        PrevezmiRozsireni(nullptr);
-        return;
-    }
-    const TRozsireni rozsireni{IdText(pole(1)->AsVariant()), IdText(pole(2)->AsVariant()), IdText(pole(3)->AsVariant()),
-                               IdText(pole(4)->AsVariant()), pole(5)->AsFloat(),          pole(6)->AsFloat(),
-                               pole(7)->AsFloat(),            pole(8)->AsFloat(),          pole(9)->AsFloat(),
-                               pole(10)->AsString()};
-    PrevezmiRozsireni(&rozsireni);
-}
-
-// The extension values of the item, or for one without an extension row
-// no realiser, seller nor commissions.
-void TKWQueryRadekDokov::PrevezmiRozsireni(const TRozsireni* rozsireni)
-{
-    IdOdmenaReal.clear();
-    IdOdmenaProd.clear();
-    ExtKoment.clear();
-    FSazbaReal = FSazbaProd = 0;
-    FCastkaReal = FCastkaProd = Currency();
-    DatDodatecne = 0;
     if (!rozsireni) {
         SetIdRealizatora(QString());
         SetIdProdejce(QString());
@@ -614,17 +550,25 @@ void TKWQueryRadekDokov::PrevezmiRozsireni(const TRozsireni* rozsireni)
             DatDodatecne = Date();
         return;
     }
-    IdOdmenaReal = rozsireni->IdOdmReal;
-    IdOdmenaProd = rozsireni->IdOdmProd;
-    ExtKoment = rozsireni->ExtKoment.trimmed();
-    DatDodatecne = rozsireni->DatDodatecne == 0 ? 0 : DateOf(rozsireni->DatDodatecne);
-    SetIdRealizatora(rozsireni->IdRealizator);
-    SetIdProdejce(rozsireni->IdProdejce);
+    const TKHostVars& v = *rozsireni;
+    const QString realizator = IdText(v.Value("IdRealizator"));
+    const QString prodejce = IdText(v.Value("IdProdejce"));
+    IdOdmenaReal = IdText(v.Value("IdOdmReal"));
+    IdOdmenaProd = IdText(v.Value("IdOdmProd"));
+    ExtKoment = v.Value("ExtKoment").toString().trimmed();
+    const double sazbaReal = v.Value("SazProvizReal").toDouble();
+    const double sazbaProd = v.Value("SazProvizProd").toDouble();
+    const Currency castkaReal = Currency::FromDouble(v.Value("CastProvizReal").toDouble());
+    const Currency castkaProd = Currency::FromDouble(v.Value("CastProvizProd").toDouble());
+    const QVariant datum = v.Value("DatDodatecne");
+    DatDodatecne = datum.isNull() ? 0 : DateOf(datum.toDouble());
+    SetIdRealizatora(realizator);
+    SetIdProdejce(prodejce);
     // The stored values win over what the setters computed.
-    FSazbaReal = rozsireni->SazbaReal;
-    FSazbaProd = rozsireni->SazbaProd;
-    FCastkaReal = Currency::FromDouble(rozsireni->CastkaReal);
-    FCastkaProd = Currency::FromDouble(rozsireni->CastkaProd);
+    FSazbaReal = sazbaReal;
+    FSazbaProd = sazbaProd;
+    FCastkaReal = castkaReal;
+    FCastkaProd = castkaProd;
 }
 
 // Whether the item has anything for its extension row.
@@ -821,21 +765,10 @@ void TKWQueryRadekDokov::Vyvolej(const TDataSetNotifyEvent& udalost)
         udalost(this);
 }
 
-// The opening's first row came with its extension row; a later scroll
-// (a refresh, a row read again) reads it anew.
-void TKWQueryRadekDokov::DoAfterOpen()
-{
-    FRozsireniSRadkem = true;
-    const auto konec = qScopeGuard([this] { FRozsireniSRadkem = false; });
-    TKWQuery::DoAfterOpen();
-}
-
 void TKWQueryRadekDokov::DoAfterScroll()
 {
     NastavFormatyCisel();
-    if (State() != TDataSetState::dsInsert && FRozsireniSRadkem)
-        PrevezmiRozsireniZRadku();
-    else if (State() != TDataSetState::dsInsert)
+    if (State() != TDataSetState::dsInsert)
         NactiZaznamZTDOKOW(Text(QStringLiteral("ID_DOKOV")));
     TKWQuery::DoAfterScroll();
     Vyvolej(AfterZmenaProvizi);

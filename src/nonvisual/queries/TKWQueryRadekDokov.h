@@ -184,7 +184,6 @@ public:
 protected:
     void Loaded() override;
     void DoBeforeOpen() override;
-    void DoAfterOpen() override;
     void DoAfterScroll() override;
     void DoBeforeInsert() override;
     void DoBeforeEdit() override;
@@ -206,9 +205,6 @@ protected:
     TUnsavedChange DoUnsavedChange(TUnsavedChange defaultAnswer) override;
 
 private:
-    struct TRozsireni;
-    void PrevezmiRozsireniZRadku();
-    void PrevezmiRozsireni(const TRozsireni* rozsireni);
     void VlozPolozku();
     bool MaRozsireni() const;
     bool Edituje() const;
@@ -243,7 +239,6 @@ private:
     Currency FCastkaReal;
     Currency FCastkaProd;
     bool FDoporuceniHledano = false;
-    bool FRozsireniSRadkem = false;
     TKStdCiselnik* FCiselnikDopor = nullptr;
     TField* FldIdDokov = nullptr;
     TField* FldIdProdu = nullptr;
