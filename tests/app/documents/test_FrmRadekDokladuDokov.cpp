@@ -768,6 +768,64 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorReadsTheNextRowsProductAsANewOneDoes
     EXPECT_FALSE(drzene.Okno()->QueProdukt()->Active());
 }
 
+// The kept editor's row query serves the next row and holds nothing of the
+// row before: not its extension row (realiser, rate, comment) nor the
+// guarded fields a covered row locked; and a row A of another session's
+// change since shows it.
+TEST_F(FrmRadekDokladuDokovTest, AKeptEditorsRowQueryHoldsNothingOfTheRowBefore)
+{
+    const QString objednavka = Hlavicka(QStringLiteral("OBDMSMBZ"));
+    const QString osoba = Hodnota("SELECT CREATE_OBJCT('OBSUOS', 'Realizátor')");
+    const QString a = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    const QString b = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    Pg(QStringLiteral("UPDATE TDOKOV SET STAV_OBJED_DOKOV = 'V' WHERE ID_DOKOV = %1;"
+                      "INSERT INTO TDOKOW (ID_DOKOW, ID_REALIZATOR_DOKOW, SAZ_PROVIZ_REAL_DOKOW, EXT_KOMENT_DOKOW) "
+                      "VALUES (%1, %2, 10, 'Dodat ráno')")
+           .arg(a, osoba));
+    TKWQueryObsDokov& seznam = Obsah(QStringLiteral("OBDMSMBZ"), objednavka);
+    TKDrzeneOkno<TFormRadekDokladuDokov> drzene;
+    const auto otevri = [&](const QString& id) -> TFormRadekDokladuDokov& {
+        for (seznam.First(); !seznam.Eof() && seznam.IdDokov() != id; seznam.Next()) {
+        }
+        TFormRadekDokladuDokov& o = TFormRadekDokladuDokov::Priprav(
+            drzene, nullptr, hlavicka.get(), obsah.get(), TFormRadekDokladuDokov::RezimEditace, TKKontrolaLimitu{});
+        o.show();
+        QApplication::processEvents();
+        EXPECT_EQ(o.QueRadek()->IdRadku(), id);
+        EXPECT_EQ(o.QueRadek()->State(), TDataSetState::dsEdit);
+        return o;
+    };
+    const auto zavri = [&](TFormRadekDokladuDokov& o) {
+        o.Odvolat();
+        o.reject();
+        TFormRadekDokladuDokov::Ponech(drzene);
+    };
+    const auto mnozstviJenProCteni = [](TFormRadekDokladuDokov& o) {
+        return o.QueRadek()->FieldByName(QStringLiteral("MNOZ_DL_DOKOV"))->ReadOnly();
+    };
+
+    TFormRadekDokladuDokov& prvni = otevri(a);
+    EXPECT_EQ(prvni.QueRadek()->IdRealizatora(), osoba);
+    EXPECT_EQ(prvni.QueRadek()->SazbaReal(), 10.0);
+    EXPECT_EQ(prvni.QueRadek()->ExtKoment, QStringLiteral("Dodat ráno"));
+    EXPECT_TRUE(mnozstviJenProCteni(prvni)) << "a covered row's quantity is locked";
+    zavri(prvni);
+
+    TFormRadekDokladuDokov& druhy = otevri(b);
+    ASSERT_EQ(&druhy, &prvni);
+    EXPECT_TRUE(druhy.QueRadek()->IdRealizatora().isEmpty());
+    EXPECT_EQ(druhy.QueRadek()->SazbaReal(), 0.0);
+    EXPECT_TRUE(druhy.QueRadek()->ExtKoment.isEmpty());
+    EXPECT_FALSE(mnozstviJenProCteni(druhy));
+    zavri(druhy);
+
+    Pg(QStringLiteral("UPDATE TDOKOW SET EXT_KOMENT_DOKOW = 'Jiný', ID_REALIZATOR_DOKOW = NULL WHERE ID_DOKOW = %1").arg(a));
+    TFormRadekDokladuDokov& treti = otevri(a);
+    EXPECT_TRUE(treti.QueRadek()->IdRealizatora().isEmpty());
+    EXPECT_EQ(treti.QueRadek()->ExtKoment, QStringLiteral("Jiný"));
+    zavri(treti);
+}
+
 // The purpose combo takes the class of the row's product from the product
 // query the window opens anyway: the purposes it offers on a row of a stock
 // and of another product are those a combo asking the server offers, and
