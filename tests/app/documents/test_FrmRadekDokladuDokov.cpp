@@ -770,8 +770,9 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorReadsTheNextRowsProductAsANewOneDoes
 
 // The kept editor's row query serves the next row and holds nothing of the
 // row before: not its extension row (realiser, rate, comment) nor the
-// guarded fields a covered row locked; and a row A of another session's
-// change since shows it.
+// guarded fields a covered row locked (its fields, browsed after that
+// row's edit, are a new editor's: fields kept over the close would keep
+// the locks); and a row changed by another session since shows it.
 TEST_F(FrmRadekDokladuDokovTest, AKeptEditorsRowQueryHoldsNothingOfTheRowBefore)
 {
     const QString objednavka = Hlavicka(QStringLiteral("OBDMSMBZ"));
@@ -818,6 +819,32 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorsRowQueryHoldsNothingOfTheRowBefore)
     EXPECT_TRUE(druhy.QueRadek()->ExtKoment.isEmpty());
     EXPECT_FALSE(mnozstviJenProCteni(druhy));
     zavri(druhy);
+
+    // Browsed after the covered row's edit, as a new editor browses it.
+    TFormRadekDokladuDokov& prohlizeny = otevri(a);
+    zavri(prohlizeny);
+    TFormRadekDokladuDokov& b2 = TFormRadekDokladuDokov::Priprav(drzene, nullptr, hlavicka.get(), obsah.get(),
+                                                                 TFormRadekDokladuDokov::RezimProhlizeni, TKKontrolaLimitu{});
+    b2.show();
+    QApplication::processEvents();
+    const auto pole = [](TFormRadekDokladuDokov& o) {
+        QStringList s;
+        for (TField* f : o.QueRadek()->Fields())
+            s << f->FieldName() + u'=' + (f->ReadOnly() ? u'R' : u'W') + f->DisplayFormat() + u'/' + f->EditFormat() + u'/'
+                     + f->AsString();
+        return s.join(u'\n').toStdString();
+    };
+    const std::string vKeptem = pole(b2);
+    b2.reject();
+    TFormRadekDokladuDokov::Ponech(drzene);
+    form = std::make_unique<TFormRadekDokladuDokov>(nullptr, hlavicka.get(), obsah.get(), TKKontrolaLimitu{},
+                                                    TFormRadekDokladuDokov::RezimProhlizeni, QString());
+    form->Loaded();
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(vKeptem, pole(*form)) << "the row query's fields as a new editor's";
+    form->reject();
+    form.reset();
 
     Pg(QStringLiteral("UPDATE TDOKOW SET EXT_KOMENT_DOKOW = 'Jiný', ID_REALIZATOR_DOKOW = NULL WHERE ID_DOKOW = %1").arg(a));
     TFormRadekDokladuDokov& treti = otevri(a);
