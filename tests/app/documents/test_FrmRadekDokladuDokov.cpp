@@ -693,8 +693,9 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorOpensAsANewOneOnTheNextRow)
 
 // The kept editor reads the next row's product into the fields its product
 // query kept from the last opening, and has what a new editor's query has:
-// row B's price format and revenue account after row A's, B's product as
-// another session changed it while the editor was hidden, a row of another
+// row B's price format and revenue account after row A's, B's product and
+// its basic price as another session changed them while the editor was
+// hidden, a row of another
 // order and a row without a product.
 TEST_F(FrmRadekDokladuDokovTest, AKeptEditorReadsTheNextRowsProductAsANewOneDoes)
 {
@@ -706,6 +707,7 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorReadsTheNextRowsProductAsANewOneDoes
     Pg(ucty.arg(matice, QStringLiteral("604100")));
     Pg(QStringLiteral("UPDATE TPRODU SET DEC_CENA_PRODU = 2 WHERE ID_PRODU = %1").arg(produkt));
     Pg(QStringLiteral("UPDATE TPRODU SET DEC_CENA_PRODU = 4 WHERE ID_PRODU = %1").arg(matice));
+    Cena(zakladniCenik, matice, QStringLiteral("250"));
     const QString a = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
     const QString b = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
     Pg(QStringLiteral("UPDATE TDOKOV SET ID_PRODU_DOKOV = %1, NAZEV_DOKOV = 'Matice' WHERE ID_DOKOV = %2").arg(matice, b));
@@ -755,10 +757,15 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorReadsTheNextRowsProductAsANewOneDoes
     srovnej("row B after A");
     Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Matice M8' WHERE ID_OBJCT = %1;"
                       "UPDATE TPRODU SET DEC_CENA_PRODU = 3 WHERE ID_PRODU = %1;"
-                      "UPDATE TUDOUC SET UCET_UDOUC = '604200' WHERE ID_PRODU_UDOUC = %1")
+                      "UPDATE TUDOUC SET UCET_UDOUC = '604200' WHERE ID_PRODU_UDOUC = %1;"
+                      "UPDATE TCNPOC SET CENA_OPER_BEZ_CNPOC = 275 WHERE ID_CNPOB_CNPOC IN "
+                      "(SELECT ID_CNPOB FROM TCNPOB WHERE ID_PRODU_CNPOB = %1)")
            .arg(matice));
     srovnej("row B changed by another session");
     EXPECT_EQ(drzene.Okno()->QueProdukt()->Ucet(), QStringLiteral("604200"));
+    const QLabel* zakladni = drzene.Okno()->findChild<QLabel*>(QStringLiteral("LblZaklProdejniCena"));
+    ASSERT_NE(zakladni, nullptr);
+    EXPECT_TRUE(zakladni->text().startsWith(QStringLiteral("275"))) << zakladni->text().toStdString();
     hlavicka->SetIdObjektu(jina);
     seznam.SetIdObjektu(jina);
     naRadek(c);
