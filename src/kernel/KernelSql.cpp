@@ -241,20 +241,22 @@ bool Execute(cdp_t cdp, const QString& text, const TSqlTranslation& t, THostVari
     return Ok(cdp);
 }
 
+// The translation of a text on a logged-in handle; null with the error set.
+std::shared_ptr<const TSqlTranslation> LoggedInTranslation(cdp_t cdp, const QString& text)
+{
+    return RequireLogin(cdp) ? nullptr : Translated(cdp, text);
+}
+
 bool HostExecute(cdp_t cdp, const QString& text, uint32_t* results, THostVariable* vars, int count)
 {
-    if (RequireLogin(cdp))
-        return true;
-    const auto t = Translated(cdp, text);
+    const auto t = LoggedInTranslation(cdp, text);
     return !t || Execute(cdp, text, *t, vars, count, results, nullptr);
 }
 
 bool HostPrepare(cdp_t cdp, const QString& text, tstmt& handle, THostVariable* vars, int count)
 {
     handle = 0;
-    if (RequireLogin(cdp))
-        return true;
-    const auto t = Translated(cdp, text);
+    const auto t = LoggedInTranslation(cdp, text);
     if (!t)
         return true;
     TBinding binding;
@@ -301,9 +303,7 @@ bool cd_SQL_host_execute(cdp_t cdp, const QString& text, uint32_t* results, THos
 bool cd_SQL_host_execute_deferred(cdp_t cdp, const QString& text, THostVariable* vars, int count,
                                   std::function<void()> failed)
 {
-    if (RequireLogin(cdp))
-        return true;
-    const auto t = Translated(cdp, text);
+    const auto t = LoggedInTranslation(cdp, text);
     if (!t)
         return true;
     TBinding binding;
