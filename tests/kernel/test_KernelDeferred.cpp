@@ -120,6 +120,25 @@ TEST_F(KernelDeferred, EveryNextStepSeesItsEffect)
     }
 }
 
+// A cursor opened before reads on: its fetch takes the answer first, and
+// the next cursor sees the row.
+TEST_F(KernelDeferred, AFetchOfACursorOpenedBeforeTakesTheAnswer)
+{
+    tcursnum cursor = 0;
+    ASSERT_FALSE(cd_Open_cursor_direct(Cdp, QStringLiteral("SELECT n FROM odlozene ORDER BY n"), cursor));
+    ASSERT_FALSE(Defer(5));
+    ASSERT_TRUE(Cdp->Deferred);
+    std::vector<char> buffer(64);
+    EXPECT_FALSE(cd_Read_record(Cdp, cursor, 1, buffer.data(), int(buffer.size()))) << cd_Sz_error(Cdp);
+    EXPECT_FALSE(Cdp->Deferred);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    trecnum rows = -1;
+    ASSERT_FALSE(cd_Open_cursor_direct(Cdp, QStringLiteral("SELECT n FROM odlozene"), cursor));
+    EXPECT_FALSE(cd_Rec_cnt(Cdp, cursor, rows));
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(Failures, 0);
+}
+
 TEST_F(KernelDeferred, AFailureReportsOnceAndTheNextStatementSucceeds)
 {
     ASSERT_FALSE(Defer(500)) << "the check fails on the server, after the call";
