@@ -134,8 +134,9 @@ public:
     // inputs only, cd_SQL_host_execute_deferred): it may be sent without
     // waiting, its answer taken before the session's next statement. A
     // failure found then is handed to failed as the exception ProvedSQL
-    // would raise, from the event loop once the call that found it is over;
-    // a failure found at once raises here as ProvedSQL's.
+    // would raise, from the event loop once the call that found it is over
+    // (not once the session is gone); a failure found at once raises here
+    // as ProvedSQL's.
     void ProvedSQLBezCekani(const QString& statement, const TKSQLArgs& args,
                             std::function<void(std::exception&)> failed);
     int DejSQLInt(const QString& statement, int def = 0, const TKSQLArgs& args = {});

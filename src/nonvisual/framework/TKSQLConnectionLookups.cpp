@@ -12,7 +12,6 @@
 #include "platform/UserInteraction.h"
 #include "platform/data/TParams.h"
 
-#include <QCoreApplication>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -123,7 +122,8 @@ void TKSQLConnection::ProvedSQLBezCekani(const QString& statement, const TKSQLAr
     Trasuj(statement);
     TKHostVars vars(args);
     // Called inside the kernel call that took the answer: the exception is
-    // made now, from the handle's error, and reported after that call.
+    // made now, from the handle's error, and reported after that call while
+    // the session it names still exists.
     const auto report = [this, failed = std::move(failed)] {
         std::exception_ptr chyba;
         try {
@@ -132,7 +132,7 @@ void TKSQLConnection::ProvedSQLBezCekani(const QString& statement, const TKSQLAr
             chyba = std::current_exception();
         }
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
+            this,
             [chyba, failed] {
                 try {
                     std::rethrow_exception(chyba);
