@@ -1,5 +1,6 @@
 #include "kernel/ClientState.h"
 
+#include "kernel/KernelDeferred.h"
 #include "kernel/KernelErrorContext.h"
 #include "kernel/TConnectAhead.h"
 
@@ -58,6 +59,9 @@ bool RequireLogin(cdp_t cdp)
 
 bool RequireCursorLogin(cdp_t cdp)
 {
+    // Every call that may talk to the server (a reader's connection too,
+    // which is to see its effect) goes after the answer still due.
+    TakeDeferred(cdp);
     const int error = LoginError(cdp);
     return error ? Fail(cdp, error) : false;
 }

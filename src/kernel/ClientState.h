@@ -40,6 +40,7 @@ using TPgResult = std::unique_ptr<PGresult, TPgResultDeleter>;
 
 class TEventState;
 struct TProjectState;
+struct TDeferred;
 
 // The kernel's own schema in every server database (catalogue, bookkeeping).
 inline constexpr const char* SystemSchema = "_lumra_sys";
@@ -93,6 +94,10 @@ struct cd_t {
     // Write locks this login holds, by advisory key, with how often each is
     // held (the server shows a stacked lock once).
     QHash<qint64, int> WriteLocks;
+
+    // A statement sent without waiting whose answer is still due on Conn
+    // (KernelDeferred.h).
+    std::shared_ptr<kernel::TDeferred> Deferred;
 
     // Server events registered on this handle (KernelEvents).
     std::shared_ptr<kernel::TEventState> Events;

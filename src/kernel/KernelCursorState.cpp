@@ -1,5 +1,6 @@
 #include "kernel/KernelCursorState.h"
 
+#include "kernel/KernelDeferred.h"
 #include "kernel/KernelPipeline.h"
 #include "kernel/TSqlSession.h"
 #include "kernel/sql/SqlText.h"
@@ -1965,6 +1966,7 @@ TCursorTable::~TCursorTable()
 
 void BeforeStatement(cdp_t cdp, const char* sql)
 {
+    TakeDeferred(cdp);
     if (cdp->Cursors)
         ++cdp->Cursors->HandleStatements;
     // The dialect's Truncate_table truncates as the statement would.

@@ -1,5 +1,7 @@
 #include "kernel/KernelPipeline.h"
 
+#include "kernel/KernelDeferred.h"
+
 #include <algorithm>
 #include <cctype>
 #include <functional>
@@ -141,6 +143,8 @@ bool SendPipelined(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& state
 bool Pipeline(cdp_t cdp, PGconn* conn, const std::vector<TPipelined>& statements, std::vector<TPgResult>& results,
               TPgResult* failed, const std::function<void()>& earlier)
 {
+    if (conn == cdp->Conn)
+        TakeDeferred(cdp);
     results.clear();
     results.resize(statements.size());
     TPgResult failure;

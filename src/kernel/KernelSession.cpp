@@ -1,6 +1,7 @@
 #include "kernel/KernelSession.h"
 
 #include "kernel/ClientState.h"
+#include "kernel/KernelDeferred.h"
 #include "kernel/KernelProperties.h"
 #include "kernel/KernelTls.h"
 #include "kernel/KernelUsers.h"
@@ -29,6 +30,7 @@ void CloseLogin(cdp_t cdp)
     // number to the others at once.
     cdp->ConnectAhead.reset();
     cdp->WatchSettings.reset();
+    TakeDeferred(cdp);
     if (cdp->Conn && PQstatus(cdp->Conn) == CONNECTION_OK)
         PQclear(PQexec(cdp->Conn, "SELECT pg_advisory_unlock_all()"));
     if (cdp->Conn)

@@ -2,6 +2,7 @@
 
 #include "kernel/ClientState.h"
 #include "kernel/KernelCursorState.h"
+#include "kernel/KernelDeferred.h"
 #include "kernel/KernelDefinitions.h"
 #include "kernel/KernelLocks.h"
 #include "kernel/HostValues.h"
@@ -240,20 +241,22 @@ bool Execute(cdp_t cdp, const QString& text, const TSqlTranslation& t, THostVari
     return Ok(cdp);
 }
 
+// The translation of a text on a logged-in handle; null with the error set.
+std::shared_ptr<const TSqlTranslation> LoggedInTranslation(cdp_t cdp, const QString& text)
+{
+    return RequireLogin(cdp) ? nullptr : Translated(cdp, text);
+}
+
 bool HostExecute(cdp_t cdp, const QString& text, uint32_t* results, THostVariable* vars, int count)
 {
-    if (RequireLogin(cdp))
-        return true;
-    const auto t = Translated(cdp, text);
+    const auto t = LoggedInTranslation(cdp, text);
     return !t || Execute(cdp, text, *t, vars, count, results, nullptr);
 }
 
 bool HostPrepare(cdp_t cdp, const QString& text, tstmt& handle, THostVariable* vars, int count)
 {
     handle = 0;
-    if (RequireLogin(cdp))
-        return true;
-    const auto t = Translated(cdp, text);
+    const auto t = LoggedInTranslation(cdp, text);
     if (!t)
         return true;
     TBinding binding;
@@ -261,6 +264,28 @@ bool HostPrepare(cdp_t cdp, const QString& text, tstmt& handle, THostVariable* v
         return true;
     handle = TSqlSession::Of(cdp).AddPrepared({text, t, vars, count});
     return Ok(cdp);
+}
+
+// The server's name of a text's statement that may go without waiting for
+// its answer (cd_SQL_host_execute_deferred), with its parameters; empty
+// when it is to wait.
+QByteArray DeferrableName(cdp_t cdp, const TBinding& b, std::vector<unsigned>& types, THostValues& values)
+{
+    const TSqlTranslation& t = *b.Translation;
+    if (t.unprepared || t.statements.size() != 1 || !CanDefer(cdp))
+        return {};
+    const TSqlStatementText& s = t.statements.front();
+    const bool quiet = (s.kind == TSqlStatementText::Command && !s.definitions)
+                       || (s.kind == TSqlStatementText::Call && !s.detached);
+    const auto input = [&b](int variable) { return variable < 0 || (Var(b, variable).Direction & HV_OUTPUT) == 0; };
+    if (!quiet || !s.outputs.isEmpty() || !std::all_of(s.params.begin(), s.params.end(), input)
+        || !std::all_of(s.arguments.begin(), s.arguments.end(), input))
+        return {};
+    Parameters(b, s, types, values);
+    // A call's arguments are typed by the routine's parameters, as it ran.
+    if (s.kind == TSqlStatementText::Call)
+        std::fill(types.begin(), types.end(), 0u);
+    return TSqlSession::Of(cdp).PreparedName(s.sql, types);
 }
 
 } // namespace
@@ -273,6 +298,35 @@ bool cd_SQL_execute(cdp_t cdp, const QString& text, uint32_t* results)
 bool cd_SQL_host_execute(cdp_t cdp, const QString& text, uint32_t* results, THostVariable* vars, int count)
 {
     return HostExecute(cdp, text, results, vars, count);
+}
+
+bool cd_SQL_host_execute_deferred(cdp_t cdp, const QString& text, THostVariable* vars, int count,
+                                  std::function<void()> failed)
+{
+    const auto t = LoggedInTranslation(cdp, text);
+    if (!t)
+        return true;
+    TBinding binding;
+    if (Bind(cdp, *t, vars, count, binding)) {
+        AddStatementContext(cdp, text);
+        return true;
+    }
+    std::vector<unsigned> types;
+    THostValues values;
+    const QByteArray name = DeferrableName(cdp, binding, types, values);
+    if (name.isEmpty())
+        return Execute(cdp, text, *t, vars, count, nullptr, nullptr);
+    BeforeStatement(cdp, QStringView(t->statements.front().sql).trimmed().left(32).toUtf8().constData());
+    const auto report = [cdp, text, failed = std::move(failed)] {
+        AddStatementContext(cdp, text);
+        if (failed)
+            failed();
+    };
+    if (SendDeferred(cdp, name, values, {report})) {
+        AddStatementContext(cdp, text);
+        return true;
+    }
+    return Ok(cdp);
 }
 
 bool cd_SQL_prepare(cdp_t cdp, const QString& text, tstmt& handle)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 // Statements in the platform's SQL dialect, run with host variables: the
 // caller's storage that the kernel reads before and writes after a
@@ -72,6 +73,19 @@ void corefree(void* block);
 // entry per statement, up to SQL_RESULT_COUNT.
 bool cd_SQL_execute(cdp_t cdp, const QString& text, uint32_t* results);
 bool cd_SQL_host_execute(cdp_t cdp, const QString& text, uint32_t* results, THostVariable* vars, int count);
+// Runs a text of one statement that gives nothing back (a command or a
+// call with input host variables only) without waiting for its answer:
+// outside a transaction, with nothing else due on the connection and the
+// statement prepared by an earlier run of the text, it is sent and the
+// call returns at once. Its answer is taken before the handle's next word
+// to the server (any kernel call that may talk to it, the logout too), so
+// order and effects are as if it had waited; a failure found then calls
+// failed with the handle's error set to it (cd_Sz_error and the context,
+// the text at the last level) and is no failure of the call that found
+// it. Otherwise the text runs as cd_SQL_host_execute runs it and a failure
+// is this call's.
+bool cd_SQL_host_execute_deferred(cdp_t cdp, const QString& text, THostVariable* vars, int count,
+                                  std::function<void()> failed);
 // Prepares a text for repeated runs; the host variables stay the caller's
 // and are read and written at every cd_SQL_exec_prepared.
 bool cd_SQL_prepare(cdp_t cdp, const QString& text, tstmt& handle);

@@ -1,5 +1,7 @@
 #include "kernel/TSqlSession.h"
 
+#include "kernel/KernelDeferred.h"
+
 #include "kernel/sql/ESqlSyntaxError.h"
 
 #include <QJsonDocument>
@@ -159,6 +161,9 @@ bool TSqlSession::ReadNames(cdp_t cdp)
 
 std::shared_ptr<const TSqlTranslation> TSqlSession::Translate(cdp_t cdp, const QString& text)
 {
+    // A translation may look names up, and the text may run on another
+    // connection (the side read): either goes after the answer still due.
+    TakeDeferred(cdp);
     ApplyPendingExceptionVariables();
     for (int lookups = 0; lookups < MaxLookups; ++lookups) {
         try {

@@ -5,6 +5,8 @@
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KSQLArgs.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 class TKSQLConnectionServices : public GlobalSessionFixture {};
@@ -161,6 +163,32 @@ TEST_F(TKSQLConnectionServices, TempTablesBelongToTheirSession)
     session->DropTmpTable(QStringLiteral("a`b"));
     EXPECT_THROW(session->ProvedSQL(QStringLiteral("SELECT * FROM `a``b`")), std::exception);
     EXPECT_THROW(session->DropTmpTable(QString()), ELumraValidValue);
+}
+
+// A statement not waited for: the session's next statement goes after it
+// and succeeds, its failure reaches the handler once, from the event loop,
+// as the exception ProvedSQL would raise.
+TEST_F(TKSQLConnectionServices, AStatementNotWaitedForReportsItsFailureOnceAfterTheNextStatement)
+{
+    Connect();
+    const QString jmeno = session->DejJmenoTmpTabulky(QStringLiteral("BEZCEKANI"));
+    session->ProvedSQL(QStringLiteral("CREATE TABLE ") + jmeno + QStringLiteral(" (A INTEGER, CONSTRAINT IDX_A_BEZCEKANI PRIMARY KEY (A))"));
+    const QString vloz = QStringLiteral("INSERT INTO ") + jmeno + QStringLiteral(" VALUES (:<A)");
+    const QString pocet = QStringLiteral("SET :Result = (SELECT Count(*) FROM ") + jmeno + QStringLiteral(")");
+    QStringList chyby;
+    const auto zaznamenej = [&chyby](std::exception& e) { chyby << QString::fromUtf8(e.what()); };
+    // The third repeats the second's key.
+    const int klice[] = {1, 2, 2, 3};
+    const int radku[] = {1, 2, 2, 3};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        session->ProvedSQLBezCekani(vloz, {SQLArgInt(QStringLiteral("A"), klice[i])}, zaznamenej);
+        EXPECT_EQ(session->DejSQLInt(pocet), radku[i]);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(chyby.size(), i >= 2 ? 1 : 0);
+    }
+    EXPECT_FALSE(chyby.value(0).isEmpty());
+    session->DropTmpTable(jmeno);
 }
 
 } // namespace

@@ -130,6 +130,15 @@ public:
     // ProvedSQL answers the rows its first statement changed or read (0 when
     // nothing was sent).
     int ProvedSQL(const QString& statement, const TKSQLArgs& args = {});
+    // A statement whose answer nothing waits for (a command or a call with
+    // inputs only, cd_SQL_host_execute_deferred): it may be sent without
+    // waiting, its answer taken before the session's next statement. A
+    // failure found then is handed to failed as the exception ProvedSQL
+    // would raise, from the event loop once the call that found it is over
+    // (not once the session is gone); a failure found at once raises here
+    // as ProvedSQL's.
+    void ProvedSQLBezCekani(const QString& statement, const TKSQLArgs& args,
+                            std::function<void(std::exception&)> failed);
     int DejSQLInt(const QString& statement, int def = 0, const TKSQLArgs& args = {});
     QString DejSQLStr(const QString& statement, const QString& def = QString(), const TKSQLArgs& args = {});
     // The RESULT text whole, however long (DejSQLStr cuts it at 255

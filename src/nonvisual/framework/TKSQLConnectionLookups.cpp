@@ -12,6 +12,7 @@
 #include "platform/UserInteraction.h"
 #include "platform/data/TParams.h"
 
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -111,6 +112,38 @@ int TKSQLConnection::ProvedSQL(const QString& statement, const TKSQLArgs& args)
     TKHostVars vars(args);
     ProvedSHostVars(text, vars, &radku);
     return static_cast<int>(radku);
+}
+
+void TKSQLConnection::ProvedSQLBezCekani(const QString& statement, const TKSQLArgs& args,
+                                         std::function<void(std::exception&)> failed)
+{
+    if (IsServerDown())
+        return;
+    Trasuj(statement);
+    TKHostVars vars(args);
+    // Called inside the kernel call that took the answer: the exception is
+    // made now, from the handle's error, and reported after that call while
+    // the session it names still exists.
+    const auto report = [this, failed = std::move(failed)] {
+        std::exception_ptr chyba;
+        try {
+            RaiseCallError(this, QStringLiteral("SQL_host_execute"));
+        } catch (...) {
+            chyba = std::current_exception();
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [chyba, failed] {
+                try {
+                    std::rethrow_exception(chyba);
+                } catch (std::exception& e) {
+                    failed(e);
+                }
+            },
+            Qt::QueuedConnection);
+    };
+    if (!Handle() || cd_SQL_host_execute_deferred(Handle(), statement, vars.Data(), vars.Count(), report))
+        RaiseCallError(this, QStringLiteral("SQL_host_execute"));
 }
 
 bool TKSQLConnection::ProvedSHostVars(const QString& statement, TKHostVars& vars, quint32* radku)

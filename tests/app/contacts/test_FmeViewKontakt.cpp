@@ -1846,7 +1846,14 @@ TEST_F(FmeViewKontaktTest, AKeptViewerClosesInOneRoundTripAndOffersTheNextContac
     const QByteArray sent = Odeslane(Session().Handle(), [&] { ponechan = ZavrenJePonechan(znovu); });
     ASSERT_TRUE(ponechan);
     EXPECT_EQ(Obratek(sent), 1) << sent.toStdString();
-    EXPECT_EQ(Hodnota("SELECT DT_END_OBJES IS NOT NULL FROM TOBJES WHERE ID_OBJES = $1", {log}), QStringLiteral("t"));
+    // The close does not wait for the log's end; the session's next
+    // statement goes after it and sees it, and the end is written once.
+    EXPECT_FALSE(sent.contains("CommandComplete")) << sent.toStdString();
+    EXPECT_TRUE(Session().Handle()->Deferred);
+    EXPECT_EQ(HodnotaRelace("SELECT DT_END_OBJES IS NOT NULL FROM TOBJES WHERE ID_OBJES = $1", {log}),
+              QStringLiteral("t"));
+    EXPECT_FALSE(Session().Handle()->Deferred);
+    EXPECT_EQ(Zpravy(), QStringList());
 }
 
 // What is not kept: a viewer closed after a save, a modal one, one of a

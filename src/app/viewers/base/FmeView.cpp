@@ -77,6 +77,13 @@ const QString SqlByloTisteno = QStringLiteral(", Objct_Tisteno( :<Id )");
 const QString SqlVyvojar = QStringLiteral(", Je_Vyvojar()");
 const QString CileSalda = QStringLiteral(":>PohlNormal, :>PohlPoSplat, :>ZavazNormal, :>ZavazPoSplat");
 
+// The open log's end is not waited for: its failure comes later, reported
+// as one at once.
+void OhlasChybuZavreni(std::exception& e)
+{
+    ZpracujVyjimku(e, nullptr, QStringLiteral("LogujZavreni"));
+}
+
 QString Castka(Currency castka)
 {
     return FormatCurr(QStringLiteral("#,##0.00"), castka);
@@ -1086,9 +1093,10 @@ void TFmView::LogujZavreni()
         return;
     const qint64 id = std::exchange(FIdLogOtevreni, 0);
     try {
-        Session().ProvedSQL(SqlLogZavreni, {SQLArgId(QStringLiteral("Id"), QString::number(id))});
+        Session().ProvedSQLBezCekani(SqlLogZavreni, {SQLArgId(QStringLiteral("Id"), QString::number(id))},
+                                     OhlasChybuZavreni);
     } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("LogujZavreni"));
+        OhlasChybuZavreni(e);
     }
 }
 

@@ -95,7 +95,7 @@ TEST_F(FmeViewTest, TheOpenIsLoggedAndItsEndWrittenWhenTheViewerCloses)
     prohlizec->close();
     // Closing the last viewer hides "Objekty".
     EXPECT_FALSE(GlobAkce().SubMnObjekty()->menuAction()->isVisible());
-    EXPECT_EQ(Hodnota("SELECT DT_END_OBJES IS NULL FROM TOBJES WHERE ID_OBJES = $1", {log}), QStringLiteral("f"));
+    EXPECT_EQ(HodnotaRelace("SELECT DT_END_OBJES IS NULL FROM TOBJES WHERE ID_OBJES = $1", {log}), QStringLiteral("f"));
     EXPECT_EQ(PocetProhlizecu(), 0);
 }
 
@@ -236,7 +236,7 @@ TEST_F(FmeViewTest, FailingReceivablesCostNeitherTheDataBoxAnswersNorTheOpenLog)
         EXPECT_EQ(Hodnota(pocetLogu, {firma}), QStringLiteral("1"));
         EXPECT_EQ(prohlizec->LblZPwarning()->isHidden(), !p.Varovani);
         prohlizec->close();
-        EXPECT_EQ(Hodnota(pocetLogu, {firma}), QStringLiteral("0"));
+        EXPECT_EQ(HodnotaRelace(pocetLogu, {firma}), QStringLiteral("0"));
         VymazZpravy();
     }
 }

@@ -164,6 +164,11 @@ QString ProhlizeceTest::Hodnota(const char* sql, const QVariantList& params)
     return test::SqlValue(Admin, sql, params);
 }
 
+QString ProhlizeceTest::HodnotaRelace(const char* sql, const QVariantList& params) const
+{
+    return test::SqlValue(Session().Handle(), sql, params);
+}
+
 void ProhlizeceTest::Pg(const QString& sql)
 {
     test::PgPrikazy(Admin, sql);

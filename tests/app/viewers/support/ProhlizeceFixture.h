@@ -66,6 +66,9 @@ protected:
 
     // One value of a PostgreSQL query run by the superuser in the branch.
     static QString Hodnota(const char* sql, const QVariantList& params = {});
+    // The same run by the client's session: it goes after the answer the
+    // session has not waited for (a closed viewer's open-log end).
+    QString HodnotaRelace(const char* sql, const QVariantList& params = {}) const;
     // PostgreSQL statements run by the superuser in the branch.
     static void Pg(const QString& sql);
     static QString IdObjektu(const QString& kodTridy, const QString& nazev);
