@@ -8,7 +8,7 @@
 -- basic one. What Cen_Dej_Prod_Cenik answers, on generic plans of its own
 -- setting: the viewer's reader session plans for the values, and that SQL
 -- function and those it calls were planned again at every call.
-CREATE FUNCTION Dej_Cenik_Prohlizece_Produ(IdOdber bigint, IdProdu bigint, Okamzik timestamp) RETURNS bigint
+CREATE OR REPLACE FUNCTION Dej_Cenik_Prohlizece_Produ(IdOdber bigint, IdProdu bigint, Okamzik timestamp) RETURNS bigint
 LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     vyhradni bigint := (SELECT min(ID_CNPRO) FROM TCNPRO WHERE ID_ODBER_CNPRO = IdOdber);

@@ -129,6 +129,15 @@ protected:
         return objekt;
     }
     static void Uloz(TFmView& prohlizec) { prohlizec.Akce().ActSaveObjekt->trigger(); }
+    // The goods setting that switches a code generator on (null removes it).
+    static void NastavGenerator(const char* hodnota)
+    {
+        Pg(hodnota ? QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBPD', "
+                                    "'GENERATOR_KODU', '%1') ON CONFLICT (SEKCE_GLINF, PROMENNA_GLINF) DO "
+                                    "UPDATE SET HODNOTA_GLINF = EXCLUDED.HODNOTA_GLINF")
+                         .arg(QLatin1String(hodnota))
+                   : QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBPD' AND PROMENNA_GLINF = 'GENERATOR_KODU'"));
+    }
     static bool Edituje(const TFmView& prohlizec) { return prohlizec.QueObjekt()->State() == TDataSetState::dsEdit; }
     static void Nastav(TFmView& prohlizec, const char* pole, const QString& hodnota)
     {
@@ -948,12 +957,7 @@ TEST_F(ProduktViewTest, TheCodeConfiguratorComposesTheCodeOfItsInstallation)
                       "('LASE', '', 'L', 'Laše', '', 1), ('FOLIE', '', 'K', 'Karton', '', 1), "
                       "('SABLONA', '', '777', 'Krátké kódy', 'K', 1), ('SABLONA', '', '779', 'Výchozí', 'D', 2)")
            .arg(logo, potah));
-    const auto zapni = [](bool zapnuto) {
-        Pg(zapnuto ? QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBPD', "
-                                    "'GENERATOR_KODU', 'KONFIGURATOR') ON CONFLICT (SEKCE_GLINF, PROMENNA_GLINF) DO "
-                                    "UPDATE SET HODNOTA_GLINF = EXCLUDED.HODNOTA_GLINF")
-                   : QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBPD' AND PROMENNA_GLINF = 'GENERATOR_KODU'"));
-    };
+    const auto zapni = [](bool zapnuto) { NastavGenerator(zapnuto ? "KONFIGURATOR" : nullptr); };
     EXPECT_EQ(DejGeneratorKoduProduktu(QStringLiteral("*")), nullptr);
     TFmViewProdukt* prohlizec = Otevri(toner);
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
@@ -2644,15 +2648,8 @@ TEST_F(ProduktViewTest, AKeptViewerReopenedOnTheSameProductShowsItsCurrentData)
                       "INSERT INTO TPRKON (DRUH_PRKON, OBLAST_PRKON, KOD_PRKON, TEXT_PRKON, PARAM_PRKON, PORADI_PRKON) "
                       "VALUES ('OBLAST', '', 'A', 'Autokoberce', '', 1)")
            .arg(id));
-    const auto generator = [](const char* hodnota) {
-        Pg(hodnota ? QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBPD', "
-                                    "'GENERATOR_KODU', '%1') ON CONFLICT (SEKCE_GLINF, PROMENNA_GLINF) DO "
-                                    "UPDATE SET HODNOTA_GLINF = EXCLUDED.HODNOTA_GLINF")
-                         .arg(QLatin1String(hodnota))
-                   : QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBPD' AND PROMENNA_GLINF = 'GENERATOR_KODU'"));
-    };
     const auto uklid = qScopeGuard([&] {
-        generator(nullptr);
+        NastavGenerator(nullptr);
         Pg(QStringLiteral("DELETE FROM TPRKON"));
     });
     const auto pole = [](TFmView& prohlizec, const char* jmeno) {
@@ -2680,14 +2677,14 @@ TEST_F(ProduktViewTest, AKeptViewerReopenedOnTheSameProductShowsItsCurrentData)
                                "UPDATE TPRODU SET KOD_PRODU = 'PON-02', MER_JED_PRODU = 'bal' WHERE ID_PRODU = %1;"
                                "UPDATE TPRSKA SET UMISTENI_PRSKA = 'Regál 2' WHERE ID_PRSKA = %1")
                     .arg(id));
-             generator("konfigurator");
+             NastavGenerator("konfigurator");
          },
          QStringLiteral("Toner jinde"), QStringLiteral("PON-02"), QStringLiteral("bal"), QStringLiteral("Regál 2"), true},
-        {"the generator named otherwise", [&] { generator("JINY"); }, QStringLiteral("Toner jinde"),
+        {"the generator named otherwise", [&] { NastavGenerator("JINY"); }, QStringLiteral("Toner jinde"),
          QStringLiteral("PON-02"), QStringLiteral("bal"), QStringLiteral("Regál 2"), false},
-        {"the generator on again", [&] { generator("KONFIGURATOR"); }, QStringLiteral("Toner jinde"),
+        {"the generator on again", [&] { NastavGenerator("KONFIGURATOR"); }, QStringLiteral("Toner jinde"),
          QStringLiteral("PON-02"), QStringLiteral("bal"), QStringLiteral("Regál 2"), true},
-        {"the setting removed", [&] { generator(nullptr); }, QStringLiteral("Toner jinde"), QStringLiteral("PON-02"),
+        {"the setting removed", [&] { NastavGenerator(nullptr); }, QStringLiteral("Toner jinde"), QStringLiteral("PON-02"),
          QStringLiteral("bal"), QStringLiteral("Regál 2"), false},
     };
     for (const auto& k : kroky) {
@@ -2754,12 +2751,6 @@ TEST_F(ProduktViewTest, TheBasicPriceAccountAndGeneratorFollowTheServerForEachKi
                           "VALUES ('PR', 'OBDODDPR', %1, '%2')")
                .arg(produkt, cislo));
     };
-    const auto generator = [](bool zapnut) {
-        Pg(zapnut ? QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBPD', "
-                                   "'GENERATOR_KODU', 'KONFIGURATOR') ON CONFLICT (SEKCE_GLINF, PROMENNA_GLINF) DO "
-                                   "UPDATE SET HODNOTA_GLINF = EXCLUDED.HODNOTA_GLINF")
-                  : QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBPD' AND PROMENNA_GLINF = 'GENERATOR_KODU'"));
-    };
     const auto novy = [&](const QString& trida, const char* nazev, bool vyhradne) {
         const QString id = NovyObjekt(trida, QString::fromUtf8(nazev));
         if (vyhradne)
@@ -2778,7 +2769,7 @@ TEST_F(ProduktViewTest, TheBasicPriceAccountAndGeneratorFollowTheServerForEachKi
     cena(vyhradni, odberatele, "2026-04-01 09:15", 333);
     cena(zaklad, mimoCenik, "2026-03-05 08:00", 90);
     cena(zaklad, sluzbaJina, "2026-01-15 07:00", 45);
-    const auto uklid = qScopeGuard([&] { generator(false); });
+    const auto uklid = qScopeGuard([&] { NastavGenerator(nullptr); });
 
     const struct {
         const char* Co;
@@ -2800,7 +2791,7 @@ TEST_F(ProduktViewTest, TheBasicPriceAccountAndGeneratorFollowTheServerForEachKi
         cena(zaklad, sluzbaJina, "2026-12-01 12:00", 50);
         for (const auto& pripad : pripady)
             ucet(pripad.Id, QStringLiteral("604") + pripad.Id.right(3));
-        generator(true);
+        NastavGenerator("KONFIGURATOR");
     };
     // What every other caller is answered: the price in the list that
     // prices the product now.
