@@ -196,7 +196,10 @@ CREATE TABLE TOBJES (
     DT_END_OBJES timestamp,
     _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE
 );
-CREATE INDEX IDX_KOMPLEX_PVL_OBJES ON TOBJES (ID_OBJCT_OBJES, TYPE_OBJES);
+-- An object's events of one kind and source: every opening of a viewer asks
+-- whether the object was printed, among as many open events as the object
+-- was ever opened.
+CREATE INDEX IDX_KOMPLEX_PVL_OBJES ON TOBJES (ID_OBJCT_OBJES, TYPE_OBJES, SUBSYS_OBJES, EXCODE_OBJES);
 
 CREATE TABLE TOBJVL (
     ID_OBJVL bigint PRIMARY KEY,

@@ -54,11 +54,15 @@ BEGIN
     RETURN Ma_Uziv_Schopnost(true, IdUziv);
 END $$;
 
--- Developer mode is a fact of the user, not of the server's name.
+-- Developer mode is a fact of the user, not of the server's name. An
+-- expression as Je_Top_Admin: a definer's SQL body is not inlined, and was
+-- parsed and planned at every statement that asked it (every opening of a
+-- viewer asks it).
 CREATE FUNCTION Je_Vyvojar(IdUziv bigint DEFAULT NULL) RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-    SELECT Ma_Uziv_Schopnost(false, IdUziv)
-$$;
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
+BEGIN
+    RETURN Ma_Uziv_Schopnost(false, IdUziv);
+END $$;
 
 -- May change users, groups and their memberships.
 CREATE FUNCTION Je_Admin_Uziv() RETURNS boolean

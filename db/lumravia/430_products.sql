@@ -255,29 +255,52 @@ BEGIN
     RETURN Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK'));
 END $$;
 
--- The selling price of a product for a customer: from the preferred price
--- list when it holds the product, else from the customer's exclusive list,
--- else from the basic selling price list (setting ID_ZAKL_PROD_CENIK).
--- Prices are kept in the own currency; Mena is answered as that currency.
--- Quantity and choice mode select among equal lists only by priority.
--- One query with the lists' prices written in, on generic plans of its own
--- setting: the offer's panel calls it for each product it shows through
--- the list reader, which plans its statements for their values, and the
--- SQL functions it called were planned again at every call.
+-- The selling price of a product valid at a moment (now when none) in the
+-- first list that holds it: the preferred list, the customer's exclusive
+-- list, the basic list given (no row when none does). One SELECT in SQL,
+-- which a caller's statement takes in (inlines) when it reads it in FROM:
+-- a caller asking two prices plans them in one statement of its own.
+CREATE FUNCTION Cen_Cena_V_Cenicich(IdProduktu bigint, Okamzik timestamp, IdZakaznika bigint, IdPrefCeniku bigint,
+    IdZaklCeniku bigint) RETURNS TABLE (CenaCeniku numeric)
+LANGUAGE sql STABLE AS $$
+    SELECT c.CENA_OPER_BEZ_CNPOC
+    FROM (VALUES (1, IdPrefCeniku),
+                 (2, (SELECT min(ID_CNPRO) FROM TCNPRO WHERE ID_ODBER_CNPRO = IdZakaznika)),
+                 (3, IdZaklCeniku)) AS v(poradi, cenik)
+    JOIN TCNPOB o ON o.ID_CNPRO_CNPOB = v.cenik AND o.ID_PRODU_CNPOB = IdProduktu
+    JOIN TCNPOC c ON c.ID_CNPOB_CNPOC = o.ID_CNPOB AND c.DT_START_CNPOC <= coalesce(Okamzik, localtimestamp)
+    ORDER BY v.poradi, c.DT_START_CNPOC DESC
+    LIMIT 1
+$$;
+
+-- The selling price of a product for a customer at a moment (now when
+-- none): from the preferred price list when it holds the product, else from
+-- the customer's exclusive list, else from the basic selling price list
+-- (setting ID_ZAKL_PROD_CENIK); 0 when none does. Prices are kept in the
+-- own currency. On generic plans of its own setting: the offer's panel
+-- selects it with each product it shows through the list reader, which
+-- plans its statements for their values.
+CREATE FUNCTION Cen_Dej_Prod_Cenu_K_Datu(IdProduktu bigint, DtUskutecneni timestamp, IdZakaznika bigint,
+    IdPrefCeniku bigint) RETURNS numeric
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+DECLARE
+    cena numeric;
+BEGIN
+    SELECT p.CenaCeniku INTO cena
+    FROM Cen_Cena_V_Cenicich(IdProduktu, DtUskutecneni, IdZakaznika, IdPrefCeniku,
+                             Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK'))) p;
+    RETURN coalesce(cena, 0);
+END $$;
+
+-- The price of Cen_Dej_Prod_Cenu_K_Datu as price-list and agreed price,
+-- Mena answered as the own currency. Quantity and choice mode select among
+-- equal lists only by priority.
 CREATE PROCEDURE Cen_Dej_Prod_Cenu_Ext(IdProduktu bigint, DtUskutecneni timestamp, INOUT Mena text,
     ZpVolby integer, Mnozstvi numeric, IdZakaznika bigint, IdPrefCeniku bigint,
     INOUT CenikCena numeric, INOUT Cena numeric)
-LANGUAGE plpgsql SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+LANGUAGE plpgsql SET search_path FROM CURRENT AS $$
 BEGIN
-    SELECT c.CENA_OPER_BEZ_CNPOC INTO CenikCena
-    FROM (VALUES (1, IdPrefCeniku),
-                 (2, (SELECT min(ID_CNPRO) FROM TCNPRO WHERE ID_ODBER_CNPRO = IdZakaznika)),
-                 (3, Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK')))) AS v(poradi, cenik)
-    JOIN TCNPOB o ON o.ID_CNPRO_CNPOB = v.cenik AND o.ID_PRODU_CNPOB = IdProduktu
-    JOIN TCNPOC c ON c.ID_CNPOB_CNPOC = o.ID_CNPOB AND c.DT_START_CNPOC <= coalesce(DtUskutecneni, localtimestamp)
-    ORDER BY v.poradi, c.DT_START_CNPOC DESC
-    LIMIT 1;
-    CenikCena := coalesce(CenikCena, 0);
+    CenikCena := Cen_Dej_Prod_Cenu_K_Datu(IdProduktu, DtUskutecneni, IdZakaznika, IdPrefCeniku);
     Cena := CenikCena;
     Mena := Vlastni_Mena();
 END $$;

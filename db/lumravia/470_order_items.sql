@@ -263,18 +263,21 @@ CREATE PROCEDURE Dokov_Udaje_Produktu(IdProdu bigint, IdPartnera bigint, Nakup b
     INOUT KodOdberatele text DEFAULT NULL, INOUT Zustatek double precision DEFAULT NULL,
     INOUT Doporuceni text DEFAULT NULL, INOUT MaKomponenty boolean DEFAULT NULL, INOUT Jednotky text DEFAULT NULL)
 LANGUAGE plpgsql SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
-DECLARE
-    cenikCena numeric;
-    mena text;
 BEGIN
     IF SCenami THEN
-        IF NOT Nakup THEN
-            CALL Cen_Dej_Prod_Cenu_Ext(IdProdu, DatVzniku, MenaPartnera, 0, 1, IdPartnera, NULL, cenikCena, CenaPartnera);
-        ELSIF IdPartnera IS NOT NULL THEN
+        -- The customer's price and the basic one in one statement, the
+        -- settings read once.
+        SELECT CASE WHEN NOT Nakup
+                    THEN coalesce((SELECT CenaCeniku FROM Cen_Cena_V_Cenicich(IdProdu, DatVzniku, IdPartnera, NULL, s.zakl)), 0)
+               END,
+               CASE WHEN NOT Nakup THEN s.mena END,
+               coalesce((SELECT CenaCeniku FROM Cen_Cena_V_Cenicich(IdProdu, Okamzik, NULL, NULL, s.zakl)), 0)
+        INTO CenaPartnera, MenaPartnera, ZaklCena
+        FROM (SELECT Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK')) AS zakl, Vlastni_Mena() AS mena) s;
+        IF Nakup AND IdPartnera IS NOT NULL THEN
             CenaPartnera := Cen_dej_nak_cenik_cenu(IdProdu, coalesce(Cen_dej_nak_cenik(IdProdu, IdPartnera), 0),
                                                    NULL, NULL, DatVzniku);
         END IF;
-        CALL Cen_Dej_Prod_Cenu_Ext(IdProdu, Okamzik, mena, 0, 0, NULL, NULL, cenikCena, ZaklCena);
         KodOdberatele := (SELECT IDENT_PROCI FROM TPROCI
                           WHERE ID_SUBJC_PROCI = IdPartnera AND ID_PRODU_PROCI = IdProdu);
     END IF;

@@ -73,6 +73,18 @@ LANGUAGE sql STABLE AS $$
         FROM TVAOZX WHERE ID_EMAIL_VAOZX = IdEmail AND DRUH_KOPIE_VAOZX = strpos('OCS', upper(DruhKopie)) - 1
 $$;
 
+-- A mail's addressee rows as one JSON array, in the order they were
+-- written: the address ID, address, address type, organisation and person
+-- (the IDs as texts, which JSON's numbers could not all hold), order and
+-- kind of copy; null without addressees.
+CREATE FUNCTION Dej_Radky_Adresatu(IdEmail bigint) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT CAST(json_agg(json_build_array(CAST(ID_ELADR_VAOZX AS text), ADRESA_VAOZX, TYP_ADR_VAOZX,
+                                          CAST(ID_ORGAN_VAOZX AS text), CAST(ID_OSOBY_VAOZX AS text),
+                                          PORADI_VAOZX, DRUH_KOPIE_VAOZX) ORDER BY ID_VAOZX) AS text)
+        FROM TVAOZX WHERE ID_EMAIL_VAOZX = IdEmail
+$$;
+
 -- A phone call: its type (code list TYP_HOVORU), whether it was planned and
 -- carried out, the counterparty and the person spoken to there, and the
 -- counterparty's numbers as text.

@@ -129,12 +129,15 @@ CREATE POLICY vlastni ON TWCLOB FOR ALL USING (ID_AUTOR_WCLOB = Dej_Id_Uziv() OR
 
 -- The relation of a mail with a contact whose validity the mail viewer
 -- edits: the viewer's own link when it joins the mail with a contact, else
--- the mail's oldest relation with a contact; 0 when there is none. The
--- oldest is planned for the mail itself, each side along its own index:
--- nearly every relation names one of a few users on its side B (the
--- notices), so a plan made for any mail reads all of them.
+-- the mail's oldest relation with a contact; 0 when there is none. Its
+-- statements choose their plans themselves (plan_cache_mode auto, whatever
+-- the caller's setting): a branch where nearly every relation names one of
+-- a few users on its side B (the notices) keeps planning the oldest for the
+-- mail itself, each side along its own index, as a plan made for any mail
+-- would read all of them; elsewhere the generic plan is kept and the call
+-- no longer plans at every call.
 CREATE FUNCTION Dej_IdVazby_Set_Platnost(IdEmail bigint, IdVazby bigint) RETURNS bigint
-LANGUAGE plpgsql STABLE SET search_path FROM CURRENT AS $$
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = auto AS $$
 DECLARE
     id bigint;
 BEGIN
@@ -143,10 +146,9 @@ BEGIN
       AND ((ID_A_VAZBY = IdEmail AND TRIDA_B_VAZBY LIKE 'OBSU%')
            OR (ID_B_VAZBY = IdEmail AND TRIDA_A_VAZBY LIKE 'OBSU%'));
     IF id IS NULL THEN
-        EXECUTE 'SELECT min(ID_VAZBY) FROM ('
-            'SELECT ID_VAZBY FROM TVAZBY WHERE ID_A_VAZBY = $1 AND TRIDA_B_VAZBY LIKE ''OBSU%'' '
-            'UNION ALL SELECT ID_VAZBY FROM TVAZBY WHERE ID_B_VAZBY = $1 AND TRIDA_A_VAZBY LIKE ''OBSU%'') v'
-            INTO id USING IdEmail;
+        SELECT min(ID_VAZBY) INTO id FROM (
+            SELECT ID_VAZBY FROM TVAZBY WHERE ID_A_VAZBY = IdEmail AND TRIDA_B_VAZBY LIKE 'OBSU%'
+            UNION ALL SELECT ID_VAZBY FROM TVAZBY WHERE ID_B_VAZBY = IdEmail AND TRIDA_A_VAZBY LIKE 'OBSU%') v;
     END IF;
     RETURN coalesce(id, 0);
 END

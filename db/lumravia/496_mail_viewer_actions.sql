@@ -179,9 +179,10 @@ BEGIN
                                            E' \t\n\r\f\v')) IN ('TRUE', 'ANO'), false);
 END $$;
 
--- The labels above and the mail's properties (Dej_Vlastnosti_Emailu over
--- the role the viewer's query gives) in one call: the viewer's load asks
--- both at once instead of one after the other.
+-- The labels above, the mail's properties (Dej_Vlastnosti_Emailu over the
+-- role the viewer's query gives) and its addressee rows (Dej_Radky_Adresatu)
+-- in one call: the viewer's load asks them at once instead of one after
+-- the other.
 CREATE PROCEDURE Dej_Stitky_Vlastnosti_Zasilky(IdEmail bigint, IdVazby bigint, Role integer,
     INOUT Ukoly boolean DEFAULT NULL, INOUT Kalendar boolean DEFAULT NULL, INOUT VazbaPlatnosti bigint DEFAULT NULL,
     INOUT Platnost timestamp DEFAULT NULL, INOUT TypVazby text DEFAULT NULL, INOUT Kontakt text DEFAULT NULL,
@@ -192,13 +193,14 @@ CREATE PROCEDURE Dej_Stitky_Vlastnosti_Zasilky(IdEmail bigint, IdVazby bigint, R
     INOUT SmiOdeslat boolean DEFAULT NULL, INOUT SmiOdpovedet boolean DEFAULT NULL,
     INOUT SmiZnovuOdesl boolean DEFAULT NULL, INOUT IdDistrList bigint DEFAULT NULL,
     INOUT IdVazbyEmailu bigint DEFAULT NULL, INOUT IdB bigint DEFAULT NULL, INOUT Zacatek text DEFAULT NULL,
-    INOUT Konec text DEFAULT NULL)
+    INOUT Konec text DEFAULT NULL, INOUT Adresati text DEFAULT NULL)
 LANGUAGE plpgsql SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     CALL Dej_Stitky_Zasilky(IdEmail, IdVazby, Ukoly, Kalendar, VazbaPlatnosti, Platnost, TypVazby, Kontakt,
         PrijemceNeurcen, Potvrzeni, Odpovedi, Fixovano, MaExpiraci, Expirace, Drzitel, JenAviza, NutitUpresneni);
     CALL Dej_Vlastnosti_Emailu(IdEmail, Role, SmiPredat, SmiOdeslat, SmiOdpovedet, SmiZnovuOdesl, IdDistrList,
         IdVazbyEmailu, IdB, Zacatek, Konec);
+    Adresati := Dej_Radky_Adresatu(IdEmail);
 END $$;
 
 CREATE PROCEDURE Nastav_potvrzeni_prijmu(IdEmail bigint)

@@ -6,9 +6,42 @@
 #include "kernel/TSqlSession.h"
 #include "kernel/sql/ESqlSyntaxError.h"
 
+#include <cstring>
 #include <future>
 
 using namespace kernel;
+
+TRowsBeside::TRowsBeside(std::shared_ptr<pg_result> result)
+    : FResult(std::move(result))
+{
+    for (int c = 0; c < PQnfields(FResult.get()); ++c)
+        FColumns << QString::fromUtf8(PQfname(FResult.get(), c));
+}
+
+size_t TRowsBeside::Count() const
+{
+    return size_t(PQntuples(FResult.get()));
+}
+
+bool TRowsBeside::IsNull(size_t row, int column) const
+{
+    return PQgetisnull(FResult.get(), int(row), column);
+}
+
+QString TRowsBeside::Text(size_t row, int column) const
+{
+    return QString::fromUtf8(PQgetvalue(FResult.get(), int(row), column), PQgetlength(FResult.get(), int(row), column));
+}
+
+std::optional<QString> TRowsBeside::Value(size_t row, int column) const
+{
+    return IsNull(row, column) ? std::nullopt : std::optional<QString>(Text(row, column));
+}
+
+bool TRowsBeside::IsTrue(size_t row, int column) const
+{
+    return std::strcmp(PQgetvalue(FResult.get(), int(row), column), "t") == 0;
+}
 
 class TReadBeside {
 public:
@@ -41,25 +74,6 @@ private:
 
 namespace {
 
-TRowsBeside RowsOf(const PGresult* result)
-{
-    TRowsBeside rows;
-    const int columns = PQnfields(result);
-    for (int c = 0; c < columns; ++c)
-        rows.Columns << QString::fromUtf8(PQfname(result, c));
-    const int count = PQntuples(result);
-    rows.Rows.resize(size_t(count));
-    for (int r = 0; r < count; ++r) {
-        std::vector<std::optional<QString>>& row = rows.Rows[size_t(r)];
-        row.reserve(size_t(columns));
-        for (int c = 0; c < columns; ++c)
-            row.push_back(PQgetisnull(result, r, c)
-                    ? std::nullopt
-                    : std::optional<QString>(QString::fromUtf8(PQgetvalue(result, r, c), PQgetlength(result, r, c))));
-    }
-    return rows;
-}
-
 bool SetPath(PGconn* conn, const QByteArray& path)
 {
     const char* values[] = {path.constData()};
@@ -70,10 +84,11 @@ bool SetPath(PGconn* conn, const QByteArray& path)
 
 std::optional<TRowsBeside> ReadOn(PGconn* conn, const QByteArray& sql)
 {
-    TPgResult result(PQexecParams(conn, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0));
+    std::shared_ptr<PGresult> result(PQexecParams(conn, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0),
+                                     PQclear);
     if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
         return std::nullopt;
-    return RowsOf(result.get());
+    return TRowsBeside(std::move(result));
 }
 
 using TPromises = std::vector<std::promise<std::optional<TRowsBeside>>>;

@@ -8,11 +8,29 @@
 #include <optional>
 #include <vector>
 
+struct pg_result;
+
 // The rows of a query read whole, as the server writes them in text: the
-// columns by the names the server gives them, a null as no value.
-struct TRowsBeside {
-    QStringList Columns;
-    std::vector<std::vector<std::optional<QString>>> Rows;
+// columns by the names the server gives them, a null as no value. The
+// values stay as libpq received them until one is asked for (the start's
+// fields are some 80,000 values, most of them read as a number, a logical
+// or not at all); the rows may be read on any thread.
+class TRowsBeside {
+public:
+    explicit TRowsBeside(std::shared_ptr<pg_result> result);
+
+    const QStringList& Columns() const { return FColumns; }
+    size_t Count() const;
+    bool IsNull(size_t row, int column) const;
+    // Empty for a null.
+    QString Text(size_t row, int column) const;
+    std::optional<QString> Value(size_t row, int column) const;
+    // Whether the value is the server's text of true ("t").
+    bool IsTrue(size_t row, int column) const;
+
+private:
+    std::shared_ptr<pg_result> FResult;
+    QStringList FColumns;
 };
 
 // Queries read in their order on one connection of the login's own, made in

@@ -179,6 +179,61 @@ TEST_F(Objects, TheEndOfAnOpenStampsOnlyTheLoginsOwnEvent)
     }
 }
 
+// The viewer's questions whether the object is in the user's crossroads
+// and whether it was printed answer as the subqueries they stand for, each
+// login through its own read policies: the author of the print and the
+// relation, and another user.
+TEST_F(Objects, TheViewersCrossroadsAndPrintQuestionsAnswerAsTheirSubqueries)
+{
+    qint64 user = 0;
+    const QString jiny = Branch.CreateUser(QStringLiteral("rozcestnik"), QStringLiteral("heslo"), QString(), &user);
+    cdp_t druhy = Branch.Login(jiny, QStringLiteral("heslo"));
+    const QString firm = CreateObject("OBSUOR", "Tištěná");
+    const QString jina = CreateObject("OBSUOR", "Otevřená");
+    ASSERT_FALSE(test::Sql(Admin, "CALL Create_Vazba($1, $2, 9001)", {firm, user})) << test::ServerMessage(Admin).toStdString();
+    // The printed firm; the other one only opened and printed by a dialog.
+    const std::pair<QString, const char*> udalosti[] = {{firm, "'VIW', 'PRINT'"}, {jina, "'VIW', 'OPEN'"},
+                                                        {jina, "'DLG', 'PRINT'"}};
+    for (const auto& [objekt, udalost] : udalosti) {
+        const QByteArray log = QByteArray("SELECT OBJCT_LOG_EVENT($1, 'D', ") + udalost + ")";
+        ASSERT_FALSE(test::SqlValue(Admin, log.constData(), {objekt}).isEmpty()) << test::ServerMessage(Admin).toStdString();
+    }
+    const struct {
+        const char* funkce;
+        const char* poddotaz;
+    } otazky[] = {
+        {"Objct_V_Rozcestniku($1, $2, $3)",
+         "EXISTS (SELECT * FROM TVAZBY WHERE ID_A_VAZBY = $1 AND ID_B_VAZBY = $2 AND ID_ROLES_VAZBY = $3)"},
+        {"Objct_Tisteno($1)", "EXISTS (SELECT ID_OBJES FROM TOBJES WHERE ID_OBJCT_OBJES = $1 AND TYPE_OBJES = 'D' "
+                              "AND SUBSYS_OBJES = 'VIW' AND EXCODE_OBJES = 'PRINT')"},
+    };
+    const struct {
+        QString objekt;
+        int role;
+        const char* spravce; // the author's answers: crossroads|printed
+    } pripady[] = {
+        {firm, 9001, "true|true"},
+        {firm, 9002, "false|true"},
+        {jina, 9001, "false|false"},
+    };
+    for (const auto& p : pripady) {
+        for (cdp_t kdo : {Admin, druhy}) {
+            QStringList odpovedi;
+            for (const auto& o : otazky) {
+                // The unused arguments still typed: each text takes all three.
+                const QByteArray dotaz = QByteArray("SELECT (") + o.funkce + " = " + o.poddotaz + ")::text || '|' || "
+                    + o.funkce + "::text FROM (SELECT $1::bigint, $2::bigint, $3::bigint) AS x";
+                const QString odpoved = test::SqlValue(kdo, dotaz.constData(), {p.objekt, user, p.role});
+                EXPECT_TRUE(odpoved.startsWith(QStringLiteral("true|")))
+                    << o.funkce << " " << p.spravce << ": " << odpoved.toStdString() << test::ServerMessage(kdo).toStdString();
+                odpovedi << odpoved.section(u'|', 1);
+            }
+            if (kdo == Admin)
+                EXPECT_EQ(odpovedi.join(u'|'), QString::fromLatin1(p.spravce));
+        }
+    }
+}
+
 TEST_F(Objects, ARelationToAUserIsAnAdviceForHim)
 {
     qint64 user = 0;

@@ -48,12 +48,32 @@ TEST_F(KernelReadBeside, ReadsTheLoginsRowsOfItsApplication)
     ASSERT_NE(cteni, nullptr);
     const std::optional<TRowsBeside> radky = cd_Read_beside_rows(*cteni, 0);
     ASSERT_TRUE(radky.has_value());
-    EXPECT_EQ(radky->Columns, QStringList({QStringLiteral("kod"), QStringLiteral("cena")}));
-    ASSERT_EQ(radky->Rows.size(), 2u);
-    EXPECT_EQ(radky->Rows[0][0], QStringLiteral("A"));
-    EXPECT_EQ(radky->Rows[0][1], QStringLiteral("10"));
-    EXPECT_EQ(radky->Rows[1][0], QStringLiteral("C"));
-    EXPECT_FALSE(radky->Rows[1][1].has_value());
+    EXPECT_EQ(radky->Columns(), QStringList({QStringLiteral("kod"), QStringLiteral("cena")}));
+    ASSERT_EQ(radky->Count(), 2u);
+    EXPECT_EQ(radky->Value(0, 0), QStringLiteral("A"));
+    EXPECT_EQ(radky->Value(0, 1), QStringLiteral("10"));
+    EXPECT_EQ(radky->Value(1, 0), QStringLiteral("C"));
+    EXPECT_FALSE(radky->Value(1, 1).has_value());
+}
+
+// A logical value is true only as the server's true; a null is neither
+// true nor a text.
+TEST_F(KernelReadBeside, ALogicalIsTrueOnlyAsTheServersTrue)
+{
+    const std::shared_ptr<TReadBeside> cteni =
+        cd_Read_beside(Cdp, {QStringLiteral("SELECT kod, cena < 15 AS levne, cena > 15 AS drahe FROM zbozi ORDER BY kod")});
+    ASSERT_NE(cteni, nullptr);
+    const std::optional<TRowsBeside> radky = cd_Read_beside_rows(*cteni, 0);
+    ASSERT_TRUE(radky.has_value());
+    ASSERT_EQ(radky->Count(), 2u);
+    EXPECT_TRUE(radky->IsTrue(0, 1));
+    EXPECT_FALSE(radky->IsTrue(0, 2));
+    EXPECT_EQ(radky->Text(0, 2), QStringLiteral("f"));
+    for (const int sloupec : {1, 2}) {
+        EXPECT_FALSE(radky->IsTrue(1, sloupec)) << sloupec;
+        EXPECT_TRUE(radky->IsNull(1, sloupec)) << sloupec;
+        EXPECT_TRUE(radky->Text(1, sloupec).isEmpty()) << sloupec;
+    }
 }
 
 // What is no single query without host variables starts nothing and says
@@ -85,20 +105,20 @@ TEST_F(KernelReadBeside, SeveralQueriesGiveEachItsRowsOnce)
     ASSERT_NE(cteni, nullptr);
     const std::optional<TRowsBeside> pocet = cd_Read_beside_rows(*cteni, 2);
     ASSERT_TRUE(pocet.has_value());
-    ASSERT_EQ(pocet->Rows.size(), 1u);
-    EXPECT_EQ(pocet->Rows[0][0], QStringLiteral("2"));
+    ASSERT_EQ(pocet->Count(), 1u);
+    EXPECT_EQ(pocet->Value(0, 0), QStringLiteral("2"));
     EXPECT_FALSE(cd_Read_beside_rows(*cteni, 1).has_value());
     const std::optional<TRowsBeside> kody = cd_Read_beside_rows(*cteni, 0);
     ASSERT_TRUE(kody.has_value());
-    ASSERT_EQ(kody->Rows.size(), 2u);
-    EXPECT_EQ(kody->Rows[1][0], QStringLiteral("C"));
+    ASSERT_EQ(kody->Count(), 2u);
+    EXPECT_EQ(kody->Value(1, 0), QStringLiteral("C"));
     EXPECT_FALSE(cd_Read_beside_rows(*cteni, 0).has_value()) << "given once";
     EXPECT_FALSE(cd_Read_beside_rows(*cteni, 4).has_value());
     const std::optional<TRowsBeside> pid = cd_Read_beside_rows(*cteni, 3);
     ASSERT_TRUE(pid.has_value());
-    ASSERT_EQ(pid->Rows.size(), 1u);
-    EXPECT_EQ(pid->Rows[0][0], kody->Rows[0][1]) << "one connection";
-    EXPECT_NE(pid->Rows[0][0], test::SqlValue(Cdp, "SELECT pg_backend_pid()")) << "not the login's own connection";
+    ASSERT_EQ(pid->Count(), 1u);
+    EXPECT_EQ(pid->Value(0, 0), kody->Value(0, 1)) << "one connection";
+    EXPECT_NE(pid->Value(0, 0), test::SqlValue(Cdp, "SELECT pg_backend_pid()")) << "not the login's own connection";
 }
 
 } // namespace

@@ -726,6 +726,40 @@ TEST_F(MasterDictionary, TheDictionaryReadBesideIsThatOfTheSession)
     OcekavejStejneOstatni(slovnik, bokem);
 }
 
+// The fields built beside from their rows, as the start builds them, are
+// those the session's load builds: for the lengths and hints they were
+// built for, and a load given others builds them for its own.
+TEST_F(MasterDictionary, TheFieldsBuiltBesideAreThoseOfTheLoad)
+{
+    struct TPripad {
+        const char* Nazev;
+        int Strediska, Useky;
+        bool Hinty;
+        int NacteStrediska, NacteUseky;
+        bool NacteHinty;
+    };
+    const TPripad pripady[] = {{"the start's load", 3, 4, false, 3, 4, false},
+        {"technical names in the hints", 2, 3, true, 2, 3, true},
+        {"other lengths at the load", 3, 4, false, 4, 2, false},
+        {"other hints at the load", 3, 4, false, 3, 4, true}};
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        TKDatovySlovnik ocekavany;
+        ocekavany.SetConnection(session.get());
+        ocekavany.NaplnData(p.NacteStrediska, p.NacteUseky, p.NacteHinty);
+        TKDatovySlovnik bokem;
+        bokem.SetConnection(session.get());
+        bokem.ZacniCteniBokem();
+        bokem.ZacniStavbuBokem(p.Strediska, p.Useky, p.Hinty);
+        bokem.NaplnData(p.NacteStrediska, p.NacteUseky, p.NacteHinty);
+        EXPECT_TRUE(user->Zpravy.empty()) << (user->Zpravy.empty() ? std::string() : user->Zpravy[0].Text.toStdString());
+        OcekavejStejne(ocekavany, bokem);
+        const TWbField* stredisko = bokem.DejField(QStringLiteral("IDS_STRED"));
+        ASSERT_NE(stredisko, nullptr);
+        EXPECT_EQ(stredisko->Maska, QString(p.NacteStrediska, QLatin1Char('a')));
+    }
+}
+
 // Before the settings have read the system's language, the start asks it:
 // a user of the system's language gets the code lists' names as the load
 // reads them, untranslated, from the rows read beside.
@@ -780,16 +814,21 @@ TEST_F(MasterDictionary, ALanguageChosenAfterTheReadBesideBeganIsRead)
     ASSERT_FALSE(test::Sql(Admin,
         "INSERT INTO TPREKL (ID_OBJCT_PREKL, SLOUPEC_PREKL, JAZYK_PREKL, TEXT_PREKL) SELECT ID_SMKOM, 'LABEL_SMFLD', "
         "'DEU', 'Objektname' FROM TSMKOM WHERE NAZEV_TECH_SMKOM = 'NAZEV_OBJCT'"));
-    TKDatovySlovnik bokem;
-    bokem.SetConnection(session.get());
-    bokem.ZacniCteniBokem();
-    user->SetJazyk(QStringLiteral("DEU"));
-    bokem.NaplnData(3, 4, false);
-    user->SetJazyk(QString());
+    for (const bool stavba : {false, true}) {
+        SCOPED_TRACE(stavba ? "fields built beside" : "rows read beside");
+        TKDatovySlovnik bokem;
+        bokem.SetConnection(session.get());
+        bokem.ZacniCteniBokem();
+        if (stavba)
+            bokem.ZacniStavbuBokem(3, 4, false);
+        user->SetJazyk(QStringLiteral("DEU"));
+        bokem.NaplnData(3, 4, false);
+        user->SetJazyk(QString());
+        const TWbField* nazev = bokem.DejField(QStringLiteral("NAZEV_OBJCT"));
+        ASSERT_NE(nazev, nullptr);
+        EXPECT_EQ(nazev->Label, QStringLiteral("Objektname"));
+    }
     ASSERT_FALSE(test::Sql(Admin, "DELETE FROM TPREKL WHERE JAZYK_PREKL = 'DEU'"));
-    const TWbField* nazev = bokem.DejField(QStringLiteral("NAZEV_OBJCT"));
-    ASSERT_NE(nazev, nullptr);
-    EXPECT_EQ(nazev->Label, QStringLiteral("Objektname"));
 }
 
 // Read beside, a user's fields are those the read policy gives that user:
@@ -815,6 +854,7 @@ TEST_F(MasterDictionary, TheReadBesideKeepsEachLoginsRights)
     TKDatovySlovnik uzivatelu;
     uzivatelu.SetConnection(spojeni.get());
     uzivatelu.ZacniCteniBokem();
+    uzivatelu.ZacniStavbuBokem(3, 4, false);
     uzivatelu.NaplnData(3, 4, false);
     TKDatovySlovnik spravce;
     spravce.SetConnection(session.get());
@@ -824,6 +864,7 @@ TEST_F(MasterDictionary, TheReadBesideKeepsEachLoginsRights)
     TKDatovySlovnik prevzaty;
     prevzaty.SetConnection(spojeni.get());
     prevzaty.ZacniCteniBokem();
+    prevzaty.ZacniStavbuBokem(3, 4, false);
     prevzaty.SetConnection(session.get());
     prevzaty.NaplnData(3, 4, false);
     const QStringList puvodni = prava.split(QLatin1Char('|'));

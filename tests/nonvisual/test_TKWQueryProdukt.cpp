@@ -297,6 +297,8 @@ TEST_F(TKWQueryProduktTest, PurchasePriceComesFromTheSuppliersPriceList)
 // The selling price comes from the first list valid at the moment that holds
 // the product: the preferred list, then the customer's exclusive one, then
 // the basic list; 0 when none has a price yet. Always in the own currency.
+// A row read with the price (SetCenaSRadkem, no preferred list) brings the
+// price and currency of the call for its customer and moment.
 TEST_F(TKWQueryProduktTest, SellingPriceComesFromTheFirstListWithAValidPrice)
 {
     const QString id = NovyProdukt(QStringLiteral("Prodávaný"));
@@ -323,6 +325,10 @@ TEST_F(TKWQueryProduktTest, SellingPriceComesFromTheFirstListWithAValidPrice)
         {true, true, 9, 65},    {true, true, 4, 80},   {false, true, 4, 100}, {false, false, -7, 0},
     };
     auto query = Dotaz(id);
+    auto sRadkem = std::make_unique<TKWQueryProdukt>();
+    sRadkem->SetConnection(session.get());
+    sRadkem->SetKodTridy(QStringLiteral("OBPD"));
+    sRadkem->SetCenaSRadkem(true);
     const QString vlastni = Hodnota("SELECT Vlastni_Mena()");
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(testing::Message() << p.Zakaznik << p.Preferovany << ' ' << p.Mesic);
@@ -334,6 +340,15 @@ TEST_F(TKWQueryProduktTest, SellingPriceComesFromTheFirstListWithAValidPrice)
                   Currency(p.Cena));
         EXPECT_EQ(cenik, Currency(p.Cena));
         EXPECT_EQ(mena, vlastni);
+        if (p.Preferovany)
+            continue;
+        sRadkem->Close();
+        sRadkem->NastavCenuSRadkem(p.Zakaznik ? zakaznik : QString(), datum);
+        sRadkem->SetIdObjektu(id);
+        sRadkem->Open();
+        ASSERT_EQ(sRadkem->GetIdObjektu(), id);
+        EXPECT_EQ(sRadkem->CenaSRadkem(), Currency(p.Cena));
+        EXPECT_EQ(sRadkem->MenaSRadkem(), vlastni);
     }
 }
 

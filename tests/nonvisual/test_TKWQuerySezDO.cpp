@@ -25,8 +25,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -159,6 +161,14 @@ protected:
         const QString avizo = Vazba(objekt, uzivatel, 171);
         EXPECT_FALSE(test::Sql(admin, "INSERT INTO TVAAVI (ID_VAAVI) VALUES ($1)", {avizo.toLongLong()}));
         return avizo;
+    }
+
+    // The genitive names of the classes the columns' captions are made of.
+    void PojmenujTridy()
+    {
+        Pg(QStringLiteral("UPDATE TSMTRI SET NAZEV_2P_SMTRI = CASE KOD_TRIDY_SMTRI WHEN 'OBSU' THEN 'subjektu' "
+                          "WHEN 'OBSUOR' THEN 'Organizace' ELSE 'komunikace' END "
+                          "WHERE KOD_TRIDY_SMTRI IN ('OBSU', 'OBSUOR', 'OBKO')"));
     }
 
     std::unique_ptr<TKWQuerySezDO> Seznam(const QString& kod, TKSQLConnection* spojeni = nullptr)
@@ -848,9 +858,7 @@ TEST_F(TKWQuerySezDOTest, RowImageIsTheClassIconOfTheObjectsType)
 
 TEST_F(TKWQuerySezDOTest, ColumnsAreCaptionedByTheClass)
 {
-    Pg(QStringLiteral("UPDATE TSMTRI SET NAZEV_2P_SMTRI = CASE KOD_TRIDY_SMTRI WHEN 'OBSU' THEN 'subjektu' "
-                      "WHEN 'OBSUOR' THEN 'Organizace' ELSE 'komunikace' END "
-                      "WHERE KOD_TRIDY_SMTRI IN ('OBSU', 'OBSUOR', 'OBKO')"));
+    PojmenujTridy();
     struct Case {
         const char* kod;
         const char* nazev;
@@ -870,6 +878,49 @@ TEST_F(TKWQuerySezDOTest, ColumnsAreCaptionedByTheClass)
             << c.kod << ": " << seznam->FieldByName(QStringLiteral("NAZEV_OBJCT"))->DisplayLabel().toStdString();
         EXPECT_EQ(seznam->FieldByName(QStringLiteral("DAT_VZNIK_OBJCT"))->DisplayLabel(), QString::fromUtf8(c.datum)) << c.kod;
         EXPECT_EQ(seznam->FieldByName(QStringLiteral("CISLO_OBJCT"))->DisplayLabel(), QString::fromUtf8(c.cislo)) << c.kod;
+    }
+}
+
+// A list that keeps its fields (dsoKeepFields) opens again with the same
+// fields, the computed image still in place of TOBJCT's own column; after
+// a class change its fields are made anew with the new class's captions,
+// for each class and back.
+TEST_F(TKWQuerySezDOTest, KeptFieldsServeTheSameClassAndAClassChangeMakesThemAnew)
+{
+    PojmenujTridy();
+    auto seznam = Seznam(QStringLiteral("OBSUOR"));
+    seznam->SetOptions(seznam->Options() | dsoKeepFields);
+    seznam->SetSeznamKomplet(true);
+    const struct {
+        const char* Kod;
+        const char* Datum;
+        const char* Cislo;
+    } tridy[] = {{"OBSUOR", "Datum vzniku", "Číslo subjektu"},
+                 {"OBKOHV", "Uskutečnění", "Číslo komunikace"},
+                 {"OBSUOR", "Datum vzniku", "Číslo subjektu"}};
+    for (const auto& t : tridy) {
+        SCOPED_TRACE(t.Kod);
+        seznam->SetKodTridy(QString::fromUtf8(t.Kod));
+        seznam->SetSeznamKomplet(true);
+        std::vector<const TField*> prvni;
+        for (int otevreni = 0; otevreni < 2; ++otevreni) {
+            seznam->Close();
+            seznam->Open();
+            ASSERT_TRUE(seznam->Active()) << Chyby().toStdString();
+            std::vector<const TField*> pole(seznam->Fields().begin(), seznam->Fields().end());
+            if (otevreni == 0)
+                prvni = pole;
+            else
+                EXPECT_EQ(pole, prvni);
+            const TField* obrazek = seznam->Fields()[0];
+            EXPECT_EQ(obrazek->FieldName(), QStringLiteral("IMG_IND_OBJCT"));
+            EXPECT_EQ(obrazek->FieldKind(), TFieldKind::fkCalculated);
+            EXPECT_EQ(std::count_if(pole.begin(), pole.end(),
+                                    [](const TField* f) { return f->FieldName() == QLatin1String("IMG_IND_OBJCT"); }),
+                      1);
+            EXPECT_EQ(seznam->FieldByName(QStringLiteral("DAT_VZNIK_OBJCT"))->DisplayLabel(), QString::fromUtf8(t.Datum));
+            EXPECT_EQ(seznam->FieldByName(QStringLiteral("CISLO_OBJCT"))->DisplayLabel(), QString::fromUtf8(t.Cislo));
+        }
     }
 }
 

@@ -144,9 +144,11 @@ TFrameNabidkaProduktu::TFrameNabidkaProduktu(QWidget* parent)
             PoPosunu();
     };
     FQueProdukt->AfterScroll = [this](TDataSet*) { RefrInfoProdukt(); };
-    // The panel's query is closed and opened again at each move: its
-    // fields serve every product.
+    // The list is opened again at each folder, search and stock mode, the
+    // panel's query after a product-less row: their fields serve every
+    // opening of the same columns.
     FQueProdukt->SetOptions(FQueProdukt->Options() | dsoKeepFields);
+    FQueProdukty->SetOptions(FQueProdukty->Options() | dsoKeepFields);
     FActVolbaDflt->SetName(QStringLiteral("ActVolbaDflt"));
     FActVolbaDflt->SetCaption(QStringLiteral("Zvolit produkt"));
     FActVolbaDflt->OnExecute = [this](TObject*) { VolbaDflt(); };
@@ -386,6 +388,7 @@ void TFrameNabidkaProduktu::Inicializovat(const TKDatObjekt* vstup, TKIniFile* n
     FQueProdukty->SetBezFieldu({QStringLiteral("CENA_PRODEJ_PRODU"), QStringLiteral("MNOZ_SKLADEM_PRODU")});
     FQueProdukt->SetConnection(session);
     FQueProdukt->SetKodTridy(TKWQueryProdukt::KodObsluhovaneTridy());
+    FQueProdukt->SetCenaSRadkem(Prodejni(DruhCeny()));
     // The tree builds itself once its kinds are known.
     FStrom->SetActive(false);
     FStrom->SetDataBase(session);
@@ -516,16 +519,23 @@ void TFrameNabidkaProduktu::RefrAkce()
 void TFrameNabidkaProduktu::PoPosunu()
 {
     RefrAkce();
-    FQueProdukt->Close();
     const QString id = FQueProdukty->Active() && !FQueProdukty->IsEmpty() ? FQueProdukty->GetIdObjektu() : QString();
     if (id.isEmpty()) {
+        FQueProdukt->Close();
         RefrInfoProdukt();
         return;
     }
     try {
-        FQueProdukt->SetIdObjektu(id);
-        FQueProdukt->Open();
+        // A selling price comes with the row, for the document's customer
+        // (none for the basic price) and its date.
+        const TDruhCeny druhCeny = DruhCeny();
+        if (Prodejni(druhCeny))
+            FQueProdukt->NastavCenuSRadkem(druhCeny == TDruhCeny::ProdejniAkterovi ? Akter() : QString(), DatumCeny());
+        // The open query reads the product by a new cursor, its fields kept.
+        FQueProdukt->OtevriObjekt(id);
     } catch (std::exception& e) {
+        // Never the product of the row left.
+        FQueProdukt->Close();
         ZpracujVyjimku(e, nullptr, QStringLiteral("RefrInfoProdukt"));
     }
     // A product found has shown itself as its query scrolled to it.
@@ -569,43 +579,73 @@ void TFrameNabidkaProduktu::RefrInfoProdukt()
     }
 }
 
-void TFrameNabidkaProduktu::UkazCenu()
+TFrameNabidkaProduktu::TDruhCeny TFrameNabidkaProduktu::DruhCeny() const
 {
     const QString kod = FVstup->KodTridy();
-    const bool cenik = kod.startsWith(QLatin1String("OBDMSMCP")) || kod.startsWith(QLatin1String("OBDMSMCN"));
-    if (!cenik && !FDatumVstupu)
-        FDatumVstupu = FVstup->DejDatVzniku();
-    const TDateTime datum = cenik ? Now() : *FDatumVstupu;
-    const QString actor = FIdActor == QLatin1String("0") ? QString() : FIdActor;
     const auto je = [&kod](std::initializer_list<const char*> kody) {
         for (const char* k : kody)
             if (kod == QLatin1String(k))
                 return true;
         return false;
     };
+    if (je({"OBDMSMBD", "OBDMSMBV", "OBDODLPR", "OBDODDNA"}))
+        return TDruhCeny::Nakupni;
+    if (je({"OBDMSMBZ", "OBDODLVY", "OBDODDPR"}))
+        return TDruhCeny::ProdejniAkterovi;
+    if (kod.startsWith(QLatin1String("OBDOSK")) || kod == QLatin1String("OBPDSKHMVY"))
+        return TDruhCeny::Skladova;
+    return TDruhCeny::Zakladni;
+}
+
+bool TFrameNabidkaProduktu::Prodejni(TDruhCeny druh)
+{
+    return druh == TDruhCeny::ProdejniAkterovi || druh == TDruhCeny::Zakladni;
+}
+
+TDateTime TFrameNabidkaProduktu::DatumCeny()
+{
+    const QString kod = FVstup->KodTridy();
+    if (kod.startsWith(QLatin1String("OBDMSMCP")) || kod.startsWith(QLatin1String("OBDMSMCN")))
+        return Now();
+    if (!FDatumVstupu)
+        FDatumVstupu = FVstup->DejDatVzniku();
+    return *FDatumVstupu;
+}
+
+QString TFrameNabidkaProduktu::Akter() const
+{
+    return FIdActor == QLatin1String("0") ? QString() : FIdActor;
+}
+
+void TFrameNabidkaProduktu::UkazCenu()
+{
+    const TDruhCeny druhCeny = DruhCeny();
     Currency cena;
     QString mena;
     QString druh;
-    bool prodejni = false;
-    if (je({"OBDMSMBD", "OBDMSMBV", "OBDODLPR", "OBDODDNA"})) {
+    switch (druhCeny) {
+    case TDruhCeny::Nakupni: {
         Currency nakupni;
-        cena = FQueProdukt->DejProdCenu(actor, QStringLiteral("NAK"), FVolbaKursu, datum, nakupni);
+        cena = FQueProdukt->DejProdCenu(Akter(), QStringLiteral("NAK"), FVolbaKursu, DatumCeny(), nakupni);
         druh = QStringLiteral("Nákupní cena (pro příslušného aktéra)");
-    } else if (je({"OBDMSMBZ", "OBDODLVY", "OBDODDPR"})) {
-        Currency cenikova;
-        cena = FQueProdukt->DejProdCenu(actor, QString(), Currency(1), FVolbaKursu.isEmpty() ? 'D' : FVolbaKursu.at(0).unicode(),
-                                        datum, cenikova, mena);
-        druh = QStringLiteral("Prodejní cena (pro příslušného aktéra)");
-        prodejni = true;
-    } else if (kod.startsWith(QLatin1String("OBDOSK")) || kod == QLatin1String("OBPDSKHMVY")) {
+        break;
+    }
+    case TDruhCeny::Skladova:
         cena = FQueProdukt->DejSkladCenu(DejSklad());
         druh = QStringLiteral("Skladová cena");
-    } else {
-        Currency cenikova;
-        cena = FQueProdukt->DejProdCenu(QString(), QString(), datum, cenikova);
+        break;
+    // The selling prices came with the product's row (PoPosunu).
+    case TDruhCeny::ProdejniAkterovi:
+        cena = FQueProdukt->CenaSRadkem();
+        mena = FQueProdukt->MenaSRadkem();
+        druh = QStringLiteral("Prodejní cena (pro příslušného aktéra)");
+        break;
+    case TDruhCeny::Zakladni:
+        cena = FQueProdukt->CenaSRadkem();
         druh = QStringLiteral("Prodejní cena - základní");
-        prodejni = true;
+        break;
     }
+    const bool prodejni = Prodejni(druhCeny);
     const QString skupina = PoleProduktu(QStringLiteral("KOD_PROSK_PRODU"));
     const bool varovat = prodejni && !skupina.isEmpty() && TKNabidkaProduktu::VarujeCenovaSkupina(Session(), skupina);
     QLabel* hodnota = Hodnota(QStringLiteral("Cena:"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DateUtils.h"
+
 #include <QFrame>
 #include <QString>
 #include <functional>
@@ -89,6 +91,15 @@ public:
     QLabel* Hodnota(const QString& popisek) const;
 
 private:
+    // The price the panel shows, by the class of the object being filled.
+    enum class TDruhCeny { Nakupni, ProdejniAkterovi, Skladova, Zakladni };
+    TDruhCeny DruhCeny() const;
+    // The selling prices come with the product's row.
+    static bool Prodejni(TDruhCeny druh);
+    // The moment the panel's prices are valid at.
+    TDateTime DatumCeny();
+    // The input's actor, empty for none.
+    QString Akter() const;
     void VytvorOvladace();
     void VytvorAkce();
     void ZmenaSlozky(TKTreeFolderNode* uzel, bool poprve);
@@ -108,8 +119,8 @@ private:
     std::unique_ptr<TKDatObjekt> FSklad;
     QString FIdActor = QStringLiteral("0");
     QString FVolbaKursu = QStringLiteral("D");
-    // The input's date of origin, read at the first price shown: it prices
-    // every product the panel shows.
+    // The input's date of origin, read at the first product shown: it
+    // prices every product the panel shows.
     std::optional<double> FDatumVstupu;
     TKActProduktVloz* FAkceVloz = nullptr;
     int FRezimUzluVse = 0;

@@ -299,7 +299,10 @@ void TFormRadekDokladuDokov::Znovu(quint8 rezim, const TKKontrolaLimitu& limit)
     if (QWidget* fokus = focusWidget())
         fokus->clearFocus();
     FUcelDodav->Zapomen();
-    VytvorDotazRadku(limit);
+    // The row query closed with the window serves the next row: its open
+    // reads the row, its header's kind and its extension row again and
+    // makes its fields anew; its parameters and prepared insert stay.
+    FQueRadek->KontrolaLimitu = limit;
     NastavMastera();
     NactiFormProperty();
 }

@@ -943,6 +943,16 @@ void TFmViewMail::SetAktObj(const TKDatObjekt* objekt)
     FQueMail->DoplnVlastnosti();
 }
 
+// The row of TOBJCT the query reads holds the actor Dej_Id_Actor answers
+// (0 for none): no statement of its own for the receivables.
+QString TFmViewMail::IdAkteraObjektu() const
+{
+    if (FQueMail->State() != TDataSetState::dsBrowse || !FQueMail->FindField(QStringLiteral("ID_ACTOR_OBJCT")))
+        return TFmView::IdAkteraObjektu();
+    const QString akter = Pole("ID_ACTOR_OBJCT");
+    return akter == QLatin1String("0") ? QString() : akter;
+}
+
 void TFmViewMail::NactiStitky()
 {
     FStitky.reset();

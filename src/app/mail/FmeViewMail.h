@@ -264,8 +264,14 @@ public:
 protected:
     // Another object resets all the viewer shows: a closed one is kept.
     bool LzePonechat() const override { return true; }
-    // The HTML showing asked again and the message decoded again.
+    // Its class query reads the addressees, the properties and the
+    // attachments' list at every load, not only when it opens.
+    bool PonechatQueryOtevrenou() const override { return true; }
+    // The HTML showing asked again, the message decoded again, the
+    // sender's address looked up again and the addressees' overview read again.
     void ZapomenPosledniObjekt() override;
+    // The mail's actor as its row read it (the server's answer while edited).
+    QString IdAkteraObjektu() const override;
     // Hooks for the data-box twin: whether a record with these flags is
     // one this viewer shows, and the warning for one it does not.
     virtual bool JeZasilkaProhlizece(qint32 flags) const;

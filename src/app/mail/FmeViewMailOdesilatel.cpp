@@ -5,6 +5,7 @@
 
 #include "app/mail/FrmDialogAdresati.h"
 #include "app/mail/KCinnostiZasilky.h"
+#include "app/mail/KDBPrilohy.h"
 #include "app/mail/KDalsiCinnostiZasilky.h"
 #include "app/mail/model/KDotazyProhlizeceZasilky.h"
 #include "app/mail/model/KOdesilatelZasilky.h"
@@ -219,7 +220,7 @@ void TFmViewMail::NastavBarvuOdKomu()
     FActUpresniOdesilatele->setEnabled(!znamy);
     const qint32 flags = FQueMail->Active() ? Flags() : 0;
     FActDeleteDataEmail->setVisible(FQueMail->Active() && !(flags & FlagPrilohyOdstraneny) && !JeKoncept()
-                                    && !Pole("STRUKT_EMAIL").trimmed().isEmpty());
+                                    && FPrilohy->MaStrukturu());
 }
 
 void TFmViewMail::PotvrzeniProPrijemce()

@@ -7,6 +7,7 @@
 #include "app/viewers/dialogs/FrmKontrolaPravopisu.h"
 #include "app/mail/KDBPrilohy.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQueryMail.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/mail/TKMimeMess.h"
@@ -91,6 +92,11 @@ void TFmViewMail::ZapomenPosledniObjekt()
 {
     FIdPovoleniHtml.clear();
     FIdMime.clear();
+    // The class query stays open while hidden: what it looked up and the
+    // addressees' overview belong to the last opening.
+    FQueMail->ZapomenHledanouAdresu();
+    if (FQueVaozx)
+        FQueVaozx->Close();
 }
 
 void TFmViewMail::ObnovZobrazeniTela()

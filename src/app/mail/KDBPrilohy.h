@@ -163,6 +163,9 @@ public:
 
     // The bound row when it is a mail query.
     TKWQueryMail* QueMail() const;
+    // Whether the label field held more than blanks as the row was last
+    // read or written here (no second read of the large value).
+    bool MaStrukturu() const { return FMaStrukturu; }
     bool JeKoncept() override;
     bool LzePridavat() override;
     void UlozData() override;
@@ -199,6 +202,7 @@ private:
     QString FDataFieldObsah;
     bool FPrijimatSoubory = false;
     bool FZnovuNacitat = true;
+    bool FMaStrukturu = false;
     QAction* FActVybratObjekty;
     QAction* FActZobrazitVProhlizeci;
     QAction* FActUlozitJakoObjekt;

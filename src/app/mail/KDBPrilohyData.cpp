@@ -171,10 +171,13 @@ void TKDBCustomPrilohy::DataChange()
         return;
     clear();
     TField* pole = FDataLink->Field();
+    FMaStrukturu = false;
     if (pole) {
         if (TKWQueryMail* mail = QueMail(); mail && mail->AktObjekt)
             FAktObjekt->Assign(mail->AktObjekt);
-        DejSeznamPopisek().NactiZTextu(pole->AsString(), FAktObjekt->Id(), true);
+        const QString text = pole->AsString();
+        FMaStrukturu = !text.trimmed().isEmpty();
+        DejSeznamPopisek().NactiZTextu(text, FAktObjekt->Id(), true);
     } else {
         DejSeznamPopisek().Clear();
     }
@@ -205,6 +208,7 @@ void TKDBCustomPrilohy::UlozData()
         pole->SetReadOnly(false);
         try {
             DejSeznamPopisek().PopiskyToField(*pole);
+            FMaStrukturu = !pole->AsString().trimmed().isEmpty();
         } catch (...) {
             pole->SetReadOnly(jenCteni);
             throw;

@@ -201,7 +201,7 @@ void TKWQueryMail::UlozSloupceZpravy(const QString& volani, const TKSQLArgs& arg
 void TKWQueryMail::DoAfterClose()
 {
     FAdresati.Clear();
-    FHledanaAdresa.reset();
+    ZapomenHledanouAdresu();
     TKWQueryKomunikace::DoAfterClose();
 }
 
@@ -501,6 +501,8 @@ void TKWQueryMail::PridejVystupyVlastnosti(TKHostVars& vars)
 void TKWQueryMail::PrevezmiVlastnosti(const TKHostVars& vars)
 {
     FCekajiVlastnosti.clear();
+    if (std::exchange(FCekajiAdresati, false))
+        FAdresati.NactiSeznam(vars.Value("Adresati").toString());
     const bool koncept = JeKoncept();
     SmiOdeslat = vars.Value("SmiOdeslat").toBool();
     SmiOdpovedet = vars.Value("SmiOdpovedet").toBool();
@@ -526,8 +528,11 @@ void TKWQueryMail::DoplnVlastnosti()
 {
     if (!VlastnostiCekaji()) {
         FCekajiVlastnosti.clear();
+        FCekajiAdresati = false;
         return;
     }
+    if (std::exchange(FCekajiAdresati, false))
+        FAdresati.NactiSeznam();
     NactiVlastnosti(*KConnection(this), FCekajiVlastnosti);
 }
 
@@ -548,6 +553,7 @@ void TKWQueryMail::NaplnPrivateProperty()
     SmiOdpovedet = SmiPredat = SmiZnovuOdeslat = false;
     IdDistrList = 0;
     FCekajiVlastnosti.clear();
+    FCekajiAdresati = false;
     // Armed for one read only: any later read asks for itself.
     const bool prinesou = std::exchange(FVlastnostiPrinesou, false);
     if (!cist)
@@ -561,13 +567,19 @@ void TKWQueryMail::NaplnPrivateProperty()
             FAdresati.SetZasilka(id, noSpam->AsBoolean());
         else
             FAdresati.SetZasilka(id);
-        if (!drzetAdresaty)
+        // Armed, the addressees come with the properties: meanwhile the
+        // list is this mail's, empty, with nothing to save.
+        if (!drzetAdresaty && prinesou)
+            FAdresati.NactiSeznam(QString());
+        else if (!drzetAdresaty)
             FAdresati.NactiSeznam();
         adresatiPlatni = true;
-        if (prinesou)
+        if (prinesou) {
             FCekajiVlastnosti = id;
-        else
+            FCekajiAdresati = !drzetAdresaty;
+        } else {
             NactiVlastnosti(*session, id);
+        }
     } catch (std::exception& e) {
         // Failing before the read leaves no other mail's addressees shown.
         if (!adresatiPlatni)

@@ -98,6 +98,9 @@ public:
     // shown when wanted.
     bool KontrolaOdeslani(bool zpravy);
     void NastavIdEladrOdes();
+    // The sender's address looked up last is looked up again at the next
+    // post (a query kept open for another opening forgets it as a closed one).
+    void ZapomenHledanouAdresu() { FHledanaAdresa.reset(); }
     void NaplnPrivateProperty();
 
     // The codes of NaplnMsgSynapse.
@@ -152,18 +155,21 @@ public:
     // For a writer that needs none of the mail's properties (the receiver
     // storing a mail): its edits and posts no longer read them.
     void NenacitatVlastnosti() { FVlastnostiPlati = true; }
-    // For a viewer that asks the mail's properties in a call of its own
-    // right after its load (with PridejVystupyVlastnosti's outputs, the
-    // role input RoleVlastnosti, then PrevezmiVlastnosti): the next read
-    // of the row leaves them waiting (VlastnostiCekaji) instead of asking.
-    // Once only: every later read asks for itself again (false: no read
-    // is left waiting).
+    // For a viewer that asks the mail's properties and its addressee rows
+    // in a call of its own right after its load (with
+    // PridejVystupyVlastnosti's outputs and an output "Adresati" of
+    // Dej_Radky_Adresatu's rows, the role input RoleVlastnosti, then
+    // PrevezmiVlastnosti): the next read of the row leaves them waiting
+    // (VlastnostiCekaji; the addressee list this mail's, empty and
+    // unchanged) instead of asking. Once only: every later read asks for
+    // itself again (false: no read is left waiting).
     void VlastnostiPrinesouSe(bool prinesou = true) { FVlastnostiPrinesou = prinesou; }
     bool VlastnostiCekaji();
     TKSQLArg RoleVlastnosti();
     static void PridejVystupyVlastnosti(TKHostVars& vars);
     void PrevezmiVlastnosti(const TKHostVars& vars);
-    // Properties still waiting (the viewer's call failed) are read here.
+    // Properties and addressees still waiting (the viewer's call failed)
+    // are read here.
     void DoplnVlastnosti();
     // For a writer whose new mails have their addressees before the post
     // (the receiver): the list goes with the mail's creation block, not by
@@ -204,8 +210,10 @@ private:
     bool FVlastnostiPlati = false;
     bool FAdresatiSeZalozenim = false;
     bool FVlastnostiPrinesou = false;
-    // The row whose properties wait for the viewer's call (empty: none).
+    // The row whose properties wait for the viewer's call (empty: none),
+    // and whether its addressees wait with them.
     QString FCekajiVlastnosti;
+    bool FCekajiAdresati = false;
     // The last creation block wrote the addressees.
     bool FAdresatiZalozeni = false;
     // The row and sender's address last looked up, and the local address

@@ -118,6 +118,9 @@ void TKWQuerySezDO::SetKodTridy(const QString& value)
     try {
         if (value != FKodTridy) {
             Close();
+            // Fields kept by the close have the old class's labels and formats.
+            if (DefaultFields())
+                DestroyFields();
             Stabilizovano = false;
             SetHledanyText(QString());
             for (TKFilter* filtr : {FilterPanel.get(), FilterDalsi.get(), FilterUziv.get(), FilterVyhlSlozky.get()})

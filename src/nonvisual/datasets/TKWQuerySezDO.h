@@ -181,6 +181,10 @@ public:
 
 protected:
     void Loaded() override;
+    // TOBJCT's own IMG_IND_OBJCT of a complete list is a hidden column: the
+    // computed image takes its place in the grid, also for fields kept
+    // across a close (dsoKeepFields), which a class change makes anew.
+    void InternalInitFieldDefs() override;
     void CreateFields() override;
     void DataEvent(TDataEvent event, qintptr info) override;
     void DoBeforeScroll() override;

@@ -20,15 +20,18 @@ constexpr qint64 KonecneEtapa = 999999999;
 
 } // namespace
 
-void TKWQuerySezDO::CreateFields()
+void TKWQuerySezDO::InternalInitFieldDefs()
 {
-    // A complete list selects TOBJCT's own IMG_IND_OBJCT too: the computed
-    // image takes its place in the grid.
-    FieldDefs()->Update();
+    TKWQuery::InternalInitFieldDefs();
     if (const int sloupec = FieldDefs()->IndexOf(PoleObrazku); sloupec >= 0) {
         TFieldDef* def = (*FieldDefs())[sloupec];
         def->SetAttributes(def->Attributes() | faHiddenCol);
     }
+}
+
+void TKWQuerySezDO::CreateFields()
+{
+    FieldDefs()->Update();
     auto* obrazek = new TIntegerField(this);
     obrazek->SetFieldName(PoleObrazku);
     obrazek->SetDisplayLabel(QStringLiteral(" "));

@@ -228,17 +228,10 @@ TKSQLConnection* TSeznamAdresatu::Session() const
     return FSession;
 }
 
-// The rows as one JSON array in one statement: a cursor and its fields cost
-// the client more than the rows. IDs come as texts, which JSON's numbers
-// (doubles) could not all hold.
-void TSeznamAdresatu::NactiRadky()
+// The rows as one JSON array (Dej_Radky_Adresatu): a cursor and its fields
+// cost the client more than the rows.
+void TSeznamAdresatu::PrevezmiRadky(const QString& json)
 {
-    const QString json = Session()->DejSQLText(
-        QStringLiteral("SET :Result = (SELECT CAST(json_agg(r.RADEK) AS Text) FROM (SELECT json_build_array("
-                       "CAST(ID_ELADR_VAOZX AS Text), ADRESA_VAOZX, TYP_ADR_VAOZX, CAST(ID_ORGAN_VAOZX AS Text), "
-                       "CAST(ID_OSOBY_VAOZX AS Text), PORADI_VAOZX, DRUH_KOPIE_VAOZX) AS RADEK FROM TVAOZX "
-                       "WHERE ID_EMAIL_VAOZX = :<IdEmail ORDER BY ID_VAOZX) r)"),
-        {SQLArgId(QStringLiteral("IdEmail"), FIdZasilky)});
     const QJsonArray radky = QJsonDocument::fromJson(json.toUtf8()).array();
     for (const QJsonValue& hodnota : radky) {
         const QJsonArray radek = hodnota.toArray();
@@ -257,12 +250,25 @@ void TSeznamAdresatu::NactiRadky()
 
 void TSeznamAdresatu::NactiSeznam()
 {
+    NactiSeznamZ([this] {
+        return Session()->DejSQLText(QStringLiteral("SET :Result = Dej_Radky_Adresatu(:<IdEmail)"),
+                                     {SQLArgId(QStringLiteral("IdEmail"), FIdZasilky)});
+    });
+}
+
+void TSeznamAdresatu::NactiSeznam(const QString& radky)
+{
+    NactiSeznamZ([&radky] { return radky; });
+}
+
+void TSeznamAdresatu::NactiSeznamZ(const std::function<QString()>& radky)
+{
     Podrz();
     FAdresati.clear();
     FZmenaPodrzena = true;
     try {
         if (!FIdZasilky.isEmpty())
-            NactiRadky();
+            PrevezmiRadky(radky());
         FNacteniSelhalo = false;
     } catch (std::exception& e) {
         FNacteniSelhalo = true;

@@ -80,6 +80,8 @@ public:
     // Loads the consignment's addressees as stored. A failure is reported
     // and leaves a list that cannot be saved until it is loaded again.
     void NactiSeznam();
+    // The same from the rows another call read (Dej_Radky_Adresatu's JSON).
+    void NactiSeznam(const QString& radky);
     // Writes a changed list in one transaction; failures raise with the
     // list left changed.
     void UlozSeznam();
@@ -111,7 +113,8 @@ private:
     TKSQLConnection* Session() const;
     int Vloz(TAdresatZasilky adresat);
     bool OdmitnutHromadny(const TAdresatZasilky& adresat) const;
-    void NactiRadky();
+    void NactiSeznamZ(const std::function<QString()>& radky);
+    void PrevezmiRadky(const QString& json);
     void Zmena();
 
     TKSQLConnection* FSession = nullptr;

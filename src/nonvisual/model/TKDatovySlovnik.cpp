@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <system_error>
 
 namespace {
 
@@ -166,33 +167,33 @@ public:
     static std::unique_ptr<TRadekBokem> Z(const TRowsBeside& radky)
     {
         auto radek = std::unique_ptr<TRadekBokem>(new TRadekBokem(radky));
+        const QStringList& sloupce = radky.Columns();
         for (int i = 0; i < sPocetSloupcu; ++i) {
-            const auto shodny = std::find_if(radky.Columns.cbegin(), radky.Columns.cend(), [i](const QString& nazev) {
+            const auto shodny = std::find_if(sloupce.cbegin(), sloupce.cend(), [i](const QString& nazev) {
                 return nazev.compare(QLatin1String(SloupceFieldu[i]), Qt::CaseInsensitive) == 0;
             });
-            if (shodny == radky.Columns.cend())
+            if (shodny == sloupce.cend())
                 return nullptr;
-            radek->FSloupce[size_t(i)] = size_t(shodny - radky.Columns.cbegin());
+            radek->FSloupce[size_t(i)] = int(shodny - sloupce.cbegin());
         }
         return radek;
     }
 
-    bool Eof() const override { return FRadek >= FRadky.Rows.size(); }
+    bool Eof() const override { return FRadek >= FRadky.Count(); }
     void Next() override { ++FRadek; }
-    QString Text(TSloupecFieldu s) const override { return Hodnota(s).value_or(QString()); }
-    bool JeNull(TSloupecFieldu s) const override { return !Hodnota(s).has_value(); }
-    bool Ano(TSloupecFieldu s) const override { return Hodnota(s) == QLatin1String("t"); }
+    QString Text(TSloupecFieldu s) const override { return FRadky.Text(FRadek, FSloupce[s]); }
+    bool JeNull(TSloupecFieldu s) const override { return FRadky.IsNull(FRadek, FSloupce[s]); }
+    bool Ano(TSloupecFieldu s) const override { return FRadky.IsTrue(FRadek, FSloupce[s]); }
 
 private:
     explicit TRadekBokem(const TRowsBeside& radky)
         : FRadky(radky)
     {
     }
-    const std::optional<QString>& Hodnota(TSloupecFieldu s) const { return FRadky.Rows[FRadek][FSloupce[s]]; }
 
     const TRowsBeside& FRadky;
     size_t FRadek = 0;
-    std::array<size_t, sPocetSloupcu> FSloupce{};
+    std::array<int, sPocetSloupcu> FSloupce{};
 };
 
 } // namespace
@@ -431,6 +432,7 @@ TKDatovySlovnik::~TKDatovySlovnik() = default;
 
 void TKDatovySlovnik::SetConnection(TKSQLConnection* value)
 {
+    FStavbaBokem = {};
     FCteniBokem.reset();
     FConnection = value;
     FTypyVazeb->SetConnection(value);
@@ -466,11 +468,12 @@ void TKDatovySlovnik::NaplnData(int delkaStrediska, int delkaUseku, bool techNaz
     ZapomenNazvy();
     FEntity.clear();
     FHintVcetneTechNaz = techNazvyVHintech;
-    NactiFieldy(delkaStrediska, delkaUseku);
+    NactiFieldy({delkaStrediska, delkaUseku, techNazvyVHintech});
     Srovnej();
     ZapomenNazvy();
     NactiRadky(FConnection, SelectEntit(), bokem, [this](TKRadky& radky) { NactiEntity(radky); });
     FTypyVazeb->Nacti(bokem);
+    FStavbaBokem = {};
     FCteniBokem.reset();
     FNaplneno = true;
 }
@@ -505,33 +508,99 @@ std::optional<TRowsBeside> TKDatovySlovnik::Bokem(const QString& select)
     return cd_Read_beside_rows(*FCteniBokem, index);
 }
 
-void TKDatovySlovnik::NactiFieldy(int delkaStrediska, int delkaUseku)
+void TKDatovySlovnik::ZacniStavbuBokem(int delkaStrediska, int delkaUseku, bool techNazvyVHintech)
 {
     const QString select = SelectFieldu(JazykPrekladu());
-    const std::optional<TRowsBeside> bokem = Bokem(select);
-    if (bokem) {
-        if (const std::unique_ptr<TRadekBokem> radek = TRadekBokem::Z(*bokem)) {
-            NactiFieldy(*radek, delkaStrediska, delkaUseku);
+    const int index = FSelectyBokem.indexOf(select);
+    if (!FCteniBokem || index < 0 || KlicCteni() != FKlicCteniBokem || FStavbaBokem.valid())
+        return;
+    FSelectStavby = select;
+    FParametryStavby = {delkaStrediska, delkaUseku, techNazvyVHintech};
+    try {
+        FStavbaBokem = std::async(std::launch::async, [cteni = FCteniBokem, index, parametry = FParametryStavby] {
+            return PostavBokem(*cteni, index, parametry);
+        });
+    } catch (const std::system_error&) {
+        // Without a thread the load builds the fields itself.
+    }
+}
+
+TKDatovySlovnik::TFieldyBokem TKDatovySlovnik::PostavBokem(TReadBeside& cteni, int index,
+                                                            const TParametryFieldu& parametry)
+{
+    TFieldyBokem postavene{cd_Read_beside_rows(cteni, index), {}};
+    if (!postavene.Radky)
+        return postavene;
+    if (const std::unique_ptr<TRadekBokem> radek = TRadekBokem::Z(*postavene.Radky))
+        for (; !radek->Eof(); radek->Next())
+            postavene.Fieldy.push_back(NovyField(*radek, parametry));
+    return postavene;
+}
+
+TKDatovySlovnik::TFieldyBokem TKDatovySlovnik::PostaveneBokem(const QString& select)
+{
+    if (!FStavbaBokem.valid())
+        return {Bokem(select), {}};
+    TFieldyBokem postavene;
+    try {
+        postavene = FStavbaBokem.get();
+    } catch (const std::exception&) {
+        // The thread failed (out of memory): the session reads instead.
+        return {};
+    }
+    if (select != FSelectStavby || KlicCteni() != FKlicCteniBokem)
+        return {};
+    return postavene;
+}
+
+void TKDatovySlovnik::NactiFieldy(const TParametryFieldu& parametry)
+{
+    const QString select = SelectFieldu(JazykPrekladu());
+    TFieldyBokem bokem = PostaveneBokem(select);
+    if (!bokem.Fieldy.empty() && parametry == FParametryStavby) {
+        for (std::unique_ptr<TWbField>& field : bokem.Fieldy)
+            PridejNacteny(std::move(field));
+        return;
+    }
+    if (bokem.Radky) {
+        if (const std::unique_ptr<TRadekBokem> radek = TRadekBokem::Z(*bokem.Radky)) {
+            NactiFieldy(*radek, parametry);
             return;
         }
     }
     TKCteni cteni(FConnection, select);
     TRadekDat radek(cteni.Data());
-    NactiFieldy(radek, delkaStrediska, delkaUseku);
+    NactiFieldy(radek, parametry);
 }
 
-void TKDatovySlovnik::NactiFieldy(TRadekFieldu& radek, int delkaStrediska, int delkaUseku)
+void TKDatovySlovnik::NactiFieldy(TRadekFieldu& radek, const TParametryFieldu& parametry)
 {
-    for (; !radek.Eof(); radek.Next()) {
-        std::unique_ptr<TWbField> field = NovyField(radek, delkaStrediska, delkaUseku);
-        const bool mnozstvi = field->NazevTech == PoleMnozstvi;
-        FFieldy.push_back(std::move(field));
-        if (mnozstvi)
-            PridejSkladoveFieldy();
+    for (; !radek.Eof(); radek.Next())
+        PridejNacteny(NovyField(radek, parametry));
+}
+
+void TKDatovySlovnik::PridejNacteny(std::unique_ptr<TWbField> field)
+{
+    PripojCiselnik(*field);
+    const bool mnozstvi = field->NazevTech == PoleMnozstvi;
+    FFieldy.push_back(std::move(field));
+    if (mnozstvi)
+        PridejSkladoveFieldy();
+}
+
+// A small code list's own alignment and width, where the field has none.
+void TKDatovySlovnik::PripojCiselnik(TWbField& f) const
+{
+    if (f.Ciselnik.isEmpty() || (ComponentState() & csDesigning))
+        return;
+    f.CiselnikObj = FSeznamCiselniku->DejCiselnik(f.Ciselnik);
+    if (f.CiselnikObj && f.CiselnikObj->Maly) {
+        f.Alignment = f.Alignment ? f.Alignment : 1;
+        f.DispWidth = f.DispWidth ? f.DispWidth : quint8(f.CiselnikObj->MaxDelka);
     }
 }
 
-std::unique_ptr<TWbField> TKDatovySlovnik::NovyField(const TRadekFieldu& radek, int delkaStrediska, int delkaUseku) const
+std::unique_ptr<TWbField> TKDatovySlovnik::NovyField(const TRadekFieldu& radek, const TParametryFieldu& parametry)
 {
     auto f = std::make_unique<TWbField>();
     f->IdObjct = radek.Text(sIdObjct).toLongLong();
@@ -571,18 +640,11 @@ std::unique_ptr<TWbField> TKDatovySlovnik::NovyField(const TRadekFieldu& radek, 
     f->Label = radek.Text(sLabel);
     f->Titulek = radek.Text(sTitulek);
     f->Hint = radek.Text(sHint);
-    if (FHintVcetneTechNaz)
+    if (parametry.HintVcetneTechNaz)
         f->Hint = f->NazevTech + QStringLiteral(", ") + f->Hint;
     NactiTypSloupce(*f, radek);
     if (f->TypSloupce == 1 && !f->Alignment)
         f->Alignment = 2;
-    if (!f->Ciselnik.isEmpty() && !(ComponentState() & csDesigning)) {
-        f->CiselnikObj = FSeznamCiselniku->DejCiselnik(f->Ciselnik);
-        if (f->CiselnikObj && f->CiselnikObj->Maly) {
-            f->Alignment = f->Alignment ? f->Alignment : 1;
-            f->DispWidth = f->DispWidth ? f->DispWidth : quint8(f->CiselnikObj->MaxDelka);
-        }
-    }
     if (f->JeTypovy()) {
         radek.DoplnPrazdne(f->Label, sLabelTypu);
         radek.DoplnPrazdne(f->Titulek, sTitulekTypu);
@@ -590,15 +652,15 @@ std::unique_ptr<TWbField> TKDatovySlovnik::NovyField(const TRadekFieldu& radek, 
         radek.DoplnPrazdne(f->DefaultValue, sDefaultTypu);
         const QString typPole = radek.Text(sIdTypPole);
         if (typPole == QLatin1String("12005"))
-            f->Maska = QString(delkaStrediska, QLatin1Char('a'));
+            f->Maska = QString(parametry.DelkaStrediska, QLatin1Char('a'));
         if (typPole == QLatin1String("13205")) {
-            f->Maska = QString(delkaUseku, QLatin1Char('a'));
+            f->Maska = QString(parametry.DelkaUseku, QLatin1Char('a'));
             if (f->NazevTech == QLatin1String("IDS_USEKY"))
                 f->DefaultValue.clear();
         }
     }
     if (f->NazevTech == QLatin1String("IDS_STRED")) {
-        f->Maska = QString(delkaStrediska, QLatin1Char('a'));
+        f->Maska = QString(parametry.DelkaStrediska, QLatin1Char('a'));
         f->DefaultValue.clear();
     }
     if (!f->DefaultValue.isEmpty())
@@ -610,7 +672,7 @@ std::unique_ptr<TWbField> TKDatovySlovnik::NovyField(const TRadekFieldu& radek, 
     return f;
 }
 
-void TKDatovySlovnik::NactiTypSloupce(TWbField& f, const TRadekFieldu& radek) const
+void TKDatovySlovnik::NactiTypSloupce(TWbField& f, const TRadekFieldu& radek)
 {
     if (!radek.Ano(sTypovy)) {
         f.TypSloupce = radek.Cislo(sTyp);

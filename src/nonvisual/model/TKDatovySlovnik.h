@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QString>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -134,6 +135,12 @@ public:
     // for the same login and branch, else reads it on the session. A new
     // session drops them, and so does the load.
     void ZacniCteniBokem();
+    // Builds the fields from their rows read beside in a thread of its own,
+    // for the lengths and hints the next NaplnData is given, while the start
+    // goes on with the session; the load takes them for the same statement,
+    // lengths and hints (and binds their code lists itself), else builds
+    // the fields as without it. Nothing without the reads beside.
+    void ZacniStavbuBokem(int delkaStrediska, int delkaUseku, bool techNazvyVHintech);
     void NaplnData(int delkaStrediska, int delkaUseku, bool techNazvyVHintech);
     // Adds a field kept in the dictionary's one ordering (tests and tools
     // that build a dictionary without the server).
@@ -150,15 +157,38 @@ public:
     static QString SelectFieldu(const QString& jazyk);
 
 private:
+    // What a field built from its row depends on besides the row.
+    struct TParametryFieldu {
+        int DelkaStrediska = 0;
+        int DelkaUseku = 0;
+        bool HintVcetneTechNaz = false;
+        bool operator==(const TParametryFieldu&) const = default;
+    };
+    // The fields' rows read beside and the fields built from them (none
+    // when the rows lacked a column), their code lists not bound yet.
+    struct TFieldyBokem {
+        std::optional<TRowsBeside> Radky;
+        std::vector<std::unique_ptr<TWbField>> Fieldy;
+    };
+
     // The login and its branch that rows read beside hold for.
     QString KlicCteni() const;
     // The rows read beside for this statement of this login; none when none
     // were started for them or the read failed.
     std::optional<TRowsBeside> Bokem(const QString& select);
-    void NactiFieldy(int delkaStrediska, int delkaUseku);
-    void NactiFieldy(TRadekFieldu& radek, int delkaStrediska, int delkaUseku);
-    std::unique_ptr<TWbField> NovyField(const TRadekFieldu& radek, int delkaStrediska, int delkaUseku) const;
-    void NactiTypSloupce(TWbField& f, const TRadekFieldu& radek) const;
+    // The fields built beside for this statement of this login, or at least
+    // their rows read beside; neither when none were started for them.
+    TFieldyBokem PostaveneBokem(const QString& select);
+    static TFieldyBokem PostavBokem(TReadBeside& cteni, int index, const TParametryFieldu& parametry);
+    void NactiFieldy(const TParametryFieldu& parametry);
+    void NactiFieldy(TRadekFieldu& radek, const TParametryFieldu& parametry);
+    // The field of the row, its code list not bound yet: made on any thread.
+    static std::unique_ptr<TWbField> NovyField(const TRadekFieldu& radek, const TParametryFieldu& parametry);
+    static void NactiTypSloupce(TWbField& f, const TRadekFieldu& radek);
+    // Binds the field's code list and appends it, with the stock fields
+    // after the stock quantity's.
+    void PridejNacteny(std::unique_ptr<TWbField> field);
+    void PripojCiselnik(TWbField& f) const;
     void PridejSkladoveFieldy();
     static QString SelectEntit();
     void NactiEntity(TKRadky& radky);
@@ -180,6 +210,9 @@ private:
     std::shared_ptr<TReadBeside> FCteniBokem;
     QString FKlicCteniBokem;
     QStringList FSelectyBokem;
+    std::future<TFieldyBokem> FStavbaBokem;
+    QString FSelectStavby;
+    TParametryFieldu FParametryStavby;
 };
 
 // A list of object records that keeps its own copies and counts the class

@@ -14,13 +14,13 @@ TKRadky::TKRadky(TDataSet& data)
 TKRadky::TKRadky(const TRowsBeside& radky)
     : FBokem(&radky)
 {
-    for (int i = 0; i < radky.Columns.size(); ++i)
-        FSloupce.insert(radky.Columns[i].toLower(), i);
+    for (int i = 0; i < radky.Columns().size(); ++i)
+        FSloupce.insert(radky.Columns()[i].toLower(), i);
 }
 
 bool TKRadky::Eof() const
 {
-    return FData ? FData->Eof() : FRadek >= FBokem->Rows.size();
+    return FData ? FData->Eof() : FRadek >= FBokem->Count();
 }
 
 void TKRadky::Next()
@@ -31,32 +31,32 @@ void TKRadky::Next()
         ++FRadek;
 }
 
-const std::optional<QString>& TKRadky::Hodnota(const char* sloupec) const
+int TKRadky::Sloupec(const char* sloupec) const
 {
     const auto i = FSloupce.constFind(QString::fromLatin1(sloupec).toLower());
     if (i == FSloupce.cend())
         DatabaseError(DBMessage(DBConsts::SFieldNotFound, QString::fromLatin1(sloupec)));
-    return FBokem->Rows[FRadek][size_t(*i)];
+    return *i;
 }
 
 QString TKRadky::Text(const char* sloupec) const
 {
-    return FData ? SloupecText(*FData, sloupec) : Hodnota(sloupec).value_or(QString());
+    return FData ? SloupecText(*FData, sloupec) : FBokem->Text(FRadek, Sloupec(sloupec));
 }
 
 int TKRadky::Cislo(const char* sloupec) const
 {
-    return FData ? SloupecInt(*FData, sloupec) : Hodnota(sloupec).value_or(QString()).toInt();
+    return FData ? SloupecInt(*FData, sloupec) : FBokem->Text(FRadek, Sloupec(sloupec)).toInt();
 }
 
 bool TKRadky::Ano(const char* sloupec) const
 {
-    return FData ? SloupecBool(*FData, sloupec) : Hodnota(sloupec) == QLatin1String("t");
+    return FData ? SloupecBool(*FData, sloupec) : FBokem->IsTrue(FRadek, Sloupec(sloupec));
 }
 
 bool TKRadky::JeNull(const char* sloupec) const
 {
-    return FData ? FData->FieldByName(QLatin1String(sloupec))->IsNull() : !Hodnota(sloupec).has_value();
+    return FData ? FData->FieldByName(QLatin1String(sloupec))->IsNull() : FBokem->IsNull(FRadek, Sloupec(sloupec));
 }
 
 QChar TKRadky::Znak(const char* sloupec) const

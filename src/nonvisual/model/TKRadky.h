@@ -31,7 +31,8 @@ public:
     QChar Znak(const char* sloupec) const;
 
 private:
-    const std::optional<QString>& Hodnota(const char* sloupec) const;
+    // The column read beside by its name.
+    int Sloupec(const char* sloupec) const;
 
     TDataSet* FData = nullptr;
     const TRowsBeside* FBokem = nullptr;

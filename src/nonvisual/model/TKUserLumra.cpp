@@ -559,10 +559,16 @@ bool TKUserLumra::StartujModely(int obdobi)
     Over(gi->InitZaklad(obdobi, false, true), QStringLiteral("GlobInfo.InitZaklad"));
     ZapisDoLogu(QStringLiteral("GlobInfo.InitZaklad - OK"), false, 0);
     HlasPokrok();
+    // The start's hints hold no technical names.
+    constexpr bool vyvojar = false;
+    // The fields are built from their rows beside the user's steps, with the
+    // lengths the settings have just read.
+    if (TKDatovySlovnik* slovnik = gi->DatovySlovnik())
+        slovnik->ZacniStavbuBokem(gi->StredDelkaId, gi->UsekDelkaId, vyvojar);
     Over(Inicializace(FConnection), QStringLiteral("UserLumra.Inicializace"));
     ZapisDoLogu(QStringLiteral("UserLumra.Inicializace - OK"), false, 0);
     HlasPokrok();
-    Over(gi->InitHlavni(false, false), QStringLiteral("GlobInfo.InitHlavni"));
+    Over(gi->InitHlavni(false, vyvojar), QStringLiteral("GlobInfo.InitHlavni"));
     ZapisDoLogu(QStringLiteral("GlobInfo.InitHlavni done - OK"), false, 0);
     HlasPokrok();
     FDatoveTridy->SetDatovySlovnik(gi->DatovySlovnik());

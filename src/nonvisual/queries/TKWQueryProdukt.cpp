@@ -7,6 +7,7 @@
 #include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKSeznamObdobi.h"
 #include "platform/DateUtils.h"
@@ -32,6 +33,13 @@ const QString PodminkaUctu = QStringLiteral(
 const QString ZpravaVyrobce = QStringLiteral(
     "U výrobku nastavujete vlastní organizaci\r\njako výrobce nebo primárního dodavatele, ale nikoliv obojí.\r\n\r\n"
     "Pokud zde (v případě výrobku) figuruje vlastní organizace,\r\nmusí být výrobcem i primárním dodavatelem.");
+
+// The price columns of the offer's reads (SetCenaSRadkem) and their
+// parameters.
+const QString PoleCenySRadkem = QStringLiteral("CENA_S_RADKEM_PRODU");
+const QString PoleMenySRadkem = QStringLiteral("MENA_S_RADKEM_PRODU");
+const QString ParDatumCeny = QStringLiteral("DatumCenySRadkem");
+const QString ParZakaznikCeny = QStringLiteral("ZakaznikCenySRadkem");
 
 constexpr qint32 AnoNe = 2;
 constexpr qint16 Ano = 6;
@@ -160,6 +168,56 @@ Currency TKWQueryProdukt::DejProdCenu(const QString& idDodavatele, const QString
         cena = Currency();
     }
     return cena;
+}
+
+void TKWQueryProdukt::SetKodTridy(const QString& value)
+{
+    TKWQueryTrida::SetKodTridy(value);
+    UplatniCenuSRadkem();
+}
+
+void TKWQueryProdukt::SetCenaSRadkem(bool ano)
+{
+    if (ano == FCenaSRadkem)
+        return;
+    Close();
+    FCenaSRadkem = ano;
+    UplatniCenuSRadkem();
+}
+
+// The class's statement, within the select of the price when it is asked.
+void TKWQueryProdukt::UplatniCenuSRadkem()
+{
+    if (!Trida || CommandText().isEmpty())
+        return;
+    const QString jeden = Trida->SqlOne();
+    SetCommandText(FCenaSRadkem ? QStringLiteral("SELECT r.*, Cen_Dej_Prod_Cenu_K_Datu(r.ID_OBJCT, :") + ParDatumCeny
+                                      + QStringLiteral(", :") + ParZakaznikCeny + QStringLiteral(", NULL) AS ")
+                                      + PoleCenySRadkem + QStringLiteral(", Vlastni_Mena() AS ") + PoleMenySRadkem
+                                      + QStringLiteral(" FROM (") + jeden + QStringLiteral(") AS r")
+                                : jeden);
+}
+
+void TKWQueryProdukt::NastavCenuSRadkem(const QString& idZakaznika, TDateTime datum)
+{
+    Params()->ParamByName(ParDatumCeny)->SetAsDateTime(ToQDateTime(datum));
+    TParam* zakaznik = Params()->ParamByName(ParZakaznikCeny);
+    if (idZakaznika.isEmpty())
+        zakaznik->Clear();
+    else
+        zakaznik->SetAsString(idZakaznika);
+}
+
+Currency TKWQueryProdukt::CenaSRadkem()
+{
+    const TField* pole = Active() ? FindField(PoleCenySRadkem) : nullptr;
+    return pole && !pole->IsNull() ? pole->AsCurrency() : Currency();
+}
+
+QString TKWQueryProdukt::MenaSRadkem()
+{
+    const TField* pole = Active() ? FindField(PoleMenySRadkem) : nullptr;
+    return pole ? pole->AsString() : QString();
 }
 
 qint64 TKWQueryProdukt::DejIdSkladKarty(const QString& idSkladu)

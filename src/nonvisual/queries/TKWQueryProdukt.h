@@ -34,6 +34,19 @@ public:
                          Currency& cenikCena);
     Currency DejProdCenu(const QString& idDodavatele, const QString& druhCeny, const QString& zpVolbyKursu,
                          TDateTime datum, Currency& cena);
+    // The offer's panel: with it each read of the row brings the product's
+    // selling price for a customer at a moment (no customer: the basic
+    // price list) and its currency, as the call of DejProdCenu without a
+    // preferred list answers them, in the same round trip. The class's
+    // statement is read within a select that adds them.
+    void SetCenaSRadkem(bool ano);
+    // The customer (empty: none) and the moment of the price the next
+    // reads bring.
+    void NastavCenuSRadkem(const QString& idZakaznika, TDateTime datum);
+    // The price and its currency the current row was read with.
+    Currency CenaSRadkem();
+    QString MenaSRadkem();
+    void SetKodTridy(const QString& value) override;
     qint64 DejIdSkladKarty(const QString& idSkladu);
     double DejZustatek(const QString& idSkladu);
     Currency DejSkladCenu(const QString& idSkladu);
@@ -98,8 +111,10 @@ private:
     bool KontrolaProdejnosti();
     bool KontrolaVyrobce();
     bool KontrolaNazvu(bool vklada);
+    void UplatniCenuSRadkem();
 
     bool FEanKontrola = false;
+    bool FCenaSRadkem = false;
     QString FUcet;
     bool FUcetNacist = false;
     QString FUlozenyUcet;

@@ -132,10 +132,14 @@ protected:
         return ids;
     }
 
-    // The offer over a new issued invoice.
-    TFrameNabidkaProduktu& Nabidka()
+    // The offer over a new issued invoice (of the customer and the date
+    // when given).
+    TFrameNabidkaProduktu& Nabidka(const QString& zakaznik = QString(), const char* datum = nullptr)
     {
         const QString faktura = NovyObjekt(QStringLiteral("OBDODDPR"), QStringLiteral("Faktura nabídky"));
+        if (!zakaznik.isEmpty())
+            Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %1, DAT_VZNIK_OBJCT = '%2' WHERE ID_OBJCT = %3")
+                   .arg(zakaznik, QLatin1String(datum), faktura));
         TKDatObjekt objekt;
         objekt.Stabilizuj(faktura);
         frame = std::make_unique<TFrameNabidkaProduktu>();
@@ -333,6 +337,76 @@ TEST_F(FramNabidkaProduktuTest, ThePanelShowsAnotherLoginsChangeAtTheNextMove)
         EXPECT_TRUE(f.Hodnota(QStringLiteral("Skladem:"))->text().startsWith(QLatin1String(k.Skladem)))
             << f.Hodnota(QStringLiteral("Skladem:"))->text().toStdString();
     }
+    EXPECT_EQ(Zpravy(), QStringList());
+}
+
+// The panel's selling price comes with the product's row: the invoice's
+// customer's from his exclusive list, else the basic list's, valid at the
+// invoice's date; another customer sees the basic price; another login's
+// new price shows at the next move to the row, each row its own price,
+// never the one of the row left or of another customer or date.
+TEST_F(FramNabidkaProduktuTest, ThePanelsPriceIsTheCustomersAtTheDocumentsDateAsChangedMeanwhile)
+{
+    const QString zakladni = Hodnota("SELECT GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK')");
+    ASSERT_FALSE(zakladni.isEmpty());
+    const QString prvni = Produkt(QStringLiteral("CEN-1"));
+    const QString druhy = Produkt(QStringLiteral("CEN-2"));
+    const QString zakaznik = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Zákazník nabídky"));
+    const QString jiny = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Jiný zákazník nabídky"));
+    const QString vyhradni = NovyObjekt(QStringLiteral("OBDMSMCP"), QStringLiteral("Výhradní ceník nabídky"));
+    Pg(QStringLiteral("UPDATE TCNPRO SET ID_ODBER_CNPRO = %2 WHERE ID_CNPRO = %1;"
+                      "INSERT INTO TCNPOB (ID_CNPRO_CNPOB, ID_PRODU_CNPOB) VALUES (%1, %3), (%4, %3), (%4, %5) "
+                      "ON CONFLICT DO NOTHING;"
+                      "INSERT INTO TCNPOC (ID_CNPOB_CNPOC, DT_START_CNPOC, CENA_OPER_BEZ_CNPOC) "
+                      "SELECT ID_CNPOB, d, c FROM TCNPOB JOIN (VALUES (%1, %3, timestamp '2026-03-01', 80), "
+                      "(%1, %3, timestamp '2026-07-01', 70), (%4, %3, timestamp '2026-01-01', 100), "
+                      "(%4, %5, timestamp '2026-01-01', 200), (%4, %5, timestamp '2026-09-01', 150)) AS x(l, p, d, c) "
+                      "ON ID_CNPRO_CNPOB = l AND ID_PRODU_CNPOB = p")
+           .arg(vyhradni, zakaznik, prvni, zakladni, druhy));
+    const QString mena = u' ' + Hodnota("SELECT Vlastni_Mena()");
+    const auto cena = [this] { return frame->Hodnota(QStringLiteral("Cena:"))->text(); };
+    TFrameNabidkaProduktu& f = Nabidka(zakaznik, "2026-06-15");
+    f.KEditVzorek()->setText(QStringLiteral("*CEN-"));
+    f.HledejVzorek(Qt::NoModifier);
+    ASSERT_EQ(Kody(f), (QStringList{QStringLiteral("CEN-1"), QStringLiteral("CEN-2")}));
+    TKWQuerySezDO* q = f.QueProdukty();
+    EXPECT_EQ(cena(), QStringLiteral("80,00") + mena);
+    // The product's price of a value set to another one.
+    const auto zmena = [](const QString& produkt, int z, int na) {
+        return QStringLiteral("UPDATE TCNPOC SET CENA_OPER_BEZ_CNPOC = %1 WHERE CENA_OPER_BEZ_CNPOC = %2 AND "
+                              "ID_CNPOB_CNPOC IN (SELECT ID_CNPOB FROM TCNPOB WHERE ID_PRODU_CNPOB = %3)")
+            .arg(na)
+            .arg(z)
+            .arg(produkt);
+    };
+    const struct {
+        std::function<void()> Pohyb;
+        QString Zmena;
+        const char* Cena;
+    } kroky[] = {{[q] { q->Next(); }, zmena(prvni, 80, 85), "200,00"},
+                 {[q] { q->Prior(); }, QString(), "85,00"},
+                 {[q] { q->Next(); }, zmena(druhy, 200, 210), "210,00"}};
+    for (const auto& k : kroky) {
+        SCOPED_TRACE(k.Cena);
+        if (!k.Zmena.isEmpty())
+            Pg(k.Zmena);
+        k.Pohyb();
+        EXPECT_EQ(cena(), QLatin1String(k.Cena) + mena);
+    }
+    // Another customer's invoice: the basic list.
+    Nabidka(jiny, "2026-06-15");
+    frame->KEditVzorek()->setText(QStringLiteral("*CEN-"));
+    frame->HledejVzorek(Qt::NoModifier);
+    ASSERT_EQ(Kody(*frame), (QStringList{QStringLiteral("CEN-1"), QStringLiteral("CEN-2")}));
+    EXPECT_EQ(cena(), QStringLiteral("100,00") + mena);
+    // A later date: the prices valid then.
+    Nabidka(zakaznik, "2026-10-01");
+    frame->KEditVzorek()->setText(QStringLiteral("*CEN-"));
+    frame->HledejVzorek(Qt::NoModifier);
+    ASSERT_EQ(Kody(*frame), (QStringList{QStringLiteral("CEN-1"), QStringLiteral("CEN-2")}));
+    EXPECT_EQ(cena(), QStringLiteral("70,00") + mena);
+    frame->QueProdukty()->Next();
+    EXPECT_EQ(cena(), QStringLiteral("150,00") + mena);
     EXPECT_EQ(Zpravy(), QStringList());
 }
 

@@ -693,8 +693,9 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorOpensAsANewOneOnTheNextRow)
 
 // The kept editor reads the next row's product into the fields its product
 // query kept from the last opening, and has what a new editor's query has:
-// row B's price format and revenue account after row A's, B's product as
-// another session changed it while the editor was hidden, a row of another
+// row B's price format and revenue account after row A's, B's product and
+// its basic price as another session changed them while the editor was
+// hidden, a row of another
 // order and a row without a product.
 TEST_F(FrmRadekDokladuDokovTest, AKeptEditorReadsTheNextRowsProductAsANewOneDoes)
 {
@@ -706,6 +707,7 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorReadsTheNextRowsProductAsANewOneDoes
     Pg(ucty.arg(matice, QStringLiteral("604100")));
     Pg(QStringLiteral("UPDATE TPRODU SET DEC_CENA_PRODU = 2 WHERE ID_PRODU = %1").arg(produkt));
     Pg(QStringLiteral("UPDATE TPRODU SET DEC_CENA_PRODU = 4 WHERE ID_PRODU = %1").arg(matice));
+    Cena(zakladniCenik, matice, QStringLiteral("250"));
     const QString a = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
     const QString b = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
     Pg(QStringLiteral("UPDATE TDOKOV SET ID_PRODU_DOKOV = %1, NAZEV_DOKOV = 'Matice' WHERE ID_DOKOV = %2").arg(matice, b));
@@ -755,10 +757,15 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorReadsTheNextRowsProductAsANewOneDoes
     srovnej("row B after A");
     Pg(QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Matice M8' WHERE ID_OBJCT = %1;"
                       "UPDATE TPRODU SET DEC_CENA_PRODU = 3 WHERE ID_PRODU = %1;"
-                      "UPDATE TUDOUC SET UCET_UDOUC = '604200' WHERE ID_PRODU_UDOUC = %1")
+                      "UPDATE TUDOUC SET UCET_UDOUC = '604200' WHERE ID_PRODU_UDOUC = %1;"
+                      "UPDATE TCNPOC SET CENA_OPER_BEZ_CNPOC = 275 WHERE ID_CNPOB_CNPOC IN "
+                      "(SELECT ID_CNPOB FROM TCNPOB WHERE ID_PRODU_CNPOB = %1)")
            .arg(matice));
     srovnej("row B changed by another session");
     EXPECT_EQ(drzene.Okno()->QueProdukt()->Ucet(), QStringLiteral("604200"));
+    const QLabel* zakladni = drzene.Okno()->findChild<QLabel*>(QStringLiteral("LblZaklProdejniCena"));
+    ASSERT_NE(zakladni, nullptr);
+    EXPECT_TRUE(zakladni->text().startsWith(QStringLiteral("275"))) << zakladni->text().toStdString();
     hlavicka->SetIdObjektu(jina);
     seznam.SetIdObjektu(jina);
     naRadek(c);
@@ -766,6 +773,91 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorReadsTheNextRowsProductAsANewOneDoes
     naRadek(bezProduktu);
     srovnej("a row without a product");
     EXPECT_FALSE(drzene.Okno()->QueProdukt()->Active());
+}
+
+// The kept editor's row query serves the next row and holds nothing of the
+// row before: not its extension row (realiser, rate, comment) nor the
+// guarded fields a covered row locked (its fields, browsed after that
+// row's edit, are a new editor's: fields kept over the close would keep
+// the locks); and a row changed by another session since shows it.
+TEST_F(FrmRadekDokladuDokovTest, AKeptEditorsRowQueryHoldsNothingOfTheRowBefore)
+{
+    const QString objednavka = Hlavicka(QStringLiteral("OBDMSMBZ"));
+    const QString osoba = Hodnota("SELECT CREATE_OBJCT('OBSUOS', 'Realizátor')");
+    const QString a = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    const QString b = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    Pg(QStringLiteral("UPDATE TDOKOV SET STAV_OBJED_DOKOV = 'V' WHERE ID_DOKOV = %1;"
+                      "INSERT INTO TDOKOW (ID_DOKOW, ID_REALIZATOR_DOKOW, SAZ_PROVIZ_REAL_DOKOW, EXT_KOMENT_DOKOW) "
+                      "VALUES (%1, %2, 10, 'Dodat ráno')")
+           .arg(a, osoba));
+    TKWQueryObsDokov& seznam = Obsah(QStringLiteral("OBDMSMBZ"), objednavka);
+    TKDrzeneOkno<TFormRadekDokladuDokov> drzene;
+    const auto otevri = [&](const QString& id) -> TFormRadekDokladuDokov& {
+        for (seznam.First(); !seznam.Eof() && seznam.IdDokov() != id; seznam.Next()) {
+        }
+        TFormRadekDokladuDokov& o = TFormRadekDokladuDokov::Priprav(
+            drzene, nullptr, hlavicka.get(), obsah.get(), TFormRadekDokladuDokov::RezimEditace, TKKontrolaLimitu{});
+        o.show();
+        QApplication::processEvents();
+        EXPECT_EQ(o.QueRadek()->IdRadku(), id);
+        EXPECT_EQ(o.QueRadek()->State(), TDataSetState::dsEdit);
+        return o;
+    };
+    const auto zavri = [&](TFormRadekDokladuDokov& o) {
+        o.Odvolat();
+        o.reject();
+        TFormRadekDokladuDokov::Ponech(drzene);
+    };
+    const auto mnozstviJenProCteni = [](TFormRadekDokladuDokov& o) {
+        return o.QueRadek()->FieldByName(QStringLiteral("MNOZ_DL_DOKOV"))->ReadOnly();
+    };
+
+    TFormRadekDokladuDokov& prvni = otevri(a);
+    EXPECT_EQ(prvni.QueRadek()->IdRealizatora(), osoba);
+    EXPECT_EQ(prvni.QueRadek()->SazbaReal(), 10.0);
+    EXPECT_EQ(prvni.QueRadek()->ExtKoment, QStringLiteral("Dodat ráno"));
+    EXPECT_TRUE(mnozstviJenProCteni(prvni)) << "a covered row's quantity is locked";
+    zavri(prvni);
+
+    TFormRadekDokladuDokov& druhy = otevri(b);
+    ASSERT_EQ(&druhy, &prvni);
+    EXPECT_TRUE(druhy.QueRadek()->IdRealizatora().isEmpty());
+    EXPECT_EQ(druhy.QueRadek()->SazbaReal(), 0.0);
+    EXPECT_TRUE(druhy.QueRadek()->ExtKoment.isEmpty());
+    EXPECT_FALSE(mnozstviJenProCteni(druhy));
+    zavri(druhy);
+
+    // Browsed after the covered row's edit, as a new editor browses it.
+    TFormRadekDokladuDokov& prohlizeny = otevri(a);
+    zavri(prohlizeny);
+    TFormRadekDokladuDokov& b2 = TFormRadekDokladuDokov::Priprav(drzene, nullptr, hlavicka.get(), obsah.get(),
+                                                                 TFormRadekDokladuDokov::RezimProhlizeni, TKKontrolaLimitu{});
+    b2.show();
+    QApplication::processEvents();
+    const auto pole = [](TFormRadekDokladuDokov& o) {
+        QStringList s;
+        for (TField* f : o.QueRadek()->Fields())
+            s << f->FieldName() + u'=' + (f->ReadOnly() ? u'R' : u'W') + f->DisplayFormat() + u'/' + f->EditFormat() + u'/'
+                     + f->AsString();
+        return s.join(u'\n').toStdString();
+    };
+    const std::string vKeptem = pole(b2);
+    b2.reject();
+    TFormRadekDokladuDokov::Ponech(drzene);
+    form = std::make_unique<TFormRadekDokladuDokov>(nullptr, hlavicka.get(), obsah.get(), TKKontrolaLimitu{},
+                                                    TFormRadekDokladuDokov::RezimProhlizeni, QString());
+    form->Loaded();
+    form->show();
+    QApplication::processEvents();
+    EXPECT_EQ(vKeptem, pole(*form)) << "the row query's fields as a new editor's";
+    form->reject();
+    form.reset();
+
+    Pg(QStringLiteral("UPDATE TDOKOW SET EXT_KOMENT_DOKOW = 'Jiný', ID_REALIZATOR_DOKOW = NULL WHERE ID_DOKOW = %1").arg(a));
+    TFormRadekDokladuDokov& treti = otevri(a);
+    EXPECT_TRUE(treti.QueRadek()->IdRealizatora().isEmpty());
+    EXPECT_EQ(treti.QueRadek()->ExtKoment, QStringLiteral("Jiný"));
+    zavri(treti);
 }
 
 // The purpose combo takes the class of the row's product from the product

@@ -34,9 +34,11 @@
 #include "visual/controls/LumraHTMLEditor.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/controls/TKDBRichEdit.h"
+#include "visual/controls/TKEditElAdr.h"
 #include "visual/dialogs/TMemoTiskDialog.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QAction>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -56,6 +58,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
+#include <functional>
 #include <gmime/gmime.h>
 
 namespace {
@@ -80,12 +83,16 @@ const char* const HtmlSeSkriptem = "From: odesilatel@x.example\r\n"
                                    "<img src=\"http://vzdaleny.example/sledovani.png\"></body></html>\r\n"
                                    "--alt--\r\n";
 
-// The calls of a routine (its name in lower case) in the traces of one
-// session, fed in their order: a named statement is parsed once and bound
-// at each call until its name is parsed for another text.
+// The calls of a routine (its name in lower case; a function by the
+// statement that selects it) in the traces of one session, fed in their
+// order: a named statement is parsed once and bound at each call until its
+// name is parsed for another text.
 class TVolaniRutiny {
 public:
-    explicit TVolaniRutiny(const char* rutina) : FVolani(QByteArray("call ") + rutina + '(') {}
+    explicit TVolaniRutiny(const char* rutina, const char* prikaz = "call ")
+        : FVolani(QByteArray(prikaz) + rutina + '(')
+    {
+    }
     int Pocet(const QByteArray& trace)
     {
         int pocet = 0;
@@ -135,21 +142,26 @@ protected:
                         const QByteArray& surova = {})
     {
         const QString id = NovyObjekt(QStringLiteral("OBKOEM"), QStringLiteral("Zásilka %1").arg(QChar::fromLatin1(zdroj)));
-        QString popisky;
-        if (!surova.isEmpty()) {
-            TKMimeMess analyza;
-            analyza.SetText(surova);
-            analyza.DecodeMessage();
-            analyza.AnalyzujZpravu();
-            popisky = analyza.Popisky().DejText();
-        }
         Hodnota("UPDATE TEMAIL SET SOURCE_EMAIL = $1, DRAFT_EMAIL = $2, STAV_EMAIL = $3, DATA_EMAIL = NULLIF($4, ''), "
                 "STRUKT_EMAIL = NULLIF($5, '') WHERE ID_EMAIL = $6 RETURNING ID_EMAIL",
-                {QString(QChar::fromLatin1(zdroj)), koncept, stav, QString::fromUtf8(surova), popisky, id.toLongLong()});
+                {QString(QChar::fromLatin1(zdroj)), koncept, stav, QString::fromUtf8(surova), Popisky(surova),
+                 id.toLongLong()});
         Hodnota("UPDATE TOBJCT SET TEXT_FORM_OBJCT = $1, TEXT_OBJCT = NULLIF($2, '') WHERE ID_OBJCT = $3 "
                 "RETURNING ID_OBJCT",
                 {QString::fromLatin1(format), text, id.toLongLong()});
         return id;
+    }
+
+    // The attachments' structure a received raw image is stored with.
+    static QString Popisky(const QByteArray& surova)
+    {
+        if (surova.isEmpty())
+            return {};
+        TKMimeMess analyza;
+        analyza.SetText(surova);
+        analyza.DecodeMessage();
+        analyza.AnalyzujZpravu();
+        return analyza.Popisky().DejText();
     }
 
     TFmViewMail* Otevri(const QString& id)
@@ -1125,11 +1137,19 @@ TEST_F(FmeViewMailTest, ALoadsPropertiesComeWithItsLabelsAsTheQueryReadsThem)
     };
     TVolaniRutiny spolecne("dej_stitky_vlastnosti_zasilky");
     TVolaniRutiny samotne("dej_vlastnosti_emailu");
-    // The calls of both in what run sends on the session's own connection
-    // (the cursors' reader names its statements apart).
+    TVolaniRutiny adresati("dej_radky_adresatu", "select ");
+    // The calls of the three in what run sends on the session's own
+    // connection (the cursors' reader names its statements apart): the
+    // addressees come with the labels, or by a statement of their own.
     const auto volani = [&](const std::function<void()>& run) {
         const QByteArray sent = Odeslane(Session().Handle(), run, false);
-        return std::pair{spolecne.Pocet(sent), samotne.Pocet(sent)};
+        return std::tuple{spolecne.Pocet(sent), samotne.Pocet(sent), adresati.Pocet(sent)};
+    };
+    const auto radky = [](TKWQueryMail& q) {
+        QStringList adresy;
+        for (int i = 0; i < q.Adresati().Count(); ++i)
+            adresy << q.Adresati().Item(i).Adresa + u'/' + QString::number(int(q.Adresati().Item(i).DruhKopie));
+        return adresy.join(u',');
     };
     QPointer<TFmViewMail> kept;
     for (const Pripad& p : pripady) {
@@ -1146,6 +1166,12 @@ TEST_F(FmeViewMailTest, ALoadsPropertiesComeWithItsLabelsAsTheQueryReadsThem)
         }
         if (p.ukol)
             Vazba(172, NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Řešitel úkolu")), id);
+        // Each mail another number of addressees (none for the first), of
+        // all kinds of copy.
+        for (int i = 0; i < int(&p - pripady); ++i)
+            Hodnota("INSERT INTO TVAOZX (ID_EMAIL_VAOZX, PORADI_VAOZX, ADRESA_VAOZX, DRUH_KOPIE_VAOZX, TYP_ADR_VAOZX) "
+                    "VALUES ($1, $2, $3, $4, 'E') RETURNING ID_EMAIL_VAOZX",
+                    {id.toLongLong(), i + 1, QStringLiteral("adresat%1@x.example").arg(i), i % 3});
         // The other session's events of the mail handled before.
         test::Idle(300);
 
@@ -1162,22 +1188,225 @@ TEST_F(FmeViewMailTest, ALoadsPropertiesComeWithItsLabelsAsTheQueryReadsThem)
         if (p.role == 4)
             EXPECT_FALSE(vlastni.IdVazbyOdeslani.isEmpty()) << "the case has the relation it names";
         const QString ocekavane = vlastnosti(vlastni);
+        const QString ocekavaniAdresati = radky(vlastni);
+        EXPECT_EQ(vlastni.Adresati().Count(), int(&p - pripady));
         vlastni.Close();
 
         TFmViewMail* prohlizec = nullptr;
-        EXPECT_EQ(volani([&] { prohlizec = Otevri(id); }), std::pair(1, 0)) << "one call answers both";
+        EXPECT_EQ(volani([&] { prohlizec = Otevri(id); }), std::tuple(1, 0, 0)) << "one call answers all";
         ASSERT_NE(prohlizec, nullptr);
         if (kept)
             EXPECT_EQ(prohlizec, kept.data()) << "the kept viewer took the mail";
         EXPECT_EQ(vlastnosti(*prohlizec->QueMail()), ocekavane);
+        EXPECT_EQ(radky(*prohlizec->QueMail()), ocekavaniAdresati);
+        EXPECT_FALSE(prohlizec->QueMail()->Adresati().Modified());
         const auto* ukoly = prohlizec->findChild<QLabel*>(QStringLiteral("KLblExistUkoly"));
         ASSERT_NE(ukoly, nullptr);
         EXPECT_EQ(ukoly->isVisibleTo(prohlizec), p.ukol);
 
         // A refresh of the row outside a load reads them itself.
-        EXPECT_EQ(volani([&] { prohlizec->QueMail()->Refresh(); }), std::pair(0, 1));
+        EXPECT_EQ(volani([&] { prohlizec->QueMail()->Refresh(); }), std::tuple(0, 1, 1));
         EXPECT_EQ(vlastnosti(*prohlizec->QueMail()), ocekavane);
+        EXPECT_EQ(radky(*prohlizec->QueMail()), ocekavaniAdresati);
         kept = prohlizec;
         ASSERT_TRUE(ZavrenJePonechan(prohlizec));
     }
+}
+
+// A mail's class shows no receivables: its opening asks the server for no
+// actor (the row holds it) and no amounts, with or without an actor, and
+// shows no warning, also in the kept viewer.
+TEST_F(FmeViewMailTest, AMailsOpeningAsksNoActorAndShowsNoReceivables)
+{
+    const QString firma = Hodnota(
+        "SELECT ID_OBJCT FROM TOBJCT WHERE TRIDA_OBJCT = 'OBSUOR' AND NAZEV_OBJCT = 'Pekárna U Splavu s.r.o.'");
+    ASSERT_FALSE(firma.isEmpty());
+    const QString sAkterem = Mail('I', false);
+    const QString bezAktera = Mail('I', false);
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = %1 WHERE ID_OBJCT = %2").arg(firma, sAkterem));
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_ACTOR_OBJCT = NULL WHERE ID_OBJCT = %1").arg(bezAktera));
+    TPohledavkyPoSplatnosti pohledavky;
+    for (const QString& id : {sAkterem, bezAktera, sAkterem}) {
+        SCOPED_TRACE(id.toStdString());
+        QPointer<TFmViewMail> prohlizec;
+        const QByteArray sent = Odeslane(Session().Handle(), [&] { prohlizec = Otevri(id); }, false);
+        ASSERT_TRUE(prohlizec);
+        EXPECT_FALSE(sent.toLower().contains("dej_id_actor"));
+        EXPECT_EQ(pohledavky.Dotazy, QStringList());
+        EXPECT_TRUE(prohlizec->LblZPwarning()->isHidden());
+        ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+    }
+}
+
+namespace {
+
+// A received image with one attachment of the name.
+QByteArray SPrilohou(const char* priloha)
+{
+    return QByteArray("From: jana@papirnictvi.example\r\nTo: obchod@firma.example\r\nSubject: Poptavka\r\n"
+                      "MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"b\"\r\n\r\n--b\r\n"
+                      "Content-Type: text/plain; charset=utf-8\r\n\r\nText.\r\n--b\r\n"
+                      "Content-Type: application/pdf; name=\"")
+           + priloha + "\"\r\nContent-Transfer-Encoding: base64\r\n\r\nJVBERi0xLjQK\r\n--b--\r\n";
+}
+
+} // namespace
+
+// The mail viewer keeps its class query open while it is hidden: each
+// opening of the kept viewer shows the mail as a new viewer would, its
+// subject, body, addressees, attachments and task label, also for the
+// same mail changed by another session meanwhile and for one without a
+// body or addressees; a mail the user may not read is refused and the
+// viewer stays kept for the next one.
+TEST_F(FmeViewMailTest, AKeptViewerWithItsQueryOpenShowsEachMailAsItIsNow)
+{
+    const auto postav = [this](const char* predmet, const char* telo, const QStringList& adresati,
+                               const char* priloha, bool ukol, const QString& stavajici = {}) {
+        const QByteArray surova = priloha ? SPrilohou(priloha) : QByteArray();
+        const QString id = stavajici.isEmpty() ? Mail('I', false, 0, "T", {}, surova) : stavajici;
+        Hodnota("UPDATE TEMAIL SET DATA_EMAIL = NULLIF($1, ''), STRUKT_EMAIL = NULLIF($2, '') WHERE ID_EMAIL = $3 "
+                "RETURNING ID_EMAIL",
+                {QString::fromUtf8(surova), Popisky(surova), id.toLongLong()});
+        Hodnota("UPDATE TOBJCT SET NAZEV_OBJCT = $1, TEXT_OBJCT = $2 WHERE ID_OBJCT = $3 RETURNING ID_OBJCT",
+                {QString::fromUtf8(predmet), telo ? QVariant(QString::fromUtf8(telo)) : QVariant(), id.toLongLong()});
+        Pg(QStringLiteral("DELETE FROM TVAOZX WHERE ID_EMAIL_VAOZX = %1").arg(id));
+        for (int i = 0; i < adresati.size(); ++i)
+            Hodnota("INSERT INTO TVAOZX (ID_EMAIL_VAOZX, PORADI_VAOZX, ADRESA_VAOZX, DRUH_KOPIE_VAOZX, TYP_ADR_VAOZX) "
+                    "VALUES ($1, $2, $3, 0, 'E') RETURNING ID_EMAIL_VAOZX",
+                    {id.toLongLong(), i + 1, adresati[i]});
+        Pg(QStringLiteral("DELETE FROM TVAZBY WHERE ID_ROLES_VAZBY = 172 AND ID_B_VAZBY = %1").arg(id));
+        if (ukol)
+            Vazba(172, NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Řešitel úkolu")), id);
+        return id;
+    };
+    const auto ukazuje = [](TFmViewMail* prohlizec) {
+        QStringList prilohy;
+        for (int i = 0; i < prohlizec->Prilohy()->topLevelItemCount(); ++i)
+            prilohy << prohlizec->Prilohy()->topLevelItem(i)->text(0);
+        return QStringList{prohlizec->findChild<TKDBEdit*>(QStringLiteral("KDBEditSubject"))->text(),
+                           prohlizec->MemoText()->toPlainText(),
+                           prohlizec->findChild<TKEditElAdr*>(QStringLiteral("KEditElAdrOrig"))->text(),
+                           prilohy.join(u','),
+                           prohlizec->findChild<QLabel*>(QStringLiteral("KLblExistUkoly"))->isVisibleTo(prohlizec)
+                               ? QStringLiteral("úkol")
+                               : QString(),
+                           prohlizec->ActDeleteDataEmail()->isVisible() ? QStringLiteral("mazání příloh") : QString()};
+    };
+    const QString a = postav("Zásilka A", "Tělo A", {"a1@x.example", "a2@x.example"}, "a.pdf", true);
+    const QString b = postav("Zásilka B", "Tělo B", {"b1@x.example"}, nullptr, false);
+    const QString bezTela = postav("Zásilka bez těla", nullptr, {}, nullptr, false);
+    const QString skryta = Mail('I', false);
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNGRP_OBJCT = NULL, ID_OWNUSR_OBJCT = NULL, PRAVA_OTH_OBJCT = '' "
+                      "WHERE ID_OBJCT = %1").arg(skryta));
+    struct TPripad {
+        const char* Nazev;
+        QString Id;
+        std::function<void()> Zmena; // another session's, while the viewer is hidden
+        QStringList Ukazuje;
+    };
+    const TPripad pripady[] = {
+        {"A", a, {}, {"Zásilka A", "Tělo A", "a1@x.example; a2@x.example", "a.pdf", "úkol", "mazání příloh"}},
+        {"B after A", b, {}, {"Zásilka B", "Tělo B", "b1@x.example", "", "", ""}},
+        {"B changed meanwhile", b,
+         [&] { postav("Zásilka B změněná", "Tělo B změněné", {"b1@x.example", "b2@x.example"}, "b.pdf", true, b); },
+         {"Zásilka B změněná", "Tělo B změněné", "b1@x.example; b2@x.example", "b.pdf", "úkol", "mazání příloh"}},
+        {"without body", bezTela, {}, {"Zásilka bez těla", "", "", "", "", ""}},
+        {"A again", a, {}, {"Zásilka A", "Tělo A", "a1@x.example; a2@x.example", "a.pdf", "úkol", "mazání příloh"}},
+    };
+    QPointer<TFmViewMail> kept;
+    for (const TPripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.Nazev);
+        if (pripad.Zmena) {
+            pripad.Zmena();
+            test::Idle(300);
+        }
+        TFmViewMail* prohlizec = Otevri(pripad.Id);
+        ASSERT_NE(prohlizec, nullptr);
+        if (kept)
+            EXPECT_EQ(prohlizec, kept.data()) << "the kept viewer took the mail";
+        EXPECT_EQ(prohlizec->GetAktObj()->Id(), pripad.Id);
+        EXPECT_EQ(ukazuje(prohlizec), pripad.Ukazuje);
+        kept = prohlizec;
+        ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+        ASSERT_TRUE(kept->QueMail()->Active()) << "the query stays open while hidden";
+        if (pripad.Id == bezTela) {
+            // Refused: no viewer shows the mail, the kept one waits on.
+            VymazZpravy();
+            GlobAkce().OtevriProhlizecId(skryta, nullptr, false);
+            EXPECT_EQ(Prohlizec(skryta), nullptr);
+            EXPECT_FALSE(Zpravy().isEmpty());
+            ASSERT_TRUE(kept);
+            EXPECT_TRUE(kept->isHidden());
+        }
+    }
+}
+
+// The relation whose validity the viewer edits, asked for one mail after
+// another in one session (its statements' plans kept between the calls):
+// the viewer's link when it joins the mail with a contact, else the mail's
+// oldest relation with a contact on either side, else none.
+TEST_F(FmeViewMailTest, TheValidityRelationIsEachMailsOwnAcrossCallsOfOneSession)
+{
+    const QString kontakt = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Kontakt zásilek"));
+    const QString osoba = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Osoba zásilek"));
+    const QString naA = Mail('I', false);
+    const QString naB = Mail('I', false);
+    const QString obe = Mail('I', false);
+    const QString zadna = Mail('I', false);
+    const QString vazbaA = Vazba(5, naA, kontakt);
+    const QString vazbaB = Vazba(172, osoba, naB);
+    const QString starsi = Vazba(172, osoba, obe);
+    const QString novejsi = Vazba(5, obe, kontakt);
+    const struct {
+        QString Zasilka, Odkaz, Vazba;
+    } pripady[] = {{naA, "0", vazbaA},      {naB, "0", vazbaB},   {obe, "0", starsi}, {zadna, "0", "0"},
+                   {obe, novejsi, novejsi}, {zadna, vazbaA, "0"}, {naA, vazbaB, vazbaA}};
+    QStringList hodnoty, ocekavane;
+    for (int kolo = 0; kolo < 3; ++kolo) {
+        for (const auto& p : pripady) {
+            hodnoty << QStringLiteral("(%1, %2, %3)").arg(hodnoty.size()).arg(p.Zasilka, p.Odkaz);
+            ocekavane << p.Vazba;
+        }
+    }
+    const QByteArray sql = QStringLiteral("SELECT string_agg(Dej_IdVazby_Set_Platnost(m, v)::text, ',' ORDER BY n) "
+                                          "FROM (VALUES %1) AS t(n, m, v)")
+                               .arg(hodnoty.join(u','))
+                               .toUtf8();
+    EXPECT_EQ(Hodnota(sql.constData()), ocekavane.join(u','));
+}
+
+// The labels' call failing (its right taken for the test), the opening
+// reports it and the query reads the mail's addressees and properties
+// itself: the viewer shows them and the list is the mail's, unchanged.
+TEST_F(FmeViewMailTest, AFailedLabelsCallLeavesTheQueryToReadTheAddresseesItself)
+{
+    const QString id = Mail('I', false);
+    for (int i = 0; i < 2; ++i)
+        Hodnota("INSERT INTO TVAOZX (ID_EMAIL_VAOZX, PORADI_VAOZX, ADRESA_VAOZX, DRUH_KOPIE_VAOZX, TYP_ADR_VAOZX) "
+                "VALUES ($1, $2, $3, 0, 'E') RETURNING ID_EMAIL_VAOZX",
+                {id.toLongLong(), i + 1, QStringLiteral("prijemce%1@x.example").arg(i)});
+    const QString rutina = Hodnota("SELECT p.oid::regprocedure::text FROM pg_proc p WHERE p.proname = "
+                                   "'dej_stitky_vlastnosti_zasilky' AND p.pronamespace = current_schema()::regnamespace");
+    ASSERT_FALSE(rutina.isEmpty());
+    Pg(QStringLiteral("REVOKE EXECUTE ON PROCEDURE %1 FROM PUBLIC").arg(rutina));
+    const auto vratit = qScopeGuard([&] { Pg(QStringLiteral("GRANT EXECUTE ON PROCEDURE %1 TO PUBLIC").arg(rutina)); });
+    VymazZpravy();
+    TFmViewMail* prohlizec = Otevri(id);
+    ASSERT_NE(prohlizec, nullptr);
+    EXPECT_FALSE(Zpravy().isEmpty()) << "the failure is reported";
+    const TSeznamAdresatu& adresati = prohlizec->QueMail()->Adresati();
+    ASSERT_EQ(adresati.Count(), 2);
+    EXPECT_EQ(adresati.Item(0).Adresa, QStringLiteral("prijemce0@x.example"));
+    EXPECT_EQ(adresati.Item(1).Adresa, QStringLiteral("prijemce1@x.example"));
+    EXPECT_FALSE(adresati.Modified());
+    EXPECT_FALSE(adresati.NacteniSelhalo());
+    EXPECT_EQ(prohlizec->findChild<TKEditElAdr*>(QStringLiteral("KEditElAdrOrig"))->text(),
+              QStringLiteral("prijemce0@x.example; prijemce1@x.example"));
+    TKWQueryMail vlastni;
+    vlastni.SetConnection(&Session());
+    vlastni.SetKodTridy(QStringLiteral("OBKOEM"));
+    vlastni.SetIdObjektu(id);
+    vlastni.Open();
+    EXPECT_EQ(prohlizec->QueMail()->SmiOdpovedet, vlastni.SmiOdpovedet) << "the properties read by the query";
+    EXPECT_EQ(prohlizec->QueMail()->SmiPredat, vlastni.SmiPredat);
 }

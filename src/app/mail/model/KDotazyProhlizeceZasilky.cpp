@@ -64,8 +64,10 @@ TStitkyZasilky NactiStitkyZasilky(TKSQLConnection& session, const QString& idMai
                      {"PrijemceNeurcen", KT_BOOLEAN}, {"Potvrzeni", KT_BOOLEAN}, {"Odpovedi", KT_INT32},
                      {"Fixovano", KT_BOOLEAN}, {"MaExpiraci", KT_BOOLEAN}, {"Expirace", KT_TIMESTAMP},
                      {"Drzitel", KT_TEXT}, {"JenAviza", KT_BOOLEAN}, {"NutitUpresneni", KT_BOOLEAN}});
-    if (vlastnosti)
+    if (vlastnosti) {
         TKWQueryMail::PridejVystupyVlastnosti(vars);
+        vars.AddOutputs({{"Adresati", KT_TEXT}});
+    }
     const QString rutina = vlastnosti ? QStringLiteral("Dej_Stitky_Vlastnosti_Zasilky") : QStringLiteral("Dej_Stitky_Zasilky");
     if (!ProvedHostSQL(&session, QStringLiteral("CALL %1(%2)").arg(rutina, vars.Argumenty()), vars))
         session.RaiseLastError(nullptr);

@@ -70,13 +70,10 @@ const QString SqlLogZavreni = QStringLiteral("CALL Objct_Log_End( :<Id )");
 // right that the activities without rights of their own share, and after
 // the save of a new object it logs its open.
 const QString SqlSchrankaARozcestnik = QStringLiteral(
-    "coalesce(Dej_Id_Dflt_El_Adr(NULL, :<Id, \"D\"), 0) > 0, Exists(SELECT * from TVAZBY where ID_A_VAZBY = "
-    ":<Id and ID_B_VAZBY = IdUserLumra and ID_ROLES_VAZBY = :<Role )");
+    "coalesce(Dej_Id_Dflt_El_Adr(NULL, :<Id, \"D\"), 0) > 0, Objct_V_Rozcestniku( :<Id, IdUserLumra, :<Role )");
 const QString SqlOtevreniOd = QStringLiteral("Objct_Log_Open_Since( :<Id, :<Routine, :<Zacatek ), ");
 const QString SqlPravoCteni = QStringLiteral(", Pravo_Objct_Uziv( :<Id, \"R\", NULL, NULL )");
-const QString SqlByloTisteno = QStringLiteral(
-    ", Exists(SELECT ID_OBJES from TOBJES where ID_OBJCT_OBJES = :<Id and TYPE_OBJES = \"D\" and SUBSYS_OBJES = "
-    "\"VIW\" and EXCODE_OBJES = \"PRINT\")");
+const QString SqlByloTisteno = QStringLiteral(", Objct_Tisteno( :<Id )");
 const QString SqlVyvojar = QStringLiteral(", Je_Vyvojar()");
 const QString CileSalda = QStringLiteral(":>PohlNormal, :>PohlPoSplat, :>ZavazNormal, :>ZavazPoSplat");
 

@@ -583,13 +583,10 @@ TEST_F(FmeViewUlozeniTest, AnObjectsViewerOpensInAFixedNumberOfRoundTrips)
 TEST_F(FmeViewUlozeniTest, TheDataBoxQuestionBringsTheReadRightAndTheOpenLogWhenAskedFor)
 {
     const QString schranka = QStringLiteral(
-        "coalesce(Dej_Id_Dflt_El_Adr(NULL, :<Id, \"D\"), 0) > 0, Exists(SELECT * from TVAZBY where ID_A_VAZBY = "
-        ":<Id and ID_B_VAZBY = IdUserLumra and ID_ROLES_VAZBY = :<Role )");
+        "coalesce(Dej_Id_Dflt_El_Adr(NULL, :<Id, \"D\"), 0) > 0, Objct_V_Rozcestniku( :<Id, IdUserLumra, :<Role )");
     const QString otevreni = QStringLiteral("Objct_Log_Open_Since( :<Id, :<Routine, :<Zacatek ), ");
     const QString pravo = QStringLiteral(", Pravo_Objct_Uziv( :<Id, \"R\", NULL, NULL )");
-    const QString tisk = QStringLiteral(
-        ", Exists(SELECT ID_OBJES from TOBJES where ID_OBJCT_OBJES = :<Id and TYPE_OBJES = \"D\" and SUBSYS_OBJES = "
-        "\"VIW\" and EXCODE_OBJES = \"PRINT\")");
+    const QString tisk = QStringLiteral(", Objct_Tisteno( :<Id )");
     struct TPripad {
         bool Pravo;
         bool Otevreni;
