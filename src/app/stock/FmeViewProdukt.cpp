@@ -277,12 +277,7 @@ void TFmViewProdukt::VytvorDetail()
         }
     };
     connect(FEdUcet, &QLineEdit::editingFinished, this, [this] { EdUcetExit(); });
-    FLblDfltUcet = new QLabel(klas);
-    FLblDfltUcet->setObjectName(QStringLiteral("LblDfltUcet"));
-    auto* ucet = new QHBoxLayout;
-    ucet->addWidget(FEdUcet, 1);
-    ucet->addWidget(FLblDfltUcet);
-    fKlas->addRow(QStringLiteral("Účet tržeb"), ucet);
+    fKlas->addRow(QStringLiteral("Účet tržeb"), FEdUcet);
     auto* ean = new QHBoxLayout;
     ean->addWidget(edit(klas, "KOD_EAN13_PRODU"), 1);
     FBtnKodEan = new QToolButton(klas);
@@ -510,8 +505,8 @@ void TFmViewProdukt::KDBEdKodProduClickButton()
     }
 }
 
-// What the viewer shows beside the row, read in one statement: the default
-// sales account, the basic price, the translation's mark, the items' sheet
+// What the viewer shows beside the row, read in one statement: the basic
+// price, the translation's mark, the items' sheet
 // (a non-stock product has it only for an individual warranty), the
 // product's own sales account (handed to the query, which then asks no
 // more), the code generator's setting (for the code button) and the stock
@@ -538,8 +533,6 @@ void TFmViewProdukt::NactiUdajeProduktu()
         const TField* ucet = pole(KUlozeniProduktu::suUcet);
         FQue->PrevezmiUcet(ucet ? ucet->AsString() : QString());
     }
-    const TField* dflt = pole(KUlozeniProduktu::suDfltUcet);
-    FLblDfltUcet->setText(dflt && !dflt->AsString().isEmpty() ? u'(' + dflt->AsString() + u')' : QString());
     ZobrazZakladniCenu(pole(KUlozeniProduktu::suCena), pole(KUlozeniProduktu::suCenaOd));
     ZobrazPreklad(!jazyk.isEmpty() && !id.isEmpty(), pole(KUlozeniProduktu::suMaPreklad));
     const TField* zaruka = pole(KUlozeniProduktu::suTypZaruky);

@@ -133,7 +133,6 @@ public:
     TKEdit* EdCenaProdejni() const { return FCenaProdejni; }
     QLabel* LblKDatu() const { return FLblKDatu; }
     TKEdit* EdUcet() const { return FEdUcet; }
-    QLabel* LblDfltUcet() const { return FLblDfltUcet; }
     QLabel* LblPredpNakCena() const { return FLblPredpNakCena; }
     QToolButton* BtnKodEan() const { return FBtnKodEan; }
     bool TabViditelna(const QWidget* zalozka) const;
@@ -231,7 +230,6 @@ private:
     QLabel* FLblKDatu = nullptr;
     QLabel* FLblPredpNakCena = nullptr;
     TKEdit* FEdUcet = nullptr;
-    QLabel* FLblDfltUcet = nullptr;
     QToolButton* FBtnKodEan = nullptr;
     QToolButton* FBtnNovyCenik = nullptr;
     QToolButton* FBtnKodGen = nullptr;

@@ -129,6 +129,15 @@ protected:
         return objekt;
     }
     static void Uloz(TFmView& prohlizec) { prohlizec.Akce().ActSaveObjekt->trigger(); }
+    // The goods setting that switches a code generator on (null removes it).
+    static void NastavGenerator(const char* hodnota)
+    {
+        Pg(hodnota ? QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBPD', "
+                                    "'GENERATOR_KODU', '%1') ON CONFLICT (SEKCE_GLINF, PROMENNA_GLINF) DO "
+                                    "UPDATE SET HODNOTA_GLINF = EXCLUDED.HODNOTA_GLINF")
+                         .arg(QLatin1String(hodnota))
+                   : QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBPD' AND PROMENNA_GLINF = 'GENERATOR_KODU'"));
+    }
     static bool Edituje(const TFmView& prohlizec) { return prohlizec.QueObjekt()->State() == TDataSetState::dsEdit; }
     static void Nastav(TFmView& prohlizec, const char* pole, const QString& hodnota)
     {
@@ -948,12 +957,7 @@ TEST_F(ProduktViewTest, TheCodeConfiguratorComposesTheCodeOfItsInstallation)
                       "('LASE', '', 'L', 'Laše', '', 1), ('FOLIE', '', 'K', 'Karton', '', 1), "
                       "('SABLONA', '', '777', 'Krátké kódy', 'K', 1), ('SABLONA', '', '779', 'Výchozí', 'D', 2)")
            .arg(logo, potah));
-    const auto zapni = [](bool zapnuto) {
-        Pg(zapnuto ? QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBPD', "
-                                    "'GENERATOR_KODU', 'KONFIGURATOR') ON CONFLICT (SEKCE_GLINF, PROMENNA_GLINF) DO "
-                                    "UPDATE SET HODNOTA_GLINF = EXCLUDED.HODNOTA_GLINF")
-                   : QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBPD' AND PROMENNA_GLINF = 'GENERATOR_KODU'"));
-    };
+    const auto zapni = [](bool zapnuto) { NastavGenerator(zapnuto ? "KONFIGURATOR" : nullptr); };
     EXPECT_EQ(DejGeneratorKoduProduktu(QStringLiteral("*")), nullptr);
     TFmViewProdukt* prohlizec = Otevri(toner);
     ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
@@ -2644,15 +2648,8 @@ TEST_F(ProduktViewTest, AKeptViewerReopenedOnTheSameProductShowsItsCurrentData)
                       "INSERT INTO TPRKON (DRUH_PRKON, OBLAST_PRKON, KOD_PRKON, TEXT_PRKON, PARAM_PRKON, PORADI_PRKON) "
                       "VALUES ('OBLAST', '', 'A', 'Autokoberce', '', 1)")
            .arg(id));
-    const auto generator = [](const char* hodnota) {
-        Pg(hodnota ? QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('OBPD', "
-                                    "'GENERATOR_KODU', '%1') ON CONFLICT (SEKCE_GLINF, PROMENNA_GLINF) DO "
-                                    "UPDATE SET HODNOTA_GLINF = EXCLUDED.HODNOTA_GLINF")
-                         .arg(QLatin1String(hodnota))
-                   : QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'OBPD' AND PROMENNA_GLINF = 'GENERATOR_KODU'"));
-    };
     const auto uklid = qScopeGuard([&] {
-        generator(nullptr);
+        NastavGenerator(nullptr);
         Pg(QStringLiteral("DELETE FROM TPRKON"));
     });
     const auto pole = [](TFmView& prohlizec, const char* jmeno) {
@@ -2680,14 +2677,14 @@ TEST_F(ProduktViewTest, AKeptViewerReopenedOnTheSameProductShowsItsCurrentData)
                                "UPDATE TPRODU SET KOD_PRODU = 'PON-02', MER_JED_PRODU = 'bal' WHERE ID_PRODU = %1;"
                                "UPDATE TPRSKA SET UMISTENI_PRSKA = 'Regál 2' WHERE ID_PRSKA = %1")
                     .arg(id));
-             generator("konfigurator");
+             NastavGenerator("konfigurator");
          },
          QStringLiteral("Toner jinde"), QStringLiteral("PON-02"), QStringLiteral("bal"), QStringLiteral("Regál 2"), true},
-        {"the generator named otherwise", [&] { generator("JINY"); }, QStringLiteral("Toner jinde"),
+        {"the generator named otherwise", [&] { NastavGenerator("JINY"); }, QStringLiteral("Toner jinde"),
          QStringLiteral("PON-02"), QStringLiteral("bal"), QStringLiteral("Regál 2"), false},
-        {"the generator on again", [&] { generator("KONFIGURATOR"); }, QStringLiteral("Toner jinde"),
+        {"the generator on again", [&] { NastavGenerator("KONFIGURATOR"); }, QStringLiteral("Toner jinde"),
          QStringLiteral("PON-02"), QStringLiteral("bal"), QStringLiteral("Regál 2"), true},
-        {"the setting removed", [&] { generator(nullptr); }, QStringLiteral("Toner jinde"), QStringLiteral("PON-02"),
+        {"the setting removed", [&] { NastavGenerator(nullptr); }, QStringLiteral("Toner jinde"), QStringLiteral("PON-02"),
          QStringLiteral("bal"), QStringLiteral("Regál 2"), false},
     };
     for (const auto& k : kroky) {
@@ -2721,4 +2718,104 @@ TEST_F(ProduktViewTest, AKeptViewerReopenedOnTheSameProductShowsItsCurrentData)
     EXPECT_FALSE(zpet->GrBoxNesklProd()->isVisibleTo(zpet));
     EXPECT_EQ(pole(*zpet, "NAZEV_OBJCT"), QStringLiteral("Toner jinde"));
     zpet->close();
+}
+
+// The basic price, its start, the product's own sales account and the code
+// generator's setting of a table of products, as the price routines
+// every other caller asks answer them, before and after another session
+// changes them and the same kept viewer shows each product again: a price
+// of the basic list, an exclusive customer's list that prices the product,
+// one that does not (the basic list's price, then the customer's own once
+// it holds the product), no price (a later one not yet valid) and a
+// product of another kind.
+TEST_F(ProduktViewTest, TheBasicPriceAccountAndGeneratorFollowTheServerForEachKindOfPricing)
+{
+    const QString zaklad = Hodnota("SELECT GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK')");
+    ASSERT_FALSE(zaklad.isEmpty());
+    const QString odberatel = Hodnota("SELECT CREATE_OBJCT('OBSUOR', 'Odběratel S Ceníkem')");
+    const QString vyhradni = Hodnota("SELECT CREATE_OBJCT('OBDMSMCP', 'Ceník Odběratele', NULL, "
+                                     "Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_DFLT_GROUP')))");
+    Pg(QStringLiteral("INSERT INTO TCNPRO (ID_CNPRO, ID_ODBER_CNPRO) VALUES (%1, %2) ON CONFLICT (ID_CNPRO) DO UPDATE "
+                      "SET ID_ODBER_CNPRO = %2")
+           .arg(vyhradni, odberatel));
+    const auto cena = [](const QString& cenik, const QString& produkt, const char* od, int hodnota) {
+        Pg(QStringLiteral("INSERT INTO TCNPOB (ID_CNPRO_CNPOB, ID_PRODU_CNPOB) VALUES (%1, %2) ON CONFLICT DO NOTHING;"
+                          "INSERT INTO TCNPOC (ID_CNPOB_CNPOC, DT_START_CNPOC, CENA_OPER_BEZ_CNPOC) SELECT ID_CNPOB, "
+                          "timestamp '%3', %4 FROM TCNPOB WHERE ID_CNPRO_CNPOB = %1 AND ID_PRODU_CNPOB = %2")
+               .arg(cenik, produkt, QLatin1String(od))
+               .arg(hodnota));
+    };
+    const auto ucet = [](const QString& produkt, const QString& cislo) {
+        Pg(QStringLiteral("DELETE FROM TUDOUC WHERE UCEL_DODAV_UDOUC = 'PR' AND ID_PRODU_UDOUC = %1;"
+                          "INSERT INTO TUDOUC (UCEL_DODAV_UDOUC, KOD_TRIDY_UDOUC, ID_PRODU_UDOUC, UCET_UDOUC) "
+                          "VALUES ('PR', 'OBDODDPR', %1, '%2')")
+               .arg(produkt, cislo));
+    };
+    const auto novy = [&](const QString& trida, const char* nazev, bool vyhradne) {
+        const QString id = NovyObjekt(trida, QString::fromUtf8(nazev));
+        if (vyhradne)
+            Pg(QStringLiteral("UPDATE TPRODU SET ID_EXCL_ODBERATEL_PRODU = %1 WHERE ID_PRODU = %2").arg(odberatel, id));
+        return id;
+    };
+    const QString hmotny = QStringLiteral("OBPDSKHM");
+    const QString vlastni = novy(hmotny, "Toner základního ceníku", false);
+    const QString odberatele = novy(hmotny, "Toner odběratele", true);
+    const QString mimoCenik = novy(hmotny, "Toner mimo ceník odběratele", true);
+    const QString bezCeny = novy(hmotny, "Toner bez ceny", false);
+    const QString sluzbaJina =
+        novy(Hodnota("SELECT TRIDA_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {sluzba.toLongLong()}), "Servis jiný", false);
+    cena(zaklad, vlastni, "2026-02-01 10:00", 120);
+    cena(zaklad, odberatele, "2026-02-01 10:00", 150);
+    cena(vyhradni, odberatele, "2026-04-01 09:15", 333);
+    cena(zaklad, mimoCenik, "2026-03-05 08:00", 90);
+    cena(zaklad, sluzbaJina, "2026-01-15 07:00", 45);
+    const auto uklid = qScopeGuard([&] { NastavGenerator(nullptr); });
+
+    const struct {
+        const char* Co;
+        QString Id;
+        int Cena, CenaPo;
+        const char *Od, *OdPo;
+    } pripady[] = {
+        {"the basic list", vlastni, 120, 130, "1.2.2026 10:00", "1.12.2026 12:00"},
+        {"the exclusive customer's list", odberatele, 333, 340, "1.4.2026 9:15", "1.12.2026 12:00"},
+        {"the customer's list without it", mimoCenik, 90, 444, "5.3.2026 8:00", "1.11.2026 6:45"},
+        {"no price", bezCeny, 0, 0, "", ""},
+        {"a product of another kind", sluzbaJina, 45, 50, "15.1.2026 7:00", "1.12.2026 12:00"},
+    };
+    const auto zmenyJineSession = [&] {
+        cena(zaklad, vlastni, "2026-12-01 12:00", 130);
+        cena(vyhradni, odberatele, "2026-12-01 12:00", 340);
+        cena(vyhradni, mimoCenik, "2026-11-01 06:45", 444);
+        cena(zaklad, bezCeny, "2099-12-31 00:00", 999);
+        cena(zaklad, sluzbaJina, "2026-12-01 12:00", 50);
+        for (const auto& pripad : pripady)
+            ucet(pripad.Id, QStringLiteral("604") + pripad.Id.right(3));
+        NastavGenerator("KONFIGURATOR");
+    };
+    // What every other caller is answered: the price in the list that
+    // prices the product now.
+    const auto cenaServeru = [](const QString& id) {
+        return Hodnota("SELECT coalesce(Cen_Dej_Cenu_V_Ceniku($1, Cen_Dej_Prod_Cenik(ID_EXCL_ODBERATEL_PRODU, $1, "
+                       "localtimestamp), localtimestamp), 0) FROM TPRODU WHERE ID_PRODU = $1",
+                       {id.toLongLong()});
+    };
+    for (const bool po : {false, true}) {
+        if (po)
+            zmenyJineSession();
+        for (const auto& pripad : pripady) {
+            SCOPED_TRACE(std::string(pripad.Co) + (po ? " after the change" : " before"));
+            QPointer<TFmViewProdukt> prohlizec = Otevri(pripad.Id);
+            ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+            const int ocekavana = po ? pripad.CenaPo : pripad.Cena;
+            const QString od = QString::fromUtf8(po ? pripad.OdPo : pripad.Od);
+            EXPECT_EQ(prohlizec->EdCenaProdejni()->UserValue().value<Currency>(), Currency::FromDouble(ocekavana));
+            EXPECT_EQ(cenaServeru(pripad.Id).toDouble(), ocekavana);
+            EXPECT_EQ(prohlizec->LblKDatu()->toolTip(), od.isEmpty() ? QString() : QStringLiteral("Cena platí od ") + od);
+            EXPECT_EQ(prohlizec->EdUcet()->text(), po ? QStringLiteral("604") + pripad.Id.right(3) : QString());
+            EXPECT_EQ(prohlizec->BtnKodGenerator()->isVisibleTo(prohlizec), po);
+            prohlizec->close();
+            QCoreApplication::processEvents();
+        }
+    }
 }

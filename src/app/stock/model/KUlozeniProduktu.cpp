@@ -143,10 +143,6 @@ TKDotaz DotazMaCiziUdaje(const QString& idProduktu, const QString& idKontaktu)
 
 namespace {
 
-// The list that prices the product for its exclusive customer (the basic
-// one without him).
-const QString CenikProduktu = QStringLiteral("Cen_Dej_Prod_Cenik(:<IdOdber, :<IdProdu, :<Ted)");
-
 TKSQLArgs ArgumentyCeny(const QString& idProduktu, const QString& idOdberatele)
 {
     return {Produkt(idProduktu), SQLArgIdNebNull(QStringLiteral("IdOdber"), idOdberatele),
@@ -239,20 +235,22 @@ TKDotaz DotazUdajeProhlizece(const QString& idProduktu, const QString& idOdberat
 {
     TKSQLArgs argumenty = ArgumentyCeny(idProduktu, idOdberatele);
     argumenty.push_back(SQLArgText(QStringLiteral("Jazyk"), jazyk));
-    // The product's price list is found once for the price and its start:
-    // the LIMIT keeps the planner from copying its call into both.
-    return {QStringLiteral("SELECT Dej_Operativni_Ucet(\"PR\", \"OBDODDPR\"), coalesce(Cen_Dej_Cenu_V_Ceniku(:<IdProdu, "
-                           "j.ID_CENIKU, :<Ted), 0), (SELECT max(DT_START_CNPOC) from TCNPOB, TCNPOC where ID_CNPOB_CNPOC = "
-                           "ID_CNPOB and ID_PRODU_CNPOB = :<IdProdu and ID_CNPRO_CNPOB = j.ID_CENIKU and DT_START_CNPOC <= "
-                           ":<Ted), Exists(SELECT * from TOBLTX WHERE NAZEV_TECH_SMKOM_OBLTX = \"NAZEV_OBJCT\" AND "
-                           "ID_OBJCT_OBLTX = :<IdProdu AND LANG_LANGS_OBLTX = :<Jazyk), p.TYP_ZARUKY_PRODU, ") +
+    // The product's prices valid now in the list found once for the price
+    // and its start: the LIMIT keeps the planner from copying its call into
+    // both.
+    const QString cenyVCeniku = QStringLiteral("from TCNPOB, TCNPOC where ID_CNPOB_CNPOC = ID_CNPOB and ID_PRODU_CNPOB = "
+                                               ":<IdProdu and ID_CNPRO_CNPOB = j.ID_CENIKU and DT_START_CNPOC <= :<Ted");
+    return {QStringLiteral("SELECT coalesce((SELECT CENA_OPER_BEZ_CNPOC ") + cenyVCeniku +
+                QStringLiteral(" ORDER BY DT_START_CNPOC DESC LIMIT 0, 1), 0), (SELECT max(DT_START_CNPOC) ") + cenyVCeniku +
+                QStringLiteral("), Exists(SELECT * from TOBLTX WHERE NAZEV_TECH_SMKOM_OBLTX = \"NAZEV_OBJCT\" AND "
+                               "ID_OBJCT_OBLTX = :<IdProdu AND LANG_LANGS_OBLTX = :<Jazyk), p.TYP_ZARUKY_PRODU, ") +
                 TKWQueryProdukt::SqlUcet() +
                 QStringLiteral(", (SELECT HODNOTA_GLINF from TGLINF where SEKCE_GLINF = \"OBPD\" and PROMENNA_GLINF = "
                                "\"GENERATOR_KODU\"), ") +
-                SloupceSkladu() + QStringLiteral(" from (SELECT ") +
-                CenikProduktu +
-                QStringLiteral(" AS ID_CENIKU LIMIT 0, 1) j LEFT JOIN TPRODU p ON p.ID_PRODU = :<IdProdu LEFT JOIN TPRSKA s ON "
-                               "s.ID_PRSKA = :<IdProdu"),
+                SloupceSkladu() +
+                QStringLiteral(" from (SELECT Dej_Cenik_Prohlizece_Produ(:<IdOdber, :<IdProdu, :<Ted) AS ID_CENIKU LIMIT 0, "
+                               "1) j LEFT JOIN TPRODU p ON p.ID_PRODU = :<IdProdu LEFT JOIN TPRSKA s ON s.ID_PRSKA = "
+                               ":<IdProdu"),
             argumenty};
 }
 

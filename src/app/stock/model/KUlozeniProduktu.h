@@ -95,17 +95,17 @@ TKDotaz DotazMaObrazek(const QString& idProduktu);
 TKDotaz DotazSkladovaCena(const QString& idProduktu);
 
 // What the product's viewer shows beside the row, in one statement (the
-// columns by TSloupecUdaju): the default sales account, the basic selling
-// price today and the start of its validity (from the exclusive
-// customer's list when it prices the product, else from the basic list;
-// idOdberatele empty for a product for sale to everybody), whether the name
+// columns by TSloupecUdaju): the basic selling price today and the start
+// of its validity (Dej_Zakladni_Cenu_Produ: from the exclusive customer's
+// list when it prices the product, else from the basic list; idOdberatele
+// empty for a product for sale to everybody), whether the name
 // has its translation into the language, the warranty type, the product's
 // own sales account, the goods setting that switches a code generator on
 // ("OBPD"/"GENERATOR_KODU", read at every load so that its change counts at
 // the next one), and the stock box (kind, location, then the numbers in
 // their columns' order; null without its row). Always one row.
 enum TSloupecUdaju {
-    suDfltUcet, suCena, suCenaOd, suMaPreklad, suTypZaruky, suUcet, suGenerator, suDruhSkladu, suUmisteni, suCislaSkladu
+    suCena, suCenaOd, suMaPreklad, suTypZaruky, suUcet, suGenerator, suDruhSkladu, suUmisteni, suCislaSkladu
 };
 TKDotaz DotazUdajeProhlizece(const QString& idProduktu, const QString& idOdberatele, const QString& jazyk);
 
