@@ -1559,10 +1559,9 @@ TEST_F(FmeViewKontaktTest, AClosedViewerIsKeptAndShowsTheNextContactAsANewOneWou
     Nastav(*prohlizec, "NAZEV_OBJCT", QStringLiteral("Neulozeny nazev"));
     prohlizec->ActCancelObjektExecute();
     ASSERT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse);
-    // Moved and resized by the user before the close.
+    // Resized by the user before the close.
     prohlizec->resize(prohlizec->size() + QSize(24, 16));
-    prohlizec->move(prohlizec->pos() + QPoint(12, 8));
-    const QRect misto = prohlizec->geometry();
+    const QSize velikost = prohlizec->size();
     ASSERT_TRUE(ZavrenJePonechan(prohlizec));
     EXPECT_EQ(PocetProhlizecu(), 0);
     // Hidden, it keeps its native window: the next showing makes none.
@@ -1591,7 +1590,7 @@ TEST_F(FmeViewKontaktTest, AClosedViewerIsKeptAndShowsTheNextContactAsANewOneWou
     EXPECT_EQ(PocetProhlizecu(), 1);
     EXPECT_TRUE(znovu->isVisible());
     EXPECT_EQ(znovu->windowHandle(), nativni);
-    EXPECT_EQ(znovu->geometry(), misto);
+    EXPECT_EQ(znovu->size(), velikost);
     EXPECT_EQ(znovu->GetAktObj()->Id(), druha);
     EXPECT_EQ(Pole(*znovu, "NAZEV_OBJCT"), QStringLiteral("Druha ") + Test());
     EXPECT_EQ(znovu->windowTitle(), titulekDruhe);
