@@ -411,6 +411,14 @@ QRect TKForm::RamOkna() const
     return {pos(), size().grownBy(OkrajeRamu())};
 }
 
+void TKForm::PresunRam(const QPoint& roh)
+{
+    const bool bezRamu = isWindow() && !isVisible() && testAttribute(Qt::WA_WState_Created)
+                         && frameGeometry() == geometry() && !windowFlags().testFlag(Qt::FramelessWindowHint);
+    const QMargins okraje = bezRamu ? OkrajeRamu() : QMargins();
+    move(roh + QPoint(okraje.left(), okraje.top()));
+}
+
 void TKForm::SetBounds(int left, int top, int width, int height)
 {
     QRect okno(left, top, width, height);
