@@ -413,8 +413,10 @@ QRect TKForm::RamOkna() const
 
 void TKForm::PresunRam(const QPoint& roh)
 {
-    const bool bezRamu = isWindow() && !isVisible() && testAttribute(Qt::WA_WState_Created)
-                         && frameGeometry() == geometry() && !windowFlags().testFlag(Qt::FramelessWindowHint);
+    // Only a window the window manager framed when it was shown: one never
+    // framed (no frame, an offscreen screen) stands by its corner as it is.
+    const bool bezRamu = FRamOveren && isWindow() && !isVisible() && testAttribute(Qt::WA_WState_Created)
+                         && frameGeometry() == geometry();
     const QMargins okraje = bezRamu ? OkrajeRamu() : QMargins();
     move(roh + QPoint(okraje.left(), okraje.top()));
 }
