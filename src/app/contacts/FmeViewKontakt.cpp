@@ -574,7 +574,7 @@ void TFmViewKontakt::DoClose(TCloseAction& action)
     // Kept hidden, the connections stay open with the class query (the
     // session's end frees the kept viewers first); the next opening reads
     // them again even for the same contact.
-    if (TGlobAkce* globAkce = TGlobAkce::Find(); globAkce && globAkce->PonechanaOkna().Drzi(this))
+    if (JePonechan())
         FSpojeCistZnovu = true;
     else if (FQueSpoje->Active())
         FQueSpoje->Close();

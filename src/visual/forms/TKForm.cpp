@@ -411,6 +411,16 @@ QRect TKForm::RamOkna() const
     return {pos(), size().grownBy(OkrajeRamu())};
 }
 
+void TKForm::PresunRam(const QPoint& roh)
+{
+    // Only a window the window manager framed when it was shown: one never
+    // framed (no frame, an offscreen screen) stands by its corner as it is.
+    const bool bezRamu = FRamOveren && isWindow() && !isVisible() && testAttribute(Qt::WA_WState_Created)
+                         && frameGeometry() == geometry();
+    const QMargins okraje = bezRamu ? OkrajeRamu() : QMargins();
+    move(roh + QPoint(okraje.left(), okraje.top()));
+}
+
 void TKForm::SetBounds(int left, int top, int width, int height)
 {
     QRect okno(left, top, width, height);

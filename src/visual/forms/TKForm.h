@@ -98,6 +98,11 @@ public:
     // Writes (save mode 0) or deletes (mode 2, or an empty ini) the row.
     void SaveIniToField();
     void VycentrujOkno();
+    // Moves the window's frame corner to the point. A hidden window that
+    // keeps its native window (a kept viewer) stands by its client area,
+    // Qt knowing no frame of it while it is unmapped: it moves by the
+    // learned frame further.
+    void PresunRam(const QPoint& roh);
     // Places the window (its frame) and keeps it on the available area
     // while it is showing or the form itself places it.
     void SetBounds(int left, int top, int width, int height);

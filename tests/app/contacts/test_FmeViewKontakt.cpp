@@ -60,6 +60,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -1558,8 +1559,15 @@ TEST_F(FmeViewKontaktTest, AClosedViewerIsKeptAndShowsTheNextContactAsANewOneWou
     Nastav(*prohlizec, "NAZEV_OBJCT", QStringLiteral("Neulozeny nazev"));
     prohlizec->ActCancelObjektExecute();
     ASSERT_EQ(prohlizec->QueObjekt()->State(), TDataSetState::dsBrowse);
+    // Resized by the user before the close.
+    prohlizec->resize(prohlizec->size() + QSize(24, 16));
+    const QSize velikost = prohlizec->size();
     ASSERT_TRUE(ZavrenJePonechan(prohlizec));
     EXPECT_EQ(PocetProhlizecu(), 0);
+    // Hidden, it keeps its native window: the next showing makes none.
+    const QWindow* nativni = prohlizec->windowHandle();
+    ASSERT_TRUE(nativni);
+    EXPECT_NE(nativni->handle(), nullptr);
 
     // Another session's change of the first one reaches no hidden viewer:
     // its session asks nothing but the events' own completion, and the row
@@ -1581,6 +1589,8 @@ TEST_F(FmeViewKontaktTest, AClosedViewerIsKeptAndShowsTheNextContactAsANewOneWou
     EXPECT_EQ(GlobAkce().PonechanaOkna().Pocet(), 0);
     EXPECT_EQ(PocetProhlizecu(), 1);
     EXPECT_TRUE(znovu->isVisible());
+    EXPECT_EQ(znovu->windowHandle(), nativni);
+    EXPECT_EQ(znovu->size(), velikost);
     EXPECT_EQ(znovu->GetAktObj()->Id(), druha);
     EXPECT_EQ(Pole(*znovu, "NAZEV_OBJCT"), QStringLiteral("Druha ") + Test());
     EXPECT_EQ(znovu->windowTitle(), titulekDruhe);

@@ -39,6 +39,7 @@
 #include "visual/forms/KStavOken.h"
 #include "visual/trees/TKDragObject.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -672,7 +673,7 @@ void TFmView::ActSaveObjektExecute(bool zavrit)
 void TFmView::DoClose(TCloseAction& action)
 {
     // A late close of a viewer kept hidden (a queued one) leaves it kept.
-    if (TGlobAkce* globAkce = TGlobAkce::Find(); globAkce && globAkce->PonechanaOkna().Drzi(this)) {
+    if (JePonechan()) {
         action = TCloseAction::caHide;
         return;
     }
@@ -699,6 +700,19 @@ void TFmView::DoClose(TCloseAction& action)
     }
     SetSeznam(nullptr);
     action = TCloseAction::caFree;
+}
+
+void TFmView::closeEvent(QCloseEvent* event)
+{
+    TKForm::closeEvent(event);
+    if (event->isAccepted() && JePonechan())
+        event->ignore();
+}
+
+bool TFmView::JePonechan() const
+{
+    TGlobAkce* globAkce = TGlobAkce::Find();
+    return globAkce && globAkce->PonechanaOkna().Drzi(this);
 }
 
 bool TFmView::LzePonechatPoZavreni() const

@@ -480,6 +480,14 @@ protected:
     virtual void QueObjektSQLQuovaEvent(TSQLQuovaDataSet* dataSet, TSQLQuovaEvent* event);
 
     void DoClose(TCloseAction& action) override;
+    // A close that hid the viewer to be kept refuses Qt's close event: an
+    // accepted one destroys the native window, which the next showing
+    // would make, lay out and fit on the screen again. close() answers
+    // false then (the window is hidden all the same); the closings that ask
+    // (the program's end) never keep a viewer.
+    void closeEvent(QCloseEvent* event) override;
+    // Whether the keeper holds this viewer, hidden for the next opening.
+    bool JePonechan() const;
     // Whether this kind of viewer may be kept hidden after its closing and
     // given the next request of its class; the descendant says so once
     // moving to another object resets all it shows.

@@ -132,8 +132,8 @@ void TFmView::NactiFormProperty()
             cil.translate(KrokKaskady, KrokKaskady);
         }
         resize(cil.width() - (ram.width() - width()), cil.height() - (ram.height() - height()));
-        move(cil.topLeft());
-        ZaznamenejPosledni(true);
+        PresunRam(cil.topLeft());
+        posledni = {sekce, cil.top(), cil.left()};
 
         const QString souvisi = PrefText(QStringLiteral("ZOBRAZIT_KARTU_SOUVISI"), QStringLiteral("A"));
         FAkce.ZobrazitSouvisi->setChecked(
