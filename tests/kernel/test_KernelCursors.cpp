@@ -85,6 +85,15 @@ protected:
 
     // Rows of a query opened once (the reader's own views: its cursors, its
     // prepared statements).
+    // The file the server writes its log to now: its collector's, else the
+    // one it was started with.
+    QString ServerLogName()
+    {
+        const QString current = test::SqlValue(Cdp, "SELECT pg_current_logfile()");
+        return QDir(test::SqlValue(Cdp, "SHOW data_directory"))
+            .filePath(current.isEmpty() ? QStringLiteral("../server.log") : current);
+    }
+
     trecnum CountOnce(const char* select)
     {
         const tcursnum cursor = Open(select);
@@ -566,7 +575,7 @@ TEST_F(KernelCursors, GroupedQueriesOpenReadOnlyWithoutAFailedStatement)
     const QString table = test::UniqueName(QStringLiteral("skupiny"));
     ASSERT_FALSE(CreateTable(table, "kod varchar(10), mnozstvi integer",
                              "(kod, mnozstvi) VALUES ('A', 1), ('A', 2), ('B', 7), ('C', 3), ('C', 9), ('C', NULL)"));
-    QFile log(QDir(test::SqlValue(Cdp, "SHOW data_directory")).filePath(QStringLiteral("../server.log")));
+    QFile log(ServerLogName());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
     const struct {
         const char* Select; // %1 is the table
@@ -601,6 +610,66 @@ TEST_F(KernelCursors, GroupedQueriesOpenReadOnlyWithoutAFailedStatement)
             const t_column_val_descr edit[] = {{2, &zero, 4}};
             EXPECT_TRUE(cd_Write_record_ex(Cdp, cursor, 0, 1, edit));
             EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_RIGHT);
+            EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+            if (inTransaction) {
+                EXPECT_FALSE(cd_Commit(Cdp));
+            }
+            EXPECT_FALSE(QString::fromUtf8(log.readAll()).contains(table));
+        }
+    }
+}
+
+// A table whose columns come through derived tables of the FROM: with one
+// that brings its record number the cursor writes the table's records,
+// with several (the contact viewer's addresses of each kind) its rows
+// cannot say which record a value came from and it is read-only. Either
+// way the first statement works: the record number unqualified, which
+// several derived tables would make ambiguous, is not tried then, and the
+// server logs no error naming the table.
+TEST_F(KernelCursors, DerivedTablesOfOneTableOpenWithoutAFailedStatement)
+{
+    const QString table = test::UniqueName(QStringLiteral("odvozene"));
+    ASSERT_FALSE(CreateTable(table, "kod varchar(10), mnozstvi integer",
+                             "(kod, mnozstvi) VALUES ('A', 1), ('B', 7), ('C', 3), ('D', 9)"));
+    QFile log(ServerLogName());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+    const struct {
+        const char* Select; // %1 is the table
+        bool Writes;
+    } cases[] = {
+        {"SELECT A.kod, A.mnozstvi FROM (SELECT CAST(1 AS INTEGER) AS k) AS K "
+         "JOIN (SELECT * FROM %1 WHERE mnozstvi > 2) AS A ON TRUE ORDER BY A.kod",
+            true},
+        {"SELECT A.kod, A.mnozstvi FROM (SELECT CAST(1 AS INTEGER) AS k) AS K "
+         "LEFT JOIN (SELECT * FROM %1 WHERE mnozstvi > 2) AS A ON TRUE "
+         "LEFT JOIN (SELECT * FROM %1 WHERE kod = 'A') AS B ON TRUE ORDER BY A.kod",
+            false},
+        {"SELECT A.kod, A.mnozstvi FROM (SELECT * FROM %1 WHERE mnozstvi > 2) A "
+         "JOIN (SELECT * FROM %1) B ON B.kod = A.kod ORDER BY A.kod",
+            false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Select);
+        const QByteArray select = QString::fromLatin1(c.Select).arg(table).toUtf8();
+        for (const bool inTransaction : {true, false, false}) {
+            SCOPED_TRACE(inTransaction);
+            if (inTransaction) {
+                ASSERT_FALSE(cd_Start_transaction(Cdp));
+            }
+            log.seek(log.size());
+            const tcursnum cursor = Open(select.constData());
+            EXPECT_EQ(Count(cursor), 3);
+            const TGoods goods = Read(cursor, 1);
+            EXPECT_EQ(goods.Kod, QStringLiteral("C"));
+            EXPECT_EQ(goods.Mnozstvi, 3);
+            const int32_t same = 3;
+            const t_column_val_descr edit[] = {{2, &same, 4}};
+            if (c.Writes) {
+                EXPECT_FALSE(cd_Write_record_ex(Cdp, cursor, 0, 1, edit)) << cd_Sz_error(Cdp);
+            } else {
+                EXPECT_TRUE(cd_Write_record_ex(Cdp, cursor, 0, 1, edit));
+                EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_RIGHT);
+            }
             EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
             if (inTransaction) {
                 EXPECT_FALSE(cd_Commit(Cdp));
