@@ -366,8 +366,8 @@ TSelectList SelectList(const QByteArray& query)
 // The query with the record numbers of the tables after its select list:
 // each taken through its table's qualifier in the query's FROM, and for one
 // table also unqualified (a select list over a subquery that carries them)
-// unless two derived tables of the FROM bring record numbers, which would
-// make it ambiguous.
+// unless two sources of the FROM bring the table's record number (a
+// self-join, two derived tables), which would make it ambiguous.
 // A select list of its table's columns in order then gives the scan's own
 // rows, which the server hands on without making them anew. Empty when the
 // query is no plain SELECT with a FROM.
@@ -396,7 +396,10 @@ std::vector<QByteArray> WithKeys(const QByteArray& query, const std::vector<TSql
     }
     if (qualifiers.size() == qsizetype(bases.size()))
         texts.push_back(keyed(qualifiers));
-    if (bases.size() == 1 && std::count_if(sources.begin(), sources.end(), std::not_fn(IsTable)) < 2)
+    const auto bringing = [&](const TSqlSource& source) {
+        return !IsTable(source) || source.table == bases.front()->RelName;
+    };
+    if (bases.size() == 1 && std::count_if(sources.begin(), sources.end(), bringing) < 2)
         texts.push_back(keyed({QByteArray()}));
     return texts;
 }

@@ -570,8 +570,9 @@ TEST_F(KernelCursors, QueriesWithoutRecordsAreReadOnly)
 // A query whose rows are groups opens read-only at once, on the reader and
 // in a transaction: the record numbers in front are never tried. So does a
 // query over several derived tables of one table (the contact viewer's
-// addresses of each kind), whose rows cannot say which record a value came
-// from: the record number unqualified, ambiguous there, is not tried; with
+// addresses of each kind) or over the table twice, whose rows cannot say
+// which record a value came from: the record number unqualified, ambiguous
+// there, is not tried; with
 // one such derived table the cursor writes the table's records. Either way
 // the server refuses nothing and logs no error naming the table.
 TEST_F(KernelCursors, QueriesOpenWithoutAFailedStatement)
@@ -605,6 +606,8 @@ TEST_F(KernelCursors, QueriesOpenWithoutAFailedStatement)
         {"SELECT A.kod, A.mnozstvi FROM (SELECT * FROM %1 WHERE mnozstvi > 2) A "
          "JOIN (SELECT * FROM %1) B ON B.mnozstvi = A.mnozstvi ORDER BY A.kod, A.mnozstvi",
             3, "C", 3, false},
+        {"SELECT a.kod, b.mnozstvi FROM %1 a JOIN %1 b ON b.mnozstvi = a.mnozstvi ORDER BY a.kod, b.mnozstvi", 5,
+            "A", 2, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Select);
