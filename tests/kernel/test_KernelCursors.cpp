@@ -625,9 +625,9 @@ TEST_F(KernelCursors, QueriesOpenWithoutAFailedStatement)
             const TGoods goods = Read(cursor, 1);
             EXPECT_EQ(goods.Kod, QString::fromLatin1(c.Kod));
             EXPECT_EQ(goods.Mnozstvi, c.Mnozstvi);
-            // The value it has: a cursor that writes leaves the rows as they were.
+            // Record 1 its own value: a cursor that writes leaves the rows as they were.
             const t_column_val_descr edit[] = {{2, &c.Mnozstvi, 4}};
-            EXPECT_EQ(cd_Write_record_ex(Cdp, cursor, 0, 1, edit), !c.Writes);
+            EXPECT_EQ(cd_Write_record_ex(Cdp, cursor, 1, 1, edit), !c.Writes);
             EXPECT_EQ(cd_Sz_error(Cdp), c.Writes ? 0 : KSE_NO_RIGHT);
             EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
             if (inTransaction) {
