@@ -252,19 +252,29 @@ bool LoadBases(cdp_t cdp, const std::vector<TDescribedColumn>& columns, std::map
     return false;
 }
 
+// A derived table of the FROM is a source that names no table (TSqlSource).
+bool IsTable(const TSqlSource& source)
+{
+    return !source.table.isEmpty();
+}
+
 // The names of the query's tables to be described with it (a text array
 // as its only parameter; none when the query names no table, or when
 // fromCache and the login's cache knows a table of each name).
 TCursorParams UnknownTables(const TCursorTable& table, const std::vector<TSqlSource>& sources, bool fromCache)
 {
     const auto known = [&](const TSqlSource& source) {
-        return std::any_of(table.Tables.begin(), table.Tables.end(),
-                           [&](const auto& entry) { return entry.second.RelName == source.table; });
+        return !IsTable(source) || std::any_of(table.Tables.begin(), table.Tables.end(), [&](const auto& entry) {
+                   return entry.second.RelName == source.table;
+               });
     };
-    if (sources.empty() || (fromCache && std::all_of(sources.begin(), sources.end(), known)))
+    if (std::none_of(sources.begin(), sources.end(), IsTable)
+        || (fromCache && std::all_of(sources.begin(), sources.end(), known)))
         return {};
     QByteArrayList items;
     for (const TSqlSource& source : sources) {
+        if (!IsTable(source))
+            continue;
         QByteArray name = source.table.toUtf8();
         name.replace('\\', "\\\\").replace('"', "\\\"");
         items << '"' + name + '"';
@@ -355,7 +365,9 @@ TSelectList SelectList(const QByteArray& query)
 
 // The query with the record numbers of the tables after its select list:
 // each taken through its table's qualifier in the query's FROM, and for one
-// table also unqualified (a select list over a subquery that carries them).
+// table also unqualified (a select list over a subquery that carries them)
+// unless two sources of the FROM bring the table's record number (a
+// self-join, two derived tables), which would make it ambiguous.
 // A select list of its table's columns in order then gives the scan's own
 // rows, which the server hands on without making them anew. Empty when the
 // query is no plain SELECT with a FROM.
@@ -384,7 +396,10 @@ std::vector<QByteArray> WithKeys(const QByteArray& query, const std::vector<TSql
     }
     if (qualifiers.size() == qsizetype(bases.size()))
         texts.push_back(keyed(qualifiers));
-    if (bases.size() == 1)
+    const auto bringing = [&](const TSqlSource& source) {
+        return !IsTable(source) || source.table == bases.front()->RelName;
+    };
+    if (bases.size() == 1 && std::count_if(sources.begin(), sources.end(), bringing) < 2)
         texts.push_back(keyed({QByteArray()}));
     return texts;
 }
@@ -522,12 +537,13 @@ bool Analyse(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource>& 
 bool GuessShape(const TCursorTable& table, const QByteArray& query, const std::vector<TSqlSource>& sources,
                 bool grouped, TCursor& cursor)
 {
-    if (grouped || sources.size() != 1 || SelectList(query).Star)
+    if (grouped || std::count_if(sources.begin(), sources.end(), IsTable) != 1 || SelectList(query).Star)
         return false;
+    const TSqlSource& source = *std::find_if(sources.begin(), sources.end(), IsTable);
     const TBaseInfo* base = nullptr;
     unsigned oid = 0;
     for (const auto& [number, info] : table.Tables) {
-        if (info.RelName != sources.front().table)
+        if (info.RelName != source.table)
             continue;
         if (base)
             return false; // the name of tables in several schemas

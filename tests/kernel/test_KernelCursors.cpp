@@ -85,6 +85,15 @@ protected:
 
     // Rows of a query opened once (the reader's own views: its cursors, its
     // prepared statements).
+    // The file the server writes its log to now: its collector's, else the
+    // one it was started with.
+    QString ServerLogName()
+    {
+        const QString current = test::SqlValue(Cdp, "SELECT pg_current_logfile()");
+        return QDir(test::SqlValue(Cdp, "SHOW data_directory"))
+            .filePath(current.isEmpty() ? QStringLiteral("../server.log") : current);
+    }
+
     trecnum CountOnce(const char* select)
     {
         const tcursnum cursor = Open(select);
@@ -559,27 +568,46 @@ TEST_F(KernelCursors, QueriesWithoutRecordsAreReadOnly)
 }
 
 // A query whose rows are groups opens read-only at once, on the reader and
-// in a transaction: the record numbers in front are never tried, so the
-// server refuses nothing and logs no error naming the table.
-TEST_F(KernelCursors, GroupedQueriesOpenReadOnlyWithoutAFailedStatement)
+// in a transaction: the record numbers in front are never tried. So does a
+// query over several derived tables of one table (the contact viewer's
+// addresses of each kind) or over the table twice, whose rows cannot say
+// which record a value came from: the record number unqualified, ambiguous
+// there, is not tried; with
+// one such derived table the cursor writes the table's records. Either way
+// the server refuses nothing and logs no error naming the table.
+TEST_F(KernelCursors, QueriesOpenWithoutAFailedStatement)
 {
     const QString table = test::UniqueName(QStringLiteral("skupiny"));
     ASSERT_FALSE(CreateTable(table, "kod varchar(10), mnozstvi integer",
                              "(kod, mnozstvi) VALUES ('A', 1), ('A', 2), ('B', 7), ('C', 3), ('C', 9), ('C', NULL)"));
-    QFile log(QDir(test::SqlValue(Cdp, "SHOW data_directory")).filePath(QStringLiteral("../server.log")));
+    QFile log(ServerLogName());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
     const struct {
         const char* Select; // %1 is the table
         trecnum Count;
         const char* Kod; // of record 1, with its quantity
         int32_t Mnozstvi;
+        bool Writes;
     } cases[] = {
         {"SELECT T.kod, CAST(Coalesce(Sum(A.mnozstvi), 0) AS INTEGER) AS pocet FROM %1 T LEFT JOIN "
          "(SELECT kod, mnozstvi FROM %1 WHERE mnozstvi > 1) A ON A.kod = T.kod "
          "GROUP BY T.kod ORDER BY T.kod",
-            3, "B", 7},
-        {"SELECT DISTINCT kod, CAST(1 AS INTEGER) FROM %1 ORDER BY kod", 3, "B", 1},
-        {"SELECT kod, CAST(count(*) AS INTEGER) FROM %1 GROUP BY kod HAVING count(*) > 1 ORDER BY kod", 2, "C", 3},
+            3, "B", 7, false},
+        {"SELECT DISTINCT kod, CAST(1 AS INTEGER) FROM %1 ORDER BY kod", 3, "B", 1, false},
+        {"SELECT kod, CAST(count(*) AS INTEGER) FROM %1 GROUP BY kod HAVING count(*) > 1 ORDER BY kod", 2, "C", 3,
+            false},
+        {"SELECT A.kod, A.mnozstvi FROM (SELECT CAST(1 AS INTEGER) AS k) AS K "
+         "JOIN (SELECT * FROM %1 WHERE mnozstvi > 2) AS A ON TRUE ORDER BY A.kod, A.mnozstvi",
+            3, "C", 3, true},
+        {"SELECT A.kod, A.mnozstvi FROM (SELECT CAST(1 AS INTEGER) AS k) AS K "
+         "LEFT JOIN (SELECT * FROM %1 WHERE mnozstvi > 2) AS A ON TRUE "
+         "LEFT JOIN (SELECT * FROM %1 WHERE kod = 'B') AS B ON TRUE ORDER BY A.kod, A.mnozstvi",
+            3, "C", 3, false},
+        {"SELECT A.kod, A.mnozstvi FROM (SELECT * FROM %1 WHERE mnozstvi > 2) A "
+         "JOIN (SELECT * FROM %1) B ON B.mnozstvi = A.mnozstvi ORDER BY A.kod, A.mnozstvi",
+            3, "C", 3, false},
+        {"SELECT a.kod, b.mnozstvi FROM %1 a JOIN %1 b ON b.mnozstvi = a.mnozstvi ORDER BY a.kod, b.mnozstvi", 5,
+            "A", 2, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Select);
@@ -597,10 +625,10 @@ TEST_F(KernelCursors, GroupedQueriesOpenReadOnlyWithoutAFailedStatement)
             const TGoods goods = Read(cursor, 1);
             EXPECT_EQ(goods.Kod, QString::fromLatin1(c.Kod));
             EXPECT_EQ(goods.Mnozstvi, c.Mnozstvi);
-            const int32_t zero = 0;
-            const t_column_val_descr edit[] = {{2, &zero, 4}};
-            EXPECT_TRUE(cd_Write_record_ex(Cdp, cursor, 0, 1, edit));
-            EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_RIGHT);
+            // Record 1 its own value: a cursor that writes leaves the rows as they were.
+            const t_column_val_descr edit[] = {{2, &c.Mnozstvi, 4}};
+            EXPECT_EQ(cd_Write_record_ex(Cdp, cursor, 1, 1, edit), !c.Writes);
+            EXPECT_EQ(cd_Sz_error(Cdp), c.Writes ? 0 : KSE_NO_RIGHT);
             EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
             if (inTransaction) {
                 EXPECT_FALSE(cd_Commit(Cdp));

@@ -397,7 +397,9 @@ TEST_P(ProgramTextTest, TranslatesToPostgres)
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramTextTest, ::testing::ValuesIn(ProgramTexts));
 
 // The tables a query reads in its own FROM, with the names its text gives
-// them there: joins count, subqueries and literals do not.
+// them there: joins count, subqueries and literals do not. A derived table
+// whose list brings a record number (a star, the record number) is a source
+// without a table name.
 TEST_F(SqlTranslatorTest, QueriesNameTheTablesOfTheirOwnFrom)
 {
     using TSources = std::vector<TSqlSource>;
@@ -412,7 +414,10 @@ TEST_F(SqlTranslatorTest, QueriesNameTheTablesOfTheirOwnFrom)
          {{"tzbozi", "\"z\""}, {"tsklad", "tsklad"}}},
         {"SELECT * FROM TZBOZI a JOIN (TSKLAD s JOIN TCENY c ON c.KOD = s.KOD) ON s.KOD = a.KOD",
          {{"tzbozi", "a"}, {"tsklad", "s"}, {"tceny", "c"}}},
-        {"SELECT * FROM `Order` JOIN (SELECT * FROM TSKLAD) d ON d.KOD = `Order`.KOD", {{"order", "\"order\""}}},
+        {"SELECT * FROM `Order` JOIN (SELECT * FROM TSKLAD) d ON d.KOD = `Order`.KOD",
+         {{"order", "\"order\""}, {"", "d"}}},
+        {"SELECT d.KOD FROM (SELECT KOD FROM TSKLAD) d JOIN (SELECT s.* FROM TSKLAD s) `E` ON `E`.KOD = d.KOD",
+         {{"", "\"e\""}}},
         {"SELECT * FROM Ucto.TZBOZI", {{"tzbozi", "ucto.tzbozi"}}},
         {"SELECT KOD FROM TZBOZI UNION SELECT KOD FROM TSKLAD", {}},
     };

@@ -1094,7 +1094,16 @@ void TSqlEmitter::Sources(const TSqlTableRef& t, std::vector<TSqlSource>& source
         const QString table = Path(t.name);
         sources.push_back({t.name.back().text.toLower(),
                            t.alias.text.isEmpty() ? table : Identifier(t.alias.text, t.alias.quoted)});
+    } else if (t.query && t.query->select && BringsRecnum(*t.query->select)) {
+        sources.push_back({QString(), Identifier(t.alias.text, t.alias.quoted)});
     }
+}
+
+bool TSqlEmitter::BringsRecnum(const TSqlSelect& s)
+{
+    return std::any_of(s.items.begin(), s.items.end(), [](const TSqlSelectItem& item) {
+        return item.expr && (item.expr->kind == TSqlExpr::Star || item.expr->kind == TSqlExpr::Recnum);
+    });
 }
 
 // A nested query: its own grouping, none of the outer one.

@@ -17,7 +17,10 @@ struct TSqlHostVariable {
 
 // A table that a query reads in its own FROM (joins included, subqueries
 // not): its name as the server knows it (folded) and how the translated
-// text names it there (its alias, else the table as written).
+// text names it there (its alias, else the table as written). A derived
+// table of that FROM whose select list brings a record number (a star or
+// the record number itself) is a source with no table name: two of them
+// make the record number unqualified ambiguous.
 struct TSqlSource {
     QString table;
     QString qualifier;
@@ -50,7 +53,7 @@ struct TSqlStatementText {
     // application's schema, name and new definition of each row, and the kernel
     // compiles the routines among them from their new definitions.
     bool definitions = false;
-    std::vector<TSqlSource> sources; // Rows: the tables of the query's own FROM
+    std::vector<TSqlSource> sources; // Rows: the tables of the query's own FROM (see TSqlSource)
     // Rows: no row is one record of a table (DISTINCT, GROUP BY or HAVING at
     // the top, or a set operation), so the cursor cannot carry record numbers.
     bool grouped = false;
