@@ -98,6 +98,28 @@ TEST_F(SessionRoutines, TheOwnCurrencyIsTheSettingOrCzk)
     ASSERT_FALSE(test::Sql(Admin, "CALL GLINF_SetString('LUMRAVIA', 'OWN_CURRENCY', 'CZK')"));
 }
 
+// A variable read again and again in a session planning for the values,
+// as the viewers' reader does, answers each change another login makes
+// between the reads: only the plan outlives a call, never the value.
+TEST_F(SessionRoutines, AVariableReadAgainAnswersEveryChange)
+{
+    cdp_t user = LoginUser("ctenar");
+    ASSERT_FALSE(test::Sql(user, "SET plan_cache_mode = force_custom_plan"));
+    const char* hodnoty[] = {"první", "", "druhá", nullptr, "první", nullptr};
+    for (int kolo = 0; kolo < 3; ++kolo) {
+        for (const char* h : hodnoty) {
+            ASSERT_FALSE(h ? test::Sql(Admin, "CALL GLINF_SetString('test', 'cteni', $1)", {QString::fromUtf8(h)})
+                           : test::Sql(Admin, "DELETE FROM TGLINF WHERE SEKCE_GLINF = 'TEST'"))
+                << (h ? h : "(missing)");
+            const QString cekana = h ? QString::fromUtf8(h) + u'|' + QString::fromUtf8(h) : QStringLiteral("NULL|výchozí");
+            EXPECT_EQ(test::SqlValue(user, "SELECT coalesce(GLINF_GetString('Test', 'Cteni'), 'NULL') || '|' || "
+                                           "GLINF_GetString('TEST', 'CTENI', 'výchozí')"),
+                cekana)
+                << (h ? h : "(missing)");
+        }
+    }
+}
+
 // An ordinary user reads the variables but changes none of them, whatever
 // SQL he sends; the same holds for periods and series.
 TEST_F(SessionRoutines, OnlyAdministratorsChangeSettings)
