@@ -156,8 +156,9 @@ void TKSeznamPopisek::NactiZeSeznamu(const QStringList& radky, const QString& id
 
 void TKSeznamPopisek::NactiZTextu(const QString& text, const QString& idZasilky, bool nahradit)
 {
-    NactiZeSeznamu(text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts), idZasilky,
-                   nahradit);
+    // Compiled once: a mail's viewer splits its attachment list at every load.
+    static const QRegularExpression konecRadku(QStringLiteral("\r\n|\n|\r"));
+    NactiZeSeznamu(text.split(konecRadku, Qt::SkipEmptyParts), idZasilky, nahradit);
 }
 
 void TKSeznamPopisek::SetZasilka(const QString& idZasilky)
