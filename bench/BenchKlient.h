@@ -21,9 +21,11 @@
 #include <QCoreApplication>
 #include <QSize>
 #include <QStringList>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace bench {
 
@@ -81,14 +83,45 @@ inline void ZavriProhlizec(TGlobAkce& globAkce, QWidget* okno)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The phases of the openings of ProhlizecZobrazenAZavren, each opening's
+// own: the request until the viewer is shown (the global actions' open:
+// the opener, the viewer's load, its show), the events until it is painted,
+// and the close. Their medians go to the benchmark's counters.
+class TFazeOtevreni {
+public:
+    void Zapis(double otevreni, double udalosti, double zavreni)
+    {
+        FOtevreni.push_back(otevreni);
+        FUdalosti.push_back(udalosti);
+        FZavreni.push_back(zavreni);
+    }
+
+    void DoCitacu(benchmark::State& state) const
+    {
+        state.counters["open_median_us"] = Median(FOtevreni) * 1e6;
+        state.counters["events_median_us"] = Median(FUdalosti) * 1e6;
+        state.counters["close_median_us"] = Median(FZavreni) * 1e6;
+    }
+
+private:
+    std::vector<double> FOtevreni;
+    std::vector<double> FUdalosti;
+    std::vector<double> FZavreni;
+};
+
 // The viewer of the object shown from the request (the opener, the viewer,
 // its class query, caption and open log, the window shown and painted by
 // the events) and closed (ZavriProhlizec); the viewer's window size goes
-// to velikost when given.
-inline void ProhlizecZobrazenAZavren(TGlobAkce& globAkce, const QString& id, QSize* velikost = nullptr)
+// to velikost, the opening's phases to faze, when given.
+inline void ProhlizecZobrazenAZavren(TGlobAkce& globAkce, const QString& id, QSize* velikost = nullptr,
+                                     TFazeOtevreni* faze = nullptr)
 {
+    using Hodiny = std::chrono::steady_clock;
+    const Hodiny::time_point zacatek = Hodiny::now();
     globAkce.OtevriProhlizecId(id, nullptr, false);
+    const Hodiny::time_point otevren = Hodiny::now();
     QCoreApplication::processEvents();
+    const Hodiny::time_point zobrazen = Hodiny::now();
     const QList<TTBXItemProhlizec*> prohlizece = globAkce.PolozkyObjektu();
     if (prohlizece.size() != 1) {
         std::fprintf(stderr, "no viewer\n");
@@ -97,6 +130,10 @@ inline void ProhlizecZobrazenAZavren(TGlobAkce& globAkce, const QString& id, QSi
     if (velikost)
         *velikost = prohlizece.first()->Okno()->size();
     ZavriProhlizec(globAkce, prohlizece.first()->Okno());
+    if (faze) {
+        const auto sekundy = [](Hodiny::duration d) { return std::chrono::duration<double>(d).count(); };
+        faze->Zapis(sekundy(otevren - zacatek), sekundy(zobrazen - otevren), sekundy(Hodiny::now() - zobrazen));
+    }
 }
 
 // The viewer of an object of the class shown from the request and closed

@@ -128,6 +128,15 @@ inline double ProcessSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
+// The middle of the times (the upper one of an even count); 0 for none.
+inline double Median(std::vector<double> times)
+{
+    if (times.empty())
+        return 0;
+    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
+    return times[times.size() / 2];
+}
+
 // Runs the kernel's step and its libpq twin in turn, iteration by
 // iteration (which goes first alternates too), so that the machine's load
 // falls on both alike. The iteration's time is the pair's; the counters give
@@ -145,13 +154,7 @@ inline void Alternate(benchmark::State& state, const std::function<void()>& kern
         double Time = 0;
         double Cpu = 0;
         std::vector<double> Times;
-        double Median()
-        {
-            if (Times.empty())
-                return 0;
-            std::nth_element(Times.begin(), Times.begin() + std::ptrdiff_t(Times.size() / 2), Times.end());
-            return Times[Times.size() / 2];
-        }
+        double Median() const { return bench::Median(Times); }
     };
     const auto timed = [&](TSide& side) {
         if (prepareKernel && side.Step == &kernel)

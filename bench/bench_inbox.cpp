@@ -137,17 +137,9 @@ void MailOpened(benchmark::State& state)
         const std::string id = inboxy.at(size).Mail;
         const QString idMailu = QString::fromStdString(id);
         PQclear(PQexec(conn, "SELECT pg_stat_statements_reset()"));
+        TFazeOtevreni faze;
         Alternate(
-            state,
-            [&] {
-                globAkce.OtevriProhlizecId(idMailu, nullptr, false);
-                QCoreApplication::processEvents();
-                const QList<TTBXItemProhlizec*> prohlizece = globAkce.PolozkyObjektu();
-                if (prohlizece.size() != 1)
-                    std::fprintf(stderr, "no viewer\n");
-                else
-                    ZavriProhlizec(globAkce, prohlizece.first()->Okno());
-            },
+            state, [&] { ProhlizecZobrazenAZavren(globAkce, idMailu, nullptr, &faze); },
             [&] {
                 for (const char* dotaz :
                      {"SELECT * FROM TOBJCT o JOIN TKOMUN k ON k.ID_KOMUN = o.ID_OBJCT JOIN TEMAIL e ON e.ID_EMAIL = "
@@ -156,6 +148,7 @@ void MailOpened(benchmark::State& state)
                       "CALL Povol_Email_Akce($1::bigint)"})
                     Value(conn, dotaz, id.c_str());
             });
+        faze.DoCitacu(state);
         ZapisStatistiku(conn);
         PQfinish(conn);
     });

@@ -111,14 +111,6 @@ void ProstyUlozeni(PGconn* conn, const std::string& user, int poradi)
     }
 }
 
-double Median(std::vector<double> casy)
-{
-    if (casy.empty())
-        return 0;
-    std::nth_element(casy.begin(), casy.begin() + std::ptrdiff_t(casy.size() / 2), casy.end());
-    return casy[casy.size() / 2];
-}
-
 void NewObjectSaved(benchmark::State& state)
 {
     SKlientem(application, {}, {}, [&](TDbZakl& dbZakl, TGlobAkce&) {
