@@ -48,6 +48,7 @@ void Setup()
                  "(DEJ_CIS_ID(), " + objectId + ", 'E', 'obchod@kontaktovana.example', 2), "
                  "(DEJ_CIS_ID(), " + objectId + ", 'T', '+420 541 000 999', 1)").c_str());
     Exec(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
+    SledujPlanovani(admin);
     PQfinish(admin);
 }
 

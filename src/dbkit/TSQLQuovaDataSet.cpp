@@ -609,7 +609,7 @@ tcursnum TSQLQuovaDataSet::OpenNewCursor(const QString& text, std::unique_ptr<TS
 {
     FLastCommand = text;
     const TCursorPlan plan(FAllRows ? Handle() : nullptr, cd_Plan_cursors_for_all_rows);
-    const TCursorPlan byKey(KeyedByPostedRow() ? Handle() : nullptr, cd_Plan_cursors_by_key);
+    const TCursorPlan byKey(PlannedByKey() ? Handle() : nullptr, cd_Plan_cursors_by_key);
     if (FCommandType == TSQLQuovaCmdType::dsctQuery && HasParams())
         return StatementCursor(text, statement);
     tcursnum cursor = -1;

@@ -298,9 +298,12 @@ protected:
     virtual bool HasRecordIdent() const { return false; }
     // Whether the query selects one row by its key (its parameters set to
     // the row's ID): after a joined insert its only record is the posted
-    // row, and its opens read by the key's generic plan
-    // (cd_Plan_cursors_by_key).
+    // row, and its opens read by the key's generic plan.
     virtual bool KeyedByPostedRow() const { return false; }
+    // Whether its opens read by the key's generic plan
+    // (cd_Plan_cursors_by_key): a query whose only parameter is a key it
+    // selects by, so that one plan fits every value.
+    virtual bool PlannedByKey() const { return KeyedByPostedRow(); }
     // Whether the post of the current record writes in one statement, which
     // is atomic by itself: the post then runs without a transaction of the
     // dataset's own.

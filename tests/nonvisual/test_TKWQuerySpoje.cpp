@@ -107,6 +107,57 @@ TEST_F(KWQuerySpoje, NewRecordWritesEveryPart)
     EXPECT_EQ(query.PocetTelef(), 0);
 }
 
+// The record is read by one plan for every key: reopened for one contact
+// after another, each open brings that contact's addresses, counts and
+// default e-mail, also after another session changed them.
+TEST_F(KWQuerySpoje, ReopenedForAnotherKeyTheRecordIsThatContacts)
+{
+    Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR) VALUES "
+                      "(11, 4011, 'E', 'a@k.cz', 1), (12, 4011, 'E', 'b@k.cz', 2), (13, 4011, 'T', '111', 1), "
+                      "(14, 4013, 'M', '777', 1), (15, 4013, 'M', '778', 2)"));
+    struct Case {
+        qint64 Klic;
+        const char* Mail1;
+        const char* Mail2;
+        const char* Mobil;
+        int Maily;
+        int Mobily;
+    };
+    const Case pred[] = {{4011, "a@k.cz", "b@k.cz", "", 2, 0}, {4012, nullptr, nullptr, nullptr, 0, 0},
+                         {4013, "", "", "777", 0, 2}};
+    const Case po[] = {{4011, "a@k.cz", "b@k.cz", "", 2, 0}, {4012, "c@k.cz", "", "", 1, 0},
+                       {4013, "", "", "777", 0, 1}};
+    TKWQuerySpojeSubjc query(nullptr, true);
+    Priprav(query);
+    const auto over = [&](const Case (&cases)[3]) {
+        for (int kolo = 0; kolo < 2; ++kolo)
+            for (const Case& c : cases) {
+                query.Close();
+                query.ParamByName(QStringLiteral("ID_SUBJC"))->SetAsLargeInt(c.Klic);
+                query.Open();
+                QHash<QChar, int> pocty;
+                qint64 vychozi = -1;
+                if (!c.Mail1) {
+                    EXPECT_TRUE(query.IsEmpty()) << c.Klic;
+                    continue;
+                }
+                ASSERT_EQ(query.RecordCount(), 1) << c.Klic;
+                EXPECT_EQ(query.FldAdresa1->AsString(), QLatin1String(c.Mail1)) << c.Klic;
+                EXPECT_EQ(query.FldAdresa2->AsString(), QLatin1String(c.Mail2)) << c.Klic;
+                EXPECT_EQ(query.FldCisMob->AsString(), QLatin1String(c.Mobil)) << c.Klic;
+                ASSERT_TRUE(query.PoctyZaznamu(pocty, vychozi)) << c.Klic;
+                EXPECT_EQ(pocty.value(QLatin1Char('E')), c.Maily) << c.Klic;
+                EXPECT_EQ(pocty.value(QLatin1Char('M')), c.Mobily) << c.Klic;
+                EXPECT_EQ(vychozi != 0, c.Maily > 0) << c.Klic;
+            }
+    };
+    over(pred);
+    Pg(QStringLiteral("INSERT INTO TELADR (ID_ELADR, ID_SUBJC_ELADR, TYP_ELADR, ADR_ELADR, PORADI_ELADR) VALUES "
+                      "(16, 4012, 'E', 'c@k.cz', 1)"));
+    Pg(QStringLiteral("DELETE FROM TELADR WHERE ID_ELADR = 15"));
+    over(po);
+}
+
 TEST_F(KWQuerySpoje, RelationAddressesAreTheRelations)
 {
     TKWQuerySpojeVazby query;

@@ -89,6 +89,9 @@ protected:
     // The record is written by the procedures, whatever the cursor allows.
     bool GetCanModify() const override { return true; }
     int WriteRecord(TRecordBuffer buffer, int recordNumber) override;
+    // Its only parameter is the key of the addresses: the record's seven
+    // derived tables are planned once, not at every open.
+    bool PlannedByKey() const override { return true; }
 
 private:
     bool SPocty() const;
