@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -106,6 +107,25 @@ protected:
         const QString current = test::SqlValue(Cdp, "SELECT pg_current_logfile()");
         return QDir(test::SqlValue(Cdp, "SHOW data_directory"))
             .filePath(current.isEmpty() ? QStringLiteral("../server.log") : current);
+    }
+
+    // Opens a query's cursors first in a transaction (analysed the checked
+    // way), then on the reader, then from the login's analysis; the server
+    // logs nothing that names the table meanwhile.
+    void InEachWay(QFile& log, const QString& table, const std::function<void()>& open)
+    {
+        for (const bool inTransaction : {true, false, false}) {
+            SCOPED_TRACE(inTransaction);
+            if (inTransaction) {
+                ASSERT_FALSE(cd_Start_transaction(Cdp));
+            }
+            log.seek(log.size());
+            open();
+            if (inTransaction) {
+                EXPECT_FALSE(cd_Commit(Cdp));
+            }
+            EXPECT_FALSE(QString::fromUtf8(log.readAll()).contains(table));
+        }
     }
 
     // Rows of a query opened once (the reader's own views: its cursors, its
@@ -640,20 +660,13 @@ TEST_F(KernelCursors, QueriesOpenWithoutAFailedStatement)
         // Its table known to the login by now, a query of one table would be
         // declared with the record number at once.
         {"SELECT CAST(max(kod) AS VARCHAR(10)) AS kod, CAST(sum(mnozstvi) AS INTEGER) AS mnozstvi FROM %1 "
-         "WHERE kod > 'A'", 1, "C", 19,
-            false, 0},
+         "WHERE kod > 'A'",
+            1, "C", 19, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Select);
         const QByteArray select = QString::fromLatin1(c.Select).arg(table).toUtf8();
-        // First in a transaction (analysed the checked way), then on the
-        // reader, then from the login's analysis.
-        for (const bool inTransaction : {true, false, false}) {
-            SCOPED_TRACE(inTransaction);
-            if (inTransaction) {
-                ASSERT_FALSE(cd_Start_transaction(Cdp));
-            }
-            log.seek(log.size());
+        InEachWay(log, table, [&] {
             const tcursnum cursor = Open(select.constData());
             EXPECT_EQ(Count(cursor), c.Count);
             const TGoods goods = Read(cursor, c.Record);
@@ -664,11 +677,7 @@ TEST_F(KernelCursors, QueriesOpenWithoutAFailedStatement)
             EXPECT_EQ(cd_Write_record_ex(Cdp, cursor, c.Record, 1, edit), !c.Writes);
             EXPECT_EQ(cd_Sz_error(Cdp), c.Writes ? 0 : KSE_NO_RIGHT);
             EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
-            if (inTransaction) {
-                EXPECT_FALSE(cd_Commit(Cdp));
-            }
-            EXPECT_FALSE(QString::fromUtf8(log.readAll()).contains(table));
-        }
+        });
     }
     // Subcursors of a table's query, of a grouped one and of one over a
     // derived table: the cursor's records with a quantity over 2, read-only,
@@ -681,12 +690,7 @@ TEST_F(KernelCursors, QueriesOpenWithoutAFailedStatement)
     for (const char* super : supers) {
         SCOPED_TRACE(super);
         const QByteArray select = QString::fromLatin1(super).arg(table).toUtf8();
-        for (const bool inTransaction : {true, false, false}) {
-            SCOPED_TRACE(inTransaction);
-            if (inTransaction) {
-                ASSERT_FALSE(cd_Start_transaction(Cdp));
-            }
-            log.seek(log.size());
+        InEachWay(log, table, [&] {
             const tcursnum cursor = Open(select.constData());
             tcursnum sub = 0;
             ASSERT_FALSE(cd_Open_subcursor(Cdp, cursor, QStringLiteral("mnozstvi > 2"), sub)) << cd_Sz_error(Cdp);
@@ -701,11 +705,7 @@ TEST_F(KernelCursors, QueriesOpenWithoutAFailedStatement)
             EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_RIGHT);
             EXPECT_FALSE(cd_Close_cursor(Cdp, sub));
             EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
-            if (inTransaction) {
-                EXPECT_FALSE(cd_Commit(Cdp));
-            }
-            EXPECT_FALSE(QString::fromUtf8(log.readAll()).contains(table));
-        }
+        });
     }
 }
 
