@@ -366,8 +366,10 @@ TSelectList SelectList(const QByteArray& query)
 // The query with the record numbers of the tables after its select list:
 // each taken through its table's qualifier in the query's FROM, and for one
 // table also unqualified (a select list over a subquery that carries them)
-// unless two sources of the FROM bring the table's record number (a
-// self-join, two derived tables), which would make it ambiguous.
+// when exactly one source of the FROM brings the table's record number:
+// with none (derived tables whose lists do not bring it, a subcursor's
+// rows) the server knows no such column, with two (a self-join, two
+// derived tables) it would be ambiguous.
 // A select list of its table's columns in order then gives the scan's own
 // rows, which the server hands on without making them anew. Empty when the
 // query is no plain SELECT with a FROM.
@@ -399,7 +401,7 @@ std::vector<QByteArray> WithKeys(const QByteArray& query, const std::vector<TSql
     const auto bringing = [&](const TSqlSource& source) {
         return !IsTable(source) || source.table == bases.front()->RelName;
     };
-    if (bases.size() == 1 && std::count_if(sources.begin(), sources.end(), bringing) < 2)
+    if (bases.size() == 1 && std::count_if(sources.begin(), sources.end(), bringing) == 1)
         texts.push_back(keyed({QByteArray()}));
     return texts;
 }
@@ -2236,7 +2238,10 @@ std::unique_ptr<TCursor> DescribeTable(cdp_t cdp, unsigned oid, bool views)
     const bool table = Text(name.get(), 0, 1) == QLatin1String("t");
     auto cursor = std::make_unique<TCursor>();
     cursor->IsTable = table;
-    if ((table || views) && Analyse(cdp, "SELECT * FROM " + QByteArray(PQgetvalue(name.get(), 0, 0)), {}, false, *cursor))
+    // Its one source brings its record number, unqualified as over a
+    // derived table (WithKeys).
+    const std::vector<TSqlSource> itself{TSqlSource()};
+    if ((table || views) && Analyse(cdp, "SELECT * FROM " + QByteArray(PQgetvalue(name.get(), 0, 0)), itself, false, *cursor))
         return nullptr;
     if (!views && !(table && cursor->Updatable())) {
         Fail(cdp, KSE_OBJECT_NOT_FOUND);

@@ -347,7 +347,9 @@ bool cd_Open_subcursor(cdp_t cdp, tcursnum cursor, const QString& condition, con
     TCursorParams params = super->Params;
     if (ConditionQuery(cdp, condition, vars, count, params, translated))
         return true;
-    // Its records are the cursor's: they carry their record numbers.
+    // Its records are the cursor's: they carry the cursor's record numbers
+    // under names of their own, so no source of its FROM brings one of its
+    // own (WithKeys does not try it).
     const int handle = OpenCursor(cdp, SubcursorQuery(*super, translated.sql.toUtf8()), {}, false, cursor, params);
     if (handle == 0)
         return true;

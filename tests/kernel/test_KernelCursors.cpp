@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -21,8 +22,24 @@ protected:
     void SetUp() override
     {
         Cdp = Db.LoginSuperuser();
+        ServerLog.setFileName(ServerLogName());
+        if (ServerLog.open(QIODevice::ReadOnly))
+            ServerLog.seek(ServerLog.size());
         ASSERT_FALSE(CreateTable("zbozi", "kod varchar(10), mnozstvi integer",
                                  "(kod, mnozstvi) VALUES ('A', 1), ('B', 7), ('C', 3), ('D', 9)"));
+    }
+
+    // The server refused no record number the kernel added to a statement of
+    // the test's database (other suites write to the same log meanwhile).
+    void TearDown() override
+    {
+        ASSERT_TRUE(ServerLog.isOpen()) << ServerLog.fileName().toStdString();
+        const QString database = QLatin1Char('"') + Db.DatabaseName() + QLatin1Char('"');
+        for (const QString& line : QString::fromUtf8(ServerLog.readAll()).split(QLatin1Char('\n'))) {
+            // The message names the column in doubled quotes.
+            if (line.contains(database) && line.contains(QLatin1String(",ERROR,")) && line.contains(QLatin1String("_recnum\"\"")))
+                ADD_FAILURE() << line.toStdString();
+        }
     }
 
     // A table whose records the kernel numbers: the columns and the record
@@ -83,8 +100,6 @@ protected:
         return Open(select);
     }
 
-    // Rows of a query opened once (the reader's own views: its cursors, its
-    // prepared statements).
     // The file the server writes its log to now: its collector's, else the
     // one it was started with.
     QString ServerLogName()
@@ -94,6 +109,27 @@ protected:
             .filePath(current.isEmpty() ? QStringLiteral("../server.log") : current);
     }
 
+    // Opens a query's cursors first in a transaction (analysed the checked
+    // way), then on the reader, then from the login's analysis; the server
+    // logs nothing that names the table meanwhile.
+    void InEachWay(QFile& log, const QString& table, const std::function<void()>& open)
+    {
+        for (const bool inTransaction : {true, false, false}) {
+            SCOPED_TRACE(inTransaction);
+            if (inTransaction) {
+                ASSERT_FALSE(cd_Start_transaction(Cdp));
+            }
+            log.seek(log.size());
+            open();
+            if (inTransaction) {
+                EXPECT_FALSE(cd_Commit(Cdp));
+            }
+            EXPECT_FALSE(QString::fromUtf8(log.readAll()).contains(table));
+        }
+    }
+
+    // Rows of a query opened once (the reader's own views: its cursors, its
+    // prepared statements).
     trecnum CountOnce(const char* select)
     {
         const tcursnum cursor = Open(select);
@@ -104,6 +140,7 @@ protected:
 
     test::TTestDatabase Db;
     cdp_t Cdp = nullptr;
+    QFile ServerLog;
 };
 
 TEST_F(KernelCursors, EditInsertDeleteSeenByRecordNumber)
@@ -567,14 +604,18 @@ TEST_F(KernelCursors, QueriesWithoutRecordsAreReadOnly)
     }
 }
 
-// A query whose rows are groups opens read-only at once, on the reader and
-// in a transaction: the record numbers in front are never tried. So does a
-// query over several derived tables of one table (the contact viewer's
-// addresses of each kind) or over the table twice, whose rows cannot say
-// which record a value came from: the record number unqualified, ambiguous
-// there, is not tried; with
-// one such derived table the cursor writes the table's records. Either way
-// the server refuses nothing and logs no error naming the table.
+// A query whose rows are groups (an aggregate of all its rows too) opens
+// read-only at once, on the reader and in a transaction: the record
+// numbers in front are never tried. So does a query over several derived
+// tables of one table (the contact viewer's addresses of each kind) or over
+// the table twice, whose rows cannot say which record a value came from:
+// the record number unqualified, ambiguous there, is not tried; with one
+// such derived table the cursor writes the table's records. A derived
+// table whose list does not bring the record number (a star over one that
+// does not either, as a list's filter wraps its query) leaves it unknown:
+// it is not tried either, nor over a subcursor's rows, which carry their
+// cursor's record numbers under names of their own. Either way the server
+// refuses nothing and logs no error naming the table.
 TEST_F(KernelCursors, QueriesOpenWithoutAFailedStatement)
 {
     const QString table = test::UniqueName(QStringLiteral("skupiny"));
@@ -588,6 +629,7 @@ TEST_F(KernelCursors, QueriesOpenWithoutAFailedStatement)
         const char* Kod; // of record 1, with its quantity
         int32_t Mnozstvi;
         bool Writes;
+        trecnum Record = 1; // the record read
     } cases[] = {
         {"SELECT T.kod, CAST(Coalesce(Sum(A.mnozstvi), 0) AS INTEGER) AS pocet FROM %1 T LEFT JOIN "
          "(SELECT kod, mnozstvi FROM %1 WHERE mnozstvi > 1) A ON A.kod = T.kod "
@@ -608,33 +650,62 @@ TEST_F(KernelCursors, QueriesOpenWithoutAFailedStatement)
             3, "C", 3, false},
         {"SELECT a.kod, b.mnozstvi FROM %1 a JOIN %1 b ON b.mnozstvi = a.mnozstvi ORDER BY a.kod, b.mnozstvi", 5,
             "A", 2, false},
+        {"SELECT d.kod, d.mnozstvi FROM (SELECT kod, mnozstvi FROM %1 WHERE mnozstvi > 2) AS d ORDER BY d.kod, d.mnozstvi",
+            3, "C", 3, false},
+        {"SELECT * FROM (SELECT * FROM (SELECT kod, mnozstvi FROM %1) AS e WHERE mnozstvi > 2) AS d "
+         "WHERE kod <> 'A' ORDER BY kod, mnozstvi",
+            3, "C", 3, false},
+        {"SELECT * FROM (SELECT e.* FROM (SELECT * FROM %1) AS e WHERE mnozstvi > 2) AS d ORDER BY kod, mnozstvi", 3,
+            "C", 3, true},
+        // Its table known to the login by now, a query of one table would be
+        // declared with the record number at once.
+        {"SELECT CAST(max(kod) AS VARCHAR(10)) AS kod, CAST(sum(mnozstvi) AS INTEGER) AS mnozstvi FROM %1 "
+         "WHERE kod > 'A'",
+            1, "C", 19, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Select);
         const QByteArray select = QString::fromLatin1(c.Select).arg(table).toUtf8();
-        // First in a transaction (analysed the checked way), then on the
-        // reader, then from the login's analysis.
-        for (const bool inTransaction : {true, false, false}) {
-            SCOPED_TRACE(inTransaction);
-            if (inTransaction) {
-                ASSERT_FALSE(cd_Start_transaction(Cdp));
-            }
-            log.seek(log.size());
+        InEachWay(log, table, [&] {
             const tcursnum cursor = Open(select.constData());
             EXPECT_EQ(Count(cursor), c.Count);
-            const TGoods goods = Read(cursor, 1);
+            const TGoods goods = Read(cursor, c.Record);
             EXPECT_EQ(goods.Kod, QString::fromLatin1(c.Kod));
             EXPECT_EQ(goods.Mnozstvi, c.Mnozstvi);
-            // Record 1 its own value: a cursor that writes leaves the rows as they were.
+            // The record its own value: a cursor that writes leaves the rows as they were.
             const t_column_val_descr edit[] = {{2, &c.Mnozstvi, 4}};
-            EXPECT_EQ(cd_Write_record_ex(Cdp, cursor, 1, 1, edit), !c.Writes);
+            EXPECT_EQ(cd_Write_record_ex(Cdp, cursor, c.Record, 1, edit), !c.Writes);
             EXPECT_EQ(cd_Sz_error(Cdp), c.Writes ? 0 : KSE_NO_RIGHT);
             EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
-            if (inTransaction) {
-                EXPECT_FALSE(cd_Commit(Cdp));
-            }
-            EXPECT_FALSE(QString::fromUtf8(log.readAll()).contains(table));
-        }
+        });
+    }
+    // Subcursors of a table's query, of a grouped one and of one over a
+    // derived table: the cursor's records with a quantity over 2, read-only,
+    // each mapped back to its record of the cursor.
+    const char* supers[] = {
+        "SELECT kod, mnozstvi FROM %1 ORDER BY kod, mnozstvi",
+        "SELECT DISTINCT kod, mnozstvi FROM %1 ORDER BY kod, mnozstvi",
+        "SELECT d.kod, d.mnozstvi FROM (SELECT kod, mnozstvi FROM %1) AS d ORDER BY d.kod, d.mnozstvi",
+    };
+    for (const char* super : supers) {
+        SCOPED_TRACE(super);
+        const QByteArray select = QString::fromLatin1(super).arg(table).toUtf8();
+        InEachWay(log, table, [&] {
+            const tcursnum cursor = Open(select.constData());
+            tcursnum sub = 0;
+            ASSERT_FALSE(cd_Open_subcursor(Cdp, cursor, QStringLiteral("mnozstvi > 2"), sub)) << cd_Sz_error(Cdp);
+            EXPECT_EQ(Count(sub), 3);
+            trecnum record = NORECNUM;
+            EXPECT_FALSE(cd_Super_recnum(Cdp, sub, cursor, 1, record));
+            EXPECT_EQ(record, 3);
+            EXPECT_EQ(Read(cursor, record).Kod, QStringLiteral("C"));
+            const int32_t same = 3;
+            const t_column_val_descr edit[] = {{2, &same, 4}};
+            EXPECT_TRUE(cd_Write_record_ex(Cdp, sub, 1, 1, edit));
+            EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_RIGHT);
+            EXPECT_FALSE(cd_Close_cursor(Cdp, sub));
+            EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+        });
     }
 }
 

@@ -398,8 +398,8 @@ INSTANTIATE_TEST_SUITE_P(Programs, ProgramTextTest, ::testing::ValuesIn(ProgramT
 
 // The tables a query reads in its own FROM, with the names its text gives
 // them there: joins count, subqueries and literals do not. A derived table
-// whose list brings a record number (a star, the record number) is a source
-// without a table name.
+// whose list brings a record number (the record number, a star over a
+// source that brings one) is a source without a table name.
 TEST_F(SqlTranslatorTest, QueriesNameTheTablesOfTheirOwnFrom)
 {
     using TSources = std::vector<TSqlSource>;
@@ -418,6 +418,12 @@ TEST_F(SqlTranslatorTest, QueriesNameTheTablesOfTheirOwnFrom)
          {{"order", "\"order\""}, {"", "d"}}},
         {"SELECT d.KOD FROM (SELECT KOD FROM TSKLAD) d JOIN (SELECT s.* FROM TSKLAD s) `E` ON `E`.KOD = d.KOD",
          {{"", "\"e\""}}},
+        {"SELECT d.KOD FROM (SELECT * FROM (SELECT KOD FROM TSKLAD) x WHERE KOD > 'A') d", {}},
+        {"SELECT d.KOD FROM (SELECT x.*, y.KOD AS K FROM (SELECT KOD FROM TSKLAD) x, TCENY y) d", {}},
+        {"SELECT d.KOD FROM (SELECT y.* FROM (SELECT KOD FROM TSKLAD) x JOIN (SELECT * FROM TCENY) y ON TRUE) d",
+         {{"", "d"}}},
+        {"SELECT d.KOD FROM (SELECT KOD, @ FROM TSKLAD) d, (SELECT KOD, x.@ AS _RECNUM FROM TCENY x) e",
+         {{"", "d"}, {"", "e"}}},
         {"SELECT * FROM Ucto.TZBOZI", {{"tzbozi", "ucto.tzbozi"}}},
         {"SELECT KOD FROM TZBOZI UNION SELECT KOD FROM TSKLAD", {}},
     };
@@ -429,9 +435,10 @@ TEST_F(SqlTranslatorTest, QueriesNameTheTablesOfTheirOwnFrom)
     }
 }
 
-// A query's rows are groups when its own select has DISTINCT, GROUP BY or
-// HAVING, or it is a set operation; DISTINCT and aggregates elsewhere keep
-// its rows those of its tables.
+// A query's rows are groups when its own select has DISTINCT, GROUP BY,
+// HAVING or an aggregate in its list (one row of all), or it is a set
+// operation; DISTINCT and aggregates elsewhere keep its rows those of its
+// tables.
 TEST_F(SqlTranslatorTest, QueriesWhoseRowsAreGroupsAreMarked)
 {
     const struct {
@@ -452,7 +459,10 @@ TEST_F(SqlTranslatorTest, QueriesWhoseRowsAreGroupsAreMarked)
          "ON s.KOD = z.KOD",
             false},
         {"SELECT KOD FROM TZBOZI WHERE KOD IN (SELECT DISTINCT KOD FROM TSKLAD)", false},
-        {"SELECT KOD, Count(DISTINCT SKLAD) FROM TZBOZI", false},
+        {"SELECT Count(DISTINCT SKLAD) FROM TZBOZI", true},
+        {"SELECT Coalesce(Sum(MNOZSTVI), 0) AS MNOZSTVI FROM TZBOZI WHERE KOD = 'A'", true},
+        {"SELECT KOD, (SELECT Count(DISTINCT SKLAD) FROM TSKLAD s WHERE s.KOD = z.KOD) AS N FROM TZBOZI z", false},
+        {"SELECT KOD FROM TZBOZI WHERE MNOZSTVI > (SELECT Avg(MNOZSTVI) FROM TZBOZI)", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialect);

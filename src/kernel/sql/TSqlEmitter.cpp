@@ -38,6 +38,34 @@ bool IsAggregate(const QString& name)
     return aggregates.contains(name.toLower());
 }
 
+// The source of a FROM (joins looked into) that a qualifier names: its
+// alias, else its table's name.
+const TSqlTableRef* SourceNamed(const std::vector<TSqlTableRefPtr>& from, const TSqlName& name)
+{
+    for (const auto& t : from) {
+        if (t->kind == TSqlTableRef::Join) {
+            if (const TSqlTableRef* found = SourceNamed({t->left, t->right}, name))
+                return found;
+            continue;
+        }
+        const TSqlName& own = t->alias.text.isEmpty() && !t->name.empty() ? t->name.back() : t->alias;
+        if (own.text.compare(name.text, Qt::CaseInsensitive) == 0)
+            return t.get();
+    }
+    return nullptr;
+}
+
+// Whether an expression of a select list aggregates its rows (a call of an
+// aggregate outside any subquery of its own).
+bool Aggregates(const TSqlExprPtr& e)
+{
+    if (!e)
+        return false;
+    if (e->kind == TSqlExpr::Function && e->path.size() == 1 && IsAggregate(e->path[0].text))
+        return true;
+    return std::any_of(e->args.begin(), e->args.end(), Aggregates);
+}
+
 bool ReturnsText(const QString& name)
 {
     static const QSet<QString> functions = {
@@ -164,7 +192,9 @@ void TSqlEmitter::Plain(const TSqlStatement& s, TSqlTranslation& result)
             for (const auto& t : select->from)
                 Sources(*t, text.sources);
         }
-        text.grouped = !s.query->select || select->distinct || !select->groupBy.empty() || select->having;
+        text.grouped = !s.query->select || select->distinct || !select->groupBy.empty() || select->having
+                       || std::any_of(select->items.begin(), select->items.end(),
+                                      [](const TSqlSelectItem& item) { return Aggregates(item.expr); });
         if (select && !select->into.empty()) {
             text.kind = TSqlStatementText::Values;
             for (const auto& target : select->into) {
@@ -1094,15 +1124,47 @@ void TSqlEmitter::Sources(const TSqlTableRef& t, std::vector<TSqlSource>& source
         const QString table = Path(t.name);
         sources.push_back({t.name.back().text.toLower(),
                            t.alias.text.isEmpty() ? table : Identifier(t.alias.text, t.alias.quoted)});
-    } else if (t.query && t.query->select && BringsRecnum(*t.query->select)) {
+    } else if (BringsRecnum(t)) {
         sources.push_back({QString(), Identifier(t.alias.text, t.alias.quoted)});
     }
 }
 
+// Whether a source of a FROM may bring a record number: a table may, a
+// derived table when its list does, a join when either side does. The
+// columns of a set operation are no table's.
+bool TSqlEmitter::BringsRecnum(const TSqlTableRef& t)
+{
+    switch (t.kind) {
+    case TSqlTableRef::Join:
+        return BringsRecnum(*t.left) || BringsRecnum(*t.right);
+    case TSqlTableRef::Table:
+        return true;
+    case TSqlTableRef::Derived:
+        return t.query && t.query->select && BringsRecnum(*t.query->select);
+    }
+    return false;
+}
+
+// Whether a select list brings a record number: the record number itself,
+// a column or an alias of its name, or a star over a source that brings
+// one (a qualified star over the source of its name, any when none has it).
 bool TSqlEmitter::BringsRecnum(const TSqlSelect& s)
 {
-    return std::any_of(s.items.begin(), s.items.end(), [](const TSqlSelectItem& item) {
-        return item.expr && (item.expr->kind == TSqlExpr::Star || item.expr->kind == TSqlExpr::Recnum);
+    const auto isRecnum = [](const TSqlName& name) {
+        return name.text.compare(QLatin1String(SqlNames::RecnumColumn), Qt::CaseInsensitive) == 0;
+    };
+    const auto starBrings = [&](const TSqlNamePath& path) {
+        if (path.empty())
+            return std::any_of(s.from.begin(), s.from.end(), [](const auto& t) { return BringsRecnum(*t); });
+        const TSqlTableRef* source = SourceNamed(s.from, path.back());
+        return !source || BringsRecnum(*source);
+    };
+    return std::any_of(s.items.begin(), s.items.end(), [&](const TSqlSelectItem& item) {
+        const TSqlExpr* e = item.expr.get();
+        return isRecnum(item.alias)
+            || (e
+                && (e->kind == TSqlExpr::Recnum || (e->kind == TSqlExpr::Column && !e->path.empty() && isRecnum(e->path.back()))
+                    || (e->kind == TSqlExpr::Star && starBrings(e->path))));
     });
 }
 

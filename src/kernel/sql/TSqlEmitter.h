@@ -70,6 +70,7 @@ private:
     QString Select(const TSqlSelect& s, bool topLevel);
     QString TableRef(const TSqlTableRef& t);
     void Sources(const TSqlTableRef& t, std::vector<TSqlSource>& sources);
+    static bool BringsRecnum(const TSqlTableRef& t);
     static bool BringsRecnum(const TSqlSelect& s);
     QString Expr(const TSqlExprPtr& e);
     QString Child(const TSqlExprPtr& e, int parentPrecedence);

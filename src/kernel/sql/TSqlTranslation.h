@@ -18,9 +18,11 @@ struct TSqlHostVariable {
 // A table that a query reads in its own FROM (joins included, subqueries
 // not): its name as the server knows it (folded) and how the translated
 // text names it there (its alias, else the table as written). A derived
-// table of that FROM whose select list brings a record number (a star or
-// the record number itself) is a source with no table name: two of them
-// make the record number unqualified ambiguous.
+// table of that FROM whose select list brings a record number (the record
+// number itself, a column or alias of its name, a star over a source that
+// brings one) is a source with no table name. The record number
+// unqualified names a table's only when one source brings it: none leaves
+// it unknown to the server, two make it ambiguous.
 struct TSqlSource {
     QString table;
     QString qualifier;
@@ -54,8 +56,9 @@ struct TSqlStatementText {
     // compiles the routines among them from their new definitions.
     bool definitions = false;
     std::vector<TSqlSource> sources; // Rows: the tables of the query's own FROM (see TSqlSource)
-    // Rows: no row is one record of a table (DISTINCT, GROUP BY or HAVING at
-    // the top, or a set operation), so the cursor cannot carry record numbers.
+    // Rows: no row is one record of a table (DISTINCT, GROUP BY, HAVING or an
+    // aggregate in the list at the top, or a set operation), so the cursor
+    // cannot carry record numbers.
     bool grouped = false;
 
     // Block: PL/pgSQL body of a function whose INOUT parameters are Params.

@@ -372,7 +372,7 @@ TEST_F(FrmRadekDokladuDokovTest, SaveAndNextLeavesTheListOnEachSavedRowAndEachRo
         SCOPED_TRACE(radku);
         ASSERT_EQ(form->QueRadek()->State(), TDataSetState::dsInsert);
         EXPECT_EQ(form->QueRadek()->GetIdProdu(), p.Produkt);
-        form->QueRadek()->FieldByName(QStringLiteral("UCEL_DODAVKY_DOKOV"))->SetAsString(QStringLiteral("PR"));
+        form->QueRadek()->FieldByName(QStringLiteral("UCEL_DODAVKY_DOKOV"))->SetAsString(QStringLiteral("PZ"));
         form->SetIdProduVstup(p.Dalsi);
         form->UlozeniADalsi();
         ++radku;
@@ -397,7 +397,7 @@ TEST_F(FrmRadekDokladuDokovTest, SaveAndNextLeavesTheListOnEachSavedRowAndEachRo
     // The run keeps the header's lock from a save to the next row; a save
     // after which no row is inserted (no product handed in: the offer
     // shows) gives it back.
-    form->QueRadek()->FieldByName(QStringLiteral("UCEL_DODAVKY_DOKOV"))->SetAsString(QStringLiteral("PR"));
+    form->QueRadek()->FieldByName(QStringLiteral("UCEL_DODAVKY_DOKOV"))->SetAsString(QStringLiteral("PZ"));
     form->UlozeniADalsi();
     EXPECT_EQ(form->QueRadek()->State(), TDataSetState::dsBrowse);
     EXPECT_FALSE(form->QueRadek()->HlavickaZamcena());
@@ -672,7 +672,7 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorOpensAsANewOneOnTheNextRow)
     ctvrty.SetIdProduVstup(produkt);
     ctvrty.Vlozit();
     ASSERT_EQ(ctvrty.QueRadek()->State(), TDataSetState::dsInsert);
-    ctvrty.QueRadek()->FieldByName(QStringLiteral("UCEL_DODAVKY_DOKOV"))->SetAsString(QStringLiteral("PR"));
+    ctvrty.QueRadek()->FieldByName(QStringLiteral("UCEL_DODAVKY_DOKOV"))->SetAsString(QStringLiteral("PZ"));
     ctvrty.SetIdProduVstup(produkt);
     ctvrty.UlozeniADalsi();
     EXPECT_EQ(ctvrty.QueRadek()->State(), TDataSetState::dsInsert) << zpravy->Texty().join(u'|').toStdString();
@@ -695,8 +695,8 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorOpensAsANewOneOnTheNextRow)
 // query kept from the last opening, and has what a new editor's query has:
 // row B's price format and revenue account after row A's, B's product and
 // its basic price as another session changed them while the editor was
-// hidden, a row of another
-// order and a row without a product.
+// hidden, a row of another order and a row without a product, of services
+// (its sheets those of another purpose than the goods rows before it).
 TEST_F(FrmRadekDokladuDokovTest, AKeptEditorReadsTheNextRowsProductAsANewOneDoes)
 {
     const QString objednavka = Hlavicka(QStringLiteral("OBDMSMBZ"));
@@ -714,7 +714,7 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorReadsTheNextRowsProductAsANewOneDoes
     const QString jina = Hodnota("SELECT CREATE_OBJCT('OBDMSMBZ', 'Jiná objednávka')");
     const QString c = Polozka(QStringLiteral("ID_OBJED_DOKOV"), jina);
     const QString bezProduktu = Hodnota(QStringLiteral("INSERT INTO TDOKOV (ID_OBJED_DOKOV, NAZEV_DOKOV, UCEL_DODAVKY_DOKOV) "
-                                                       "VALUES (%1, 'Text', 'PR') RETURNING ID_DOKOV")
+                                                       "VALUES (%1, 'Text', 'SL') RETURNING ID_DOKOV")
                                             .arg(jina));
     TKWQueryObsDokov& seznam = Obsah(QStringLiteral("OBDMSMBZ"), objednavka);
     const auto naRadek = [&](const QString& id) {
@@ -746,6 +746,11 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorReadsTheNextRowsProductAsANewOneDoes
         EXPECT_EQ(&kept, prvni) << "kept";
         kept.show();
         QApplication::processEvents();
+        // The combo names the row's purpose: the rows store codes of the
+        // master data's purposes (goods, the row without a product services).
+        const auto* ucel = kept.findChild<TKDBComboUcelDodav*>(QStringLiteral("KDBCmbUcelDodav"));
+        EXPECT_EQ(ucel->currentText(), kept.QueProdukt()->Active() ? QStringLiteral("Prodej zboží")
+                                                                   : QStringLiteral("Prodej služeb"));
         SrovnejSNovym(kept, TFormRadekDokladuDokov::RezimProhlizeni, stav);
         kept.reject();
         TFormRadekDokladuDokov::Ponech(drzene);
@@ -871,7 +876,7 @@ TEST_F(FrmRadekDokladuDokovTest, ThePurposeComboOffersWhatTheProductsClassAllows
     const QString jiny = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
     const QString sklad = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
     Pg(QStringLiteral("UPDATE TDOKOV SET ID_PRODU_DOKOV = %1 WHERE ID_DOKOV = %2;"
-                      "UPDATE TDOKOV SET UCEL_DODAVKY_DOKOV = 'PR' WHERE ID_DOKOV IN (%2, %3)")
+                      "UPDATE TDOKOV SET UCEL_DODAVKY_DOKOV = 'PZ' WHERE ID_DOKOV IN (%2, %3)")
            .arg(skladovy, sklad, jiny));
     std::vector<QStringList> nabidky;
     for (const QString& radek : {jiny, sklad}) {

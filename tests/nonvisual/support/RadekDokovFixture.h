@@ -78,7 +78,7 @@ protected:
     {
         return Hodnota(QStringLiteral("INSERT INTO TDOKOV (%1, ID_PRODU_DOKOV, NAZEV_DOKOV, MER_JED_DOKOV, MNOZ_DL_DOKOV, "
                                       "CENA_OBJED_DOKOV, MENA_OBJED_DOKOV, UCEL_DODAVKY_DOKOV) VALUES (%2, %3, 'Šroub', "
-                                      "'ks', 2, 100, 'CZK', 'PR') RETURNING ID_DOKOV")
+                                      "'ks', 2, 100, 'CZK', 'PZ') RETURNING ID_DOKOV")
                            .arg(sloupec, idHlavicky, produkt)
                        + dalsi);
     }
