@@ -760,7 +760,10 @@ void TSQLQuovaDataSet::InternalClose()
     if (DefaultFields())
         ForgetColumns();
     CloseKernelCursor();
-    FStatement.reset();
+    // Kept fields serve the next open of the same columns, and the kept
+    // statement the same text: its next open binds the new values only.
+    if (!KeepsDefaultFields())
+        FStatement.reset();
     if (FCondList)
         FCondList->ClearConditions();
 }

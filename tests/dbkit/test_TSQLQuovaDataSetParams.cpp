@@ -314,8 +314,9 @@ TEST_F(SQLQuovaDataSet, SetParamDataValuesTravelToTheServer)
 
 // A query reopened for another row with dsoKeepFields takes its fields
 // again and reads the new row into them, the server's latest values and
-// nulls; other columns get fields of their own, and without the option a
-// close takes the fields away.
+// nulls; other columns get fields of their own, the statement it kept over
+// the close is prepared anew for another text or parameter, and without
+// the option a close takes the fields away.
 TEST_F(SQLQuovaDataSet, KeptFieldsServeTheNextOpenOfTheSameColumns)
 {
     Data = MakeDataSet(QStringLiteral("SELECT id, nazev, cena FROM zbozi WHERE id = :<Id"));
@@ -343,6 +344,14 @@ TEST_F(SQLQuovaDataSet, KeptFieldsServeTheNextOpenOfTheSameColumns)
     ASSERT_EQ(Data->FieldCount(), 2);
     EXPECT_EQ(Data->FindField(QStringLiteral("nazev")), nullptr);
     EXPECT_EQ(Data->FieldByName(QStringLiteral("mnozstvi"))->AsInteger(), 30);
+
+    // The statement kept over the close serves its own text only.
+    Data->Close();
+    Data->SetCommandText(QStringLiteral("SELECT id, nazev, cena FROM zbozi WHERE id = :<Id"));
+    Data->Params()->CreateParam(TFieldType::ftString, QStringLiteral("Id"), TParamType::ptInput)->SetAsString(QStringLiteral("2"));
+    Data->Open();
+    ASSERT_EQ(Data->FieldCount(), 3);
+    EXPECT_EQ(Data->FieldByName(QStringLiteral("nazev"))->AsString(), QStringLiteral("Z2"));
 
     Data->SetOptions({});
     Data->Close();

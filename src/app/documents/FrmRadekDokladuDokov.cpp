@@ -178,6 +178,9 @@ void TFormRadekDokladuDokov::VytvorDotazRadku(const TKKontrolaLimitu& limit)
     FDsRadek->SetDataSet(nullptr);
     FQueRadek = std::make_unique<TKWQueryRadekDokov>();
     FQueRadek->SetName(QStringLiteral("QueRadek"));
+    // The kept window's next row takes the fields of the last one, with
+    // the marks they were made with (the query gives them back at open).
+    FQueRadek->SetOptions(FQueRadek->Options() | dsoKeepFields);
     FQueRadek->SetConnection(KConnection(FMaster));
     FQueRadek->SetDsMasterObj(FDsMasterObj.get());
     FQueRadek->KontrolaLimitu = limit;

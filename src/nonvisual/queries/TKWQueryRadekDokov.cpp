@@ -275,8 +275,10 @@ void TKWQueryRadekDokov::PripojFieldy(bool init)
         *povinna[i] = init ? FieldByName(QLatin1String(jmenaPovinnych[i])) : nullptr;
     for (size_t i = 0; i < std::size(volitelna); ++i)
         *volitelna[i] = init ? FindField(QLatin1String(jmenaVolitelnych[i])) : nullptr;
+    FZnackyPoli.clear();
     if (!init)
         return;
+    ZapamatujZnackyPoli();
     FldNazevObjct = FldNazev;
     FldIdProdu->OnChange = [this](TField* pole) { IdProduChance(pole); };
     FldMnozDl->OnChange = [this](TField* pole) { MnozDLChange(pole); };
@@ -307,7 +309,26 @@ void TKWQueryRadekDokov::DoBeforeOpen()
     if (FDruh == kdhNepripustny)
         odmitni(QStringLiteral("Druh objektu \"hlavičky\" je nepřípustného druhu (\"") + kod
                 + QStringLiteral("\").\r\nŘádek(obsah) proto nelze otevřít"));
+    ObnovZnackyPoli();
     TKWQuery::DoBeforeOpen();
+}
+
+void TKWQueryRadekDokov::ZapamatujZnackyPoli()
+{
+    for (TField* pole : Fields())
+        FZnackyPoli.push_back({pole, pole->ReadOnly(), pole->DisplayFormat(), pole->EditFormat()});
+}
+
+void TKWQueryRadekDokov::ObnovZnackyPoli()
+{
+    for (const TZnackyPole& z : FZnackyPoli) {
+        if (z.Pole->ReadOnly() != z.JenCteni)
+            z.Pole->SetReadOnly(z.JenCteni);
+        if (z.Pole->DisplayFormat() != z.FormatZobrazeni)
+            z.Pole->SetDisplayFormat(z.FormatZobrazeni);
+        if (z.Pole->EditFormat() != z.FormatEditace)
+            z.Pole->SetEditFormat(z.FormatEditace);
+    }
 }
 
 // ---- Locks and refusals ---------------------------------------------------------------

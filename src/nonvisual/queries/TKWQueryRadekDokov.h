@@ -9,6 +9,7 @@
 #include <QChar>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class TDataSource;
 class TKStdCiselnik;
@@ -212,6 +213,10 @@ private:
     QString IdHlavicky() const;
     TKPodkladyEditaceDokov DejPodkladyEditace();
     void NastavHlidana(const TKEditaceDokov& lze);
+    // Fields kept over a close (dsoKeepFields) get back the marks they had
+    // when made: the row before locked some and set the formats of others.
+    void ZapamatujZnackyPoli();
+    void ObnovZnackyPoli();
     // Delivery dates and the own-work flag are closed on a covered or
     // cancelled item only.
     void NastavTerminy(bool zapis);
@@ -257,4 +262,11 @@ private:
     TField* FldDecCena = nullptr;
     TField* FldUcel = nullptr;
     TField* FldCena = nullptr;
+    struct TZnackyPole {
+        TField* Pole;
+        bool JenCteni;
+        QString FormatZobrazeni;
+        QString FormatEditace;
+    };
+    std::vector<TZnackyPole> FZnackyPoli;
 };

@@ -92,6 +92,16 @@ protected:
         form.reset();
     }
 
+    // The row query's fields: each one's lock, formats and value.
+    static QStringList PoleRadku(TFormRadekDokladuDokov& o)
+    {
+        QStringList s;
+        for (TField* f : o.QueRadek()->Fields())
+            s << f->FieldName() + u'=' + (f->ReadOnly() ? u'R' : u'W') + f->DisplayFormat() + u'/' + f->EditFormat() + u'/'
+                     + f->AsString();
+        return s;
+    }
+
     void Spust(const char* akce) { form->Akce(QLatin1String(akce))->trigger(); }
     bool Povolena(const char* akce) const { return form->Akce(QLatin1String(akce))->isEnabled(); }
     TKEdit* Mnozstvi() const { return form->findChild<TKEdit*>(QStringLiteral("KEdMnozVstup")); }
@@ -692,8 +702,9 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorOpensAsANewOneOnTheNextRow)
 }
 
 // The kept editor reads the next row's product into the fields its product
-// query kept from the last opening, and has what a new editor's query has:
-// row B's price format and revenue account after row A's, B's product and
+// query kept from the last opening, and has what a new editor's queries
+// have: row B's price format and revenue account after row A's (the row
+// query's kept fields with B's quantity and price formats), B's product and
 // its basic price as another session changed them while the editor was
 // hidden, a row of another order and a row without a product, of services
 // (its sheets those of another purpose than the goods rows before it).
@@ -725,7 +736,7 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorReadsTheNextRowsProductAsANewOneDoes
     // What the window and its product query show of the row's product.
     const auto stav = [](TFormRadekDokladuDokov& o) {
         TKWQueryProdukt* q = o.QueProdukt();
-        QStringList s = test::StavOkna(o, *o.KPageControlRadek());
+        QStringList s = test::StavOkna(o, *o.KPageControlRadek()) + PoleRadku(o);
         s << (q->Active() ? QStringLiteral("otevřen") : QStringLiteral("zavřen"));
         if (q->Active() && !q->IsEmpty())
             s << q->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString()
@@ -782,9 +793,9 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorReadsTheNextRowsProductAsANewOneDoes
 
 // The kept editor's row query serves the next row and holds nothing of the
 // row before: not its extension row (realiser, rate, comment) nor the
-// guarded fields a covered row locked (its fields, browsed after that
-// row's edit, are a new editor's: fields kept over the close would keep
-// the locks); and a row changed by another session since shows it.
+// guarded fields a covered row locked (its fields, kept over the close and
+// browsed after that row's edit, have a new editor's locks and formats);
+// and a row changed by another session since shows it.
 TEST_F(FrmRadekDokladuDokovTest, AKeptEditorsRowQueryHoldsNothingOfTheRowBefore)
 {
     const QString objednavka = Hlavicka(QStringLiteral("OBDMSMBZ"));
@@ -839,14 +850,7 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorsRowQueryHoldsNothingOfTheRowBefore)
                                                                  TFormRadekDokladuDokov::RezimProhlizeni, TKKontrolaLimitu{});
     b2.show();
     QApplication::processEvents();
-    const auto pole = [](TFormRadekDokladuDokov& o) {
-        QStringList s;
-        for (TField* f : o.QueRadek()->Fields())
-            s << f->FieldName() + u'=' + (f->ReadOnly() ? u'R' : u'W') + f->DisplayFormat() + u'/' + f->EditFormat() + u'/'
-                     + f->AsString();
-        return s.join(u'\n').toStdString();
-    };
-    const std::string vKeptem = pole(b2);
+    const std::string vKeptem = PoleRadku(b2).join(u'\n').toStdString();
     b2.reject();
     TFormRadekDokladuDokov::Ponech(drzene);
     form = std::make_unique<TFormRadekDokladuDokov>(nullptr, hlavicka.get(), obsah.get(), TKKontrolaLimitu{},
@@ -854,7 +858,7 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorsRowQueryHoldsNothingOfTheRowBefore)
     form->Loaded();
     form->show();
     QApplication::processEvents();
-    EXPECT_EQ(vKeptem, pole(*form)) << "the row query's fields as a new editor's";
+    EXPECT_EQ(vKeptem, PoleRadku(*form).join(u'\n').toStdString()) << "the row query's fields as a new editor's";
     form->reject();
     form.reset();
 
