@@ -505,7 +505,7 @@ void TFmViewProdukt::KDBEdKodProduClickButton()
     }
 }
 
-// What the viewer shows beside the row, read in one statement: the basic
+// What the viewer shows beside the row, read in one call: the basic
 // price, the translation's mark, the items' sheet
 // (a non-stock product has it only for an individual warranty), the
 // product's own sales account (handed to the query, which then asks no
