@@ -13,6 +13,7 @@
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TParams.h"
+#include "nonvisual/framework/TKSQLQuovaCmd.h"
 #include "visual/grid/TKDBGrid.h"
 #include <QToolBar>
 #include "app/stock/FramProduktCenikyNakup.h"
@@ -24,7 +25,6 @@
 #include "app/stock/model/KCenikNak.h"
 #include "app/stock/model/KUlozeniProduktu.h"
 #include "nonvisual/framework/ExceptLumravia.h"
-#include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
@@ -505,7 +505,7 @@ void TFmViewProdukt::KDBEdKodProduClickButton()
     }
 }
 
-// What the viewer shows beside the row, read in one statement: the basic
+// What the viewer shows beside the row, read in one call: the basic
 // price, the translation's mark, the items' sheet
 // (a non-stock product has it only for an individual warranty), the
 // product's own sales account (handed to the query, which then asks no
@@ -516,38 +516,42 @@ void TFmViewProdukt::NactiUdajeProduktu()
     const QString id = IdProduktu();
     TKGlobInfo* glob = GlobInfoProduktu();
     const QString jazyk = glob ? glob->PrefLangPreklNazev.trimmed() : QString();
-    std::unique_ptr<TKCteni> cteni;
+    const TParams* udaje = nullptr;
     if (!id.isEmpty()) {
         TField* odberatel =
             FQue->DejProdejnost() == u'E' ? FQue->FindField(QStringLiteral("ID_EXCL_ODBERATEL_PRODU")) : nullptr;
         const QString idOdberatele = odberatel && !odberatel->IsNull() ? odberatel->AsString() : QString();
-        const TKDotaz dotaz = KUlozeniProduktu::DotazUdajeProhlizece(id, idOdberatele, jazyk);
-        cteni = std::make_unique<TKCteni>(&Spojeni(), dotaz.Sql, dotaz.Args);
+        if (!FProcUdaje) {
+            FProcUdaje = std::make_unique<TKSQLQuovaStoredProc>();
+            FProcUdaje->SetOptions(TSQLQuovaSSOption::ssoAutoParams);
+            FProcUdaje->SetConnection(&Spojeni());
+        }
+        KUlozeniProduktu::CtiUdajeProhlizece(*FProcUdaje, id, idOdberatele, jazyk);
+        udaje = FProcUdaje->Params();
     }
-    TSQLQuovaDataSet* data = cteni && !cteni->Data().Eof() ? &cteni->Data() : nullptr;
-    const auto pole = [data](int sloupec) -> TField* {
-        TField* f = data ? data->Fields()[sloupec] : nullptr;
-        return f && !f->IsNull() ? f : nullptr;
+    const auto pole = [udaje](const char* jmeno) -> const TParam* {
+        const TParam* p = udaje ? udaje->FindParam(QLatin1String(jmeno)) : nullptr;
+        return p && !p->IsNull() ? p : nullptr;
     };
-    if (data) {
-        const TField* ucet = pole(KUlozeniProduktu::suUcet);
+    if (udaje) {
+        const TParam* ucet = pole(KUlozeniProduktu::UdajeProhlizece::Ucet);
         FQue->PrevezmiUcet(ucet ? ucet->AsString() : QString());
     }
-    ZobrazZakladniCenu(pole(KUlozeniProduktu::suCena), pole(KUlozeniProduktu::suCenaOd));
-    ZobrazPreklad(!jazyk.isEmpty() && !id.isEmpty(), pole(KUlozeniProduktu::suMaPreklad));
-    const TField* zaruka = pole(KUlozeniProduktu::suTypZaruky);
+    ZobrazZakladniCenu(pole(KUlozeniProduktu::UdajeProhlizece::Cena), pole(KUlozeniProduktu::UdajeProhlizece::CenaOd));
+    ZobrazPreklad(!jazyk.isEmpty() && !id.isEmpty(), pole(KUlozeniProduktu::UdajeProhlizece::MaPreklad));
+    const TParam* zaruka = pole(KUlozeniProduktu::UdajeProhlizece::TypZaruky);
     PgCtrViewObjct()->setTabVisible(PgCtrViewObjct()->indexOf(FTabShPredmety),
                                     FQue->GetKodTridy() != Neskladovatelny ||
                                         (zaruka && zaruka->AsString() == QLatin1String("I")));
-    // A product not yet saved has no statement: its generator asks the setting.
-    const TField* generator = data ? data->Fields()[KUlozeniProduktu::suGenerator] : nullptr;
-    FBtnKodGen->setVisible((generator ? DejGeneratorKoduProduktu(SablonaProduktu(), generator->AsString())
-                                      : DejGeneratorKoduProduktu(SablonaProduktu())) != nullptr);
-    NactiSkladBox(data);
+    // A product not yet saved has no call: its generator asks the setting.
+    const TParam* generator = pole(KUlozeniProduktu::UdajeProhlizece::Generator);
+    FBtnKodGen->setVisible((udaje ? DejGeneratorKoduProduktu(SablonaProduktu(), generator ? generator->AsString() : QString())
+                                  : DejGeneratorKoduProduktu(SablonaProduktu())) != nullptr);
+    NactiSkladBox(udaje);
 }
 
 // The basic selling price valid today; the list's price start is its hint.
-void TFmViewProdukt::ZobrazZakladniCenu(const TField* cena, const TField* od)
+void TFmViewProdukt::ZobrazZakladniCenu(const TParam* cena, const TParam* od)
 {
     FLblKDatu->setText(QStringLiteral("(k ") + QDate::currentDate().toString(QStringLiteral("d.M.yyyy")) + u')');
     if (IdProduktu().isEmpty()) {
@@ -564,7 +568,7 @@ void TFmViewProdukt::ZobrazZakladniCenu(const TField* cena, const TField* od)
 
 // "Je" or "Není" by the name's translation into the preferred language;
 // hidden without that language or for a product not yet saved.
-void TFmViewProdukt::ZobrazPreklad(bool ukaz, const TField* je)
+void TFmViewProdukt::ZobrazPreklad(bool ukaz, const TParam* je)
 {
     FLblPreklNazvu->setVisible(ukaz);
     if (QWidget* popis = static_cast<QFormLayout*>(FLblPreklNazvu->parentWidget()->layout())->labelForField(FLblPreklNazvu))
@@ -864,7 +868,7 @@ std::optional<double> CisloSkladu(const QString& text, std::size_t i)
     return hodnota;
 }
 
-QString TextCisla(TField* pole)
+QString TextCisla(const TParam* pole)
 {
     return pole->IsNull() ? QString() : QLocale(QLocale::Czech).toString(pole->AsFloat(), 'g', 12);
 }
@@ -935,7 +939,7 @@ void TFmViewProdukt::ZobrazSkladBox(const QStringList& texty)
 // The stock box as stored (the product's reading, null for a product not
 // yet saved), the unit beside the weight and the stock levels, and the
 // stock price where the firm keeps one price and the user may see profits.
-void TFmViewProdukt::NactiSkladBox(TSQLQuovaDataSet* data)
+void TFmViewProdukt::NactiSkladBox(const TParams* udaje)
 {
     const QString id = IdProduktu();
     TField* jednotka = FQue->Active() ? FQue->FindField(QStringLiteral("MER_JED_PRODU")) : nullptr;
@@ -944,12 +948,12 @@ void TFmViewProdukt::NactiSkladBox(TSQLQuovaDataSet* data)
     for (QLabel* popis : FJednotkySkladu)
         popis->setText(mj);
     FPuvodniSklad = QStringList(int(FCislaSkladu.size()) + 2);
-    if (data && FQue->GetKodTridy() != Neskladovatelny) {
-        const int prvni = KUlozeniProduktu::suDruhSkladu;
-        for (int i = 0; i < 2; ++i)
-            FPuvodniSklad[i] = data->Fields()[prvni + i]->AsString().trimmed();
+    if (udaje && FQue->GetKodTridy() != Neskladovatelny) {
+        const auto hodnota = [udaje](const char* jmeno) { return udaje->ParamByName(QLatin1String(jmeno)); };
+        FPuvodniSklad[0] = hodnota(KUlozeniProduktu::UdajeProhlizece::DruhSkladu)->AsString().trimmed();
+        FPuvodniSklad[1] = hodnota(KUlozeniProduktu::UdajeProhlizece::UmisteniSkladu)->AsString().trimmed();
         for (std::size_t i = 0; i < FCislaSkladu.size(); ++i)
-            FPuvodniSklad[int(i) + 2] = TextCisla(data->Fields()[KUlozeniProduktu::suCislaSkladu + int(i)]);
+            FPuvodniSklad[int(i) + 2] = TextCisla(hodnota(KUlozeniProduktu::CislaSkladProduktu[i]));
     }
     ZobrazSkladBox(FPuvodniSklad);
     TKGlobInfo* glob = GlobInfoProduktu();

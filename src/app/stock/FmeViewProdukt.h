@@ -25,7 +25,9 @@ class TKDBImage;
 class TKWQuery;
 class TDataSource;
 class TField;
-class TSQLQuovaDataSet;
+class TKSQLQuovaStoredProc;
+class TParam;
+class TParams;
 class TFrameProduktCenikyNakup;
 class TFrameProduktCenikyProdej;
 class TFrameProduktVyroba;
@@ -178,7 +180,7 @@ private:
     void NastavDruh(const QString& kodTridy);
     void RefrProdejnost(bool vynutit);
     void NactiUdajeProduktu();
-    void ZobrazZakladniCenu(const TField* cena, const TField* od);
+    void ZobrazZakladniCenu(const TParam* cena, const TParam* od);
     void ObnovZalozky();
     void ObnovCenikyNakup();
     void ObnovCenikyProdej();
@@ -199,10 +201,10 @@ private:
     void VytvorObrazek();
     void ObnovObrazek();
     void ObnovNadrazene();
-    void ZobrazPreklad(bool ukaz, const TField* je);
+    void ZobrazPreklad(bool ukaz, const TParam* je);
     void PrelozNazev(bool editovatHned);
     void VytvorSkladBox();
-    void NactiSkladBox(TSQLQuovaDataSet* data);
+    void NactiSkladBox(const TParams* udaje);
     void UlozSkladBox();
     QStringList TextySkladBoxu() const;
     void ZobrazSkladBox(const QStringList& texty);
@@ -307,6 +309,9 @@ private:
     // The stock box as read (kind, location, numbers), so that an
     // unchanged box writes nothing.
     QStringList FPuvodniSklad;
+    // The procedure of the product's reading beside the row
+    // (NactiUdajeProduktu), kept with the kept window with its parameters.
+    std::unique_ptr<TKSQLQuovaStoredProc> FProcUdaje;
     std::unique_ptr<TPrelozFieldDialog> FPreklad;
     QMetaObject::Connection FZmenaZalozky;
 };

@@ -450,7 +450,8 @@ TEST_F(ProduktViewTest, ASaleableProductShowsItsPricesListsTextsAndParents)
               QStringLiteral("0.25 10 20 40.5 1.5 0 Regál A3"));
     // Read back as stored, read-only outside an edit.
     prohlizec->NactiDataPoZmeneObjektu();
-    EXPECT_EQ(prohlizec->EdCisloSkladu(3)->text(), QStringLiteral("40,5"));
+    for (std::size_t i = 0; i < KUlozeniProduktu::CislaSkladProduktu.size(); ++i)
+        EXPECT_EQ(prohlizec->EdCisloSkladu(i)->text(), cisla[int(i)]) << KUlozeniProduktu::CislaSkladProduktu[i];
     EXPECT_EQ(prohlizec->EdUmisteni()->text(), QStringLiteral("Regál A3"));
     EXPECT_TRUE(prohlizec->EdUmisteni()->isReadOnly());
     Pg(puvodniSklad.isEmpty()

@@ -1,10 +1,11 @@
 #include "app/stock/model/KUlozeniProduktu.h"
 
+#include "dbkit/TSQLQuovaStoredProc.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/TField.h"
+#include "platform/data/TParams.h"
 #include "nonvisual/model/TKGlobInfo.h"
-#include "nonvisual/queries/TKWQueryProdukt.h"
 
 namespace KUlozeniProduktu {
 
@@ -141,16 +142,6 @@ TKDotaz DotazMaCiziUdaje(const QString& idProduktu, const QString& idKontaktu)
             {Produkt(idProduktu), SQLArgId(QStringLiteral("IdSubjc"), idKontaktu)}};
 }
 
-namespace {
-
-TKSQLArgs ArgumentyCeny(const QString& idProduktu, const QString& idOdberatele)
-{
-    return {Produkt(idProduktu), SQLArgIdNebNull(QStringLiteral("IdOdber"), idOdberatele),
-            SQLArgTimestamp(QStringLiteral("Ted"), QDateTime::currentDateTime())};
-}
-
-} // namespace
-
 TKDotaz DotazCenikyProVsechny(const QString& idProduktu)
 {
     return {QStringLiteral("SELECT ID_CNPRO\r\nfrom   TCNPRO\r\nwhere  VSECHNY_PROD_CNPRO AND ID_CNPRO <> "
@@ -231,27 +222,19 @@ TKDotaz DotazSkladovaCena(const QString& idProduktu)
     return {QStringLiteral("SET :Result = Dej_Skl_Cenu(null, :<IdProdu)"), {SQLArgId(QStringLiteral("IdProdu"), idProduktu)}};
 }
 
-TKDotaz DotazUdajeProhlizece(const QString& idProduktu, const QString& idOdberatele, const QString& jazyk)
+void CtiUdajeProhlizece(TSQLQuovaStoredProc& proc, const QString& idProduktu, const QString& idOdberatele,
+                        const QString& jazyk)
 {
-    TKSQLArgs argumenty = ArgumentyCeny(idProduktu, idOdberatele);
-    argumenty.push_back(SQLArgText(QStringLiteral("Jazyk"), jazyk));
-    // The product's prices valid now in the list found once for the price
-    // and its start: the LIMIT keeps the planner from copying its call into
-    // both.
-    const QString cenyVCeniku = QStringLiteral("from TCNPOB, TCNPOC where ID_CNPOB_CNPOC = ID_CNPOB and ID_PRODU_CNPOB = "
-                                               ":<IdProdu and ID_CNPRO_CNPOB = j.ID_CENIKU and DT_START_CNPOC <= :<Ted");
-    return {QStringLiteral("SELECT coalesce((SELECT CENA_OPER_BEZ_CNPOC ") + cenyVCeniku +
-                QStringLiteral(" ORDER BY DT_START_CNPOC DESC LIMIT 0, 1), 0), (SELECT max(DT_START_CNPOC) ") + cenyVCeniku +
-                QStringLiteral("), Exists(SELECT * from TOBLTX WHERE NAZEV_TECH_SMKOM_OBLTX = \"NAZEV_OBJCT\" AND "
-                               "ID_OBJCT_OBLTX = :<IdProdu AND LANG_LANGS_OBLTX = :<Jazyk), p.TYP_ZARUKY_PRODU, ") +
-                TKWQueryProdukt::SqlUcet() +
-                QStringLiteral(", (SELECT HODNOTA_GLINF from TGLINF where SEKCE_GLINF = \"OBPD\" and PROMENNA_GLINF = "
-                               "\"GENERATOR_KODU\"), ") +
-                SloupceSkladu() +
-                QStringLiteral(" from (SELECT Dej_Cenik_Prohlizece_Produ(:<IdOdber, :<IdProdu, :<Ted) AS ID_CENIKU LIMIT 0, "
-                               "1) j LEFT JOIN TPRODU p ON p.ID_PRODU = :<IdProdu LEFT JOIN TPRSKA s ON s.ID_PRSKA = "
-                               ":<IdProdu"),
-            argumenty};
+    proc.SetProcName(QStringLiteral("Dej_Udaje_Prohlizece_Produ"));
+    proc.ParamByName(QStringLiteral("IdProdu"))->SetAsLargeInt(idProduktu.toLongLong());
+    TParam* odberatel = proc.ParamByName(QStringLiteral("IdOdber"));
+    if (idOdberatele.isEmpty())
+        odberatel->Clear();
+    else
+        odberatel->SetAsLargeInt(idOdberatele.toLongLong());
+    proc.ParamByName(QStringLiteral("Okamzik"))->SetAsDateTime(QDateTime::currentDateTime());
+    proc.ParamByName(QStringLiteral("Jazyk"))->SetAsString(jazyk);
+    proc.Execute();
 }
 
 namespace {

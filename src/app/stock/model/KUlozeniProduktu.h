@@ -8,6 +8,7 @@
 #include <optional>
 
 class TKSQLConnection;
+class TSQLQuovaStoredProc;
 
 // The product viewer's statements without a window: the code checks before
 // a save, a new EAN code, and the price lists a saved product is offered
@@ -94,20 +95,29 @@ TKDotaz DotazMaObrazek(const QString& idProduktu);
 // The product's stock price over all warehouses.
 TKDotaz DotazSkladovaCena(const QString& idProduktu);
 
-// What the product's viewer shows beside the row, in one statement (the
-// columns by TSloupecUdaju): the basic selling price today and the start
-// of its validity (Dej_Zakladni_Cenu_Produ: from the exclusive customer's
-// list when it prices the product, else from the basic list; idOdberatele
-// empty for a product for sale to everybody), whether the name
-// has its translation into the language, the warranty type, the product's
-// own sales account, the goods setting that switches a code generator on
-// ("OBPD"/"GENERATOR_KODU", read at every load so that its change counts at
-// the next one), and the stock box (kind, location, then the numbers in
-// their columns' order; null without its row). Always one row.
-enum TSloupecUdaju {
-    suCena, suCenaOd, suMaPreklad, suTypZaruky, suUcet, suGenerator, suDruhSkladu, suUmisteni, suCislaSkladu
-};
-TKDotaz DotazUdajeProhlizece(const QString& idProduktu, const QString& idOdberatele, const QString& jazyk);
+// What the product's viewer shows beside the row, in one call of the
+// procedure Dej_Udaje_Prohlizece_Produ (its plans kept by the server), in
+// the outputs named below: the basic selling price now and the start of its
+// validity (from the exclusive customer's list when it prices the product,
+// else from the basic list; idOdberatele empty for a product for sale to
+// everybody), whether the name has its translation into the language, the
+// warranty type, the product's own sales account, the goods setting that
+// switches a code generator on ("OBPD"/"GENERATOR_KODU", read at every load
+// so that its change counts at the next one), and the stock box under its
+// columns' names (DruhSkladu, UmisteniSkladu, CislaSkladProduktu; null
+// without its row).
+namespace UdajeProhlizece {
+inline constexpr const char* Cena = "Cena";
+inline constexpr const char* CenaOd = "CenaOd";
+inline constexpr const char* MaPreklad = "MaPreklad";
+inline constexpr const char* TypZaruky = "TypZaruky";
+inline constexpr const char* Ucet = "Ucet";
+inline constexpr const char* Generator = "Generator";
+inline constexpr const char* DruhSkladu = "DRUH_PRSKA";
+inline constexpr const char* UmisteniSkladu = "UMISTENI_PRSKA";
+} // namespace UdajeProhlizece
+void CtiUdajeProhlizece(TSQLQuovaStoredProc& proc, const QString& idProduktu, const QString& idOdberatele,
+                        const QString& jazyk);
 
 // The manufactured products in whose bills of material the product stands,
 // up to the fourth level (parameter IdPol).
