@@ -146,19 +146,33 @@ bool Assignments(cdp_t cdp, const TCursor& cursor, int count, const t_column_val
     return false;
 }
 
-// A value up to this length comes with its length asked of the server.
+// A value up to this length comes with a length asked of the server.
 constexpr qlonglong LargeAheadBytes = 65536;
 
-// The piece from the value that came with the record's length, while no
-// statement of the handle has run since; false when there is none.
-bool LargeAheadPiece(cdp_t cdp, const TCursor& cursor, trecnum record, int index, uint32_t offset, uint32_t length,
-    QByteArray& piece)
+// The large value of the record's column that came with a length asked,
+// while no statement of the handle has run since; null when there is none.
+const TLargeAheadValue* LargeAheadValue(cdp_t cdp, const TCursor& cursor, trecnum record, int index)
 {
     const TLargeAhead& ahead = cursor.LargeAhead;
-    if (ahead.Physical < 0 || ahead.Physical != Physical(cursor, record) || ahead.Column != index || !cdp->Cursors
-        || ahead.Statement != cdp->Cursors->HandleStatements || offset > uint32_t(ahead.Value.size()))
+    if (ahead.Physical < 0 || ahead.Physical != Physical(cursor, record) || !cdp->Cursors
+        || ahead.Statement != cdp->Cursors->HandleStatements)
+        return nullptr;
+    for (const TLargeAheadValue& value : ahead.Values)
+        if (value.Column == index)
+            return &value;
+    return nullptr;
+}
+
+// The piece from the value that came with a length asked; false when
+// there is none whole.
+bool LargeAheadPiece(cdp_t cdp, const TCursor& cursor, trecnum record, int index, uint32_t offset, uint32_t length,
+    QByteArray& piece, bool& isNull)
+{
+    const TLargeAheadValue* ahead = LargeAheadValue(cdp, cursor, record, index);
+    if (!ahead || !(ahead->Whole || ahead->Null) || offset > uint32_t(ahead->Value.size()))
         return false;
-    piece = ahead.Value.mid(qsizetype(offset), qsizetype(std::min<uint32_t>(length, INT32_MAX)));
+    isNull = ahead->Null;
+    piece = ahead->Value.mid(qsizetype(offset), qsizetype(std::min<uint32_t>(length, INT32_MAX)));
     return true;
 }
 
@@ -178,10 +192,8 @@ bool ReadPiece(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn& 
         piece = value.mid(qsizetype(offset), qsizetype(length));
         return false;
     }
-    if (LargeAheadPiece(cdp, cursor, record, index, offset, length, piece)) {
-        isNull = false;
+    if (LargeAheadPiece(cdp, cursor, record, index, offset, length, piece, isNull))
         return false;
-    }
     std::vector<QVariant> keys;
     if (RecordKeys(cdp, cursor, record, keys))
         return true;
@@ -214,6 +226,58 @@ bool WindowNull(const TCursor& cursor, trecnum record, int index)
     return PQgetisnull(cursor.Window.get(), int(physical - cursor.WindowStart), RowIndex(cursor, index)) != 0;
 }
 
+// The cursor's large table columns of the column's table row, the column
+// first: those a length asked reads with it.
+std::vector<int> RowLargeColumns(const TCursor& cursor, const TCursorColumn& column, int index)
+{
+    std::vector<int> indexes{index};
+    for (int i = 1; i <= int(cursor.Columns.size()); ++i) {
+        const TCursorColumn& other = cursor.Columns[size_t(i - 1)];
+        if (i != index && other.Type.IsLarge() && other.Updatable() && other.Base == column.Base)
+            indexes.push_back(i);
+    }
+    return indexes;
+}
+
+// The length of the column's value asked of its table row. The row's other
+// large values come with it, each short one whole: a reader of a record's
+// values asks for them next, and the one statement gives them all as the
+// table has them at one moment.
+bool AskLargeLength(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn& column, int index,
+    const QVariant& key, uint32_t& length)
+{
+    const std::vector<int> indexes = RowLargeColumns(cursor, column, index);
+    QByteArrayList list;
+    for (int i : indexes) {
+        const TCursorColumn& one = cursor.Columns[size_t(i - 1)];
+        const QByteArray octets =
+            "octet_length(" + QuoteName(one.BaseColumn) + "::" + (IsText(one) ? "text" : "bytea") + ")";
+        list << octets << "CASE WHEN " + octets + " <= $2::integer THEN " + Bytes(one) + " END";
+    }
+    TPgResult result = CursorExec(cdp, "SELECT " + list.join(", ") + " FROM " + cursor.Bases[size_t(column.Base)].Name
+            + " WHERE " + RecnumColumn + " = $1",
+        {key, LargeAheadBytes});
+    if (!result)
+        return true;
+    if (PQntuples(result.get()) == 0)
+        return Fail(cdp, cursor.IsTable ? KSE_NO_RECORD : KSE_TABLE_RECORD_GONE);
+    if (cdp->Cursors) {
+        TLargeAhead ahead{Physical(cursor, record), cdp->Cursors->HandleStatements, {}};
+        for (size_t i = 0; i < indexes.size(); ++i) {
+            const int at = int(2 * i);
+            const bool null = IsNull(result.get(), 0, at);
+            const bool whole = !null && !IsNull(result.get(), 0, at + 1);
+            ahead.Values.push_back({indexes[i], null, null ? 0u : uint32_t(Text(result.get(), 0, at).toULongLong()), whole,
+                whole ? kernel::Bytes(result.get(), 0, at + 1) : QByteArray()});
+        }
+        cursor.LargeAhead = std::move(ahead);
+    }
+    if (IsNull(result.get(), 0, 0))
+        return Fail(cdp, KSE_NO_DATA);
+    length = uint32_t(Text(result.get(), 0, 0).toULongLong());
+    return Ok(cdp);
+}
+
 bool LargeLength(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn& column, int index, uint32_t& length)
 {
     if (!column.Updatable()) {
@@ -239,27 +303,16 @@ bool LargeLength(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn
     }
     if (WindowNull(cursor, record, index))
         return Fail(cdp, KSE_NO_DATA);
+    if (const TLargeAheadValue* ahead = LargeAheadValue(cdp, cursor, record, index)) {
+        length = ahead->Length;
+        return ahead->Null ? Fail(cdp, KSE_NO_DATA) : Ok(cdp);
+    }
     std::vector<QVariant> keys;
     if (RecordKeys(cdp, cursor, record, keys))
         return true;
     if (keys[size_t(column.Base)].isNull())
         return Fail(cdp, KSE_NO_DATA);
-    // A short value comes with its length: its reader asks for it next, and
-    // the one statement gives both as the table has them at one moment.
-    const QByteArray octets = "octet_length(" + QuoteName(column.BaseColumn) + "::" + (IsText(column) ? "text" : "bytea") + ")";
-    TPgResult result = CursorExec(cdp, "SELECT " + octets + ", CASE WHEN " + octets + " <= $2::integer THEN " + Bytes(column)
-            + " END FROM " + cursor.Bases[size_t(column.Base)].Name + " WHERE " + RecnumColumn + " = $1",
-        {keys[size_t(column.Base)], LargeAheadBytes});
-    if (!result)
-        return true;
-    if (PQntuples(result.get()) == 0)
-        return Fail(cdp, cursor.IsTable ? KSE_NO_RECORD : KSE_TABLE_RECORD_GONE);
-    if (IsNull(result.get(), 0, 0))
-        return Fail(cdp, KSE_NO_DATA);
-    length = uint32_t(Text(result.get(), 0, 0).toULongLong());
-    if (!IsNull(result.get(), 0, 1) && cdp->Cursors)
-        cursor.LargeAhead = {Physical(cursor, record), index, cdp->Cursors->HandleStatements, kernel::Bytes(result.get(), 0, 1)};
-    return Ok(cdp);
+    return AskLargeLength(cdp, cursor, record, column, index, keys[size_t(column.Base)], length);
 }
 
 // The name and identifier of a system table's record $1, by table number.
