@@ -356,6 +356,44 @@ TEST_F(KernelRecords, TheRowsShortLargeValuesComeTogether)
     EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
 }
 
+// A record of a cursor over two tables reads the large values of both rows
+// with the first length asked; a row of the other table gone since reads
+// as gone, as read alone.
+TEST_F(KernelRecords, TheLargeValuesOfAJoinedRecordComeTogether)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE objekt (id integer, popis text, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE posta (id_objekt integer, struktura text, zprava bytea, "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO objekt VALUES (1, 'Tělo zprávy'), (2, 'Druhá')"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO posta VALUES (1, 'multipart/mixed', '\\x0102'), (2, 'text/plain', '')"));
+    const tcursnum cursor =
+        Open("SELECT o.id, o.popis, p.struktura, p.zprava FROM objekt o JOIN posta p ON p.id_objekt = o.id ORDER BY o.id");
+    std::vector<char> record(64);
+    const auto read = [&](trecnum at, int column) {
+        uint32_t length = 0;
+        std::vector<char> buffer(100);
+        uint32_t count = 0;
+        if (cd_Read_len(Cdp, cursor, at, column, NOINDEX, length)
+            || cd_Read_var(Cdp, cursor, at, column, NOINDEX, 0, 100, buffer.data(), count))
+            return QByteArray("error ") + QByteArray::number(cd_Sz_error(Cdp));
+        return QByteArray(buffer.data(), int(count));
+    };
+    ASSERT_FALSE(cd_Read_record(Cdp, cursor, 0, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
+    std::map<int, QByteArray> got;
+    EXPECT_EQ(test::RoundTrips(Cdp, [&] {
+        for (int column : {2, 3, 4})
+            got[column] = read(0, column);
+    }), 1);
+    EXPECT_EQ(got[2], QStringLiteral("Tělo zprávy").toUtf8());
+    EXPECT_EQ(got[3], "multipart/mixed");
+    EXPECT_EQ(got[4], QByteArray("\x01\x02"));
+    ASSERT_FALSE(cd_Read_record(Cdp, cursor, 1, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
+    ASSERT_FALSE(test::Sql(Cdp, "DELETE FROM posta WHERE id_objekt = 2"));
+    EXPECT_EQ(read(1, 2), QStringLiteral("Druhá").toUtf8());
+    EXPECT_EQ(read(1, 3), "error " + QByteArray::number(KSE_TABLE_RECORD_GONE));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+}
+
 // A computed text of no length (a large value that is no table column's)
 // comes whole with its row: an editable list reads its pieces from the row
 // as read, so a page costs no statement however many rows it has. A record
