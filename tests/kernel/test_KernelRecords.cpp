@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -270,6 +271,7 @@ TEST_F(KernelLargeValues, AShortValueComesWithItsLength)
     for (const TCase& c : {TCase{"short whole", 3, 100000, kratka, 1}, TCase{"short in pieces", 3, 37, kratka, 1},
              TCase{"long", 2, 100000, dlouha, 2}}) {
         SCOPED_TRACE(c.Name);
+        ASSERT_FALSE(test::Sql(Cdp, "SELECT 1")); // the case's reads start anew
         QByteArray got;
         EXPECT_EQ(test::RoundTrips(Cdp, [&] { got = read(c.Column, c.Piece, nothing); }), c.RoundTrips);
         EXPECT_EQ(got, c.Value);
@@ -278,6 +280,117 @@ TEST_F(KernelLargeValues, AShortValueComesWithItsLength)
     EXPECT_EQ(read(3, 100000,
                   [&] { ASSERT_FALSE(test::Sql(Cdp, "UPDATE dokument SET poznamka = $1", {QString::fromUtf8(jina)})); }),
         jina);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+}
+
+// A length asked reads the row's other large values with it, each short
+// one whole: a reader of several (a mail's body and its structure) takes
+// them in the one round trip, each as a piecewise read from the table gives
+// it; one beyond the limit is read from the table, and that read or any
+// other statement of the handle in between sends the reads to the table
+// again.
+TEST_F(KernelRecords, TheRowsShortLargeValuesComeTogether)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE zasilka (predmet varchar(20), b1 bytea, t1 text, b2 bytea, t2 text, "
+                                "b3 bytea, t3 text, b4 bytea, t4 text, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO zasilka VALUES ('dopis', convert_to(repeat('ab', 20), 'UTF8'), "
+                                "repeat('Žluťoučký kůň. ', 30), '', '', NULL, NULL, "
+                                "decode(repeat('00ff', 32768), 'hex'), repeat('x', 65537))"));
+    const tcursnum cursor = Open("SELECT predmet, b1, t1, b2, t2, b3, t3, b4, t4 FROM zasilka");
+    std::vector<char> record(64);
+    ASSERT_FALSE(cd_Read_record(Cdp, cursor, 0, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
+    // The value (or "null") read from its start in pieces of the size given,
+    // the statement given run before each read.
+    const auto read = [&](int column, uint32_t piece, const std::function<void()>& before) {
+        before();
+        uint32_t length = 0;
+        if (cd_Read_len(Cdp, cursor, 0, column, NOINDEX, length))
+            return cd_Sz_error(Cdp) == KSE_NO_DATA ? QByteArray("null") : QByteArray("error");
+        QByteArray whole;
+        std::vector<char> buffer(piece);
+        for (uint32_t offset = 0; offset < length; offset += piece) {
+            before();
+            uint32_t count = 0;
+            if (cd_Read_var(Cdp, cursor, 0, column, NOINDEX, offset, piece, buffer.data(), count))
+                return QByteArray("error");
+            whole.append(buffer.data(), count);
+        }
+        return whole;
+    };
+    const auto nothing = [] {};
+    const auto statement = [&] { ASSERT_FALSE(test::Sql(Cdp, "SELECT 1")); };
+    std::map<int, QByteArray> fromTable;
+    for (int column = 2; column <= 9; ++column)
+        fromTable[column] = read(column, 1000, statement);
+    EXPECT_EQ(fromTable[2], QByteArray("ab").repeated(20));
+    EXPECT_EQ(fromTable[3], QStringLiteral("Žluťoučký kůň. ").repeated(30).toUtf8());
+    EXPECT_EQ(fromTable[4], QByteArray());
+    EXPECT_EQ(fromTable[5], QByteArray());
+    EXPECT_EQ(fromTable[6], "null");
+    EXPECT_EQ(fromTable[7], "null");
+    EXPECT_EQ(fromTable[8], QByteArray::fromHex("00ff").repeated(32768));
+    EXPECT_EQ(fromTable[9].size(), 65537);
+    struct TCase {
+        const char* Name;
+        std::vector<int> Columns;
+        int RoundTrips;
+    };
+    for (const TCase& c : {TCase{"all short", {3, 2, 4, 5, 6, 7, 8}, 1}, TCase{"one beyond the limit last", {2, 3, 9}, 2},
+             TCase{"one beyond the limit between", {2, 9, 3}, 3}}) {
+        SCOPED_TRACE(c.Name);
+        statement();
+        std::map<int, QByteArray> got;
+        EXPECT_EQ(test::RoundTrips(Cdp, [&] {
+            for (int column : c.Columns)
+                got[column] = read(column, column == 9 ? 100000 : 37, nothing);
+        }), c.RoundTrips);
+        for (int column : c.Columns)
+            EXPECT_EQ(got[column], fromTable[column]) << column;
+    }
+    // A value changed between the length and the reads is read anew.
+    uint32_t length = 0;
+    ASSERT_FALSE(cd_Read_len(Cdp, cursor, 0, 2, NOINDEX, length));
+    ASSERT_FALSE(test::Sql(Cdp, "UPDATE zasilka SET t1 = 'jiný', b2 = 'x'"));
+    EXPECT_EQ(read(3, 37, nothing), QStringLiteral("jiný").toUtf8());
+    EXPECT_EQ(read(4, 37, nothing), "x");
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+}
+
+// A record of a cursor over two tables reads the large values of both rows
+// with the first length asked; a row of the other table gone since reads
+// as gone, as read alone.
+TEST_F(KernelRecords, TheLargeValuesOfAJoinedRecordComeTogether)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE objekt (id integer, popis text, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE posta (id_objekt integer, struktura text, zprava bytea, "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO objekt VALUES (1, 'Tělo zprávy'), (2, 'Druhá')"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO posta VALUES (1, 'multipart/mixed', '\\x0102'), (2, 'text/plain', '')"));
+    const tcursnum cursor =
+        Open("SELECT o.id, o.popis, p.struktura, p.zprava FROM objekt o JOIN posta p ON p.id_objekt = o.id ORDER BY o.id");
+    std::vector<char> record(64);
+    const auto read = [&](trecnum at, int column) {
+        uint32_t length = 0;
+        std::vector<char> buffer(100);
+        uint32_t count = 0;
+        if (cd_Read_len(Cdp, cursor, at, column, NOINDEX, length)
+            || cd_Read_var(Cdp, cursor, at, column, NOINDEX, 0, 100, buffer.data(), count))
+            return QByteArray("error ") + QByteArray::number(cd_Sz_error(Cdp));
+        return QByteArray(buffer.data(), int(count));
+    };
+    ASSERT_FALSE(cd_Read_record(Cdp, cursor, 0, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
+    std::map<int, QByteArray> got;
+    EXPECT_EQ(test::RoundTrips(Cdp, [&] {
+        for (int column : {2, 3, 4})
+            got[column] = read(0, column);
+    }), 1);
+    EXPECT_EQ(got[2], QStringLiteral("Tělo zprávy").toUtf8());
+    EXPECT_EQ(got[3], "multipart/mixed");
+    EXPECT_EQ(got[4], QByteArray("\x01\x02"));
+    ASSERT_FALSE(cd_Read_record(Cdp, cursor, 1, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
+    ASSERT_FALSE(test::Sql(Cdp, "DELETE FROM posta WHERE id_objekt = 2"));
+    EXPECT_EQ(read(1, 2), QStringLiteral("Druhá").toUtf8());
+    EXPECT_EQ(read(1, 3), "error " + QByteArray::number(KSE_TABLE_RECORD_GONE));
     EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
 }
 
