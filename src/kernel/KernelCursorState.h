@@ -281,6 +281,10 @@ TSharedResult Shared(TPgResult result);
 // Runs a statement of a cursor read; a failure inside the kernel's own
 // transaction ends it, and with it the cursors declared in it.
 TPgResult CursorExec(cdp_t cdp, const QByteArray& sql, const QVariantList& params = {});
+// The same by a statement the session prepares once for its text (no binary
+// values): a read the kernel repeats with other values, a record's large
+// values by its number, is not planned again at every run.
+TPgResult CursorPreparedExec(cdp_t cdp, const QByteArray& sql, const QVariantList& params);
 // Runs a query built on the cursor's text: its own parameters take $1...,
 // params follow them.
 TPgResult CursorQueryExec(cdp_t cdp, const TCursor& cursor, const QByteArray& sql, const QVariantList& params = {});

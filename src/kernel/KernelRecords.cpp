@@ -201,7 +201,7 @@ bool ReadPiece(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn& 
     if (isNull) // the outer side of a join that matched no record
         return false;
     const QByteArray name = QuoteName(column.BaseColumn);
-    TPgResult result = CursorExec(cdp, "SELECT " + name + " IS NULL, substring(" + Bytes(column) + " FROM $2::integer + 1 FOR $3::integer) FROM "
+    TPgResult result = CursorPreparedExec(cdp, "SELECT " + name + " IS NULL, substring(" + Bytes(column) + " FROM $2::integer + 1 FOR $3::integer) FROM "
             + cursor.Bases[size_t(column.Base)].Name + " WHERE " + RecnumColumn + " = $1",
         {keys[size_t(column.Base)], qlonglong(std::min<uint32_t>(offset, INT32_MAX)), qlonglong(std::min<uint32_t>(length, INT32_MAX))});
     if (!result)
@@ -294,7 +294,7 @@ bool AskLargeLength(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorCol
             + QByteArray::number(bases.size()) + " ON true";
         bases.emplace_back(base, std::move(indexes));
     }
-    TPgResult result = CursorExec(cdp, sql, params);
+    TPgResult result = CursorPreparedExec(cdp, sql, params);
     if (!result)
         return true;
     if (PQntuples(result.get()) == 0)

@@ -394,6 +394,42 @@ TEST_F(KernelRecords, TheLargeValuesOfAJoinedRecordComeTogether)
     EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
 }
 
+// The reads of the records' large values, short ones with their lengths and
+// the pieces of a long one, are each one statement the session prepared
+// once, whatever the record: the server does not plan them at every record.
+// Each record still reads its own values.
+TEST_F(KernelRecords, TheLargeValuesOfEveryRecordArePlannedOnce)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE priloha (nazev varchar(20), popis text, data bytea, "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO priloha (nazev, popis, data) SELECT 'p' || i, 'Příloha č. ' || i, "
+                                "CASE WHEN i = 3 THEN decode(repeat('ab', 70000), 'hex') ELSE decode(lpad(to_hex(i), 2, '0'), 'hex') END "
+                                "FROM generate_series(1, 5) i"));
+    const tcursnum cursor = Open("SELECT nazev, popis, data FROM priloha ORDER BY _recnum");
+    const auto read = [&](trecnum at, int column) {
+        uint32_t length = 0;
+        if (cd_Read_len(Cdp, cursor, at, column, NOINDEX, length))
+            return QByteArray("error ") + QByteArray::number(cd_Sz_error(Cdp));
+        QByteArray whole(qsizetype(length), '\0');
+        uint32_t count = 0;
+        if (length > 0 && cd_Read_var(Cdp, cursor, at, column, NOINDEX, 0, length, whole.data(), count))
+            return QByteArray("error ") + QByteArray::number(cd_Sz_error(Cdp));
+        return whole.left(qsizetype(count));
+    };
+    std::vector<char> record(64);
+    for (trecnum at = 0; at < 5; ++at) {
+        SCOPED_TRACE(at);
+        ASSERT_FALSE(cd_Read_record(Cdp, cursor, at, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
+        EXPECT_EQ(read(at, 2), QStringLiteral("Příloha č. %1").arg(at + 1).toUtf8());
+        EXPECT_EQ(read(at, 3), at == 2 ? QByteArray::fromHex("ab").repeated(70000) : QByteArray(1, char(at + 1)));
+    }
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM pg_prepared_statements WHERE statement LIKE '%octet_length(\"popis\"%'"),
+              "1");
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM pg_prepared_statements WHERE statement LIKE '%substring(%priloha%'"),
+              "1");
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+}
+
 // A computed text of no length (a large value that is no table column's)
 // comes whole with its row: an editable list reads its pieces from the row
 // as read, so a page costs no statement however many rows it has. A record
