@@ -29,6 +29,20 @@ protected:
         return cursor;
     }
 
+    // A record's large value read whole by its length; "error N" when a
+    // read fails.
+    QByteArray ReadLarge(tcursnum cursor, trecnum at, int column)
+    {
+        uint32_t length = 0;
+        if (cd_Read_len(Cdp, cursor, at, column, NOINDEX, length))
+            return "error " + QByteArray::number(cd_Sz_error(Cdp));
+        QByteArray whole(qsizetype(length), '\0');
+        uint32_t count = 0;
+        if (length > 0 && cd_Read_var(Cdp, cursor, at, column, NOINDEX, 0, length, whole.data(), count))
+            return "error " + QByteArray::number(cd_Sz_error(Cdp));
+        return whole.left(qsizetype(count));
+    }
+
     test::TTestDatabase Db;
     cdp_t Cdp = nullptr;
 };
@@ -369,15 +383,7 @@ TEST_F(KernelRecords, TheLargeValuesOfAJoinedRecordComeTogether)
     const tcursnum cursor =
         Open("SELECT o.id, o.popis, p.struktura, p.zprava FROM objekt o JOIN posta p ON p.id_objekt = o.id ORDER BY o.id");
     std::vector<char> record(64);
-    const auto read = [&](trecnum at, int column) {
-        uint32_t length = 0;
-        std::vector<char> buffer(100);
-        uint32_t count = 0;
-        if (cd_Read_len(Cdp, cursor, at, column, NOINDEX, length)
-            || cd_Read_var(Cdp, cursor, at, column, NOINDEX, 0, 100, buffer.data(), count))
-            return QByteArray("error ") + QByteArray::number(cd_Sz_error(Cdp));
-        return QByteArray(buffer.data(), int(count));
-    };
+    const auto read = [&](trecnum at, int column) { return ReadLarge(cursor, at, column); };
     ASSERT_FALSE(cd_Read_record(Cdp, cursor, 0, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
     std::map<int, QByteArray> got;
     EXPECT_EQ(test::RoundTrips(Cdp, [&] {
@@ -406,22 +412,12 @@ TEST_F(KernelRecords, TheLargeValuesOfEveryRecordArePlannedOnce)
                                 "CASE WHEN i = 3 THEN decode(repeat('ab', 70000), 'hex') ELSE decode(lpad(to_hex(i), 2, '0'), 'hex') END "
                                 "FROM generate_series(1, 5) i"));
     const tcursnum cursor = Open("SELECT nazev, popis, data FROM priloha ORDER BY _recnum");
-    const auto read = [&](trecnum at, int column) {
-        uint32_t length = 0;
-        if (cd_Read_len(Cdp, cursor, at, column, NOINDEX, length))
-            return QByteArray("error ") + QByteArray::number(cd_Sz_error(Cdp));
-        QByteArray whole(qsizetype(length), '\0');
-        uint32_t count = 0;
-        if (length > 0 && cd_Read_var(Cdp, cursor, at, column, NOINDEX, 0, length, whole.data(), count))
-            return QByteArray("error ") + QByteArray::number(cd_Sz_error(Cdp));
-        return whole.left(qsizetype(count));
-    };
     std::vector<char> record(64);
     for (trecnum at = 0; at < 5; ++at) {
         SCOPED_TRACE(at);
         ASSERT_FALSE(cd_Read_record(Cdp, cursor, at, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
-        EXPECT_EQ(read(at, 2), QStringLiteral("Příloha č. %1").arg(at + 1).toUtf8());
-        EXPECT_EQ(read(at, 3), at == 2 ? QByteArray::fromHex("ab").repeated(70000) : QByteArray(1, char(at + 1)));
+        EXPECT_EQ(ReadLarge(cursor, at, 2), QStringLiteral("Příloha č. %1").arg(at + 1).toUtf8());
+        EXPECT_EQ(ReadLarge(cursor, at, 3), at == 2 ? QByteArray::fromHex("ab").repeated(70000) : QByteArray(1, char(at + 1)));
     }
     EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM pg_prepared_statements WHERE statement LIKE '%octet_length(\"popis\"%'"),
               "1");
