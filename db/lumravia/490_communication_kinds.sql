@@ -76,14 +76,17 @@ $$;
 -- A mail's addressee rows as one JSON array, in the order they were
 -- written: the address ID, address, address type, organisation and person
 -- (the IDs as texts, which JSON's numbers could not all hold), order and
--- kind of copy; null without addressees.
+-- kind of copy; null without addressees. In PL/pgSQL on a generic plan of
+-- its own setting: an SQL function's body was planned at every transaction
+-- that called it (each opening of the mail viewer).
 CREATE FUNCTION Dej_Radky_Adresatu(IdEmail bigint) RETURNS text
-LANGUAGE sql STABLE AS $$
-    SELECT CAST(json_agg(json_build_array(CAST(ID_ELADR_VAOZX AS text), ADRESA_VAOZX, TYP_ADR_VAOZX,
-                                          CAST(ID_ORGAN_VAOZX AS text), CAST(ID_OSOBY_VAOZX AS text),
-                                          PORADI_VAOZX, DRUH_KOPIE_VAOZX) ORDER BY ID_VAOZX) AS text)
-        FROM TVAOZX WHERE ID_EMAIL_VAOZX = IdEmail
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT CAST(json_agg(json_build_array(CAST(ID_ELADR_VAOZX AS text), ADRESA_VAOZX, TYP_ADR_VAOZX,
+                                                  CAST(ID_ORGAN_VAOZX AS text), CAST(ID_OSOBY_VAOZX AS text),
+                                                  PORADI_VAOZX, DRUH_KOPIE_VAOZX) ORDER BY ID_VAOZX) AS text)
+                FROM TVAOZX WHERE ID_EMAIL_VAOZX = IdEmail);
+END $$;
 
 -- A phone call: its type (code list TYP_HOVORU), whether it was planned and
 -- carried out, the counterparty and the person spoken to there, and the
@@ -531,13 +534,17 @@ END $$;
 
 -- The replies written here to the mail: the mails made from it (their
 -- template object is the mail) that went or are going; those the caller
--- cannot read are not counted.
+-- cannot read are not counted. In PL/pgSQL on a generic plan of its own
+-- setting (the partial index IDX_SABLO_OBJCT serves any mail): an SQL
+-- function's body was planned at every transaction that called it (each
+-- opening of the mail viewer, with its labels).
 CREATE FUNCTION Dej_pocet_odpovedi_email(IdEmail bigint) RETURNS integer
-LANGUAGE sql STABLE SET search_path FROM CURRENT AS $$
-    SELECT count(*)::integer FROM TOBJCT o JOIN TEMAIL e ON e.ID_EMAIL = o.ID_OBJCT
-    WHERE o.ID_SABLO_OBJCT = IdEmail AND o.ID_OBJCT <> IdEmail AND NOT o.SABLONA_OBJCT
-      AND e.SOURCE_EMAIL = 'K' AND NOT e.DRAFT_EMAIL
-$$;
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT count(*)::integer FROM TOBJCT o JOIN TEMAIL e ON e.ID_EMAIL = o.ID_OBJCT
+            WHERE o.ID_SABLO_OBJCT = IdEmail AND o.ID_OBJCT <> IdEmail AND NOT o.SABLONA_OBJCT
+              AND e.SOURCE_EMAIL = 'K' AND NOT e.DRAFT_EMAIL);
+END $$;
 
 -- Hands a draft the caller may write and send, whose message the client
 -- has built into DATA_EMAIL, to the sending queue (no addressee sent yet): the only writer of the queue state a

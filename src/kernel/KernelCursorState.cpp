@@ -1757,15 +1757,32 @@ TPgResult CursorExec(cdp_t cdp, const QByteArray& sql, const QVariantList& param
     return CursorResult(cdp, Exec(cdp, sql, params));
 }
 
+namespace {
+
+// The values appended as text parameters whose types the server decides.
+void AppendParams(TCursorParams& params, const QVariantList& values)
+{
+    for (const QVariant& value : values) {
+        params.Types.push_back(0);
+        params.Values.push_back(value.isNull() ? std::nullopt : std::optional<QByteArray>(value.toString().toUtf8()));
+    }
+}
+
+} // namespace
+
+TPgResult CursorPreparedExec(cdp_t cdp, const QByteArray& sql, const QVariantList& params)
+{
+    TCursorParams all;
+    AppendParams(all, params);
+    return CursorResult(cdp, TSqlSession::Of(cdp).Run(cdp, QString::fromUtf8(sql), all.Types, all.Values, false));
+}
+
 TPgResult CursorQueryExec(cdp_t cdp, const TCursor& cursor, const QByteArray& sql, const QVariantList& params)
 {
     if (cursor.Params.Types.empty())
         return CursorExec(cdp, sql, params);
     TCursorParams all = cursor.Params;
-    for (const QVariant& value : params) {
-        all.Types.push_back(0);
-        all.Values.push_back(value.isNull() ? std::nullopt : std::optional<QByteArray>(value.toString().toUtf8()));
-    }
+    AppendParams(all, params);
     return CursorQueryExec(cdp, all, sql);
 }
 

@@ -95,13 +95,22 @@ struct TCursorShape {
     bool Small = false;        // kept: its last cursor had all its rows in the first window
 };
 
-// A large value read with its length (LargeLength) for the reads of its
-// pieces that follow; it stands while the handle runs no other statement.
+// One large value of a record's table row, read with the length asked.
+struct TLargeAheadValue {
+    int Column = 0;
+    bool Null = false;
+    uint32_t Length = 0;
+    bool Whole = false; // Value holds the whole value (short enough)
+    QByteArray Value;
+};
+
+// The large values of a record's table row read together with the length
+// asked (LargeLength), for the lengths and pieces read next; they stand
+// while the handle runs no other statement.
 struct TLargeAhead {
     int64_t Physical = -1;  // the record's position, -1 none
-    int Column = 0;
-    uint64_t Statement = 0; // the handle's statement it came with (TCursorTable::HandleStatements)
-    QByteArray Value;
+    uint64_t Statement = 0; // the handle's statement they came with (TCursorTable::HandleStatements)
+    std::vector<TLargeAheadValue> Values;
 };
 
 // A row looked for by a cursor's declaration (cd_Open_cursor_finding): the
@@ -272,6 +281,10 @@ TSharedResult Shared(TPgResult result);
 // Runs a statement of a cursor read; a failure inside the kernel's own
 // transaction ends it, and with it the cursors declared in it.
 TPgResult CursorExec(cdp_t cdp, const QByteArray& sql, const QVariantList& params = {});
+// The same by a statement the session prepares once for its text (no binary
+// values): a read the kernel repeats with other values, a record's large
+// values by its number, is not planned again at every run.
+TPgResult CursorPreparedExec(cdp_t cdp, const QByteArray& sql, const QVariantList& params);
 // Runs a query built on the cursor's text: its own parameters take $1...,
 // params follow them.
 TPgResult CursorQueryExec(cdp_t cdp, const TCursor& cursor, const QByteArray& sql, const QVariantList& params = {});

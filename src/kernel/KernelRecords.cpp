@@ -146,19 +146,33 @@ bool Assignments(cdp_t cdp, const TCursor& cursor, int count, const t_column_val
     return false;
 }
 
-// A value up to this length comes with its length asked of the server.
+// A value up to this length comes with a length asked of the server.
 constexpr qlonglong LargeAheadBytes = 65536;
 
-// The piece from the value that came with the record's length, while no
-// statement of the handle has run since; false when there is none.
-bool LargeAheadPiece(cdp_t cdp, const TCursor& cursor, trecnum record, int index, uint32_t offset, uint32_t length,
-    QByteArray& piece)
+// The large value of the record's column that came with a length asked,
+// while no statement of the handle has run since; null when there is none.
+const TLargeAheadValue* LargeAheadValue(cdp_t cdp, const TCursor& cursor, trecnum record, int index)
 {
     const TLargeAhead& ahead = cursor.LargeAhead;
-    if (ahead.Physical < 0 || ahead.Physical != Physical(cursor, record) || ahead.Column != index || !cdp->Cursors
-        || ahead.Statement != cdp->Cursors->HandleStatements || offset > uint32_t(ahead.Value.size()))
+    if (ahead.Physical < 0 || ahead.Physical != Physical(cursor, record) || !cdp->Cursors
+        || ahead.Statement != cdp->Cursors->HandleStatements)
+        return nullptr;
+    for (const TLargeAheadValue& value : ahead.Values)
+        if (value.Column == index)
+            return &value;
+    return nullptr;
+}
+
+// The piece from the value that came with a length asked; false when
+// there is none whole.
+bool LargeAheadPiece(cdp_t cdp, const TCursor& cursor, trecnum record, int index, uint32_t offset, uint32_t length,
+    QByteArray& piece, bool& isNull)
+{
+    const TLargeAheadValue* ahead = LargeAheadValue(cdp, cursor, record, index);
+    if (!ahead || !(ahead->Whole || ahead->Null) || offset > uint32_t(ahead->Value.size()))
         return false;
-    piece = ahead.Value.mid(qsizetype(offset), qsizetype(std::min<uint32_t>(length, INT32_MAX)));
+    isNull = ahead->Null;
+    piece = ahead->Value.mid(qsizetype(offset), qsizetype(std::min<uint32_t>(length, INT32_MAX)));
     return true;
 }
 
@@ -178,10 +192,8 @@ bool ReadPiece(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn& 
         piece = value.mid(qsizetype(offset), qsizetype(length));
         return false;
     }
-    if (LargeAheadPiece(cdp, cursor, record, index, offset, length, piece)) {
-        isNull = false;
+    if (LargeAheadPiece(cdp, cursor, record, index, offset, length, piece, isNull))
         return false;
-    }
     std::vector<QVariant> keys;
     if (RecordKeys(cdp, cursor, record, keys))
         return true;
@@ -189,7 +201,7 @@ bool ReadPiece(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn& 
     if (isNull) // the outer side of a join that matched no record
         return false;
     const QByteArray name = QuoteName(column.BaseColumn);
-    TPgResult result = CursorExec(cdp, "SELECT " + name + " IS NULL, substring(" + Bytes(column) + " FROM $2::integer + 1 FOR $3::integer) FROM "
+    TPgResult result = CursorPreparedExec(cdp, "SELECT " + name + " IS NULL, substring(" + Bytes(column) + " FROM $2::integer + 1 FOR $3::integer) FROM "
             + cursor.Bases[size_t(column.Base)].Name + " WHERE " + RecnumColumn + " = $1",
         {keys[size_t(column.Base)], qlonglong(std::min<uint32_t>(offset, INT32_MAX)), qlonglong(std::min<uint32_t>(length, INT32_MAX))});
     if (!result)
@@ -212,6 +224,92 @@ bool WindowNull(const TCursor& cursor, trecnum record, int index)
         || IsDeleted(cursor, physical) || IsWritten(cursor, physical))
         return false;
     return PQgetisnull(cursor.Window.get(), int(physical - cursor.WindowStart), RowIndex(cursor, index)) != 0;
+}
+
+// The cursor's large table columns of a base, the column given first.
+std::vector<int> BaseLargeColumns(const TCursor& cursor, int base, int first)
+{
+    std::vector<int> indexes;
+    if (first > 0)
+        indexes.push_back(first);
+    for (int i = 1; i <= int(cursor.Columns.size()); ++i) {
+        const TCursorColumn& column = cursor.Columns[size_t(i - 1)];
+        if (i != first && column.Type.IsLarge() && column.Updatable() && column.Base == base)
+            indexes.push_back(i);
+    }
+    return indexes;
+}
+
+// The select of the large values of a base's row whose record number is
+// the parameter given: each one's length and, up to the limit ($2), its
+// bytes; a row found starts with true.
+QByteArray BaseLargeSelect(const TCursor& cursor, int base, const std::vector<int>& indexes, int key)
+{
+    QByteArrayList list{"true"};
+    for (int i : indexes) {
+        const TCursorColumn& one = cursor.Columns[size_t(i - 1)];
+        const QByteArray octets =
+            "octet_length(" + QuoteName(one.BaseColumn) + "::" + (IsText(one) ? "text" : "bytea") + ")";
+        list << octets << "CASE WHEN " + octets + " <= $2::integer THEN " + Bytes(one) + " END";
+    }
+    for (qsizetype i = 0; i < list.size(); ++i)
+        list[i] += " AS c" + QByteArray::number(i);
+    return "SELECT " + list.join(", ") + " FROM " + cursor.Bases[size_t(base)].Name + " WHERE " + RecnumColumn + " = $"
+        + QByteArray::number(key);
+}
+
+// The large values of a base's row from the columns of the result from
+// the one given on, unless the row was not found.
+int TakeBaseLarge(const PGresult* result, int at, const std::vector<int>& indexes, std::vector<TLargeAheadValue>& values)
+{
+    if (IsNull(result, 0, at))
+        return at + 1 + 2 * int(indexes.size());
+    ++at;
+    for (int index : indexes) {
+        const bool null = IsNull(result, 0, at);
+        const bool whole = !null && !IsNull(result, 0, at + 1);
+        values.push_back({index, null, null ? 0u : uint32_t(Text(result, 0, at).toULongLong()), whole,
+            whole ? kernel::Bytes(result, 0, at + 1) : QByteArray()});
+        at += 2;
+    }
+    return at;
+}
+
+// The length of the column's value asked of its table row. The record's
+// other large values, of every table of the cursor, come with it, each
+// short one whole: a reader of a record's values asks for them next, and
+// the one statement gives them all as the tables have them at one moment.
+bool AskLargeLength(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn& column, int index,
+    const std::vector<QVariant>& keys, uint32_t& length)
+{
+    std::vector<std::pair<int, std::vector<int>>> bases{{column.Base, BaseLargeColumns(cursor, column.Base, index)}};
+    QVariantList params{keys[size_t(column.Base)], LargeAheadBytes};
+    QByteArray sql = "SELECT * FROM (" + BaseLargeSelect(cursor, column.Base, bases[0].second, 1) + ") q0";
+    for (int base = 0; base < int(cursor.Bases.size()); ++base) {
+        std::vector<int> indexes = BaseLargeColumns(cursor, base, 0);
+        if (base == column.Base || indexes.empty() || keys[size_t(base)].isNull())
+            continue;
+        params << keys[size_t(base)];
+        sql += " LEFT JOIN (" + BaseLargeSelect(cursor, base, indexes, int(params.size())) + ") q"
+            + QByteArray::number(bases.size()) + " ON true";
+        bases.emplace_back(base, std::move(indexes));
+    }
+    TPgResult result = CursorPreparedExec(cdp, sql, params);
+    if (!result)
+        return true;
+    if (PQntuples(result.get()) == 0)
+        return Fail(cdp, cursor.IsTable ? KSE_NO_RECORD : KSE_TABLE_RECORD_GONE);
+    if (cdp->Cursors) {
+        TLargeAhead ahead{Physical(cursor, record), cdp->Cursors->HandleStatements, {}};
+        int at = 0;
+        for (const auto& [base, indexes] : bases)
+            at = TakeBaseLarge(result.get(), at, indexes, ahead.Values);
+        cursor.LargeAhead = std::move(ahead);
+    }
+    if (IsNull(result.get(), 0, 1))
+        return Fail(cdp, KSE_NO_DATA);
+    length = uint32_t(Text(result.get(), 0, 1).toULongLong());
+    return Ok(cdp);
 }
 
 bool LargeLength(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn& column, int index, uint32_t& length)
@@ -239,27 +337,16 @@ bool LargeLength(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorColumn
     }
     if (WindowNull(cursor, record, index))
         return Fail(cdp, KSE_NO_DATA);
+    if (const TLargeAheadValue* ahead = LargeAheadValue(cdp, cursor, record, index)) {
+        length = ahead->Length;
+        return ahead->Null ? Fail(cdp, KSE_NO_DATA) : Ok(cdp);
+    }
     std::vector<QVariant> keys;
     if (RecordKeys(cdp, cursor, record, keys))
         return true;
     if (keys[size_t(column.Base)].isNull())
         return Fail(cdp, KSE_NO_DATA);
-    // A short value comes with its length: its reader asks for it next, and
-    // the one statement gives both as the table has them at one moment.
-    const QByteArray octets = "octet_length(" + QuoteName(column.BaseColumn) + "::" + (IsText(column) ? "text" : "bytea") + ")";
-    TPgResult result = CursorExec(cdp, "SELECT " + octets + ", CASE WHEN " + octets + " <= $2::integer THEN " + Bytes(column)
-            + " END FROM " + cursor.Bases[size_t(column.Base)].Name + " WHERE " + RecnumColumn + " = $1",
-        {keys[size_t(column.Base)], LargeAheadBytes});
-    if (!result)
-        return true;
-    if (PQntuples(result.get()) == 0)
-        return Fail(cdp, cursor.IsTable ? KSE_NO_RECORD : KSE_TABLE_RECORD_GONE);
-    if (IsNull(result.get(), 0, 0))
-        return Fail(cdp, KSE_NO_DATA);
-    length = uint32_t(Text(result.get(), 0, 0).toULongLong());
-    if (!IsNull(result.get(), 0, 1) && cdp->Cursors)
-        cursor.LargeAhead = {Physical(cursor, record), index, cdp->Cursors->HandleStatements, kernel::Bytes(result.get(), 0, 1)};
-    return Ok(cdp);
+    return AskLargeLength(cdp, cursor, record, column, index, keys, length);
 }
 
 // The name and identifier of a system table's record $1, by table number.

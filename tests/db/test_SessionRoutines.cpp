@@ -120,6 +120,51 @@ TEST_F(SessionRoutines, AVariableReadAgainAnswersEveryChange)
     }
 }
 
+// The replies of two mails counted in turn in one session, as the mail
+// viewer's labels count them at every opening, while mails made from them
+// are added: only a sent or queued mail written here counts (not a draft,
+// a received mail, a template, nor the mail itself), each for its own mail.
+TEST_F(SessionRoutines, TheRepliesOfEachMailAreCountedAsTheyAreNow)
+{
+    const QString prvni = test::SqlValue(Admin, "SELECT CREATE_OBJCT('OBKOEM', 'Poptávka')");
+    const QString druha = test::SqlValue(Admin, "SELECT CREATE_OBJCT('OBKOEM', 'Objednávka')");
+    ASSERT_FALSE(prvni.isEmpty() || druha.isEmpty());
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TOBJCT SET ID_SABLO_OBJCT = ID_OBJCT WHERE ID_OBJCT = $1", {prvni}));
+    const auto pocty = [&] {
+        return test::SqlValue(Admin, "SELECT Dej_pocet_odpovedi_email($1) || '/' || Dej_pocet_odpovedi_email($2)",
+            {prvni, druha});
+    };
+    struct TCase {
+        const char* Name;
+        bool Prvni;     // made from the first mail, else from the second
+        const char* Source;
+        bool Draft;
+        bool Template;
+        const char* Counts;
+    } cases[] = {
+        {"nothing yet, the first its own template", true, "K", false, false, nullptr},
+        {"a sent reply", true, "K", false, false, "1/0"},
+        {"a draft", true, "K", true, false, "1/0"},
+        {"a received mail", false, "I", false, false, "1/0"},
+        {"a template", false, "K", false, true, "1/0"},
+        {"a sent reply to the second", false, "K", false, false, "1/1"},
+        {"another sent reply", true, "K", false, false, "2/1"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (!c.Counts) {
+            EXPECT_EQ(pocty(), QStringLiteral("0/0"));
+            continue;
+        }
+        const QString id = test::SqlValue(Admin, "SELECT CREATE_OBJCT('OBKOEM', 'Odpověď')");
+        ASSERT_FALSE(test::Sql(Admin, "UPDATE TEMAIL SET SOURCE_EMAIL = $1, DRAFT_EMAIL = $2 WHERE ID_EMAIL = $3",
+            {QString::fromLatin1(c.Source), c.Draft, id}));
+        ASSERT_FALSE(test::Sql(Admin, "UPDATE TOBJCT SET ID_SABLO_OBJCT = $1, SABLONA_OBJCT = $2 WHERE ID_OBJCT = $3",
+            {c.Prvni ? prvni : druha, c.Template, id}));
+        EXPECT_EQ(pocty(), QString::fromLatin1(c.Counts));
+    }
+}
+
 // An ordinary user reads the variables but changes none of them, whatever
 // SQL he sends; the same holds for periods and series.
 TEST_F(SessionRoutines, OnlyAdministratorsChangeSettings)

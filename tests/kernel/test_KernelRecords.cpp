@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -26,6 +27,20 @@ protected:
         tcursnum cursor = 0;
         EXPECT_FALSE(cd_Open_cursor_direct(Cdp, QString::fromUtf8(select), cursor)) << cd_Sz_error(Cdp);
         return cursor;
+    }
+
+    // A record's large value read whole by its length; "error N" when a
+    // read fails.
+    QByteArray ReadLarge(tcursnum cursor, trecnum at, int column)
+    {
+        uint32_t length = 0;
+        if (cd_Read_len(Cdp, cursor, at, column, NOINDEX, length))
+            return "error " + QByteArray::number(cd_Sz_error(Cdp));
+        QByteArray whole(qsizetype(length), '\0');
+        uint32_t count = 0;
+        if (length > 0 && cd_Read_var(Cdp, cursor, at, column, NOINDEX, 0, length, whole.data(), count))
+            return "error " + QByteArray::number(cd_Sz_error(Cdp));
+        return whole.left(qsizetype(count));
     }
 
     test::TTestDatabase Db;
@@ -270,6 +285,7 @@ TEST_F(KernelLargeValues, AShortValueComesWithItsLength)
     for (const TCase& c : {TCase{"short whole", 3, 100000, kratka, 1}, TCase{"short in pieces", 3, 37, kratka, 1},
              TCase{"long", 2, 100000, dlouha, 2}}) {
         SCOPED_TRACE(c.Name);
+        ASSERT_FALSE(test::Sql(Cdp, "SELECT 1")); // the case's reads start anew
         QByteArray got;
         EXPECT_EQ(test::RoundTrips(Cdp, [&] { got = read(c.Column, c.Piece, nothing); }), c.RoundTrips);
         EXPECT_EQ(got, c.Value);
@@ -278,6 +294,135 @@ TEST_F(KernelLargeValues, AShortValueComesWithItsLength)
     EXPECT_EQ(read(3, 100000,
                   [&] { ASSERT_FALSE(test::Sql(Cdp, "UPDATE dokument SET poznamka = $1", {QString::fromUtf8(jina)})); }),
         jina);
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+}
+
+// A length asked reads the row's other large values with it, each short
+// one whole: a reader of several (a mail's body and its structure) takes
+// them in the one round trip, each as a piecewise read from the table gives
+// it; one beyond the limit is read from the table, and that read or any
+// other statement of the handle in between sends the reads to the table
+// again.
+TEST_F(KernelRecords, TheRowsShortLargeValuesComeTogether)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE zasilka (predmet varchar(20), b1 bytea, t1 text, b2 bytea, t2 text, "
+                                "b3 bytea, t3 text, b4 bytea, t4 text, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO zasilka VALUES ('dopis', convert_to(repeat('ab', 20), 'UTF8'), "
+                                "repeat('Žluťoučký kůň. ', 30), '', '', NULL, NULL, "
+                                "decode(repeat('00ff', 32768), 'hex'), repeat('x', 65537))"));
+    const tcursnum cursor = Open("SELECT predmet, b1, t1, b2, t2, b3, t3, b4, t4 FROM zasilka");
+    std::vector<char> record(64);
+    ASSERT_FALSE(cd_Read_record(Cdp, cursor, 0, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
+    // The value (or "null") read from its start in pieces of the size given,
+    // the statement given run before each read.
+    const auto read = [&](int column, uint32_t piece, const std::function<void()>& before) {
+        before();
+        uint32_t length = 0;
+        if (cd_Read_len(Cdp, cursor, 0, column, NOINDEX, length))
+            return cd_Sz_error(Cdp) == KSE_NO_DATA ? QByteArray("null") : QByteArray("error");
+        QByteArray whole;
+        std::vector<char> buffer(piece);
+        for (uint32_t offset = 0; offset < length; offset += piece) {
+            before();
+            uint32_t count = 0;
+            if (cd_Read_var(Cdp, cursor, 0, column, NOINDEX, offset, piece, buffer.data(), count))
+                return QByteArray("error");
+            whole.append(buffer.data(), count);
+        }
+        return whole;
+    };
+    const auto nothing = [] {};
+    const auto statement = [&] { ASSERT_FALSE(test::Sql(Cdp, "SELECT 1")); };
+    std::map<int, QByteArray> fromTable;
+    for (int column = 2; column <= 9; ++column)
+        fromTable[column] = read(column, 1000, statement);
+    EXPECT_EQ(fromTable[2], QByteArray("ab").repeated(20));
+    EXPECT_EQ(fromTable[3], QStringLiteral("Žluťoučký kůň. ").repeated(30).toUtf8());
+    EXPECT_EQ(fromTable[4], QByteArray());
+    EXPECT_EQ(fromTable[5], QByteArray());
+    EXPECT_EQ(fromTable[6], "null");
+    EXPECT_EQ(fromTable[7], "null");
+    EXPECT_EQ(fromTable[8], QByteArray::fromHex("00ff").repeated(32768));
+    EXPECT_EQ(fromTable[9].size(), 65537);
+    struct TCase {
+        const char* Name;
+        std::vector<int> Columns;
+        int RoundTrips;
+    };
+    for (const TCase& c : {TCase{"all short", {3, 2, 4, 5, 6, 7, 8}, 1}, TCase{"one beyond the limit last", {2, 3, 9}, 2},
+             TCase{"one beyond the limit between", {2, 9, 3}, 3}}) {
+        SCOPED_TRACE(c.Name);
+        statement();
+        std::map<int, QByteArray> got;
+        EXPECT_EQ(test::RoundTrips(Cdp, [&] {
+            for (int column : c.Columns)
+                got[column] = read(column, column == 9 ? 100000 : 37, nothing);
+        }), c.RoundTrips);
+        for (int column : c.Columns)
+            EXPECT_EQ(got[column], fromTable[column]) << column;
+    }
+    // A value changed between the length and the reads is read anew.
+    uint32_t length = 0;
+    ASSERT_FALSE(cd_Read_len(Cdp, cursor, 0, 2, NOINDEX, length));
+    ASSERT_FALSE(test::Sql(Cdp, "UPDATE zasilka SET t1 = 'jiný', b2 = 'x'"));
+    EXPECT_EQ(read(3, 37, nothing), QStringLiteral("jiný").toUtf8());
+    EXPECT_EQ(read(4, 37, nothing), "x");
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+}
+
+// A record of a cursor over two tables reads the large values of both rows
+// with the first length asked; a row of the other table gone since reads
+// as gone, as read alone.
+TEST_F(KernelRecords, TheLargeValuesOfAJoinedRecordComeTogether)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE objekt (id integer, popis text, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE posta (id_objekt integer, struktura text, zprava bytea, "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO objekt VALUES (1, 'Tělo zprávy'), (2, 'Druhá')"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO posta VALUES (1, 'multipart/mixed', '\\x0102'), (2, 'text/plain', '')"));
+    const tcursnum cursor =
+        Open("SELECT o.id, o.popis, p.struktura, p.zprava FROM objekt o JOIN posta p ON p.id_objekt = o.id ORDER BY o.id");
+    std::vector<char> record(64);
+    const auto read = [&](trecnum at, int column) { return ReadLarge(cursor, at, column); };
+    ASSERT_FALSE(cd_Read_record(Cdp, cursor, 0, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
+    std::map<int, QByteArray> got;
+    EXPECT_EQ(test::RoundTrips(Cdp, [&] {
+        for (int column : {2, 3, 4})
+            got[column] = read(0, column);
+    }), 1);
+    EXPECT_EQ(got[2], QStringLiteral("Tělo zprávy").toUtf8());
+    EXPECT_EQ(got[3], "multipart/mixed");
+    EXPECT_EQ(got[4], QByteArray("\x01\x02"));
+    ASSERT_FALSE(cd_Read_record(Cdp, cursor, 1, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
+    ASSERT_FALSE(test::Sql(Cdp, "DELETE FROM posta WHERE id_objekt = 2"));
+    EXPECT_EQ(read(1, 2), QStringLiteral("Druhá").toUtf8());
+    EXPECT_EQ(read(1, 3), "error " + QByteArray::number(KSE_TABLE_RECORD_GONE));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+}
+
+// The reads of the records' large values, short ones with their lengths and
+// the pieces of a long one, are each one statement the session prepared
+// once, whatever the record: the server does not plan them at every record.
+// Each record still reads its own values.
+TEST_F(KernelRecords, TheLargeValuesOfEveryRecordArePlannedOnce)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE priloha (nazev varchar(20), popis text, data bytea, "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO priloha (nazev, popis, data) SELECT 'p' || i, 'Příloha č. ' || i, "
+                                "CASE WHEN i = 3 THEN decode(repeat('ab', 70000), 'hex') ELSE decode(lpad(to_hex(i), 2, '0'), 'hex') END "
+                                "FROM generate_series(1, 5) i"));
+    const tcursnum cursor = Open("SELECT nazev, popis, data FROM priloha ORDER BY _recnum");
+    std::vector<char> record(64);
+    for (trecnum at = 0; at < 5; ++at) {
+        SCOPED_TRACE(at);
+        ASSERT_FALSE(cd_Read_record(Cdp, cursor, at, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
+        EXPECT_EQ(ReadLarge(cursor, at, 2), QStringLiteral("Příloha č. %1").arg(at + 1).toUtf8());
+        EXPECT_EQ(ReadLarge(cursor, at, 3), at == 2 ? QByteArray::fromHex("ab").repeated(70000) : QByteArray(1, char(at + 1)));
+    }
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM pg_prepared_statements WHERE statement LIKE '%octet_length(\"popis\"%'"),
+              "1");
+    EXPECT_EQ(test::SqlValue(Cdp, "SELECT count(*) FROM pg_prepared_statements WHERE statement LIKE '%substring(%priloha%'"),
+              "1");
     EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
 }
 
