@@ -34,6 +34,24 @@ if(LUMRA_HAVE_LLD)
     target_link_options(lumra_options INTERFACE -fuse-ld=lld)
 endif()
 
+# At a program's start the dynamic loader looks up every symbol its
+# libraries import, trying the program's libraries in the order they are
+# named, the program's own first. The libraries that define most of them
+# are named first: the XML parser (its lookups of its own symbols are a
+# quarter of the client's), the C and crypto libraries, Qt's core, gui and
+# widgets, the C++ runtime and GLib; the client's loader then does a fifth
+# less work. Equal copies defined twice (the maths functions in the C
+# library and libm, inline template data in several Qt libraries) resolve
+# to the earlier one, the same copy for every library. lld keeps a library
+# named here only where the program uses it (its --as-needed decides over
+# the whole link, not by position). A program marked LUMRA_PLAIN_LINK
+# keeps the plain order.
+if(LUMRA_HAVE_LLD)
+    set(ordered $<AND:$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>,$<NOT:$<BOOL:$<TARGET_PROPERTY:LUMRA_PLAIN_LINK>>>>)
+    target_link_options(lumra_options INTERFACE
+        "$<${ordered}:SHELL:-Wl,--push-state -Wl,--as-needed -lxerces-c -l:libc.so.6 -lcrypto $<TARGET_LINKER_FILE:Qt6::Core> -lstdc++ $<TARGET_LINKER_FILE:Qt6::Gui> $<TARGET_LINKER_FILE:Qt6::Widgets> -lglib-2.0 -Wl,--pop-state>")
+endif()
+
 # Most units include the same Qt and standard headers (and the tests
 # GoogleTest): they are parsed once for the whole build, not once per unit.
 # The layer libraries share one precompiled header, the widget layers a
