@@ -101,15 +101,22 @@ TKXDock* TKXToolBar::Dock() const
     return qobject_cast<TKXDock*>(parentWidget());
 }
 
+// The dock lays its toolbars out again only for a changed place (a kept
+// window's settings applied again at each opening leave it as it is).
 void TKXToolBar::SetDockRow(int value)
 {
+    if (FDockRow == value)
+        return;
     FDockRow = value;
     Preusporadej();
 }
 
 void TKXToolBar::SetDockPos(int value)
 {
-    FDockPos = std::max(0, value);
+    value = std::max(0, value);
+    if (FDockPos == value)
+        return;
+    FDockPos = value;
     Preusporadej();
 }
 
@@ -186,6 +193,7 @@ void TKXDock::Pridej(TKXToolBar* toolbar, int radek)
     toolbar->setParent(this);
     toolbar->SetDockRow(radek);
     toolbar->SetDockPos(konec);
+    Rozmisti();
     toolbar->show();
 }
 
