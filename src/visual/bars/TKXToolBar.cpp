@@ -134,6 +134,10 @@ void TKXToolBar::SetImages(const TCustomImageList* value)
 
 void TKXToolBar::setVisible(bool visible)
 {
+    // Asked again as it is (a kept window's settings applied at each
+    // opening), it changes nothing: no layout of the dock.
+    if (testAttribute(Qt::WA_WState_ExplicitShowHide) && isHidden() == !visible)
+        return;
     if (visible)
         NaplnOdlozene();
     QToolBar::setVisible(visible);
