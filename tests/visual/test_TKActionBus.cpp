@@ -53,6 +53,54 @@ TEST_F(TKActionBusTest, ActiveFormFirstThenTheOthersInCreationOrder)
                                    QStringLiteral("V1")}));
 }
 
+// The order is the window's tree as it is now, not the order the targets
+// were made in: a target moved under another panel, raised above its
+// siblings or inside a window owned by the form goes where it now stands.
+TEST_F(TKActionBusTest, TargetsInTheOrderOfTheWindowsTreeAsItIsNow)
+{
+    TKForm form;
+    auto* horni = new QWidget(&form);
+    auto* dolni = new QWidget(&form);
+    auto* presunuty = new TCil(dolni, QStringLiteral("Presunuty"), false);
+    new TCil(horni, QStringLiteral("H1"), false);
+    new TCil(&form, QStringLiteral("F1"), false);
+    auto* zvednuty = new TCil(&form, QStringLiteral("Zvednuty"), false);
+    new TCil(&form, QStringLiteral("F2"), false);
+    TKForm vlastneny(&form);
+    new TCil(&vlastneny, QStringLiteral("W1"), false);
+    presunuty->setParent(horni);
+    zvednuty->raise();
+    TKStavOken::Current().SetPosledniAktivni(&form);
+
+    EXPECT_FALSE(TKActionBus::Current().Nabidni(&akce, TKActionBus::rAktivniFormular));
+    EXPECT_EQ(ZaznamSbernice, (QStringList{QStringLiteral("H1"), QStringLiteral("Presunuty"), QStringLiteral("F1"),
+                                   QStringLiteral("F2"), QStringLiteral("W1"), QStringLiteral("Zvednuty")}));
+}
+
+TEST_F(TKActionBusTest, TargetFreedByAnEarlierOneIsNotOffered)
+{
+    TKForm form;
+    auto* dalsi = new TCil(nullptr, QStringLiteral("Dalsi"), true);
+    class TRusici : public TCil {
+    public:
+        TRusici(QWidget* parent, QWidget* obet) : TCil(parent, QStringLiteral("Rusici"), false), FObet(obet) {}
+        bool ExecuteAction(TBasicAction* action) override
+        {
+            delete FObet;
+            return TCil::ExecuteAction(action);
+        }
+
+    private:
+        QWidget* FObet;
+    };
+    new TRusici(&form, dalsi);
+    dalsi->setParent(&form);
+    TKStavOken::Current().SetPosledniAktivni(&form);
+
+    EXPECT_FALSE(TKActionBus::Current().Nabidni(&akce, TKActionBus::rAktivniFormular));
+    EXPECT_EQ(ZaznamSbernice, QStringList{QStringLiteral("Rusici")});
+}
+
 TEST_F(TKActionBusTest, HandledActionGoesNoFurther)
 {
     TKForm prvni;

@@ -12,6 +12,7 @@
 #include "report/KWQueryTisk.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/forms/KModalRunner.h"
+#include "visual/style/KIkonyStylu.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -66,7 +67,7 @@ QIcon IkonaPrilohy(const TKPopiskaPrilohy& popiska, const QStyle& styl)
     static const QMimeDatabase databaze;
     auto ikona = [&styl](const QString& jmeno, QStyle::StandardPixmap nahradni) {
         const QIcon zTematu = QIcon::fromTheme(jmeno);
-        return zTematu.isNull() ? styl.standardIcon(nahradni) : zTematu;
+        return zTematu.isNull() ? IkonaStylu(styl, nahradni) : zTematu;
     };
     if (popiska.JeZprava())
         return ikona(QStringLiteral("mail-message"), QStyle::SP_FileDialogContentsView);
@@ -74,7 +75,7 @@ QIcon IkonaPrilohy(const TKPopiskaPrilohy& popiska, const QStyle& styl)
         return ikona(QStringLiteral("x-office-document"), QStyle::SP_FileLinkIcon);
     const QMimeType typ = databaze.mimeTypeForFile(popiska.Jmeno, QMimeDatabase::MatchExtension);
     const QIcon zTypu = QIcon::fromTheme(typ.iconName(), QIcon::fromTheme(typ.genericIconName()));
-    return zTypu.isNull() ? styl.standardIcon(QStyle::SP_FileIcon) : zTypu;
+    return zTypu.isNull() ? IkonaStylu(styl, QStyle::SP_FileIcon) : zTypu;
 }
 
 bool JeObjektPrilohou(const TKPopiskaPrilohy& popiska)

@@ -101,15 +101,22 @@ TKXDock* TKXToolBar::Dock() const
     return qobject_cast<TKXDock*>(parentWidget());
 }
 
+// The dock lays its toolbars out again only for a changed place (a kept
+// window's settings applied again at each opening leave it as it is).
 void TKXToolBar::SetDockRow(int value)
 {
+    if (FDockRow == value)
+        return;
     FDockRow = value;
     Preusporadej();
 }
 
 void TKXToolBar::SetDockPos(int value)
 {
-    FDockPos = std::max(0, value);
+    value = std::max(0, value);
+    if (FDockPos == value)
+        return;
+    FDockPos = value;
     Preusporadej();
 }
 
@@ -127,6 +134,10 @@ void TKXToolBar::SetImages(const TCustomImageList* value)
 
 void TKXToolBar::setVisible(bool visible)
 {
+    // Asked again as it is (a kept window's settings applied at each
+    // opening), it changes nothing: no layout of the dock.
+    if (testAttribute(Qt::WA_WState_ExplicitShowHide) && isHidden() == !visible)
+        return;
     if (visible)
         NaplnOdlozene();
     QToolBar::setVisible(visible);
@@ -186,6 +197,7 @@ void TKXDock::Pridej(TKXToolBar* toolbar, int radek)
     toolbar->setParent(this);
     toolbar->SetDockRow(radek);
     toolbar->SetDockPos(konec);
+    Rozmisti();
     toolbar->show();
 }
 

@@ -8,9 +8,14 @@ class TBasicAction;
 
 // A control that reacts to broadcast actions (the status action, the
 // new-record action, the event actions): answers true when it handled the
-// action, which then goes to nobody else.
+// action, which then goes to nobody else. The targets alive are known to
+// the bus, which offers an action to them alone instead of asking every
+// widget of every window.
 class IKActionTarget {
 public:
+    IKActionTarget();
+    IKActionTarget(const IKActionTarget&) = delete;
+    IKActionTarget& operator=(const IKActionTarget&) = delete;
     virtual ~IKActionTarget();
     virtual bool ExecuteAction(TBasicAction* action) = 0;
 };
@@ -37,6 +42,9 @@ public:
 
 private:
     static bool NabidniOknu(QWidget* okno, TBasicAction* action);
+    // The widgets of the window that are targets, in the order of its
+    // descendants (depth first, each parent's children in their order).
+    static QList<QPointer<QWidget>> CileOkna(const QWidget* okno);
 
     QList<QPointer<QWidget>> FOkna;
 };

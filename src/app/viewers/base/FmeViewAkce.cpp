@@ -30,6 +30,7 @@
 #include "report/KWQueryTisk.h"
 #include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKSubMnCinnosti.h"
+#include "visual/bars/TKMenuBar.h"
 #include "visual/bars/TKXCfgDialog.h"
 #include "visual/bars/TKXToolBar.h"
 #include "visual/forms/KModalRunner.h"
@@ -229,7 +230,7 @@ void TFmView::VytvorAkce()
 
 void TFmView::VytvorMenu()
 {
-    FMainMenu = new QMenuBar(this);
+    FMainMenu = new TKMenuBar(this);
     FMainMenu->setObjectName(QStringLiteral("MainMenu"));
     TAkceProhlizece& a = FAkce;
     QMenu* soubor = FMainMenu->addMenu(QStringLiteral("&Soubor"));
