@@ -265,15 +265,19 @@ CREATE PROCEDURE Dokov_Udaje_Produktu(IdProdu bigint, IdPartnera bigint, Nakup b
 LANGUAGE plpgsql SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     IF SCenami THEN
-        -- The customer's price and the basic one in one statement, the
-        -- settings read once.
+        -- The customer's price and the basic one in one statement, both
+        -- settings (the basic price list, the own currency, CZK unset) read
+        -- by one query of TGLINF.
         SELECT CASE WHEN NOT Nakup
                     THEN coalesce((SELECT CenaCeniku FROM Cen_Cena_V_Cenicich(IdProdu, DatVzniku, IdPartnera, NULL, s.zakl)), 0)
                END,
                CASE WHEN NOT Nakup THEN s.mena END,
                coalesce((SELECT CenaCeniku FROM Cen_Cena_V_Cenicich(IdProdu, Okamzik, NULL, NULL, s.zakl)), 0)
         INTO CenaPartnera, MenaPartnera, ZaklCena
-        FROM (SELECT Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK')) AS zakl, Vlastni_Mena() AS mena) s;
+        FROM (SELECT Str2BigInt(max(g.HODNOTA_GLINF) FILTER (WHERE g.PROMENNA_GLINF = 'ID_ZAKL_PROD_CENIK')) AS zakl,
+                     coalesce(max(g.HODNOTA_GLINF) FILTER (WHERE g.PROMENNA_GLINF = 'OWN_CURRENCY'), 'CZK') AS mena
+              FROM TGLINF g
+              WHERE g.SEKCE_GLINF = 'LUMRAVIA' AND g.PROMENNA_GLINF IN ('ID_ZAKL_PROD_CENIK', 'OWN_CURRENCY')) s;
         IF Nakup AND IdPartnera IS NOT NULL THEN
             CenaPartnera := Cen_dej_nak_cenik_cenu(IdProdu, coalesce(Cen_dej_nak_cenik(IdProdu, IdPartnera), 0),
                                                    NULL, NULL, DatVzniku);

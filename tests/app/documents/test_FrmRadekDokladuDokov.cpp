@@ -591,6 +591,43 @@ TEST_F(FrmRadekDokladuDokovTest, TheProductsFactsReadAtOnceAnswerAsTheSeparateRe
     EXPECT_TRUE(s.Jednotky.isEmpty()) << "no units asked";
 }
 
+// The product call reads its two settings at every call, as the separate
+// reads do: the own currency (CZK unset) and the basic price list (no basic
+// price without one), whichever of them another session changes.
+TEST_F(FrmRadekDokladuDokovTest, TheProductCallReadsThePriceSettingsAsTheyAreAtTheCall)
+{
+    struct Pripad {
+        const char* jmeno;
+        QString prikaz;
+        QString mena;
+        Currency zakladni;
+    };
+    const QString smaz = QStringLiteral("DELETE FROM TGLINF WHERE SEKCE_GLINF = 'LUMRAVIA' AND PROMENNA_GLINF = '%1'");
+    const Pripad pripady[] = {
+        {"the own currency set", QStringLiteral("CALL GLINF_SetString('LUMRAVIA', 'OWN_CURRENCY', 'EUR')"),
+         QStringLiteral("EUR"), Currency::FromDouble(100)},
+        {"the own currency unset", smaz.arg(QStringLiteral("OWN_CURRENCY")), QStringLiteral("CZK"),
+         Currency::FromDouble(100)},
+        {"no basic price list", smaz.arg(QStringLiteral("ID_ZAKL_PROD_CENIK")), QStringLiteral("CZK"), Currency()},
+        {"both set again",
+         QStringLiteral("CALL GLINF_SetString('LUMRAVIA', 'OWN_CURRENCY', 'USD');"
+                        "CALL GLINF_SetString('LUMRAVIA', 'ID_ZAKL_PROD_CENIK', '%1')")
+             .arg(zakladniCenik),
+         QStringLiteral("USD"), Currency::FromDouble(100)},
+    };
+    const QDateTime ted = QDateTime::currentDateTime().addSecs(-1);
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.jmeno);
+        Pg(p.prikaz);
+        const KRadkyDokladu::TKUdajeProduktuDokov u = KRadkyDokladu::UdajeProduktuDokov(
+            *session, {produkt, QString(), false, ted, ted, QString(), QString(), QString(), QString(), true, false});
+        EXPECT_EQ(u.MenaPartnera, p.mena);
+        EXPECT_EQ(u.MenaPartnera, Hodnota("SELECT Vlastni_Mena()"));
+        EXPECT_EQ(u.ZaklCena, p.zakladni);
+        EXPECT_EQ(u.CenaPartnera, p.zakladni) << "without a partner the basic list prices it";
+    }
+}
+
 // A kept editor opens on another row as a new one does: another product,
 // another mode, a note whose commission is no longer fixed (its commission
 // edits open again); what row A left unsaved never reaches B; "Uložení a
