@@ -5,32 +5,11 @@
 -- štítcích (Dej_Stitky_Zasilky) jako poddotazy drženého plánu místo funkce
 -- Dej_Nazev_Objct plánované při každém načtení. Tytéž odpovědi.
 
--- The relation of a mail with a contact whose validity the mail viewer
--- edits: the viewer's own link when it joins the mail with a contact, else
--- the mail's oldest relation with a contact; 0 when there is none. Its
--- plans are made once a session (generic, whatever the caller's setting),
--- each side probing its own index without a table scan: where nearly every
--- relation names one user on its side B (his notices), a generic plan
--- would read the whole table for that side, and choosing plans for each
--- mail instead planned both statements at every viewer load.
-CREATE OR REPLACE FUNCTION Dej_IdVazby_Set_Platnost(IdEmail bigint, IdVazby bigint) RETURNS bigint
-LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan
-    SET enable_seqscan = off AS $$
-DECLARE
-    id bigint;
-BEGIN
-    SELECT ID_VAZBY INTO id FROM TVAZBY
-    WHERE ID_VAZBY = IdVazby
-      AND ((ID_A_VAZBY = IdEmail AND TRIDA_B_VAZBY LIKE 'OBSU%')
-           OR (ID_B_VAZBY = IdEmail AND TRIDA_A_VAZBY LIKE 'OBSU%'));
-    IF id IS NULL THEN
-        SELECT min(ID_VAZBY) INTO id FROM (
-            SELECT ID_VAZBY FROM TVAZBY WHERE ID_A_VAZBY = IdEmail AND TRIDA_B_VAZBY LIKE 'OBSU%'
-            UNION ALL SELECT ID_VAZBY FROM TVAZBY WHERE ID_B_VAZBY = IdEmail AND TRIDA_A_VAZBY LIKE 'OBSU%') v;
-    END IF;
-    RETURN coalesce(id, 0);
-END
-$$;
+-- The relation of a mail with a contact for the mail viewer: generic plans
+-- kept for the session, each side probing its own index without a table
+-- scan (the body is the same).
+ALTER FUNCTION Dej_IdVazby_Set_Platnost(bigint, bigint) SET plan_cache_mode = force_generic_plan;
+ALTER FUNCTION Dej_IdVazby_Set_Platnost(bigint, bigint) SET enable_seqscan = off;
 
 -- What the mail viewer shows beside the mail's row, asked once a load:
 -- whether tasks (relation 172) and calendar entries (182) lead to the
