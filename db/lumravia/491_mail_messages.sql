@@ -130,14 +130,14 @@ CREATE POLICY vlastni ON TWCLOB FOR ALL USING (ID_AUTOR_WCLOB = Dej_Id_Uziv() OR
 -- The relation of a mail with a contact whose validity the mail viewer
 -- edits: the viewer's own link when it joins the mail with a contact, else
 -- the mail's oldest relation with a contact; 0 when there is none. Its
--- statements choose their plans themselves (plan_cache_mode auto, whatever
--- the caller's setting): a branch where nearly every relation names one of
--- a few users on its side B (the notices) keeps planning the oldest for the
--- mail itself, each side along its own index, as a plan made for any mail
--- would read all of them; elsewhere the generic plan is kept and the call
--- no longer plans at every call.
+-- plans are made once a session (generic, whatever the caller's setting),
+-- each side probing its own index without a table scan: where nearly every
+-- relation names one user on its side B (his notices), a generic plan
+-- would read the whole table for that side, and choosing plans for each
+-- mail instead planned both statements at every viewer load.
 CREATE FUNCTION Dej_IdVazby_Set_Platnost(IdEmail bigint, IdVazby bigint) RETURNS bigint
-LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = auto AS $$
+LANGUAGE plpgsql STABLE SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan
+    SET enable_seqscan = off AS $$
 DECLARE
     id bigint;
 BEGIN

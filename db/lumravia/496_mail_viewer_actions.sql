@@ -133,7 +133,9 @@ END $$;
 -- side of a relation is read along its own index, so the plans kept for
 -- the session read only the mail's relations, however many the firm has;
 -- kept by a setting of its own, as the viewer's session plans its
--- statements for their values, which planned these at every load.
+-- statements for their values, which planned these at every load. The
+-- contacts' names are subqueries of those plans: the SQL function
+-- Dej_Nazev_Objct was planned again at every load.
 CREATE PROCEDURE Dej_Stitky_Zasilky(IdEmail bigint, IdVazby bigint, INOUT Ukoly boolean DEFAULT NULL,
     INOUT Kalendar boolean DEFAULT NULL, INOUT VazbaPlatnosti bigint DEFAULT NULL,
     INOUT Platnost timestamp DEFAULT NULL, INOUT TypVazby text DEFAULT NULL, INOUT Kontakt text DEFAULT NULL,
@@ -150,7 +152,8 @@ BEGIN
     TypVazby := NULL;
     Kontakt := NULL;
     SELECT v.DT_VALID_VAZBY, coalesce(r.NAZEV_ROLES, ''),
-           Dej_Nazev_Objct(CASE WHEN v.ID_A_VAZBY = IdEmail THEN v.ID_B_VAZBY ELSE v.ID_A_VAZBY END)
+           (SELECT o.NAZEV_OBJCT FROM TOBJCT o
+            WHERE o.ID_OBJCT = CASE WHEN v.ID_A_VAZBY = IdEmail THEN v.ID_B_VAZBY ELSE v.ID_A_VAZBY END)
         INTO Platnost, TypVazby, Kontakt
         FROM TVAZBY v LEFT JOIN TROLES r ON r.ID_ROLES = v.ID_ROLES_VAZBY
         WHERE v.ID_VAZBY = VazbaPlatnosti;
@@ -166,7 +169,8 @@ BEGIN
     MaExpiraci := NULL;
     Expirace := NULL;
     Drzitel := NULL;
-    SELECT true, DT_VALID_VAZBY, Dej_Nazev_Objct(ID_B_VAZBY) INTO MaExpiraci, Expirace, Drzitel
+    SELECT true, DT_VALID_VAZBY, (SELECT o.NAZEV_OBJCT FROM TOBJCT o WHERE o.ID_OBJCT = ID_B_VAZBY)
+        INTO MaExpiraci, Expirace, Drzitel
         FROM TVAZBY WHERE ID_A_VAZBY = IdEmail AND TRIDA_B_VAZBY LIKE 'OBSU%' AND ID_ROLES_VAZBY IN (4, 5)
         ORDER BY DT_VALID_VAZBY DESC LIMIT 1;
     MaExpiraci := coalesce(MaExpiraci, false);

@@ -234,6 +234,96 @@ TEST_F(Objects, TheViewersCrossroadsAndPrintQuestionsAnswerAsTheirSubqueries)
     }
 }
 
+// The mail viewer's relation with a contact (Dej_IdVazby_Set_Platnost) and
+// its replies' count (Dej_pocet_odpovedi_email), on plans kept for the
+// session, answer as their subqueries for two logins: relations on either
+// side, the older of two, a notice, none; sent replies, a draft, a received
+// mail and the mail itself. The relations were analysed when all of them
+// were one user's notices, so a generic plan made by those figures would
+// read the whole table for side B: each call only probes its indexes.
+TEST_F(Objects, TheMailLabelsQuestionsAnswerAsTheirSubqueriesAndProbeTheRelations)
+{
+    qint64 user = 0;
+    const QString jiny = Branch.CreateUser(QStringLiteral("stitky"), QStringLiteral("heslo"), QString(), &user);
+    cdp_t druhy = Branch.Login(jiny, QStringLiteral("heslo"));
+    const auto vazba = [&](int role, const QString& a, const QString& b) {
+        return test::SqlValue(Admin, "INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
+                                     "TRIDA_B_VAZBY) SELECT DEJ_CIS_ID(), $1, a.ID_OBJCT, b.ID_OBJCT, a.TRIDA_OBJCT, "
+                                     "b.TRIDA_OBJCT FROM TOBJCT a, TOBJCT b WHERE a.ID_OBJCT = $2 AND b.ID_OBJCT = $3 "
+                                     "RETURNING ID_VAZBY",
+            {role, a, b});
+    };
+    ASSERT_FALSE(test::SqlValue(Admin, "SELECT count(CREATE_OBJCT('OBKOEM', 'Avízo ' || g)) FROM generate_series(1, 200) g")
+                     .isEmpty())
+        << test::ServerMessage(Admin).toStdString();
+    ASSERT_FALSE(test::Sql(Admin, "INSERT INTO TVAZBY (ID_VAZBY, ID_ROLES_VAZBY, ID_A_VAZBY, ID_B_VAZBY, TRIDA_A_VAZBY, "
+                                  "TRIDA_B_VAZBY) SELECT DEJ_CIS_ID(), 171, ID_OBJCT, $1, TRIDA_OBJCT, 'OBSUOSUZ' "
+                                  "FROM TOBJCT WHERE TRIDA_OBJCT = 'OBKOEM'",
+        {user}))
+        << test::ServerMessage(Admin).toStdString();
+    ASSERT_FALSE(test::Sql(Admin, "ANALYZE TVAZBY")) << test::ServerMessage(Admin).toStdString();
+    const QString avizo = test::SqlValue(Admin, "SELECT min(ID_OBJCT) FROM TOBJCT WHERE TRIDA_OBJCT = 'OBKOEM'");
+    const QString firma = CreateObject("OBSUOR", "Adresát");
+    const QString osoba = CreateObject("OBSUOS", "Odesílatel");
+    const QString naA = CreateObject("OBKOEM", "Na straně A");
+    const QString naB = CreateObject("OBKOEM", "Na straně B");
+    const QString obe = CreateObject("OBKOEM", "Obě strany");
+    const QString zadna = CreateObject("OBKOEM", "Bez kontaktu");
+    const QString vazbaA = vazba(5, naA, firma);
+    const QString vazbaB = vazba(172, osoba, naB);
+    const QString starsi = vazba(172, osoba, obe);
+    vazba(5, obe, firma);
+    vazba(9001, naA, zadna);
+    // Replies made from the mail: two sent, a draft and a received one.
+    const struct {
+        const char* zdroj;
+        bool koncept;
+    } odpovedi[] = {{"K", false}, {"K", false}, {"K", true}, {"I", false}};
+    for (const auto& o : odpovedi) {
+        const QString id = CreateObject("OBKOEM", "Odpověď");
+        ASSERT_FALSE(test::Sql(Admin, "UPDATE TOBJCT SET ID_SABLO_OBJCT = $1 WHERE ID_OBJCT = $2", {obe, id}));
+        ASSERT_FALSE(test::Sql(Admin, "UPDATE TEMAIL SET SOURCE_EMAIL = $1, DRAFT_EMAIL = $2 WHERE ID_EMAIL = $3",
+            {o.zdroj, o.koncept, id}));
+    }
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TOBJCT SET ID_SABLO_OBJCT = ID_OBJCT WHERE ID_OBJCT = $1", {naA}));
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TEMAIL SET SOURCE_EMAIL = 'K' WHERE ID_EMAIL = $1", {naA}));
+    const struct {
+        QString mail;
+        QString vazba, odpovedi; // the administrator's answers
+    } pripady[] = {{avizo, {}, "0"}, {naA, vazbaA, "0"}, {naB, vazbaB, "0"}, {obe, starsi, "2"}, {zadna, "0", "0"}};
+    const char* const otazky =
+        "SELECT (Dej_IdVazby_Set_Platnost($1, 0) = coalesce((SELECT min(ID_VAZBY) FROM TVAZBY "
+        "WHERE (ID_A_VAZBY = $1 AND TRIDA_B_VAZBY LIKE 'OBSU%') OR (ID_B_VAZBY = $1 AND TRIDA_A_VAZBY LIKE 'OBSU%')), 0) "
+        "AND Dej_pocet_odpovedi_email($1) = (SELECT count(*) FROM TOBJCT o JOIN TEMAIL e ON e.ID_EMAIL = o.ID_OBJCT "
+        "WHERE o.ID_SABLO_OBJCT = $1 AND o.ID_OBJCT <> $1 AND NOT o.SABLONA_OBJCT AND e.SOURCE_EMAIL = 'K' "
+        "AND NOT e.DRAFT_EMAIL))::text || '|' || Dej_IdVazby_Set_Platnost($1, 0) || '|' || Dej_pocet_odpovedi_email($1)";
+    // The table scans of the relations by the calls alone: the counters read
+    // before them and after.
+    const char* const cteni =
+        "WITH pred AS MATERIALIZED (SELECT coalesce((SELECT seq_scan FROM pg_stat_xact_user_tables "
+        "WHERE relid = 'tvazby'::regclass), 0) AS n), "
+        "volani AS MATERIALIZED (SELECT Dej_IdVazby_Set_Platnost($1, 0)::text || Dej_pocet_odpovedi_email($1) AS v "
+        "FROM pred) "
+        "SELECT coalesce((SELECT seq_scan FROM pg_stat_xact_user_tables WHERE relid = 'tvazby'::regclass), 0) - pred.n "
+        "FROM volani, pred";
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        for (const auto& p : pripady) {
+            for (cdp_t kdo : {Admin, druhy}) {
+                const QString odpoved = test::SqlValue(kdo, otazky, {p.mail});
+                EXPECT_TRUE(odpoved.startsWith(QStringLiteral("true|")))
+                    << p.mail.toStdString() << ": " << odpoved.toStdString() << test::ServerMessage(kdo).toStdString();
+                if (kdo == Admin) {
+                    const QString vazbaAvizo = test::SqlValue(Admin, "SELECT ID_VAZBY FROM TVAZBY WHERE ID_A_VAZBY = $1",
+                                                              {avizo});
+                    EXPECT_EQ(odpoved.section(u'|', 1, 1), p.vazba.isEmpty() ? vazbaAvizo : p.vazba) << p.mail.toStdString();
+                    EXPECT_EQ(odpoved.section(u'|', 2, 2), p.odpovedi) << p.mail.toStdString();
+                    EXPECT_EQ(test::SqlValue(Admin, cteni, {p.mail}), QStringLiteral("0")) << p.mail.toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Objects, ARelationToAUserIsAnAdviceForHim)
 {
     qint64 user = 0;

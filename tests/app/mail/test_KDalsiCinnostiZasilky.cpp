@@ -517,6 +517,30 @@ TEST_F(DalsiCinnostiZasilkyTest, AnAddressIsReusedOnceCreatedOtherwiseAndItsHold
     EXPECT_EQ(KandidatiOdesilatele(Session(), dvakrat).size(), 2u);
 }
 
+// The labels name the contact of the validity relation (the oldest
+// relation with a contact, on side A or B) and the holder of the mail's
+// mailbox by the user's own reading, as Dej_Nazev_Objct does; a mail
+// without a mailbox has no holder.
+TEST_F(DalsiCinnostiZasilkyTest, TheLabelsNameTheValidityContactAndTheHolder)
+{
+    const QString prijata = Prijata(QStringLiteral("odesilatel@jinde.example"), QStringLiteral("Se schránkou"));
+    const QString osoba = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Úkolující osoba"));
+    const QString bezSchranky = NovyObjekt(QStringLiteral("OBKOEM"), QStringLiteral("Bez schránky"));
+    Vazba(172, osoba, bezSchranky);
+    const struct {
+        QString Mail, Kontakt, Drzitel;
+    } pripady[] = {{prijata, Uzivatel(), Uzivatel()}, {bezSchranky, osoba, QString()}};
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        for (const auto& p : pripady) {
+            const TStitkyZasilky stitky = NactiStitkyZasilky(Session(), p.Mail, QString());
+            EXPECT_EQ(stitky.Platnost.Kontakt, HodnotaRelace("SELECT Dej_Nazev_Objct($1)", {p.Kontakt.toLongLong()}));
+            EXPECT_FALSE(stitky.Platnost.Kontakt.isEmpty());
+            EXPECT_EQ(stitky.Uchovani.Drzitel,
+                      p.Drzitel.isEmpty() ? QString() : HodnotaRelace("SELECT Dej_Nazev_Objct($1)", {p.Drzitel.toLongLong()}));
+        }
+    }
+}
+
 // An address of the own domain needs no closer naming of its sender; once the firm has
 // no domain the same sender is a stranger whose assignment is offered.
 TEST_F(DalsiCinnostiZasilkyTest, TheOwnDomainNeedsNoCloserSenderButAFirmWithoutOneAssigns)
