@@ -5,7 +5,8 @@
 // does the user's work by plain means (ViewerShownPlain: the class query by
 // libpq, its values in labelled edits of the viewer's first sheet, shown,
 // painted and hidden). Goal: 1.3x. LUMRA_BENCH_STATEMENTS writes the
-// server's statement statistics of the runs (both sides). One start of the
+// server's statement statistics of the runs (both sides), with their
+// planning times. One start of the
 // main client by its switches serves every iteration; the viewer the user
 // closed is kept for the next opening (LUMRA_BENCH_NOVE_OKNO=1 frees it).
 // Starts a private server in a temporary folder and imports the built
@@ -41,6 +42,7 @@ void Setup()
     ImportBranch(application);
     PGconn* admin = BranchConnect(application);
     Exec(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
+    SledujPlanovani(admin);
     productId = Value(admin, "SELECT CREATE_OBJCT('OBPDSKHM', 'Prohlížený toner')");
     Exec(admin, ("UPDATE TPRODU SET KOD_PRODU = 'PRH-01', MER_JED_PRODU = 'ks' WHERE ID_PRODU = " + productId).c_str());
     PQfinish(admin);

@@ -6,7 +6,7 @@
 // switches serves every iteration. Starts a private server in a temporary
 // folder and imports the built master branch into it; runs offscreen.
 // LUMRA_BENCH_STATEMENTS=FILE writes the server's statement statistics of
-// the runs (both sides) into FILE.
+// the runs (both sides), with their planning times, into FILE.
 #include "BenchKlient.h"
 #include "BenchSession.h"
 #include "BenchStatistika.h"
@@ -31,6 +31,7 @@ void Setup()
     ImportBranch(application);
     PGconn* admin = BranchConnect(application);
     Exec(admin, "CREATE EXTENSION IF NOT EXISTS pg_stat_statements");
+    SledujPlanovani(admin);
     mailId = Value(admin, "SELECT CREATE_OBJCT('OBKOEM', 'Poptávka kancelářského papíru')");
     Exec(admin, ("UPDATE TEMAIL SET SOURCE_EMAIL = 'I', DRAFT_EMAIL = false, STAV_EMAIL = 0, ADR_ODES_EMAIL = "
                  "'jana@papirnictvi.example', STRUKT_EMAIL = E'0-1=poptavka.pdf;poptavka.pdf;;application/pdf;1;1;PDF;', "

@@ -200,6 +200,51 @@ TEST_F(TKWQueryTridaTest, OpensOneObjectOfItsClass)
     EXPECT_FALSE(subjekt->ExistujeObjekt());
 }
 
+// A query kept open and taken to the next object (OtevriObjekt: the
+// prepared cursor statement and its plan by the key serve again) reads
+// each object as a query opened afresh on it does: another object of the
+// class, one another session changed or deleted meanwhile, one of another
+// class, and back to the first.
+TEST_F(TKWQueryTridaTest, AKeptQueryTakenToTheNextObjectReadsItAsAFreshOne)
+{
+    const QString prvni = NovaOrganizace(QStringLiteral("První"));
+    const QString druha = NovaOrganizace(QStringLiteral("Druhá"));
+    const QString zmenena = NovaOrganizace(QStringLiteral("Před změnou"));
+    const QString zrusena = NovaOrganizace(QStringLiteral("Zrušená"));
+    const QString osoba = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Osoba"));
+    const struct {
+        const char* pripad;
+        QString id;
+        QString predOtevrenim; // run by another session first
+    } pripady[] = {
+        {"another object of the class", druha, {}},
+        {"changed by another session",
+         zmenena,
+         QStringLiteral("UPDATE TOBJCT SET NAZEV_OBJCT = 'Po změně' WHERE ID_OBJCT = %1").arg(zmenena)},
+        {"deleted by another session", zrusena, QStringLiteral("CALL Delete_Objct(%1)").arg(zrusena)},
+        {"an object of another class", osoba, {}},
+        {"the first again", prvni, {}},
+    };
+
+    auto drzeny = Otevri(QStringLiteral("OBSUOR"), prvni);
+    ASSERT_FALSE(drzeny->IsEmpty());
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.pripad);
+        if (!pripad.predOtevrenim.isEmpty())
+            Pg(pripad.predOtevrenim);
+        drzeny->OtevriObjekt(pripad.id);
+        auto cerstvy = Otevri(QStringLiteral("OBSUOR"), pripad.id);
+        ASSERT_EQ(drzeny->IsEmpty(), cerstvy->IsEmpty());
+        EXPECT_EQ(drzeny->GetIdObjektu(), cerstvy->GetIdObjektu());
+        if (cerstvy->IsEmpty())
+            continue;
+        EXPECT_EQ(drzeny->GetIdObjektu(), pripad.id);
+        EXPECT_EQ(drzeny->GetNazevObjektu(), cerstvy->GetNazevObjektu());
+        EXPECT_EQ(drzeny->GetKodTridy(), cerstvy->GetKodTridy());
+    }
+    EXPECT_EQ(drzeny->GetNazevObjektu(), QStringLiteral("První"));
+}
+
 TEST_F(TKWQueryTridaTest, DeleteRemovesEveryLevel)
 {
     const QString id = NovaOrganizace(QStringLiteral("Mazaná"));
