@@ -157,6 +157,14 @@ TEST_F(Objects, TheEndOfAnOpenStampsOnlyTheLoginsOwnEvent)
     const QString moje = test::SqlValue(Admin, "SELECT Objct_Log_Open_Since($1, 'Test', NULL)", {firm});
     const QString cizi = test::SqlValue(druhy, "SELECT Objct_Log_Open_Since($1, 'Test', NULL)", {firm});
     ASSERT_FALSE(moje.isEmpty() || cizi.isEmpty()) << test::ServerMessage(druhy).toStdString();
+    // Each open names its own login and user, the log routine's rights
+    // writing it for the ordinary login as for the administrator.
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT LOGIN_OBJES = session_user FROM TOBJES WHERE ID_OBJES = $1", {moje}),
+        QStringLiteral("t"));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT lower(LOGIN_OBJES) = lower($2) AND ID_UZIVA_OBJES = (SELECT ID_UZIVA "
+                                    "FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower($2)) FROM TOBJES WHERE ID_OBJES = $1",
+                  {cizi, jiny}),
+        QStringLiteral("t"));
     const struct {
         cdp_t kdo;
         QString udalost;
