@@ -187,6 +187,29 @@ TEST_F(Objects, TheEndOfAnOpenStampsOnlyTheLoginsOwnEvent)
     }
 }
 
+// The user's journal hears each open of a viewer and each close once, and
+// no other logged event.
+TEST_F(Objects, TheJournalHearsEachOpenAndCloseOnce)
+{
+    const QString firm = CreateObject("OBSUOR", "Firma");
+    qint64 uzivatel = 0;
+    const QString jiny = Branch.CreateUser(QStringLiteral("denik"), QStringLiteral("heslo"), QString(), &uzivatel);
+    cdp_t druhy = Branch.Login(jiny, QStringLiteral("heslo"));
+    int handle = 0;
+    ASSERT_FALSE(cd_Register_event(Listener, QStringLiteral("@UK_CHANGE_OBJES"), QString(), false, handle));
+    Names[handle] = QStringLiteral("@UK_CHANGE_OBJES");
+    Events();
+    const QStringList udalost{QStringLiteral("@UK_CHANGE_OBJES %1:%2").arg(uzivatel).arg(firm)};
+    const QString otevreni = test::SqlValue(druhy, "SELECT Objct_Log_Open_Since($1, 'Test', NULL)", {firm});
+    ASSERT_FALSE(otevreni.isEmpty()) << test::ServerMessage(druhy).toStdString();
+    EXPECT_EQ(Events(), udalost) << "the open";
+    ASSERT_FALSE(test::SqlValue(druhy, "SELECT OBJCT_LOG_EVENT($1, 'D', 'VIW', 'PRINT', NULL, 1, 'Test')", {firm})
+                     .isEmpty());
+    EXPECT_EQ(Events(), QStringList()) << "a print";
+    ASSERT_FALSE(test::Sql(druhy, "CALL Objct_Log_End($1)", {otevreni})) << test::ServerMessage(druhy).toStdString();
+    EXPECT_EQ(Events(), udalost) << "the close";
+}
+
 // The viewer's questions whether the object is in the user's crossroads
 // and whether it was printed answer as the subqueries they stand for, each
 // login through its own read policies: the author of the print and the
