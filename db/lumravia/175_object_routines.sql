@@ -276,14 +276,15 @@ BEGIN
     UPDATE TOBJES SET DT_END_OBJES = localtimestamp(3) WHERE ID_OBJES = IdObjes AND LOGIN_OBJES = session_user;
 END $$;
 
--- A viewer's open of a new object, logged in one call with its start moved
--- back to when the user began to create the object (only to an earlier
--- time). Gives the event.
+-- A viewer's open logged (every opening asks it), a new object's with its
+-- start moved back to when the user began to create it (only to an earlier
+-- time). Gives the event. A standard SQL body, bound when the function is
+-- made (no search path of its own), is inlined into the caller's statement:
+-- the definer's rights are the log routine's, and a wrapper of its own
+-- switched them and the search path at every opening.
 CREATE FUNCTION Objct_Log_Open_Since(IdObjct bigint, Routine text, Zacatek timestamp) RETURNS bigint
-LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-BEGIN
-    RETURN OBJCT_LOG_EVENT(IdObjct, 'D', 'VIW', 'OPEN', NULL, 1, Routine, Zacatek => Zacatek);
-END $$;
+LANGUAGE sql VOLATILE
+RETURN OBJCT_LOG_EVENT(IdObjct, 'D', 'VIW', 'OPEN', NULL, 1, Routine, Zacatek => Zacatek);
 
 -- Whether a standard report of the object was printed, among the log
 -- events the caller may read (the invoker's read policy of the log). Asked

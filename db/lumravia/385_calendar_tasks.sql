@@ -229,21 +229,28 @@ BEGIN
        AND NEW.ID_UZIVA_OBJES IS NOT NULL THEN
         INSERT INTO TOBJEX (ID_USER_OBJEX, DATE_OBJEX) VALUES (NEW.ID_UZIVA_OBJES, NEW.DAT_OBJES::date)
             ON CONFLICT DO NOTHING;
+        -- An open refreshes the journal from here: every opening of a
+        -- viewer inserts one, and a second trigger was a second call.
+        IF TG_OP = 'INSERT' THEN
+            PERFORM _lumra_sys.invoke_event('@UK_CHANGE_OBJES',
+                                            NEW.ID_UZIVA_OBJES || ':' || coalesce(NEW.ID_OBJCT_OBJES, 0));
+        END IF;
     END IF;
     RETURN NULL;
 END $$;
 CREATE TRIGGER TRG_DNY_DENIKU AFTER INSERT OR DELETE OR UPDATE OF ID_UZIVA_OBJES, TYPE_OBJES, SUBSYS_OBJES,
     EXCODE_OBJES, DAT_OBJES ON TOBJES FOR EACH ROW EXECUTE FUNCTION Trg_Dny_Deniku();
 
--- A viewer opened or closed an object: the journal of its user refreshes
--- ("@UK_CHANGE_OBJES", the user's ID ":" the object's ID).
+-- A viewer closed an object (an open notifies from TRG_DNY_DENIKU): the
+-- journal of its user refreshes ("@UK_CHANGE_OBJES", the user's ID ":" the
+-- object's ID).
 CREATE FUNCTION Trg_Zmena_Deniku() RETURNS trigger
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
     PERFORM _lumra_sys.invoke_event('@UK_CHANGE_OBJES', NEW.ID_UZIVA_OBJES || ':' || coalesce(NEW.ID_OBJCT_OBJES, 0));
     RETURN NULL;
 END $$;
-CREATE TRIGGER TRG_ZMENA_DENIKU AFTER INSERT OR UPDATE OF DT_END_OBJES ON TOBJES FOR EACH ROW
+CREATE TRIGGER TRG_ZMENA_DENIKU AFTER UPDATE OF DT_END_OBJES ON TOBJES FOR EACH ROW
     WHEN (NEW.TYPE_OBJES = 'D' AND NEW.SUBSYS_OBJES = 'VIW' AND NEW.EXCODE_OBJES = 'OPEN'
           AND NEW.ID_UZIVA_OBJES IS NOT NULL)
     EXECUTE FUNCTION Trg_Zmena_Deniku();

@@ -157,6 +157,14 @@ TEST_F(Objects, TheEndOfAnOpenStampsOnlyTheLoginsOwnEvent)
     const QString moje = test::SqlValue(Admin, "SELECT Objct_Log_Open_Since($1, 'Test', NULL)", {firm});
     const QString cizi = test::SqlValue(druhy, "SELECT Objct_Log_Open_Since($1, 'Test', NULL)", {firm});
     ASSERT_FALSE(moje.isEmpty() || cizi.isEmpty()) << test::ServerMessage(druhy).toStdString();
+    // Each open names its own login and user, the log routine's rights
+    // writing it for the ordinary login as for the administrator.
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT LOGIN_OBJES = session_user FROM TOBJES WHERE ID_OBJES = $1", {moje}),
+        QStringLiteral("t"));
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT lower(LOGIN_OBJES) = lower($2) AND ID_UZIVA_OBJES = (SELECT ID_UZIVA "
+                                    "FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower($2)) FROM TOBJES WHERE ID_OBJES = $1",
+                  {cizi, jiny}),
+        QStringLiteral("t"));
     const struct {
         cdp_t kdo;
         QString udalost;
@@ -177,6 +185,29 @@ TEST_F(Objects, TheEndOfAnOpenStampsOnlyTheLoginsOwnEvent)
             QString::fromLatin1(p.konce))
             << p.konce;
     }
+}
+
+// The user's journal hears each open of a viewer and each close once, and
+// no other logged event.
+TEST_F(Objects, TheJournalHearsEachOpenAndCloseOnce)
+{
+    const QString firm = CreateObject("OBSUOR", "Firma");
+    qint64 uzivatel = 0;
+    const QString jiny = Branch.CreateUser(QStringLiteral("denik"), QStringLiteral("heslo"), QString(), &uzivatel);
+    cdp_t druhy = Branch.Login(jiny, QStringLiteral("heslo"));
+    int handle = 0;
+    ASSERT_FALSE(cd_Register_event(Listener, QStringLiteral("@UK_CHANGE_OBJES"), QString(), false, handle));
+    Names[handle] = QStringLiteral("@UK_CHANGE_OBJES");
+    Events();
+    const QStringList udalost{QStringLiteral("@UK_CHANGE_OBJES %1:%2").arg(uzivatel).arg(firm)};
+    const QString otevreni = test::SqlValue(druhy, "SELECT Objct_Log_Open_Since($1, 'Test', NULL)", {firm});
+    ASSERT_FALSE(otevreni.isEmpty()) << test::ServerMessage(druhy).toStdString();
+    EXPECT_EQ(Events(), udalost) << "the open";
+    ASSERT_FALSE(test::SqlValue(druhy, "SELECT OBJCT_LOG_EVENT($1, 'D', 'VIW', 'PRINT', NULL, 1, 'Test')", {firm})
+                     .isEmpty());
+    EXPECT_EQ(Events(), QStringList()) << "a print";
+    ASSERT_FALSE(test::Sql(druhy, "CALL Objct_Log_End($1)", {otevreni})) << test::ServerMessage(druhy).toStdString();
+    EXPECT_EQ(Events(), udalost) << "the close";
 }
 
 // The viewer's questions whether the object is in the user's crossroads
