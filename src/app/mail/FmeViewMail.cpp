@@ -912,6 +912,24 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
     ObnovTlacitkaAdresatu();
     ObnovZobrazeniTela();
     ObnovBarvyHlavicky();
+    // The mail's activities follow the mail once, at the load's last
+    // refresh: the base's refresh within the load leaves them, and a step
+    // that fails sets them before it is reported.
+    FCinnostiPoNacteni = true;
+    try {
+        NactiZbytekZasilky();
+    } catch (...) {
+        FCinnostiPoNacteni = false;
+        ObnovCinnostiZasilky();
+        throw;
+    }
+    FCinnostiPoNacteni = false;
+    RefrEnabEdit();
+    PotvrzeniProPrijemce();
+}
+
+void TFmViewMail::NactiZbytekZasilky()
+{
     TFmView::NactiDataPoZmeneObjektu();
     NactiObchodniPrilezitost();
     NastavVazbaPlatnost();
@@ -927,8 +945,6 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
         ObnovPrehledAdresatu();
     NastavBarvuOdKomu();
     ObnovExpiraci();
-    RefrEnabEdit();
-    PotvrzeniProPrijemce();
 }
 
 void TFmViewMail::SetAktObj(const TKDatObjekt* objekt)
@@ -1134,7 +1150,8 @@ void TFmViewMail::RefrEnabEdit()
     TFmView::RefrEnabEdit();
     if (!FQueMail)
         return;
-    ObnovCinnostiZasilky();
+    if (!FCinnostiPoNacteni)
+        ObnovCinnostiZasilky();
     ObnovOdesilatele();
     ObnovTlacitkaAdresatu();
     const TPravidlaZasilky p = Pravidla();

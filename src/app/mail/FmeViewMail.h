@@ -349,6 +349,7 @@ protected:
     // The clean sender address of a received mail.
     QString CistaAdresaOdesilatele() const;
     void ObnovCinnostiZasilky();
+    void NactiZbytekZasilky();
     void NaplnOdesilatele();
     // The code list "EML_CHARSETS" in the default-charset combo, read when
     // the options page or the recoding first needs it (not at every
@@ -485,6 +486,7 @@ protected:
     bool FNeobtezovatZapnuto = false;
     bool FPravePrave = false;
     bool FPlniVolby = false;
+    bool FCinnostiPoNacteni = false;
     bool FCharsetyNaplneny = false;
     QString FIdVazbyPlatnosti;
     QDate FPlatnostVazby;

@@ -1341,6 +1341,52 @@ TEST_F(FmeViewMailTest, AKeptViewerWithItsQueryOpenShowsEachMailAsItIsNow)
     }
 }
 
+// The mail's activities are set once, at the load's end: a kept viewer
+// opened on one mail after another offers each what a fresh viewer
+// offers it (a draft, a sent one, a received one, one only readable).
+TEST_F(FmeViewMailTest, AKeptViewerOffersEachMailTheActivitiesAFreshViewerOffers)
+{
+    const auto cinnosti = [](TFmViewMail* prohlizec) {
+        QStringList stav;
+        for (QAction* akce : prohlizec->findChildren<QAction*>())
+            if (akce->objectName().startsWith(QLatin1String("Cinnost_")))
+                stav << akce->objectName() + (akce->isVisible() ? u'V' : u'-') + (akce->isEnabled() ? u'E' : u'-');
+        stav.sort();
+        return stav;
+    };
+    const QString cteni = Mail('I', false);
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNGRP_OBJCT = NULL, ID_OWNUSR_OBJCT = NULL, PRAVA_OTH_OBJCT = 'R' "
+                      "WHERE ID_OBJCT = %1").arg(cteni));
+    const struct {
+        const char* Nazev;
+        QString Id;
+    } pripady[] = {
+        {"received", Mail('I', false)}, {"draft", Mail('K', true)}, {"sent", Mail('K', false, 1)},
+        {"readable only", cteni}, {"received again", Mail('I', false)}, {"draft again", Mail('K', true)},
+    };
+    std::vector<QStringList> cerstve;
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        TFmViewMail* prohlizec = Otevri(p.Id);
+        ASSERT_NE(prohlizec, nullptr);
+        cerstve.push_back(cinnosti(prohlizec));
+        EXPECT_FALSE(cerstve.back().isEmpty());
+        ZavriProhlizece();
+    }
+    EXPECT_NE(cerstve[0], cerstve[1]) << "a draft and a received mail differ";
+    QPointer<TFmViewMail> kept;
+    for (std::size_t i = 0; i < std::size(pripady); ++i) {
+        SCOPED_TRACE(pripady[i].Nazev);
+        TFmViewMail* prohlizec = Otevri(pripady[i].Id);
+        ASSERT_NE(prohlizec, nullptr);
+        if (kept)
+            EXPECT_EQ(prohlizec, kept.data()) << "the kept viewer took the mail";
+        EXPECT_EQ(cinnosti(prohlizec), cerstve[i]);
+        kept = prohlizec;
+        ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+    }
+}
+
 // The relation whose validity the viewer edits, asked for one mail after
 // another in one session (its statements' plans kept between the calls):
 // the viewer's link when it joins the mail with a contact, else the mail's
