@@ -1543,7 +1543,8 @@ TReaderStatement& WholeStatement(TCursorTable& table, const QByteArray& key, QBy
             evicted = std::min_element(table.Statements.begin(), table.Statements.end(), [](const auto& a, const auto& b) {
                 return a.second.Used < b.second.Used;
             })->first;
-        found = table.Statements.emplace(key, TReaderStatement{"lumra_w" + QByteArray::number(++table.StatementClock)}).first;
+        const QByteArray number = QByteArray::number(++table.StatementClock);
+        found = table.Statements.emplace(key, TReaderStatement{"lumra_w" + number, "lumra_d" + number}).first;
     }
     found->second.Used = ++table.StatementClock;
     return found->second;
@@ -1561,16 +1562,20 @@ struct TWholeRound {
     bool NewPath = false;
     bool InTransaction = false; // the reader's: the read goes under a savepoint
     bool Again = false;         // the statement is made again for a new plan
-    size_t Described = 0;       // the query's description
-    size_t Dropped = 0;         // the statement let go to be made again
-    size_t Made = 0;            // the statement made
-    size_t Read = 0;            // the rows
-    size_t Evicted = 0;         // another statement let go
+    bool MakesDescription = false; // the query's own statement is made
+    size_t DescriptionMade = 0;    // where
+    size_t Described = 0;          // the query's description
+    size_t Dropped = 0;            // the statement let go to be made again
+    size_t Made = 0;               // the statement made
+    size_t Read = 0;               // the rows
+    size_t Evicted = 0;            // another statement let go
+    size_t EvictedDescription = 0; // and its query's own statement
 };
 
 // Writes the round trip: the search path, the savepoint in the reader's open
-// transaction (a failure must not take its cursors), the query described
-// (unless declared without a select around it: the rows describe it), the
+// transaction (a failure must not take its cursors), the query described by
+// its own statement, made at its first read (unless declared without a
+// select around it: the rows describe it), the
 // statement made where the reader has none or its plan is old, the rows, and
 // the statement evicted to make room. The rows of a query with parameters
 // are planned for their values, as the reader plans all of them, except a
@@ -1585,10 +1590,13 @@ void ComposeWhole(cdp_t cdp, const TCursorTable& table, const TCursor& cursor, c
     round.InTransaction = PQtransactionStatus(table.Reader) != PQTRANS_IDLE;
     if (round.InTransaction)
         statements.push_back({"SAVEPOINT lumra_open"});
-    round.Described = statements.size() + 1;
     if (!cursor.Plain) {
-        statements.push_back({cursor.Keyed, &cursor.Params, TPipelined::Prepare});
-        statements.push_back({QByteArray(), nullptr, TPipelined::Describe});
+        round.MakesDescription = !statement.Described;
+        round.DescriptionMade = statements.size();
+        if (round.MakesDescription)
+            statements.push_back({cursor.Keyed, &cursor.Params, TPipelined::Prepare, statement.DescriptionName});
+        round.Described = statements.size();
+        statements.push_back({QByteArray(), nullptr, TPipelined::Describe, statement.DescriptionName});
     }
     round.Again = statement.Made && statement.Runs >= RunsPerPlan;
     round.Dropped = statements.size();
@@ -1609,6 +1617,9 @@ void ComposeWhole(cdp_t cdp, const TCursorTable& table, const TCursor& cursor, c
     round.Evicted = statements.size();
     if (evicted && evicted->Made)
         statements.push_back({"DEALLOCATE " + evicted->Name});
+    round.EvictedDescription = statements.size();
+    if (evicted && evicted->Described)
+        statements.push_back({"DEALLOCATE " + evicted->DescriptionName});
 }
 
 // Runs a statement of the reader's that may fail, keeping the reader's open
@@ -1631,8 +1642,13 @@ void DropWhole(TCursorTable& table, const QByteArray& key, const TWholeRound& ro
         PQclear(PQexec(table.Reader, "ROLLBACK TO SAVEPOINT lumra_open"));
     const bool made = round.Made < round.Read && results[round.Made];
     const bool exists = made || (statement.Made && !(round.Again && results[round.Dropped]));
-    if (exists && PQstatus(table.Reader) == CONNECTION_OK)
-        OnReader(table, round.InTransaction, ("DEALLOCATE " + statement.Name).constData());
+    const bool described = statement.Described || (round.MakesDescription && results[round.DescriptionMade]);
+    if (PQstatus(table.Reader) == CONNECTION_OK) {
+        if (exists)
+            OnReader(table, round.InTransaction, ("DEALLOCATE " + statement.Name).constData());
+        if (described)
+            OnReader(table, round.InTransaction, ("DEALLOCATE " + statement.DescriptionName).constData());
+    }
     table.Statements.erase(key);
 }
 
@@ -1648,20 +1664,25 @@ TWhole ReadWhole(cdp_t cdp, TCursorTable& table, TCursor& cursor)
     const QByteArray key = ShapeKey(whole, cursor.Params);
     QByteArray evicted;
     TReaderStatement& statement = WholeStatement(table, key, evicted);
-    const TReaderStatement* old = evicted.isEmpty() ? nullptr : &table.Statements.at(evicted);
+    TReaderStatement* old = evicted.isEmpty() ? nullptr : &table.Statements.at(evicted);
     TWholeRound round;
     ComposeWhole(cdp, table, cursor, whole, statement, old, round);
     std::vector<TPgResult> results;
     const bool failed = Pipeline(cdp, table.Reader, round.Statements, results);
     NotePath(table, round.Path, round.NewPath, failed);
-    if (old && (!old->Made || results[round.Evicted]))
-        table.Statements.erase(evicted);
+    if (old) {
+        old->Made = old->Made && !results[round.Evicted];
+        old->Described = old->Described && !results[round.EvictedDescription];
+        if (!old->Made && !old->Described)
+            table.Statements.erase(evicted);
+    }
     if (failed) {
         DropWhole(table, key, round, results);
         return TWhole::Afresh;
     }
     statement.Runs = statement.Made && !round.Again ? statement.Runs + 1 : 1;
     statement.Made = true;
+    statement.Described = statement.Described || round.MakesDescription;
     TPgResult& rows = results[round.Read];
     if (Signature(cursor.Plain ? rows.get() : results[round.Described].get()) != cursor.Signature)
         return TWhole::Afresh;

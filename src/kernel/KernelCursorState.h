@@ -170,13 +170,17 @@ struct TCursor : TCursorShape {
     bool Updatable() const { return !Bases.empty(); }
 };
 
-// A statement the reader prepared to read a small query whole; it goes
-// with the reader's connection.
+// A statement the reader prepared to read a small query whole, and the
+// query's own statement its description comes from at each read (the server
+// analyses it again only after a change of what it reads); they go with the
+// reader's connection.
 struct TReaderStatement {
     QByteArray Name;
-    uint64_t Used = 0;  // when it last ran: the oldest go first
-    bool Made = false;  // the reader has it
-    int Runs = 0;       // runs of its plan
+    QByteArray DescriptionName;
+    uint64_t Used = 0;       // when it last ran: the oldest go first
+    bool Made = false;       // the reader has it
+    bool Described = false;  // the reader has the query's own statement
+    int Runs = 0;            // runs of its plan
 };
 
 // The cursors of one handle. A cursor opened outside a transaction of the

@@ -31,24 +31,45 @@ QString HostName(const THostVariable& v)
     return QString::fromUtf8(v.Name, qstrnlen(v.Name, sizeof v.Name));
 }
 
-bool Bind(cdp_t cdp, const TSqlTranslation& t, THostVariable* vars, int count, TBinding& binding)
+// The names of the caller's variables as they are now, to see that a
+// prepared text's match of them still holds.
+QByteArray Names(const THostVariable* vars, int count)
 {
-    binding.Translation = &t;
-    binding.Vars = vars;
-    binding.Slots.assign(size_t(t.hostVariables.size()), -1);
+    QByteArray names;
+    names.reserve(qsizetype(std::max(count, 0)) * qsizetype(sizeof vars->Name));
+    for (int k = 0; k < count; ++k)
+        names.append(vars[k].Name, qsizetype(qstrnlen(vars[k].Name, sizeof vars[k].Name))).append('\0');
+    return names;
+}
+
+// Which of the caller's variables each variable of the translation is.
+bool MatchNames(cdp_t cdp, const TSqlTranslation& t, const THostVariable* vars, int count, std::vector<int>& slots)
+{
+    slots.assign(size_t(t.hostVariables.size()), -1);
     // The names by their folded case, looked up once each: a mass insert
     // binds hundreds of variables, which compared every one with every one
     // cost more than the statement. The last of equal names wins.
-    QHash<QString, int> slots;
-    slots.reserve(std::max(count, 0));
+    QHash<QString, int> named;
+    named.reserve(std::max(count, 0));
     for (int k = 0; k < count; ++k)
-        slots.insert(HostName(vars[k]).toCaseFolded(), k);
+        named.insert(HostName(vars[k]).toCaseFolded(), k);
     for (int i = 0; i < t.hostVariables.size(); ++i) {
-        binding.Slots[size_t(i)] = slots.value(t.hostVariables[i].name.toCaseFolded(), -1);
-        const int slot = binding.Slots[size_t(i)];
-        if (slot < 0)
+        slots[size_t(i)] = named.value(t.hostVariables[i].name.toCaseFolded(), -1);
+        if (slots[size_t(i)] < 0)
             return Fail(cdp, KSE_BAD_ARGUMENT,
                         QStringLiteral("Hostitelská proměnná %1 není definována").arg(t.hostVariables[i].name));
+    }
+    return false;
+}
+
+// The caller's variables can carry the values: their types and storage are
+// read at every run.
+bool CheckSlots(cdp_t cdp, const TBinding& binding)
+{
+    const TSqlTranslation& t = *binding.Translation;
+    const THostVariable* vars = binding.Vars;
+    for (int i = 0; i < t.hostVariables.size(); ++i) {
+        const int slot = binding.Slots[size_t(i)];
         if (!IsSupportedType(vars[slot].Type))
             return Fail(cdp, KSE_BAD_ARGUMENT, QStringLiteral("Hostitelská proměnná %1 má nepodporovaný typ %2")
                                                    .arg(t.hostVariables[i].name).arg(vars[slot].Type));
@@ -57,6 +78,25 @@ bool Bind(cdp_t cdp, const TSqlTranslation& t, THostVariable* vars, int count, T
                         QStringLiteral("Hostitelská proměnná %1 nemá místo pro hodnotu").arg(t.hostVariables[i].name));
     }
     return false;
+}
+
+bool Bind(cdp_t cdp, const TSqlTranslation& t, THostVariable* vars, int count, TBinding& binding)
+{
+    binding.Translation = &t;
+    binding.Vars = vars;
+    return MatchNames(cdp, t, vars, count, binding.Slots) || CheckSlots(cdp, binding);
+}
+
+// A prepared text's variables, matched by their names once while the
+// names stay those it was prepared with.
+bool BindPrepared(cdp_t cdp, const TPreparedText& prepared, TBinding& binding)
+{
+    if (prepared.Names.isEmpty() || prepared.Names != Names(prepared.Vars, prepared.Count))
+        return Bind(cdp, *prepared.Translation, prepared.Vars, prepared.Count, binding);
+    binding.Translation = prepared.Translation.get();
+    binding.Vars = prepared.Vars;
+    binding.Slots = prepared.Slots;
+    return CheckSlots(cdp, binding);
 }
 
 THostVariable& Var(const TBinding& b, int variable)
@@ -215,14 +255,9 @@ std::shared_ptr<const TSqlTranslation> Translated(cdp_t cdp, const QString& text
     }
 }
 
-bool Execute(cdp_t cdp, const QString& text, const TSqlTranslation& t, THostVariable* vars, int count,
-             uint32_t* results, int* resultCount)
+bool ExecuteBound(cdp_t cdp, const QString& text, const TBinding& binding, uint32_t* results, int* resultCount)
 {
-    TBinding binding;
-    if (Bind(cdp, t, vars, count, binding)) {
-        AddStatementContext(cdp, text);
-        return true;
-    }
+    const TSqlTranslation& t = *binding.Translation;
     if (results)
         std::fill(results, results + SQL_RESULT_COUNT, 0u);
     int n = 0;
@@ -239,6 +274,17 @@ bool Execute(cdp_t cdp, const QString& text, const TSqlTranslation& t, THostVari
     if (resultCount)
         *resultCount = std::min(n, SQL_RESULT_COUNT);
     return Ok(cdp);
+}
+
+bool Execute(cdp_t cdp, const QString& text, const TSqlTranslation& t, THostVariable* vars, int count,
+             uint32_t* results, int* resultCount)
+{
+    TBinding binding;
+    if (Bind(cdp, t, vars, count, binding)) {
+        AddStatementContext(cdp, text);
+        return true;
+    }
+    return ExecuteBound(cdp, text, binding, results, resultCount);
 }
 
 // The translation of a text on a logged-in handle; null with the error set.
@@ -262,7 +308,8 @@ bool HostPrepare(cdp_t cdp, const QString& text, tstmt& handle, THostVariable* v
     TBinding binding;
     if (count > 0 && Bind(cdp, *t, vars, count, binding))
         return true;
-    handle = TSqlSession::Of(cdp).AddPrepared({text, t, vars, count});
+    const QByteArray names = count > 0 ? Names(vars, count) : QByteArray();
+    handle = TSqlSession::Of(cdp).AddPrepared({text, t, vars, count, names, std::move(binding.Slots)});
     return Ok(cdp);
 }
 
@@ -347,7 +394,12 @@ bool cd_SQL_exec_prepared(cdp_t cdp, tstmt handle, uint32_t* results, int& resul
     const TPreparedText* prepared = TSqlSession::Of(cdp).Prepared(handle);
     if (!prepared)
         return Fail(cdp, KSE_BAD_ARGUMENT, QStringLiteral("Neplatné číslo připraveného příkazu"));
-    return Execute(cdp, prepared->Text, *prepared->Translation, prepared->Vars, prepared->Count, results, &resultCount);
+    TBinding binding;
+    if (BindPrepared(cdp, *prepared, binding)) {
+        AddStatementContext(cdp, prepared->Text);
+        return true;
+    }
+    return ExecuteBound(cdp, prepared->Text, binding, results, &resultCount);
 }
 
 bool cd_SQL_drop(cdp_t cdp, tstmt handle)

@@ -33,12 +33,16 @@ struct TRoutineInfo {
     QStringList Arguments;   // the names a call's arguments stand for, in order
 };
 
-// A text prepared by a caller: its translation and the caller's host variables.
+// A text prepared by a caller: its translation and the caller's host
+// variables, and which of them each variable of the translation is by the
+// names they had when it was prepared (Names, empty when not matched).
 struct TPreparedText {
     QString Text;
     std::shared_ptr<const TSqlTranslation> Translation;
     THostVariable* Vars = nullptr;
     int Count = 0;
+    QByteArray Names;
+    std::vector<int> Slots;
 };
 
 class TSqlSession {

@@ -1920,6 +1920,75 @@ TEST_F(KernelCursors, ReadWholeMeetsAnotherLoginsChange)
     }
 }
 
+// A query whose row the reader composes (a large value read in pieces) is
+// described at each whole read by a statement of its own, analysed again
+// by the server only after a change of what it reads: opened again without
+// a change it takes the statements it made, and another login's change is
+// met at its next open, which gives the columns a login opening it afresh
+// gets (a type the read's own result would not tell, a column more, a table
+// made again) and writes to the table of now.
+TEST_F(KernelCursors, ReadWholeOfALargeValueMeetsAnotherLoginsChange)
+{
+    cdp_t other = Db.LoginSuperuser();
+    const auto columns = [](cdp_t cdp, tcursnum cursor) {
+        QStringList list;
+        d_table* descriptor = cd_get_table_d(cdp, cursor, CATEG_CURSOR);
+        for (const d_attr& attr : descriptor ? descriptor->attrs : std::vector<d_attr>{})
+            list << QStringLiteral("%1 %2 %3 %4").arg(attr.name).arg(attr.type).arg(attr.specif).arg(attr.size);
+        release_table_d(descriptor);
+        return list.join(QLatin1Char(','));
+    };
+    const char* listed = "SELECT kod, mnozstvi, popis FROM zbozi ORDER BY kod";
+    struct Case {
+        const char* Select;
+        std::vector<const char*> Changes; // by the other login
+        bool Opens;
+    };
+    const Case cases[] = {
+        {listed, {}, true},
+        {listed, {"ALTER TABLE zbozi ALTER COLUMN popis TYPE varchar(40)"}, true},
+        {listed, {"ALTER TABLE zbozi ALTER COLUMN popis TYPE bytea USING convert_to(popis, 'UTF8')"}, true},
+        {"SELECT * FROM zbozi ORDER BY kod", {"ALTER TABLE zbozi ADD COLUMN cena integer"}, true},
+        {listed, {"ALTER TABLE zbozi RENAME COLUMN popis TO poznamka"}, false},
+        {listed,
+            {"DROP TABLE zbozi",
+                "CREATE TABLE zbozi (_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE, kod varchar(10), "
+                "mnozstvi integer, popis text)",
+                "INSERT INTO zbozi (kod, mnozstvi, popis) VALUES ('A', 2, 'nový'), ('B', 3, 'nový')"},
+            true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Changes.empty() ? "no change" : c.Changes.front());
+        ASSERT_FALSE(test::Sql(Cdp, "DROP TABLE IF EXISTS zbozi"));
+        ASSERT_FALSE(CreateTable("zbozi", "kod varchar(10), mnozstvi integer, popis text",
+                                 "(kod, mnozstvi, popis) VALUES ('A', 1, 'první'), ('B', 7, 'druhý')"));
+        EXPECT_FALSE(cd_Close_cursor(Cdp, Reopen(c.Select))) << "read whole, its statements made";
+        const trecnum described = CountOnce("SELECT name FROM pg_prepared_statements WHERE name LIKE 'lumra_d%'");
+        EXPECT_GE(described, 1) << "the query's own statement describes it";
+        for (const char* change : c.Changes)
+            ASSERT_FALSE(test::Sql(other, change));
+        tcursnum cursor = 0;
+        const bool failed = cd_Open_cursor_direct(Cdp, QString::fromUtf8(c.Select), cursor);
+        ASSERT_EQ(failed, !c.Opens) << cd_Sz_error(Cdp);
+        if (failed)
+            continue;
+        cdp_t fresh = Db.LoginSuperuser();
+        tcursnum afresh = 0;
+        ASSERT_FALSE(cd_Open_cursor_direct(fresh, QString::fromUtf8(c.Select), afresh)) << cd_Sz_error(fresh);
+        EXPECT_EQ(columns(Cdp, cursor), columns(fresh, afresh));
+        EXPECT_FALSE(cd_Close_cursor(fresh, afresh));
+        const int32_t five = 5;
+        const t_column_val_descr edit[] = {{2, &five, 4}};
+        EXPECT_FALSE(cd_Write_record_ex(Cdp, cursor, 0, 1, edit)) << cd_Sz_error(Cdp);
+        EXPECT_EQ(test::SqlValue(Cdp, "SELECT mnozstvi FROM zbozi WHERE kod = 'A'"), QStringLiteral("5"));
+        EXPECT_EQ(Count(cursor), 2);
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+        if (c.Changes.empty())
+            EXPECT_EQ(CountOnce("SELECT name FROM pg_prepared_statements WHERE name LIKE 'lumra_d%'"), described)
+                << "opened again, the query takes the statement it made";
+    }
+}
+
 // A cursor read whole keeps its rows when the reader's connection is lost;
 // the query opened again reads through the new connection's statement.
 TEST_F(KernelCursors, ReadWholeOutlivesALostReader)

@@ -804,6 +804,55 @@ TEST_F(KernelSql, PreparedTextsRunAgainWithNewValues)
     EXPECT_TRUE(cd_SQL_drop(Cdp, handle));
 }
 
+// A prepared text matches the caller's variables by their names once and
+// binds them as they are at each run: renamed (another order, another
+// case, a name the text does not have) or retyped since, they are matched
+// and checked again.
+TEST_F(KernelSql, PreparedTextsBindTheVariablesAsTheyAreAtEachRun)
+{
+    THostVars vars;
+    vars.Add("A", HV_INPUT, KT_INT64);
+    vars.Add("B", HV_INPUT, KT_INT64);
+    vars.Add("Result", HV_OUTPUT, KT_STRING, 100);
+    vars.Set("A", "3");
+    vars.Set("B", "2");
+    tstmt handle = 0;
+    ASSERT_FALSE(cd_SQL_host_prepare(Cdp,
+                                     QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<A - :<B)"),
+                                     handle, vars.Data(), vars.Count()));
+    struct Step {
+        const char* NameA; // of the variable holding 3
+        const char* NameB; // of the one holding 2
+        int32_t TypeB;
+        const char* Result; // null: the run fails
+    };
+    const Step steps[] = {
+        {"A", "B", KT_INT64, "Faktura 1"},
+        {"B", "A", KT_INT64, "NULL"},
+        {"a", "b", KT_INT64, "Faktura 1"},
+        {"A", "C", KT_INT64, nullptr},
+        {"A", "B", 99, nullptr},
+        {"A", "B", KT_INT64, "Faktura 1"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.NameA << " " << step.NameB << " " << step.TypeB);
+        THostVariable* v = vars.Data();
+        std::strncpy(v[0].Name, step.NameA, sizeof v[0].Name - 1);
+        std::strncpy(v[1].Name, step.NameB, sizeof v[1].Name - 1);
+        v[1].Type = step.TypeB;
+        vars.Set("Result", "nic");
+        uint32_t results[SQL_RESULT_COUNT];
+        int count = 0;
+        const bool failed = cd_SQL_exec_prepared(Cdp, handle, results, count);
+        ASSERT_EQ(failed, !step.Result);
+        if (failed)
+            EXPECT_EQ(cd_Sz_error(Cdp), KSE_BAD_ARGUMENT);
+        else
+            EXPECT_EQ(vars.Get("Result"), QString::fromLatin1(step.Result));
+    }
+    ASSERT_FALSE(cd_SQL_drop(Cdp, handle));
+}
+
 // The descriptions cd_SQL_get_param_info gave, its block freed.
 std::vector<TSqlParamInfo> ParamInfos(void* block)
 {
