@@ -615,6 +615,70 @@ TEST_F(KernelSql, QueryWithHostVariablesReadWholeIsPlannedForItsValues)
               1u);
 }
 
+// A query with a large value and a host variable, read whole, is described
+// by the reader's statement of its text and parameter types: the variable
+// null at one open and valued at the next keeps that statement, another
+// type of it has a statement of its own, and every open gives the rows of
+// its value and the columns of the table.
+TEST_F(KernelSql, QueryWithALargeValueReadWholeIsDescribedPerParameterTypes)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE ucto.tzbozi (id integer, nazev varchar(20), popis text, "
+                                "_recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO ucto.tzbozi (id, nazev, popis) "
+                                "SELECT n, 'Z' || n, 'popis ' || n FROM generate_series(1, 6) n"));
+    const auto columns = [&](tcursnum cursor) {
+        QStringList list;
+        d_table* descriptor = cd_get_table_d(Cdp, cursor, CATEG_CURSOR);
+        for (const d_attr& attr : descriptor ? descriptor->attrs : std::vector<d_attr>{})
+            list << QStringLiteral("%1 %2 %3").arg(attr.name).arg(attr.type).arg(attr.size);
+        release_table_d(descriptor);
+        return list.join(QLatin1Char(','));
+    };
+    const auto described = [&] {
+        tcursnum cursor = NOOBJECT;
+        trecnum count = 0;
+        EXPECT_FALSE(cd_Open_cursor_direct(
+            Cdp, QStringLiteral("SELECT name FROM pg_prepared_statements WHERE name LIKE 'lumra_d%'"), cursor));
+        EXPECT_FALSE(cd_Rec_cnt(Cdp, cursor, count));
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+        return count;
+    };
+    struct Step {
+        int32_t Type;
+        const char* Od; // null: the null value
+        trecnum Rows;
+        trecnum Described; // the reader's descriptions' statements after it
+    };
+    const Step steps[] = {
+        {KT_INT32, nullptr, 0, 0}, // declared: its analysis
+        {KT_INT32, nullptr, 0, 1}, // read whole, its statements made
+        {KT_INT32, "3", 4, 1},
+        {KT_STRING, "5", 2, 1},
+        {KT_STRING, "5", 2, 2},
+        {KT_INT32, "6", 1, 2},
+    };
+    QString first;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.Type << " " << (step.Od ? step.Od : "NULL"));
+        THostVars vars;
+        vars.Add("Od", HV_INPUT, step.Type, step.Type == KT_STRING ? 10 : 0);
+        vars.Set("Od", step.Od);
+        uint32_t results[SQL_RESULT_COUNT];
+        ASSERT_FALSE(cd_SQL_host_execute(Cdp, QStringLiteral("SELECT id, nazev, popis FROM TZBOZI WHERE id >= :<Od ORDER BY id"),
+                                         results, vars.Data(), vars.Count()))
+            << ServerMessage().toStdString();
+        const tcursnum cursor = tcursnum(int32_t(results[0]));
+        trecnum count = 0;
+        ASSERT_FALSE(cd_Rec_cnt(Cdp, cursor, count));
+        EXPECT_EQ(count, step.Rows);
+        if (first.isEmpty())
+            first = columns(cursor);
+        EXPECT_EQ(columns(cursor), first);
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+        EXPECT_EQ(described(), step.Described);
+    }
+}
+
 // A query opened to read one row by its key (cd_Plan_cursors_by_key) is read
 // whole by its generic plan, made once, and only that read: the reader plans
 // its other reads for their values again, also after a read by a key failed.
