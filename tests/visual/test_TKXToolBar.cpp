@@ -181,6 +181,32 @@ TEST_F(TKXToolBarTest, ANarrowWindowCutsTheRowWithTheOverflowArrow)
     EXPECT_LE(okno.dalsi->geometry().right(), okno.dock->width());
 }
 
+// A kept window hidden keeps its width: a row laid out again meanwhile
+// (a toolbar hidden and shown by the window's settings) stays cut at its
+// edge, and its next showing lays nothing out again.
+TEST_F(TKXToolBarTest, AHiddenWindowShownBeforeKeepsItsRowCut)
+{
+    TOknoSListami okno;
+    okno.dalsi->SetDockRow(0);
+    okno.show();
+    const int okraje = okno.width() - okno.dock->width();
+    okno.resize(okno.hlavni->sizeHint().width() + okno.dalsi->minimumSizeHint().width() + 4 + okraje, okno.height());
+    QApplication::processEvents();
+    const QRect hlavni = okno.hlavni->geometry();
+    const QRect dalsi = okno.dalsi->geometry();
+    ASSERT_LT(dalsi.width(), okno.dalsi->sizeHint().width());
+    okno.hide();
+    okno.hlavni->hide();
+    okno.hlavni->show();
+    EXPECT_EQ(okno.hlavni->geometry(), hlavni);
+    EXPECT_EQ(okno.dalsi->geometry(), dalsi);
+    okno.show();
+    QApplication::processEvents();
+    EXPECT_EQ(okno.hlavni->geometry(), hlavni);
+    EXPECT_EQ(okno.dalsi->geometry(), dalsi);
+    EXPECT_LE(okno.dalsi->geometry().right(), okno.dock->width());
+}
+
 TEST_F(TKXToolBarTest, LayoutIsWrittenForToolbarAndEveryItem)
 {
     TOknoSListami okno;

@@ -232,10 +232,13 @@ int TKXDock::VyskaRadku(const std::vector<TKXToolBar*>& toolbary)
 }
 
 // Where a row's toolbars go along it and how wide: each at its position,
-// as wide as its buttons need. A row longer than the shown dock is packed
-// and its toolbars narrowed from the row's end back, so that the row ends
-// at the dock's edge and the narrowed ones show their overflow arrow
-// instead of buttons cut off by the window.
+// as wide as its buttons need. A row longer than the dock shown (or shown
+// before: a kept window hidden keeps its width, and a row laid out wide
+// while it is hidden would be narrowed again at its next showing, every
+// button shown and hidden again and the overflow menu filled twice) is
+// packed and its toolbars narrowed from the row's end back, so that the
+// row ends at the dock's edge and the narrowed ones show their overflow
+// arrow instead of buttons cut off by the window.
 std::vector<TKXDock::TMisto> TKXDock::RozvrhRadku(const std::vector<TKXToolBar*>& toolbary) const
 {
     std::vector<TMisto> mista;
@@ -244,7 +247,7 @@ std::vector<TKXDock::TMisto> TKXDock::RozvrhRadku(const std::vector<TKXToolBar*>
         mista.push_back({std::max(x, toolbar->DockPos()), toolbar->sizeHint().width()});
         x = mista.back().X + mista.back().Sirka;
     }
-    if (!isVisible() || x <= width())
+    if (!(isVisible() || FZobrazen) || x <= width())
         return mista;
     int presah = -width();
     for (const TMisto& misto : mista)
@@ -311,6 +314,12 @@ void TKXDock::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     Rozmisti();
+}
+
+void TKXDock::showEvent(QShowEvent* event)
+{
+    FZobrazen = true;
+    QWidget::showEvent(event);
 }
 
 bool TKXDock::event(QEvent* event)

@@ -79,6 +79,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -93,6 +94,9 @@ private:
     // Toolbars go with the dock or before it.
     std::vector<QPointer<TKXToolBar>> FToolbary;
     bool FRozmistuje = false;
+    // Shown once: its width is its window's, also while the window is
+    // hidden (a kept window keeps its size until it is shown again).
+    bool FZobrazen = false;
 };
 
 // The popup menu of the system's windows.
