@@ -10,6 +10,7 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/queries/TKWQueryProdukt.h"
 #include "platform/AppContext.h"
 #include "platform/DateUtils.h"
 #include "platform/Exception.h"
@@ -100,9 +101,13 @@ QString TKWQueryRadekDokov::SqlRadku()
         "  (SELECT Count(*) from TPROMJ where ID_PRODU_PROMJ = ID_PRODU_DOKOV) as POC_ALT_MJ_DOKOV, \r\n"
         "  (SELECT DEC_MNOZ_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV ) as DEC_MNOZ_PRODU,\r\n"
         "  (SELECT DEC_CENA_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV ) as DEC_CENA_PRODU,\r\n"
-        "  TDOKOV.* \r\n"
-        "from  TDOKOV \r\n"
-        "where ID_DOKOV=:<ParID");
+        "  (SELECT ")
+        + TKWQueryProdukt::SqlVerze(QStringLiteral("vo"), QStringLiteral("vp"))
+        + QStringLiteral(" from TOBJCT vo, TPRODU vp where vo.ID_OBJCT = ID_PRODU_DOKOV and vp.ID_PRODU = ID_PRODU_DOKOV)"
+                         " as VERZE_PRODU_DOKOV,\r\n"
+                         "  TDOKOV.* \r\n"
+                         "from  TDOKOV \r\n"
+                         "where ID_DOKOV=:<ParID");
 }
 
 TKEditaceDokov TKWQueryRadekDokov::PravidlaEditace(const TKPodkladyEditaceDokov& p)
@@ -226,6 +231,12 @@ QString TKWQueryRadekDokov::Text(const QString& jmeno) const
 QString TKWQueryRadekDokov::GetIdProdu()
 {
     return Text(QStringLiteral("ID_PRODU_DOKOV"));
+}
+
+QString TKWQueryRadekDokov::VerzeProduktu() const
+{
+    const TField* verze = State() == TDataSetState::dsBrowse ? FindField(QStringLiteral("VERZE_PRODU_DOKOV")) : nullptr;
+    return verze ? verze->AsString() : QString();
 }
 
 QString TKWQueryRadekDokov::GetIdPredm()

@@ -111,6 +111,10 @@ public:
     QString DejNazevPoleHlavicky() const { return NazevPoleHlavicky(FDruh); }
     QString DejMenuHlavicky();
     QString GetIdProdu();
+    // The version of the row's product (TKWQueryProdukt::SqlVerze) as the
+    // row's read found it, for a row in browse (empty: none, no product, a
+    // product the user may not read, or a row being edited).
+    QString VerzeProduktu() const;
     QString GetIdPredm();
     double GetMnozDL();
     Currency GetCenaObjed();
