@@ -418,9 +418,43 @@ TEST(TKWQueryRadekDokovSql, ItemTextReadsTheItemWithItsComputedUnitsAndDecimals)
                   "  (SELECT Count(*) from TPROMJ where ID_PRODU_PROMJ = ID_PRODU_DOKOV) as POC_ALT_MJ_DOKOV, \r\n"
                   "  (SELECT DEC_MNOZ_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV ) as DEC_MNOZ_PRODU,\r\n"
                   "  (SELECT DEC_CENA_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV ) as DEC_CENA_PRODU,\r\n"
+                  "  (SELECT CAST(vo.xmin AS varchar(12)) || CAST(vo.ctid AS varchar(24)) || '/' || "
+                  "CAST(vp.xmin AS varchar(12)) || CAST(vp.ctid AS varchar(24)) from TOBJCT vo, TPRODU vp "
+                  "where vo.ID_OBJCT = ID_PRODU_DOKOV and vp.ID_PRODU = ID_PRODU_DOKOV) as VERZE_PRODU_DOKOV,\r\n"
                   "  TDOKOV.* \r\n"
                   "from  TDOKOV \r\n"
                   "where ID_DOKOV=:<ParID"));
+}
+
+// The row's read gives the version of its product's rows: the same while
+// neither row changes, another after a change of either (even one that
+// writes the same values), none for a row without a product or in edit.
+TEST_F(TKWQueryRadekDokovTest, TheRowReadsItsProductsVersionWhichEveryChangeOfItsRowsChanges)
+{
+    const QString id = Polozka(QStringLiteral("ID_OBJED_DOKOV"), OtevriHlavicku(QStringLiteral("OBDMSMBZ")));
+    const auto verze = [&] {
+        auto r = Radek(id);
+        return r->VerzeProduktu();
+    };
+    const QString prvni = verze();
+    EXPECT_FALSE(prvni.isEmpty());
+    EXPECT_EQ(verze(), prvni);
+    QStringList videne{prvni};
+    for (const char* zmena : {"UPDATE TOBJCT SET NAZEV_OBJCT = NAZEV_OBJCT WHERE ID_OBJCT = %1",
+                              "UPDATE TPRODU SET MER_JED_PRODU = MER_JED_PRODU WHERE ID_PRODU = %1"}) {
+        SCOPED_TRACE(zmena);
+        Pg(QString::fromLatin1(zmena).arg(produkt));
+        const QString dalsi = verze();
+        EXPECT_FALSE(dalsi.isEmpty());
+        EXPECT_FALSE(videne.contains(dalsi)) << dalsi.toStdString();
+        videne << dalsi;
+    }
+    auto r = Radek(id);
+    r->Edit();
+    EXPECT_EQ(r->VerzeProduktu(), QString());
+    r->Cancel();
+    Pg(QStringLiteral("UPDATE TDOKOV SET ID_PRODU_DOKOV = NULL WHERE ID_DOKOV = %1").arg(id));
+    EXPECT_EQ(verze(), QString());
 }
 
 TEST_F(TKWQueryRadekDokovTest, OpenItemShowsItsUnitsAndTheUserAnswersForUnsavedChanges)

@@ -103,6 +103,15 @@ protected:
         return s;
     }
 
+    // Another session of the branch, connected.
+    std::unique_ptr<TKSQLConnection> DruhaRelace() const
+    {
+        std::unique_ptr<TKSQLConnection> druha = test::NoveSpojeni(db.ServerName());
+        druha->SetApplication(branch->Application());
+        druha->SetConnected(true);
+        return druha;
+    }
+
     // What the window and its product query show of the row's product.
     static std::string StavProduktu(TFormRadekDokladuDokov& o)
     {
@@ -453,9 +462,7 @@ TEST_F(FrmRadekDokladuDokovTest, ARowAnotherSessionHoldsLeavesTheWindowBrowsing)
     const QString dodaci = Hlavicka(QStringLiteral("OBDODLVY"));
     const QString radek = Polozka(QStringLiteral("ID_DOLIS_DOKOV"), dodaci);
     Obsah(QStringLiteral("OBDODLVY"), dodaci);
-    std::unique_ptr<TKSQLConnection> druha = test::NoveSpojeni(db.ServerName());
-    druha->SetApplication(branch->Application());
-    druha->SetConnected(true);
+    std::unique_ptr<TKSQLConnection> druha = DruhaRelace();
     ASSERT_TRUE(druha->Connected());
     TKWQuery drzitel;
     drzitel.SetConnection(druha.get());
@@ -844,9 +851,7 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorShowsAnotherSessionsChangesOfTheSame
     const QString objednavka = Hlavicka(QStringLiteral("OBDMSMBZ"));
     Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
     Obsah(QStringLiteral("OBDMSMBZ"), objednavka);
-    std::unique_ptr<TKSQLConnection> druha = test::NoveSpojeni(db.ServerName());
-    druha->SetApplication(branch->Application());
-    druha->SetConnected(true);
+    std::unique_ptr<TKSQLConnection> druha = DruhaRelace();
     ASSERT_TRUE(druha->Connected());
     TKWQuery drzitel;
     drzitel.SetConnection(druha.get());
