@@ -420,7 +420,7 @@ TEST(TKWQueryRadekDokovSql, ItemTextReadsTheItemWithItsComputedUnitsAndDecimals)
                   "  (SELECT DEC_CENA_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV ) as DEC_CENA_PRODU,\r\n"
                   "  (SELECT CAST(vo.xmin AS varchar(12)) || CAST(vo.ctid AS varchar(24)) || '/' || "
                   "CAST(vp.xmin AS varchar(12)) || CAST(vp.ctid AS varchar(24)) from TOBJCT vo, TPRODU vp "
-                  "where vo.ID_OBJCT = ID_PRODU_DOKOV and vp.ID_PRODU = ID_PRODU_DOKOV) as VERZE_PRODU_DOKOV,\r\n"
+                  "where vo.ID_OBJCT = ID_PRODU_DOKOV and vp.ID_PRODU = ID_PRODU_DOKOV) as VERZE_PRODU,\r\n"
                   "  TDOKOV.* \r\n"
                   "from  TDOKOV \r\n"
                   "where ID_DOKOV=:<ParID"));

@@ -104,7 +104,7 @@ QString TKWQueryRadekDokov::SqlRadku()
         "  (SELECT ")
         + TKWQueryProdukt::SqlVerze(QStringLiteral("vo"), QStringLiteral("vp"))
         + QStringLiteral(" from TOBJCT vo, TPRODU vp where vo.ID_OBJCT = ID_PRODU_DOKOV and vp.ID_PRODU = ID_PRODU_DOKOV)"
-                         " as VERZE_PRODU_DOKOV,\r\n"
+                         " as VERZE_PRODU,\r\n"
                          "  TDOKOV.* \r\n"
                          "from  TDOKOV \r\n"
                          "where ID_DOKOV=:<ParID");
@@ -235,7 +235,7 @@ QString TKWQueryRadekDokov::GetIdProdu()
 
 QString TKWQueryRadekDokov::VerzeProduktu() const
 {
-    const TField* verze = State() == TDataSetState::dsBrowse ? FindField(QStringLiteral("VERZE_PRODU_DOKOV")) : nullptr;
+    const TField* verze = State() == TDataSetState::dsBrowse ? FindField(QStringLiteral("VERZE_PRODU")) : nullptr;
     return verze ? verze->AsString() : QString();
 }
 
