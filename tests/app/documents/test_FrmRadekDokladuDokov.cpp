@@ -990,6 +990,7 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorShowsTheProductWithTheUsersRightsAsT
     obsah.reset();
     hlavicka.reset();
     TKSessionContext::Current().SetSession(session.get());
+    Pg(QStringLiteral("CALL GLINF_SetString('LUMRAVIA', 'PRAVA_NAPUL', '')"));
 }
 
 // The kept editor's row query serves the next row and holds nothing of the
