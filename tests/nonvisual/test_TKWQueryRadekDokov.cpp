@@ -418,9 +418,101 @@ TEST(TKWQueryRadekDokovSql, ItemTextReadsTheItemWithItsComputedUnitsAndDecimals)
                   "  (SELECT Count(*) from TPROMJ where ID_PRODU_PROMJ = ID_PRODU_DOKOV) as POC_ALT_MJ_DOKOV, \r\n"
                   "  (SELECT DEC_MNOZ_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV ) as DEC_MNOZ_PRODU,\r\n"
                   "  (SELECT DEC_CENA_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV ) as DEC_CENA_PRODU,\r\n"
+                  "  (SELECT CAST(vo.xmin AS varchar(12)) || CAST(vo.ctid AS varchar(24)) || '/' || "
+                  "CAST(vp.xmin AS varchar(12)) || CAST(vp.ctid AS varchar(24)) from TOBJCT vo, TPRODU vp "
+                  "where vo.ID_OBJCT = ID_PRODU_DOKOV and vp.ID_PRODU = ID_PRODU_DOKOV) as VERZE_PRODU,\r\n"
+                  "  Exists (SELECT 1 from TDOKOW where ID_DOKOW = ID_DOKOV) as ROZ_EXISTUJE,\r\n"
+                  "  (SELECT ID_REALIZATOR_DOKOW from TDOKOW where ID_DOKOW = ID_DOKOV) as ROZ_REALIZATOR,\r\n"
+                  "  (SELECT ID_PRODEJCE_DOKOW from TDOKOW where ID_DOKOW = ID_DOKOV) as ROZ_PRODEJCE,\r\n"
+                  "  (SELECT ID_ODMENA_REAL_DOKOW from TDOKOW where ID_DOKOW = ID_DOKOV) as ROZ_ODMENA_REAL,\r\n"
+                  "  (SELECT ID_ODMENA_PROD_DOKOW from TDOKOW where ID_DOKOW = ID_DOKOV) as ROZ_ODMENA_PROD,\r\n"
+                  "  (SELECT SAZ_PROVIZ_REAL_DOKOW from TDOKOW where ID_DOKOW = ID_DOKOV) as ROZ_SAZBA_REAL,\r\n"
+                  "  (SELECT SAZ_PROVIZ_PRODE_DOKOW from TDOKOW where ID_DOKOW = ID_DOKOV) as ROZ_SAZBA_PROD,\r\n"
+                  "  (SELECT CAST_PROVIZ_REAL_NM_DOKOW from TDOKOW where ID_DOKOW = ID_DOKOV) as ROZ_CASTKA_REAL,\r\n"
+                  "  (SELECT CAST_PROVIZ_PRODE_NM_DOKOW from TDOKOW where ID_DOKOW = ID_DOKOV) as ROZ_CASTKA_PROD,\r\n"
+                  "  (SELECT DAT_DODATECNE_DOKOW from TDOKOW where ID_DOKOW = ID_DOKOV) as ROZ_DODATECNE,\r\n"
+                  "  (SELECT EXT_KOMENT_DOKOW from TDOKOW where ID_DOKOW = ID_DOKOV) as ROZ_KOMENT,\r\n"
                   "  TDOKOV.* \r\n"
                   "from  TDOKOV \r\n"
                   "where ID_DOKOV=:<ParID"));
+}
+
+// The row's read gives the version of its product's rows: the same while
+// neither row changes, another after a change of either (even one that
+// writes the same values), none for a row without a product or in edit.
+TEST_F(TKWQueryRadekDokovTest, TheRowReadsItsProductsVersionWhichEveryChangeOfItsRowsChanges)
+{
+    const QString id = Polozka(QStringLiteral("ID_OBJED_DOKOV"), OtevriHlavicku(QStringLiteral("OBDMSMBZ")));
+    const auto verze = [&] {
+        auto r = Radek(id);
+        return r->VerzeProduktu();
+    };
+    const QString prvni = verze();
+    EXPECT_FALSE(prvni.isEmpty());
+    EXPECT_EQ(verze(), prvni);
+    QStringList videne{prvni};
+    for (const char* zmena : {"UPDATE TOBJCT SET NAZEV_OBJCT = NAZEV_OBJCT WHERE ID_OBJCT = %1",
+                              "UPDATE TPRODU SET MER_JED_PRODU = MER_JED_PRODU WHERE ID_PRODU = %1"}) {
+        SCOPED_TRACE(zmena);
+        Pg(QString::fromLatin1(zmena).arg(produkt));
+        const QString dalsi = verze();
+        EXPECT_FALSE(dalsi.isEmpty());
+        EXPECT_FALSE(videne.contains(dalsi)) << dalsi.toStdString();
+        videne << dalsi;
+    }
+    auto r = Radek(id);
+    r->Edit();
+    EXPECT_EQ(r->VerzeProduktu(), QString());
+    r->Cancel();
+    Pg(QStringLiteral("UPDATE TDOKOV SET ID_PRODU_DOKOV = NULL WHERE ID_DOKOV = %1").arg(id));
+    EXPECT_EQ(verze(), QString());
+}
+
+// The open takes the item's extension row from the item's own read; it
+// answers as the extension row's read alone does: for no extension row, an
+// empty one, and one of every value (the comment trimmed as the read alone
+// trims it).
+TEST_F(TKWQueryRadekDokovTest, TheOpenReadsTheExtensionRowAsItsReadAloneDoes)
+{
+    const QString objednavka = OtevriHlavicku(QStringLiteral("OBDMSMBZ"));
+    const QString osoba = Hodnota(QStringLiteral("SELECT CREATE_OBJCT('OBSUOS', 'Realizátor')"));
+    const QString odmena = Hodnota(QStringLiteral("SELECT CREATE_OBJCT('OBSUOS', 'Odměna')"));
+    const struct {
+        const char* pripad;
+        QString rozsireni;
+    } pripady[] = {
+        {"no extension row", QString()},
+        {"an empty extension row", QStringLiteral("INSERT INTO TDOKOW (ID_DOKOW) VALUES (%1)")},
+        {"every value",
+         QStringLiteral("INSERT INTO TDOKOW (ID_DOKOW, ID_REALIZATOR_DOKOW, ID_PRODEJCE_DOKOW, ID_ODMENA_REAL_DOKOW, "
+                        "ID_ODMENA_PROD_DOKOW, SAZ_PROVIZ_REAL_DOKOW, SAZ_PROVIZ_PRODE_DOKOW, CAST_PROVIZ_REAL_NM_DOKOW, "
+                        "CAST_PROVIZ_PRODE_NM_DOKOW, DAT_DODATECNE_DOKOW, EXT_KOMENT_DOKOW) VALUES (%1, %2, %2, %3, %3, "
+                        "2.5, 1.25, 120.5, 60.25, '2026-03-15', '  Pozn. k řádku  ')")},
+    };
+    const auto stav = [](TKWQueryRadekDokov& r) {
+        return QStringList{r.IdRealizatora(),
+                           r.IdProdejce(),
+                           r.IdOdmenaReal,
+                           r.IdOdmenaProd,
+                           QString::number(r.SazbaReal()),
+                           QString::number(r.SazbaProd()),
+                           QString::number(r.CastkaReal().ToDouble()),
+                           QString::number(r.CastkaProd().ToDouble()),
+                           QString::number(double(r.DatDodatecne)),
+                           r.ExtKoment}
+            .join(u'|')
+            .toStdString();
+    };
+    for (const auto& pripad : pripady) {
+        SCOPED_TRACE(pripad.pripad);
+        const QString id = Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+        if (!pripad.rozsireni.isEmpty())
+            Pg(pripad.rozsireni.arg(id, osoba, odmena));
+        auto r = Radek(id);
+        const std::string sRadkem = stav(*r);
+        r->NactiZaznamZTDOKOW(id);
+        EXPECT_EQ(sRadkem, stav(*r));
+    }
 }
 
 TEST_F(TKWQueryRadekDokovTest, OpenItemShowsItsUnitsAndTheUserAnswersForUnsavedChanges)

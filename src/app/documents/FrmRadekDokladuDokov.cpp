@@ -1054,6 +1054,8 @@ bool TFormRadekDokladuDokov::MaProdukt(const QString& idProdu) const
 // hidden, so that the next opening reads its product into the fields it
 // has; until then nothing of it is taken as read (FProduktDotazu is empty),
 // and a first row without a product closes it, as a new window has it.
+// The row read with the version of the product the query holds takes the
+// query's row as read anew.
 void TFormRadekDokladuDokov::OtevriProdukt(const QString& idProdu)
 {
     if (idProdu.isEmpty()) {
@@ -1066,12 +1068,25 @@ void TFormRadekDokladuDokov::OtevriProdukt(const QString& idProdu)
     FProduktDotazu.clear();
     FUdajeProduktu.Id.clear();
     try {
-        FQueProdukt->OtevriObjekt(idProdu);
+        if (ProduktNezmenen(idProdu))
+            FQueProdukt->OtevriNezmeneny(idProdu);
+        else
+            FQueProdukt->OtevriObjekt(idProdu);
         FProduktDotazu = idProdu;
     } catch (std::exception& e) {
         FQueProdukt->Close();
         ZpracujVyjimku(e, nullptr, QStringLiteral("NactiProdukt"));
     }
+}
+
+// Whether the product query holds the row's product as the row's read found
+// it: the same versions of its rows, read by the row query just now.
+bool TFormRadekDokladuDokov::ProduktNezmenen(const QString& idProdu) const
+{
+    if (!FQueProdukt->Active() || FQueProdukt->IsEmpty() || FQueRadek->GetIdProdu() != idProdu)
+        return false;
+    const QString verze = FQueRadek->VerzeProduktu();
+    return !verze.isEmpty() && verze == Text(FQueProdukt.get(), QStringLiteral("VERZE_PRODU"));
 }
 
 // The purpose combo asks the class as the row's product changes, before the

@@ -165,6 +165,7 @@ private:
     void PoPosunu();
     // What was read of the product at once, none when nothing was.
     void OtevriProdukt(const QString& idProdu);
+    bool ProduktNezmenen(const QString& idProdu) const;
     QString TridaProduktu(const QString& idProdu);
     std::optional<KRadkyDokladu::TKUdajeProduktuDokov> NactiProdukt(const QString& idProdu);
     bool MaProdukt(const QString& idProdu) const;

@@ -547,6 +547,14 @@ void TKWQuery::CtiOdZacatku()
     Requery(false);
 }
 
+void TKWQuery::PrevezmiRadekZnovu()
+{
+    FNazvyObjektu.clear();
+    ZapomenPrava();
+    DataEvent(TDataEvent::deDataSetChange, 0);
+    DoAfterScroll();
+}
+
 void TKWQuery::InternalRefresh()
 {
     const TDateTime start = Now();

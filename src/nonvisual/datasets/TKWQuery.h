@@ -206,6 +206,10 @@ protected:
     // it (the names and rights asked again), without the refresh's search
     // for the row it stood on.
     void CtiOdZacatku();
+    // The row held taken as CtiOdZacatku would read it again, for a caller
+    // that knows it unchanged on the server: no cursor, but the names and
+    // rights are asked again and the row's events run as after a read.
+    void PrevezmiRadekZnovu();
 
 private:
     void PrevezmiZeSpojeni(TKSQLConnection* session);

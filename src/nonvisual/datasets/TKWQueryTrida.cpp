@@ -226,6 +226,18 @@ void TKWQueryTrida::OtevriObjekt(const QString& id)
     CtiOdZacatku();
 }
 
+void TKWQueryTrida::OtevriNezmeneny(const QString& id)
+{
+    if (id.isEmpty() || State() != TDataSetState::dsBrowse || IsEmpty() || id != IdText() || UlozenyParId != id) {
+        OtevriObjekt(id);
+        return;
+    }
+    OverPrihlaseni();
+    Stabilizuj();
+    NastavObjekt(id);
+    PrevezmiRadekZnovu();
+}
+
 QString TKWQueryTrida::GetNazevObjektu()
 {
     if (!FldNazevObjct)

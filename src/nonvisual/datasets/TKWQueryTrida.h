@@ -80,6 +80,12 @@ public:
     // does, but an empty answer (a row the user may not read) is no fault,
     // as it is none for an open.
     void OtevriObjekt(const QString& id);
+    // OtevriObjekt of the object the query holds in browse, which the caller
+    // knows unchanged since it was read (the versions of its rows read with
+    // another statement): the row stays, what its read derives from the
+    // login, the rights, the names and the time is derived anew. Any other
+    // query reads as OtevriObjekt does.
+    void OtevriNezmeneny(const QString& id);
     QString DejIdProUsrInfo() override;
     void RefrAktObj() override;
     void PripojFieldy(bool init) override;

@@ -346,6 +346,15 @@ QString TKWQueryProdukt::SqlUcet()
     return QStringLiteral("( SELECT UCET_UDOUC from TUDOUC where ") + PodminkaUctu + QStringLiteral(" )");
 }
 
+QString TKWQueryProdukt::SqlVerze(const QString& objekt, const QString& produkt)
+{
+    const auto verze = [](const QString& tabulka) {
+        return QStringLiteral("CAST(") + tabulka + QStringLiteral(".xmin AS varchar(12)) || CAST(") + tabulka
+               + QStringLiteral(".ctid AS varchar(24))");
+    };
+    return verze(objekt) + QStringLiteral(" || '/' || ") + verze(produkt);
+}
+
 QString TKWQueryProdukt::NactiUcet(const QString& idProduktu)
 {
     return KConnection(this)->DejSQLStr(QStringLiteral("SET :Result = ") + SqlUcet(), QString(), {ArgProdukt(idProduktu)});

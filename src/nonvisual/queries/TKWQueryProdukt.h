@@ -73,6 +73,11 @@ public:
     // no more; ignored once the row's account is read or set.
     void PrevezmiUcet(const QString& ucet);
     static QString SqlUcet();
+    // The version of a product's rows of TOBJCT and TPRODU (the tables
+    // given by their names or aliases): their row versions, which every
+    // change of either row changes, so that equal versions read by two
+    // statements mean the same row data.
+    static QString SqlVerze(const QString& objekt, const QString& produkt);
     QChar DejProdejnost();
     void SetProdejnost(QChar prodejnost);
     QString DejExclOdberatele();

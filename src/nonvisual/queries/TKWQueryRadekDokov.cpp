@@ -10,14 +10,17 @@
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
 #include "nonvisual/model/TKUserLumra.h"
+#include "nonvisual/queries/TKWQueryProdukt.h"
 #include "platform/AppContext.h"
 #include "platform/DateUtils.h"
 #include "platform/Exception.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -30,6 +33,71 @@ const QString Zahajena = QStringLiteral("coalesce(START_SMLOU <= CURRENT_TIMESTA
 // columns; they are never inserted.
 const std::array<const char*, 4> VypocteneSloupce = {"MER_JED_ZAKL_DOKOV", "MER_JED_ALTER_DOKOV",
                                                      "MNOZ_DL_ALT_DOKOV", "POC_ALT_MJ_DOKOV"};
+
+// The item's extension row (TDOKOW): each column with the name its value
+// has in the item's read (SqlRadku) and in a read of the row alone.
+struct TSloupecRozsireni {
+    const char* Sloupec;
+    const char* Jmeno;
+    int Typ;
+};
+const std::array<TSloupecRozsireni, 10> SloupceRozsireni = {{
+    {"ID_REALIZATOR_DOKOW", "ROZ_REALIZATOR", KT_INT64},
+    {"ID_PRODEJCE_DOKOW", "ROZ_PRODEJCE", KT_INT64},
+    {"ID_ODMENA_REAL_DOKOW", "ROZ_ODMENA_REAL", KT_INT64},
+    {"ID_ODMENA_PROD_DOKOW", "ROZ_ODMENA_PROD", KT_INT64},
+    {"SAZ_PROVIZ_REAL_DOKOW", "ROZ_SAZBA_REAL", KT_FLOAT},
+    {"SAZ_PROVIZ_PRODE_DOKOW", "ROZ_SAZBA_PROD", KT_FLOAT},
+    {"CAST_PROVIZ_REAL_NM_DOKOW", "ROZ_CASTKA_REAL", KT_FLOAT},
+    {"CAST_PROVIZ_PRODE_NM_DOKOW", "ROZ_CASTKA_PROD", KT_FLOAT},
+    {"DAT_DODATECNE_DOKOW", "ROZ_DODATECNE", KT_TIMESTAMP},
+    {"EXT_KOMENT_DOKOW", "ROZ_KOMENT", KT_TEXT},
+}};
+// Whether the item has its extension row, by the same name in both reads.
+const char* const JmenoExistence = "ROZ_EXISTUJE";
+
+// The extension row's columns within the item's read.
+QString SqlRozsireniSRadkem()
+{
+    QString sql = QStringLiteral("  Exists (SELECT 1 from TDOKOW where ID_DOKOW = ID_DOKOV) as ") + QLatin1String(JmenoExistence)
+                  + QStringLiteral(",\r\n");
+    for (const TSloupecRozsireni& s : SloupceRozsireni)
+        sql += QStringLiteral("  (SELECT ") + QLatin1String(s.Sloupec)
+               + QStringLiteral(" from TDOKOW where ID_DOKOW = ID_DOKOV) as ") + QLatin1String(s.Jmeno)
+               + QStringLiteral(",\r\n");
+    return sql;
+}
+
+// The extension row read alone: aggregates answer one row also when the
+// item has none.
+QString SqlRozsireni()
+{
+    QStringList sloupce{QStringLiteral("count(*) > 0")};
+    QStringList promenne{QStringLiteral(":>") + QLatin1String(JmenoExistence)};
+    for (const TSloupecRozsireni& s : SloupceRozsireni) {
+        sloupce << QStringLiteral("max(") + QLatin1String(s.Sloupec) + u')';
+        promenne << QStringLiteral(":>") + QLatin1String(s.Jmeno);
+    }
+    return QStringLiteral("SELECT ") + sloupce.join(QStringLiteral(", ")) + QStringLiteral("\r\ninto ")
+           + promenne.join(QStringLiteral(", ")) + QStringLiteral("\r\nFROM TDOKOW WHERE ID_DOKOW = :<IdRadku");
+}
+
+// A value of the item's read as the read alone gives it.
+QVariant HodnotaRozsireni(const TField& pole, int typ)
+{
+    if (pole.IsNull())
+        return {};
+    switch (typ) {
+    case KT_INT64:
+        return pole.AsLargeInt();
+    case KT_FLOAT:
+        return pole.AsFloat();
+    case KT_TIMESTAMP:
+        return double(FromQDateTime(pole.AsDateTime()));
+    default:
+        return pole.AsString();
+    }
+}
 
 QChar PrvniPismeno(const QString& text, QChar dflt)
 {
@@ -100,9 +168,14 @@ QString TKWQueryRadekDokov::SqlRadku()
         "  (SELECT Count(*) from TPROMJ where ID_PRODU_PROMJ = ID_PRODU_DOKOV) as POC_ALT_MJ_DOKOV, \r\n"
         "  (SELECT DEC_MNOZ_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV ) as DEC_MNOZ_PRODU,\r\n"
         "  (SELECT DEC_CENA_PRODU from TPRODU where ID_PRODU = ID_PRODU_DOKOV ) as DEC_CENA_PRODU,\r\n"
-        "  TDOKOV.* \r\n"
-        "from  TDOKOV \r\n"
-        "where ID_DOKOV=:<ParID");
+        "  (SELECT ")
+        + TKWQueryProdukt::SqlVerze(QStringLiteral("vo"), QStringLiteral("vp"))
+        + QStringLiteral(" from TOBJCT vo, TPRODU vp where vo.ID_OBJCT = ID_PRODU_DOKOV and vp.ID_PRODU = ID_PRODU_DOKOV)"
+                         " as VERZE_PRODU,\r\n")
+           + SqlRozsireniSRadkem()
+           + QStringLiteral("  TDOKOV.* \r\n"
+                            "from  TDOKOV \r\n"
+                            "where ID_DOKOV=:<ParID");
 }
 
 TKEditaceDokov TKWQueryRadekDokov::PravidlaEditace(const TKPodkladyEditaceDokov& p)
@@ -228,6 +301,12 @@ QString TKWQueryRadekDokov::GetIdProdu()
     return Text(QStringLiteral("ID_PRODU_DOKOV"));
 }
 
+QString TKWQueryRadekDokov::VerzeProduktu() const
+{
+    const TField* verze = State() == TDataSetState::dsBrowse ? FindField(QStringLiteral("VERZE_PRODU")) : nullptr;
+    return verze ? verze->AsString() : QString();
+}
+
 QString TKWQueryRadekDokov::GetIdPredm()
 {
     return Text(QStringLiteral("ID_PREDM_DOKOV"));
@@ -311,6 +390,13 @@ void TKWQueryRadekDokov::DoBeforeOpen()
                 + QStringLiteral("\").\r\nŘádek(obsah) proto nelze otevřít"));
     ObnovZnackyPoli();
     TKWQuery::DoBeforeOpen();
+    FOtevira = true;
+}
+
+void TKWQueryRadekDokov::DoAfterOpen()
+{
+    TKWQuery::DoAfterOpen();
+    FOtevira = false;
 }
 
 void TKWQueryRadekDokov::ZapamatujZnackyPoli()
@@ -522,39 +608,47 @@ void TKWQueryRadekDokov::DoAfterDelete()
 
 void TKWQueryRadekDokov::NactiZaznamZTDOKOW(const QString& idRadku)
 {
+    // Typed host variables: the read asks the server for no description of
+    // its parameters first, one round trip alone.
+    std::optional<TKHostVars> rozsireni;
+    if (!idRadku.isEmpty()) {
+        rozsireni.emplace(TKSQLArgs{SQLArgId(QStringLiteral("IdRadku"), idRadku)});
+        rozsireni->AddOutput(QLatin1String(JmenoExistence), KT_BOOLEAN);
+        for (const TSloupecRozsireni& sloupec : SloupceRozsireni)
+            rozsireni->AddOutput(QLatin1String(sloupec.Jmeno), sloupec.Typ);
+        if (!ProvedHostSQL(KConnection(this), SqlRozsireni(), *rozsireni))
+            KConnection(this)->RaiseLastError(nullptr);
+    }
+    PrevezmiRozsireni(rozsireni ? TRozsireni([&](const char* jmeno) { return rozsireni->Value(jmeno); }) : nullptr);
+}
+
+// The extension row as the item's read found it, when the read has it.
+bool TKWQueryRadekDokov::PrevezmiRozsireniZRadku()
+{
+    if (IsEmpty())
+        return false;
+    const TField* existuje = FindField(QLatin1String(JmenoExistence));
+    if (!existuje)
+        return false;
+    PrevezmiRozsireni([&](const char* jmeno) -> QVariant {
+        if (qstrcmp(jmeno, JmenoExistence) == 0)
+            return existuje->AsBoolean();
+        const auto sloupec = std::find_if(SloupceRozsireni.begin(), SloupceRozsireni.end(),
+                                          [&](const TSloupecRozsireni& s) { return qstrcmp(s.Jmeno, jmeno) == 0; });
+        return HodnotaRozsireni(*FieldByName(QLatin1String(jmeno)), sloupec->Typ);
+    });
+    return true;
+}
+
+void TKWQueryRadekDokov::PrevezmiRozsireni(const TRozsireni& hodnota)
+{
     IdOdmenaReal.clear();
     IdOdmenaProd.clear();
     ExtKoment.clear();
     FSazbaReal = FSazbaProd = 0;
     FCastkaReal = FCastkaProd = Currency();
     DatDodatecne = 0;
-    // Typed host variables: the read asks the server for no description of
-    // its parameters first, one round trip alone.
-    std::optional<TKHostVars> rozsireni;
-    if (!idRadku.isEmpty()) {
-        rozsireni.emplace(TKSQLArgs{SQLArgId(QStringLiteral("IdRadku"), idRadku)});
-        rozsireni->AddOutputs({{"Pocet", KT_INT64}, {"IdRealizator", KT_INT64}, {"IdProdejce", KT_INT64},
-                               {"IdOdmReal", KT_INT64}, {"IdOdmProd", KT_INT64}, {"SazProvizReal", KT_FLOAT},
-                               {"SazProvizProd", KT_FLOAT}, {"CastProvizReal", KT_FLOAT}, {"CastProvizProd", KT_FLOAT},
-                               {"DatDodatecne", KT_TIMESTAMP}, {"ExtKoment", KT_TEXT}});
-        // Aggregates answer one row also when the item has no extension.
-        if (!ProvedHostSQL(
-                KConnection(this),
-                QStringLiteral(
-                    "SELECT count(*), max(ID_REALIZATOR_DOKOW), max(ID_PRODEJCE_DOKOW), max(ID_ODMENA_REAL_DOKOW),\r\n"
-                    "  max(ID_ODMENA_PROD_DOKOW), max(SAZ_PROVIZ_REAL_DOKOW), max(SAZ_PROVIZ_PRODE_DOKOW),\r\n"
-                    "  max(CAST_PROVIZ_REAL_NM_DOKOW), max(CAST_PROVIZ_PRODE_NM_DOKOW), max(DAT_DODATECNE_DOKOW),\r\n"
-                    "  max(EXT_KOMENT_DOKOW)\r\n"
-                    "into :>Pocet, :>IdRealizator, :>IdProdejce, :>IdOdmReal, :>IdOdmProd, :>SazProvizReal, "
-                    ":>SazProvizProd,\r\n"
-                    "  :>CastProvizReal, :>CastProvizProd, :>DatDodatecne, :>ExtKoment\r\n"
-                    "FROM TDOKOW WHERE ID_DOKOW = :<IdRadku"),
-                *rozsireni))
-            KConnection(this)->RaiseLastError(nullptr);
-        if (rozsireni->Value("Pocet").toLongLong() == 0)
-            rozsireni.reset();
-    }
-    if (!rozsireni) {
+    if (!hodnota || !hodnota(JmenoExistence).toBool()) {
         SetIdRealizatora(QString());
         SetIdProdejce(QString());
         FSazbaReal = FSazbaProd = 0;
@@ -571,17 +665,16 @@ void TKWQueryRadekDokov::NactiZaznamZTDOKOW(const QString& idRadku)
             DatDodatecne = Date();
         return;
     }
-    const TKHostVars& v = *rozsireni;
-    const QString realizator = IdText(v.Value("IdRealizator"));
-    const QString prodejce = IdText(v.Value("IdProdejce"));
-    IdOdmenaReal = IdText(v.Value("IdOdmReal"));
-    IdOdmenaProd = IdText(v.Value("IdOdmProd"));
-    ExtKoment = v.Value("ExtKoment").toString().trimmed();
-    const double sazbaReal = v.Value("SazProvizReal").toDouble();
-    const double sazbaProd = v.Value("SazProvizProd").toDouble();
-    const Currency castkaReal = Currency::FromDouble(v.Value("CastProvizReal").toDouble());
-    const Currency castkaProd = Currency::FromDouble(v.Value("CastProvizProd").toDouble());
-    const QVariant datum = v.Value("DatDodatecne");
+    const QString realizator = IdText(hodnota("ROZ_REALIZATOR"));
+    const QString prodejce = IdText(hodnota("ROZ_PRODEJCE"));
+    IdOdmenaReal = IdText(hodnota("ROZ_ODMENA_REAL"));
+    IdOdmenaProd = IdText(hodnota("ROZ_ODMENA_PROD"));
+    ExtKoment = hodnota("ROZ_KOMENT").toString().trimmed();
+    const double sazbaReal = hodnota("ROZ_SAZBA_REAL").toDouble();
+    const double sazbaProd = hodnota("ROZ_SAZBA_PROD").toDouble();
+    const Currency castkaReal = Currency::FromDouble(hodnota("ROZ_CASTKA_REAL").toDouble());
+    const Currency castkaProd = Currency::FromDouble(hodnota("ROZ_CASTKA_PROD").toDouble());
+    const QVariant datum = hodnota("ROZ_DODATECNE");
     DatDodatecne = datum.isNull() ? 0 : DateOf(datum.toDouble());
     SetIdRealizatora(realizator);
     SetIdProdejce(prodejce);
@@ -789,7 +882,9 @@ void TKWQueryRadekDokov::Vyvolej(const TDataSetNotifyEvent& udalost)
 void TKWQueryRadekDokov::DoAfterScroll()
 {
     NastavFormatyCisel();
-    if (State() != TDataSetState::dsInsert)
+    // The open's first row has its extension row as its read found it.
+    const bool poOtevreni = std::exchange(FOtevira, false);
+    if (State() != TDataSetState::dsInsert && !(poOtevreni && PrevezmiRozsireniZRadku()))
         NactiZaznamZTDOKOW(Text(QStringLiteral("ID_DOKOV")));
     TKWQuery::DoAfterScroll();
     Vyvolej(AfterZmenaProvizi);

@@ -8,6 +8,8 @@
 
 #include <QChar>
 #include <QString>
+#include <QVariant>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -111,6 +113,10 @@ public:
     QString DejNazevPoleHlavicky() const { return NazevPoleHlavicky(FDruh); }
     QString DejMenuHlavicky();
     QString GetIdProdu();
+    // The version of the row's product (TKWQueryProdukt::SqlVerze) as the
+    // row's read found it, for a row in browse (empty: none, no product, a
+    // product the user may not read, or a row being edited).
+    QString VerzeProduktu() const;
     QString GetIdPredm();
     double GetMnozDL();
     Currency GetCenaObjed();
@@ -185,6 +191,7 @@ public:
 protected:
     void Loaded() override;
     void DoBeforeOpen() override;
+    void DoAfterOpen() override;
     void DoAfterScroll() override;
     void DoBeforeInsert() override;
     void DoBeforeEdit() override;
@@ -206,7 +213,12 @@ protected:
     TUnsavedChange DoUnsavedChange(TUnsavedChange defaultAnswer) override;
 
 private:
+    // A value of the extension row by its name (SqlRadku's ROZ_ columns).
+    using TRozsireni = std::function<QVariant(const char*)>;
     void VlozPolozku();
+    // The extension row's values taken (none: the item has none).
+    void PrevezmiRozsireni(const TRozsireni& hodnota);
+    bool PrevezmiRozsireniZRadku();
     bool MaRozsireni() const;
     bool Edituje() const;
     QString Text(const QString& jmeno) const;
@@ -269,4 +281,7 @@ private:
         QString FormatEditace;
     };
     std::vector<TZnackyPole> FZnackyPoli;
+    // Between the open's start and its end: the first row's read has its
+    // extension row.
+    bool FOtevira = false;
 };

@@ -13,6 +13,7 @@
 #include "app/documents/model/KRadkyDokladu.h"
 #include "common/QtPrint.h"
 #include "common/StavOkna.h"
+#include "nonvisual/framework/TKSessionContext.h"
 #include "nonvisual/queries/TKWQueryObsDokov.h"
 #include "nonvisual/queries/TKWQueryProdukt.h"
 #include "nonvisual/support/RadekDokovFixture.h"
@@ -100,6 +101,30 @@ protected:
             s << f->FieldName() + u'=' + (f->ReadOnly() ? u'R' : u'W') + f->DisplayFormat() + u'/' + f->EditFormat() + u'/'
                      + f->AsString();
         return s;
+    }
+
+    // Another session of the branch, connected.
+    std::unique_ptr<TKSQLConnection> DruhaRelace() const
+    {
+        std::unique_ptr<TKSQLConnection> druha = test::NoveSpojeni(db.ServerName());
+        druha->SetApplication(branch->Application());
+        druha->SetConnected(true);
+        return druha;
+    }
+
+    // What the window and its product query show of the row's product.
+    static std::string StavProduktu(TFormRadekDokladuDokov& o)
+    {
+        TKWQueryProdukt* q = o.QueProdukt();
+        QStringList s = test::StavOkna(o, *o.KPageControlRadek()) + PoleRadku(o);
+        s << (q->Active() ? QStringLiteral("otevřen") : QStringLiteral("zavřen"));
+        if (q->Active() && !q->IsEmpty())
+            s << q->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString()
+              << q->FieldByName(QStringLiteral("CENA_PREDP_NAK_PRODU"))->DisplayFormat()
+              << q->FieldByName(QStringLiteral("CENA_PREDP_NAK_PRODU"))->EditFormat() << q->Ucet()
+              << QString::number(q->DejDesMistCeny()) << q->GetMerJednotka() << QString::number(q->BarvaNazvu)
+              << QString::number(int(q->PravoCist) + 2 * int(q->PravoZapis) + 4 * int(q->PravoMazat));
+        return s.join(u'\n').toStdString();
     }
 
     void Spust(const char* akce) { form->Akce(QLatin1String(akce))->trigger(); }
@@ -437,9 +462,7 @@ TEST_F(FrmRadekDokladuDokovTest, ARowAnotherSessionHoldsLeavesTheWindowBrowsing)
     const QString dodaci = Hlavicka(QStringLiteral("OBDODLVY"));
     const QString radek = Polozka(QStringLiteral("ID_DOLIS_DOKOV"), dodaci);
     Obsah(QStringLiteral("OBDODLVY"), dodaci);
-    std::unique_ptr<TKSQLConnection> druha = test::NoveSpojeni(db.ServerName());
-    druha->SetApplication(branch->Application());
-    druha->SetConnected(true);
+    std::unique_ptr<TKSQLConnection> druha = DruhaRelace();
     ASSERT_TRUE(druha->Connected());
     TKWQuery drzitel;
     drzitel.SetConnection(druha.get());
@@ -770,18 +793,7 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorReadsTheNextRowsProductAsANewOneDoes
         }
         ASSERT_EQ(seznam.IdDokov(), id);
     };
-    // What the window and its product query show of the row's product.
-    const auto stav = [](TFormRadekDokladuDokov& o) {
-        TKWQueryProdukt* q = o.QueProdukt();
-        QStringList s = test::StavOkna(o, *o.KPageControlRadek()) + PoleRadku(o);
-        s << (q->Active() ? QStringLiteral("otevřen") : QStringLiteral("zavřen"));
-        if (q->Active() && !q->IsEmpty())
-            s << q->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString()
-              << q->FieldByName(QStringLiteral("CENA_PREDP_NAK_PRODU"))->DisplayFormat()
-              << q->FieldByName(QStringLiteral("CENA_PREDP_NAK_PRODU"))->EditFormat() << q->Ucet()
-              << QString::number(q->DejDesMistCeny()) << q->GetMerJednotka();
-        return s.join(u'\n').toStdString();
-    };
+    const auto stav = [](TFormRadekDokladuDokov& o) { return StavProduktu(o); };
     TKDrzeneOkno<TFormRadekDokladuDokov> drzene;
     TFormRadekDokladuDokov* prvni = nullptr;
     // Opens the kept editor and a new one on the list's row, compares them.
@@ -826,6 +838,159 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorReadsTheNextRowsProductAsANewOneDoes
     naRadek(bezProduktu);
     srovnej("a row without a product");
     EXPECT_FALSE(drzene.Okno()->QueProdukt()->Active());
+}
+
+// The kept editor reopened on the same row, whose product it read last:
+// whatever another session changed of the product between the openings (its
+// object's and its product's rows, even written unchanged, its prices, its
+// further units, its revenue account) or holds of it (a lock, a change not
+// yet committed) shows as a new editor shows it, and so does the product
+// unchanged.
+TEST_F(FrmRadekDokladuDokovTest, AKeptEditorShowsAnotherSessionsChangesOfTheSameProductAsANewOneDoes)
+{
+    const QString objednavka = Hlavicka(QStringLiteral("OBDMSMBZ"));
+    Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    Obsah(QStringLiteral("OBDMSMBZ"), objednavka);
+    std::unique_ptr<TKSQLConnection> druha = DruhaRelace();
+    ASSERT_TRUE(druha->Connected());
+    TKWQuery drzitel;
+    drzitel.SetConnection(druha.get());
+    drzitel.SetCommandText(QStringLiteral("SELECT * FROM TOBJCT WHERE ID_OBJCT = ") + produkt);
+    drzitel.Open();
+    enum class TDrzi { Nic, Zamek, Zmenu };
+    const struct {
+        const char* pripad;
+        const char* sql;
+        TDrzi drzi;
+    } zmeny[] = {
+        {"nothing changed", "", TDrzi::Nic},
+        {"its name", "UPDATE TOBJCT SET NAZEV_OBJCT = 'Šroub M6' WHERE ID_OBJCT = %1", TDrzi::Nic},
+        {"its name written unchanged", "UPDATE TOBJCT SET NAZEV_OBJCT = NAZEV_OBJCT WHERE ID_OBJCT = %1", TDrzi::Nic},
+        {"its end passed", "UPDATE TOBJCT SET DAT_ZANIK_OBJCT = '2026-01-01' WHERE ID_OBJCT = %1", TDrzi::Nic},
+        {"its unit and decimals",
+         "UPDATE TPRODU SET MER_JED_PRODU = 'bal', DEC_CENA_PRODU = 3, DEC_MNOZ_PRODU = 1 WHERE ID_PRODU = %1", TDrzi::Nic},
+        {"its expected purchase price", "UPDATE TPRODU SET CENA_PREDP_NAK_PRODU = 55 WHERE ID_PRODU = %1", TDrzi::Nic},
+        {"its basic price",
+         "UPDATE TCNPOC SET CENA_OPER_BEZ_CNPOC = 120 WHERE ID_CNPOB_CNPOC IN "
+         "(SELECT ID_CNPOB FROM TCNPOB WHERE ID_PRODU_CNPOB = %1)",
+         TDrzi::Nic},
+        {"a further unit", "INSERT INTO TPROMJ (ID_PRODU_PROMJ, IDS_PROMJ, KOEF_PROMJ) VALUES (%1, 'kar', 10)", TDrzi::Nic},
+        {"its revenue account",
+         "INSERT INTO TUDOUC (UCEL_DODAV_UDOUC, KOD_TRIDY_UDOUC, ID_PRODU_UDOUC, UCET_UDOUC) VALUES ('PR', 'OBDODDPR', %1, "
+         "'604300')",
+         TDrzi::Nic},
+        {"locked by another session", "", TDrzi::Zamek},
+        {"changed by another session not yet committed", "UPDATE TOBJCT SET NAZEV_OBJCT = 'Šroub M8' WHERE ID_OBJCT = %1",
+         TDrzi::Zmenu},
+    };
+    TKDrzeneOkno<TFormRadekDokladuDokov> drzene;
+    const auto otevri = [&] {
+        TFormRadekDokladuDokov& kept = TFormRadekDokladuDokov::Priprav(
+            drzene, nullptr, hlavicka.get(), obsah.get(), TFormRadekDokladuDokov::RezimProhlizeni, TKKontrolaLimitu{});
+        kept.show();
+        QApplication::processEvents();
+        return &kept;
+    };
+    const auto zavri = [&](TFormRadekDokladuDokov* o) {
+        o->reject();
+        TFormRadekDokladuDokov::Ponech(drzene);
+    };
+    TFormRadekDokladuDokov* prvni = otevri();
+    zavri(prvni);
+    const auto stav = [](TFormRadekDokladuDokov& o) { return StavProduktu(o); };
+    for (const auto& zmena : zmeny) {
+        SCOPED_TRACE(zmena.pripad);
+        const QString sql = QString::fromUtf8(zmena.sql).arg(produkt);
+        if (zmena.drzi == TDrzi::Zmenu) {
+            druha->StartTransaction();
+            druha->ProvedSQL(sql);
+        } else if (!sql.isEmpty())
+            Pg(sql);
+        if (zmena.drzi == TDrzi::Zamek)
+            ASSERT_TRUE(drzitel.LockCurrentRecord(0));
+        TFormRadekDokladuDokov* kept = otevri();
+        ASSERT_EQ(kept, prvni);
+        SrovnejSNovym(*kept, TFormRadekDokladuDokov::RezimProhlizeni, stav);
+        zavri(kept);
+        if (zmena.drzi == TDrzi::Zamek)
+            drzitel.UnlockCurrentRecord();
+        if (zmena.drzi == TDrzi::Zmenu)
+            druha->Rollback();
+    }
+    EXPECT_EQ(drzene.Okno(), prvni);
+    EXPECT_EQ(drzene.Okno()->QueProdukt()->Ucet(), QStringLiteral("604300"));
+}
+
+// A user's rights to the product change between two openings of the kept
+// editor on its row, the product's rows unchanged (his group left and
+// joined again) or not (the others' rights taken): the kept editor shows
+// the product, or none, with the rights the server gives, as a new editor
+// shows it.
+TEST_F(FrmRadekDokladuDokovTest, AKeptEditorShowsTheProductWithTheUsersRightsAsTheyAreNow)
+{
+    Pg(QStringLiteral("CALL GLINF_SetString('LUMRAVIA', 'PRAVA_NAPUL', 'TRUE')"));
+    const QString skupina = Hodnota("SELECT CREATE_OBJCT('OBSUGR', 'Obchod')");
+    const QString heslo = QStringLiteral("Heslo-zkousky-7");
+    qint64 idUzivatele = 0;
+    const QString login = branch->CreateUser(QStringLiteral("zkrad"), heslo, skupina, &idUzivatele);
+    const QString objednavka = Hodnota("SELECT CREATE_OBJCT('OBDMSMBZ', 'Objednávka')");
+    Pg(QStringLiteral("UPDATE TOBJCT SET PRAVA_OTH_OBJCT = 'R' WHERE ID_OBJCT = %1").arg(objednavka));
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNGRP_OBJCT = %1, PRAVA_GRP_OBJCT = 'RW', PRAVA_OTH_OBJCT = 'R' "
+                      "WHERE ID_OBJCT = %2")
+           .arg(skupina, produkt));
+    Polozka(QStringLiteral("ID_OBJED_DOKOV"), objednavka);
+    test::TPrihlaseni p;
+    ASSERT_TRUE(test::Prihlas(p, db.ServerName(), branch->Application(), login, heslo));
+    TKSessionContext::Current().SetSession(p.Session.get());
+    hlavicka = std::make_unique<TKWQueryTrida>();
+    hlavicka->SetConnection(p.Session.get());
+    hlavicka->SetKodTridy(QStringLiteral("OBDMSMBZ"));
+    hlavicka->SetIdObjektu(objednavka);
+    hlavicka->Open();
+    ASSERT_FALSE(hlavicka->IsEmpty());
+    obsah = std::make_unique<TKWQueryObsDokov>();
+    obsah->SetConnection(p.Session.get());
+    obsah->SetKodTridy(QStringLiteral("OBDMSMBZ"));
+    obsah->SetIdObjektu(objednavka);
+    obsah->Open();
+    ASSERT_FALSE(obsah->IsEmpty());
+    const QString clenstvi = QStringLiteral("INSERT INTO TUROGR (ID_UROGR, ID_UZIVA_UROGR, ID_GROUP_UROGR) "
+                                            "VALUES (nextval('seq_id_radek'), %1, %2)")
+                                 .arg(idUzivatele)
+                                 .arg(skupina);
+    const struct {
+        const char* pripad;
+        QString sql;
+        int prava; // what the product query has: 1 read, 2 write
+    } zmeny[] = {
+        {"a member of the owning group", QString(), 3},
+        {"the group left", QStringLiteral("DELETE FROM TUROGR WHERE ID_UZIVA_UROGR = %1").arg(idUzivatele), 1},
+        {"the others' rights taken",
+         QStringLiteral("UPDATE TOBJCT SET PRAVA_OTH_OBJCT = '' WHERE ID_OBJCT = %1").arg(produkt), 0},
+        {"the group joined again", clenstvi, 3},
+    };
+    TKDrzeneOkno<TFormRadekDokladuDokov> drzene;
+    const auto stav = [](TFormRadekDokladuDokov& o) { return StavProduktu(o); };
+    for (const auto& zmena : zmeny) {
+        SCOPED_TRACE(zmena.pripad);
+        if (!zmena.sql.isEmpty())
+            Pg(zmena.sql);
+        TFormRadekDokladuDokov& kept = TFormRadekDokladuDokov::Priprav(
+            drzene, nullptr, hlavicka.get(), obsah.get(), TFormRadekDokladuDokov::RezimProhlizeni, TKKontrolaLimitu{});
+        kept.show();
+        QApplication::processEvents();
+        TKWQueryProdukt* q = kept.QueProdukt();
+        const bool cte = q->Active() && !q->IsEmpty();
+        EXPECT_EQ(cte ? int(q->PravoCist) + 2 * int(q->PravoZapis) : 0, zmena.prava);
+        SrovnejSNovym(kept, TFormRadekDokladuDokov::RezimProhlizeni, stav);
+        kept.reject();
+        TFormRadekDokladuDokov::Ponech(drzene);
+    }
+    drzene.Zahod();
+    obsah.reset();
+    hlavicka.reset();
+    TKSessionContext::Current().SetSession(session.get());
+    Pg(QStringLiteral("CALL GLINF_SetString('LUMRAVIA', 'PRAVA_NAPUL', '')"));
 }
 
 // The kept editor's row query serves the next row and holds nothing of the

@@ -4,6 +4,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/queries/TKWQueryProdukt.h"
 #include "platform/data/TDataSet.h"
 #include "platform/data/TField.h"
 
@@ -129,7 +130,8 @@ bool SmiSchvalitVyrobu(TKSQLConnection& session, const QString& idObjednavky)
 
 QString SqlProduktu()
 {
-    return QStringLiteral("SELECT USER *\r\nfrom\r\n  TOBJCT, TPRODU \r\nwhere\r\n  ID_OBJCT = :PAR_ID and ID_PRODU = :PAR_ID ");
+    return QStringLiteral("SELECT USER *, ") + TKWQueryProdukt::SqlVerze(QStringLiteral("TOBJCT"), QStringLiteral("TPRODU"))
+           + QStringLiteral(" as VERZE_PRODU\r\nfrom\r\n  TOBJCT, TPRODU \r\nwhere\r\n  ID_OBJCT = :PAR_ID and ID_PRODU = :PAR_ID ");
 }
 
 int PocetRadkuDokladu(TKSQLConnection& session, const QString& idDokla)

@@ -79,7 +79,8 @@ struct TKUdajeProduktuDokov {
 TKUdajeProduktuDokov UdajeProduktuDokov(TKSQLConnection& session, const TKDotazProduktuDokov& dotaz);
 // Whether the user may approve the production of the order's rows.
 bool SmiSchvalitVyrobu(TKSQLConnection& session, const QString& idObjednavky);
-// The product of a row with its object, selected by :PAR_ID.
+// The product of a row with its object, selected by :PAR_ID, and the
+// version of its rows (VERZE_PRODU, TKWQueryProdukt::SqlVerze).
 QString SqlProduktu();
 // The number of rows of a document.
 int PocetRadkuDokladu(TKSQLConnection& session, const QString& idDokla);
