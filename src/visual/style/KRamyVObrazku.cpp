@@ -4,22 +4,39 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace {
 
 // At most this many frames are kept; a full store starts again (a window
 // has a few sizes of boxes, and a resized one makes new ones).
 constexpr int k_MaxObrazku = 64;
+// Qt's raster engine splits a blend of more than about a hundred rows over
+// its thread pool, a drawn image too: the kept image is drawn in bands of
+// this many rows, each on the painting thread.
+constexpr int k_RadkuPasu = 64;
 
-QHash<QString, QImage>& Obrazky()
+// A frame's image cut into bands of k_RadkuPasu rows, top to bottom.
+using TPasy = QList<QImage>;
+
+QHash<QString, TPasy>& Obrazky()
 {
-    static QHash<QString, QImage> obrazky;
+    static QHash<QString, TPasy> obrazky;
     return obrazky;
+}
+
+TPasy DoPasu(const QImage& obrazek)
+{
+    TPasy pasy;
+    for (int y = 0; y < obrazek.height(); y += k_RadkuPasu)
+        pasy.append(obrazek.copy(0, y, obrazek.width(), std::min(k_RadkuPasu, obrazek.height() - y)));
+    return pasy;
 }
 
 // The image stands on the same device pixels only under a painter that
@@ -101,7 +118,7 @@ void TKRamyVObrazku::drawPrimitive(PrimitiveElement element, const QStyleOption*
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    QHash<QString, QImage>& obrazky = Obrazky();
+    QHash<QString, TPasy>& obrazky = Obrazky();
     const QString klic = Klic(element, *option, *painter, widget);
     auto it = obrazky.constFind(klic);
     if (it == obrazky.constEnd()) {
@@ -115,9 +132,13 @@ void TKRamyVObrazku::drawPrimitive(PrimitiveElement element, const QStyleOption*
         }
         if (obrazky.size() >= k_MaxObrazku)
             obrazky.clear();
-        it = obrazky.insert(klic, obrazek);
+        it = obrazky.insert(klic, DoPasu(obrazek));
     }
-    painter->drawImage(option->rect.topLeft(), *it);
+    QPoint roh = option->rect.topLeft();
+    for (const QImage& pas : *it) {
+        painter->drawImage(roh, pas);
+        roh.ry() += pas.height();
+    }
 }
 
 void RamyZObrazku(QWidget& okno)
