@@ -1,9 +1,8 @@
 // Group box and tab widget frames painted from kept images look exactly as
 // the application's style paints them, also painted again from the kept
-// image and after the colours, title or size changed; a window's first
-// showing gives the frames inside it the images, except to a control with a
-// style or style sheet of its own.
-#include "visual/forms/TKForm.h"
+// image and after the colours, title or size changed; a window gives the
+// frames inside it the images, except to a control with a style or style
+// sheet of its own.
 #include "visual/style/KRamyVObrazku.h"
 #include "visual/support/VisualFixture.h"
 
@@ -97,15 +96,18 @@ TEST_F(KRamyVObrazkuTest, FramesLookAsTheApplicationsStylePaintsThem)
     }
 }
 
-TEST_F(KRamyVObrazkuTest, TheFirstShowingGivesTheWindowsFramesTheImages)
+TEST_F(KRamyVObrazkuTest, AWindowsFramesTakeTheImagesUnlessTheyHaveAStyleOfTheirOwn)
 {
-    TKForm form;
-    auto* rozvrzeni = new QVBoxLayout(&form);
+    QWidget okno;
+    auto* rozvrzeni = new QVBoxLayout(&okno);
     auto* box = new QGroupBox(QStringLiteral("Cenové údaje"));
     auto* vlastni = new QGroupBox(QStringLiteral("Vlastní styl"));
     auto* listem = new QGroupBox(QStringLiteral("List stylů"));
     auto* zalozky = new QTabWidget;
-    zalozky->addTab(new QWidget, QStringLiteral("Detail"));
+    auto* vnorene = new QTabWidget;
+    zalozky->addTab(vnorene, QStringLiteral("Detail"));
+    auto* vnorenyBox = new QGroupBox(QStringLiteral("Klasifikace"));
+    vnorene->addTab(vnorenyBox, QStringLiteral("Další..."));
     for (QWidget* prvek : {static_cast<QWidget*>(box), static_cast<QWidget*>(vlastni), static_cast<QWidget*>(listem),
                            static_cast<QWidget*>(zalozky)})
         rozvrzeni->addWidget(prvek);
@@ -113,12 +115,13 @@ TEST_F(KRamyVObrazkuTest, TheFirstShowingGivesTheWindowsFramesTheImages)
     vlastni->setStyle(jiny.get());
     listem->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid red; }"));
     const QStyle* listuStyl = listem->style();
-    form.show();
-    EXPECT_EQ(box->style(), &TKRamyVObrazku::Instance());
-    EXPECT_EQ(zalozky->style(), &TKRamyVObrazku::Instance());
+    RamyZObrazku(okno);
+    for (const QWidget* prvek : {static_cast<QWidget*>(box), static_cast<QWidget*>(zalozky),
+                                 static_cast<QWidget*>(vnorene), static_cast<QWidget*>(vnorenyBox)})
+        EXPECT_EQ(prvek->style(), &TKRamyVObrazku::Instance()) << prvek->metaObject()->className();
     EXPECT_EQ(vlastni->style(), jiny.get());
     EXPECT_EQ(listem->style(), listuStyl);
-    form.hide();
+    EXPECT_EQ(okno.style(), QApplication::style());
 }
 
 } // namespace

@@ -14,7 +14,6 @@
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/KStavOken.h"
 #include "visual/forms/TKStatusAction.h"
-#include "visual/style/KRamyVObrazku.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -434,12 +433,8 @@ void TKForm::SetBounds(int left, int top, int width, int height)
 
 void TKForm::setVisible(bool visible)
 {
-    if (visible && isWindow() && !testAttribute(Qt::WA_WState_Created)) {
-        // Before the first layout, which the new style would invalidate.
-        RamyZObrazku(*this);
-        if (!TKStavOken::Current().Konci())
-            VejdiSeNaPlochu();
-    }
+    if (visible && isWindow() && !testAttribute(Qt::WA_WState_Created) && !TKStavOken::Current().Konci())
+        VejdiSeNaPlochu();
     QDialog::setVisible(visible);
 }
 
