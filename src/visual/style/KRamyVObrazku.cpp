@@ -14,9 +14,10 @@
 
 namespace {
 
-// At most this many frames are kept; a full store starts again (a window
-// has a few sizes of boxes, and a resized one makes new ones).
-constexpr int k_MaxObrazku = 64;
+// At most this many bytes of frames are kept; a full store starts again
+// (a window has a few sizes of boxes, and one resized by the mouse makes
+// new ones at every step).
+constexpr qsizetype k_MaxBajtu = 32 * 1024 * 1024;
 // Qt's raster engine splits a blend of more than about a hundred rows over
 // its thread pool, a drawn image too: the kept image is drawn in bands of
 // this many rows, each on the painting thread.
@@ -25,9 +26,14 @@ constexpr int k_RadkuPasu = 64;
 // A frame's image cut into bands of k_RadkuPasu rows, top to bottom.
 using TPasy = QList<QImage>;
 
-QHash<QString, TPasy>& Obrazky()
+struct TObrazky {
+    QHash<QString, TPasy> Pasy;
+    qsizetype Bajtu = 0;
+};
+
+TObrazky& Obrazky()
 {
-    static QHash<QString, TPasy> obrazky;
+    static TObrazky obrazky;
     return obrazky;
 }
 
@@ -118,10 +124,10 @@ void TKRamyVObrazku::drawPrimitive(PrimitiveElement element, const QStyleOption*
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    QHash<QString, TPasy>& obrazky = Obrazky();
+    TObrazky& obrazky = Obrazky();
     const QString klic = Klic(element, *option, *painter, widget);
-    auto it = obrazky.constFind(klic);
-    if (it == obrazky.constEnd()) {
+    auto it = obrazky.Pasy.constFind(klic);
+    if (it == obrazky.Pasy.constEnd()) {
         QImage obrazek(option->rect.size(), QImage::Format_ARGB32_Premultiplied);
         obrazek.fill(Qt::transparent);
         {
@@ -130,9 +136,12 @@ void TKRamyVObrazku::drawPrimitive(PrimitiveElement element, const QStyleOption*
             kresba.translate(-option->rect.topLeft());
             QProxyStyle::drawPrimitive(element, option, &kresba, widget);
         }
-        if (obrazky.size() >= k_MaxObrazku)
-            obrazky.clear();
-        it = obrazky.insert(klic, DoPasu(obrazek));
+        if (obrazky.Bajtu + obrazek.sizeInBytes() > k_MaxBajtu) {
+            obrazky.Pasy.clear();
+            obrazky.Bajtu = 0;
+        }
+        obrazky.Bajtu += obrazek.sizeInBytes();
+        it = obrazky.Pasy.insert(klic, DoPasu(obrazek));
     }
     QPoint roh = option->rect.topLeft();
     for (const QImage& pas : *it) {
