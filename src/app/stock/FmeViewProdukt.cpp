@@ -49,6 +49,7 @@
 #include "visual/controls/TKDBImage.h"
 #include "visual/controls/TKRichEdit.h"
 #include "visual/dialogs/TFormCiselnikProHodnotu.h"
+#include "visual/style/KRamyVObrazku.h"
 
 #include <QDate>
 #include <QScopedValueRollback>
@@ -130,6 +131,8 @@ TFmViewProdukt::TFmViewProdukt(QWidget* owner) : TFmView(owner, TKWQueryProdukt:
     SetQueObjekt(FQue);
     VytvorDetail();
     VytvorZalozky();
+    // Before the first layout, which a new style would invalidate.
+    RamyZObrazku(*this);
     resize(size().expandedTo(QSize(960, 680)));
 }
 
