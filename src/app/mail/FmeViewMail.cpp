@@ -912,18 +912,19 @@ void TFmViewMail::NactiDataPoZmeneObjektu()
     ObnovTlacitkaAdresatu();
     ObnovZobrazeniTela();
     ObnovBarvyHlavicky();
-    // The mail's activities follow the mail once, at the load's last
-    // refresh: the base's refresh within the load leaves them, and a step
-    // that fails sets them before it is reported.
-    FCinnostiPoNacteni = true;
+    // The commands (the base's, the mail's activities, the sender and
+    // addressee buttons) follow the mail once, at the load's last refresh:
+    // the base's refresh within the load leaves them, and a step that fails
+    // sets them before it is reported.
+    FPrikazyPoNacteni = true;
     try {
         NactiZbytekZasilky();
     } catch (...) {
-        FCinnostiPoNacteni = false;
-        ObnovCinnostiZasilky();
+        FPrikazyPoNacteni = false;
+        RefrEnabEdit();
         throw;
     }
-    FCinnostiPoNacteni = false;
+    FPrikazyPoNacteni = false;
     RefrEnabEdit();
     PotvrzeniProPrijemce();
 }
@@ -1147,11 +1148,12 @@ TKActCinnostZasilky* TFmViewMail::CinnostZasilky(const QString& kod) const
 
 void TFmViewMail::RefrEnabEdit()
 {
+    if (FPrikazyPoNacteni)
+        return;
     TFmView::RefrEnabEdit();
     if (!FQueMail)
         return;
-    if (!FCinnostiPoNacteni)
-        ObnovCinnostiZasilky();
+    ObnovCinnostiZasilky();
     ObnovOdesilatele();
     ObnovTlacitkaAdresatu();
     const TPravidlaZasilky p = Pravidla();

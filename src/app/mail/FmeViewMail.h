@@ -486,7 +486,8 @@ protected:
     bool FNeobtezovatZapnuto = false;
     bool FPravePrave = false;
     bool FPlniVolby = false;
-    bool FCinnostiPoNacteni = false;
+    // Within a load: the commands are refreshed at its end.
+    bool FPrikazyPoNacteni = false;
     bool FCharsetyNaplneny = false;
     QString FIdVazbyPlatnosti;
     QDate FPlatnostVazby;

@@ -32,7 +32,10 @@
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QUrl>
+#include <algorithm>
 #include <gmime/gmime.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -76,6 +79,14 @@ QIcon IkonaPrilohy(const TKPopiskaPrilohy& popiska, const QStyle& styl)
     const QMimeType typ = databaze.mimeTypeForFile(popiska.Jmeno, QMimeDatabase::MatchExtension);
     const QIcon zTypu = QIcon::fromTheme(typ.iconName(), QIcon::fromTheme(typ.genericIconName()));
     return zTypu.isNull() ? IkonaStylu(styl, QStyle::SP_FileIcon) : zTypu;
+}
+
+// What IkonaPrilohy tells apart: a message, an object, a file by its name.
+QString KlicIkonyPrilohy(const TKPopiskaPrilohy& popiska)
+{
+    if (popiska.JeZprava())
+        return QStringLiteral("Z");
+    return !popiska.IdObjektu.isEmpty() && popiska.IdObjektu == popiska.Zdroj ? QStringLiteral("O") : QStringLiteral("S");
 }
 
 bool JeObjektPrilohou(const TKPopiskaPrilohy& popiska)
@@ -205,26 +216,58 @@ bool TKCustomPrilohy::Dotaz(const QString& text) const
     return uzivatel && uzivatel->MsgConfirm(text, QString(), 0, 0, kve_0, QString()) == mrYes;
 }
 
+QStringList TKCustomPrilohy::RadekPrilohy(const TKPopiskaPrilohy& popiska)
+{
+    QStringList radek{popiska.Jmeno};
+    if (columnCount() > 1)
+        radek << QString::number(popiska.Velikost) + QStringLiteral(" kb");
+    if (columnCount() > 2)
+        radek << (JeObjektPrilohou(popiska) ? FSession.DejNazevObjektu(popiska.IdObjektu) : popiska.Zdroj);
+    radek << KlicIkonyPrilohy(popiska);
+    return radek;
+}
+
+QStringList TKCustomPrilohy::RadekPolozky(const QTreeWidgetItem& polozka) const
+{
+    QStringList radek;
+    for (int sloupec = 0; sloupec < std::min(columnCount(), 3); ++sloupec)
+        radek << polozka.text(sloupec);
+    radek << polozka.data(0, Qt::UserRole).toString();
+    return radek;
+}
+
 void TKCustomPrilohy::NaplnData()
 {
     try {
-        clear();
         TKSeznamPopisek& popisky = DejSeznamPopisek();
+        std::vector<std::pair<int, QStringList>> radky;
         for (int i = 0; i < popisky.Count(); ++i) {
             try {
-                const TKPopiskaPrilohy& popiska = popisky.Item(i);
-                auto* polozka = new QTreeWidgetItem(this);
-                polozka->setText(0, popiska.Jmeno);
-                polozka->setIcon(0, IkonaPrilohy(popiska, *style()));
-                if (columnCount() > 1) {
-                    polozka->setText(1, QString::number(popiska.Velikost) + QStringLiteral(" kb"));
-                    polozka->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-                }
-                if (columnCount() > 2)
-                    polozka->setText(2, JeObjektPrilohou(popiska) ? FSession.DejNazevObjektu(popiska.IdObjektu)
-                                                                  : popiska.Zdroj);
+                radky.emplace_back(i, RadekPrilohy(popisky.Item(i)));
             } catch (std::exception&) {
-                delete topLevelItem(topLevelItemCount() - 1);
+            }
+        }
+        // Rows alike keep their items (a kept viewer opened on the same
+        // mail again); the selection starts anew as after a refill.
+        int radek = 0;
+        const bool stejne = topLevelItemCount() == static_cast<int>(radky.size())
+                            && std::ranges::all_of(radky, [&](const auto& novy) {
+                                   return RadekPolozky(*topLevelItem(radek++)) == novy.second;
+                               });
+        if (stejne) {
+            clearSelection();
+            setCurrentItem(nullptr);
+            scrollToTop();
+        } else {
+            clear();
+            for (const auto& [index, texty] : radky) {
+                auto* polozka = new QTreeWidgetItem(this);
+                for (int sloupec = 0; sloupec + 1 < texty.size(); ++sloupec)
+                    polozka->setText(sloupec, texty[sloupec]);
+                if (columnCount() > 1)
+                    polozka->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+                polozka->setData(0, Qt::UserRole, texty.back());
+                polozka->setIcon(0, IkonaPrilohy(popisky.Item(index), *style()));
             }
         }
     } catch (std::exception& e) {

@@ -110,6 +110,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     virtual void DvojKlik(int index);
+    // A label's row as NaplnData shows it (its columns' texts, then its
+    // icon's kind), and an item's as it shows.
+    QStringList RadekPrilohy(const TKPopiskaPrilohy& popiska);
+    QStringList RadekPolozky(const QTreeWidgetItem& polozka) const;
 
     QString FFiltrOtevreni = QStringLiteral("Vše (*.*)|*.*");
 

@@ -169,17 +169,22 @@ void TKDBCustomPrilohy::DataChange()
 {
     if (!FZnovuNacitat)
         return;
-    clear();
     TField* pole = FDataLink->Field();
     FMaStrukturu = false;
-    if (pole) {
-        if (TKWQueryMail* mail = QueMail(); mail && mail->AktObjekt)
-            FAktObjekt->Assign(mail->AktObjekt);
-        const QString text = pole->AsString();
-        FMaStrukturu = !text.trimmed().isEmpty();
-        DejSeznamPopisek().NactiZTextu(text, FAktObjekt->Id(), true);
-    } else {
-        DejSeznamPopisek().Clear();
+    try {
+        if (pole) {
+            if (TKWQueryMail* mail = QueMail(); mail && mail->AktObjekt)
+                FAktObjekt->Assign(mail->AktObjekt);
+            const QString text = pole->AsString();
+            FMaStrukturu = !text.trimmed().isEmpty();
+            DejSeznamPopisek().NactiZTextu(text, FAktObjekt->Id(), true);
+        } else {
+            DejSeznamPopisek().Clear();
+        }
+    } catch (...) {
+        // No other mail's attachments stay shown.
+        clear();
+        throw;
     }
     NaplnData();
 }

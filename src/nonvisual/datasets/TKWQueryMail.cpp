@@ -201,6 +201,7 @@ void TKWQueryMail::UlozSloupceZpravy(const QString& volani, const TKSQLArgs& arg
 void TKWQueryMail::DoAfterClose()
 {
     FAdresati.Clear();
+    PustAdresaty();
     ZapomenHledanouAdresu();
     TKWQueryKomunikace::DoAfterClose();
 }
@@ -501,8 +502,9 @@ void TKWQueryMail::PridejVystupyVlastnosti(TKHostVars& vars)
 void TKWQueryMail::PrevezmiVlastnosti(const TKHostVars& vars)
 {
     FCekajiVlastnosti.clear();
-    if (std::exchange(FCekajiAdresati, false))
+    if (FCekajiAdresati)
         FAdresati.NactiSeznam(vars.Value("Adresati").toString());
+    PustAdresaty();
     const bool koncept = JeKoncept();
     SmiOdeslat = vars.Value("SmiOdeslat").toBool();
     SmiOdpovedet = vars.Value("SmiOdpovedet").toBool();
@@ -528,11 +530,12 @@ void TKWQueryMail::DoplnVlastnosti()
 {
     if (!VlastnostiCekaji()) {
         FCekajiVlastnosti.clear();
-        FCekajiAdresati = false;
+        PustAdresaty();
         return;
     }
-    if (std::exchange(FCekajiAdresati, false))
+    if (FCekajiAdresati)
         FAdresati.NactiSeznam();
+    PustAdresaty();
     NactiVlastnosti(*KConnection(this), FCekajiVlastnosti);
 }
 
@@ -553,7 +556,7 @@ void TKWQueryMail::NaplnPrivateProperty()
     SmiOdpovedet = SmiPredat = SmiZnovuOdeslat = false;
     IdDistrList = 0;
     FCekajiVlastnosti.clear();
-    FCekajiAdresati = false;
+    PustAdresaty();
     // Armed for one read only: any later read asks for itself.
     const bool prinesou = std::exchange(FVlastnostiPrinesou, false);
     if (!cist)
@@ -568,15 +571,18 @@ void TKWQueryMail::NaplnPrivateProperty()
         else
             FAdresati.SetZasilka(id);
         // Armed, the addressees come with the properties: meanwhile the
-        // list is this mail's, empty, with nothing to save.
-        if (!drzetAdresaty && prinesou)
+        // list is this mail's, empty, with nothing to save, and its
+        // watchers are told once, when its rows have come.
+        if (!drzetAdresaty && prinesou) {
+            FAdresati.Podrz();
+            FCekajiAdresati = true;
             FAdresati.NactiSeznam(QString());
-        else if (!drzetAdresaty)
+        } else if (!drzetAdresaty) {
             FAdresati.NactiSeznam();
+        }
         adresatiPlatni = true;
         if (prinesou) {
             FCekajiVlastnosti = id;
-            FCekajiAdresati = !drzetAdresaty;
         } else {
             NactiVlastnosti(*session, id);
         }
@@ -584,9 +590,16 @@ void TKWQueryMail::NaplnPrivateProperty()
         // Failing before the read leaves no other mail's addressees shown.
         if (!adresatiPlatni)
             FAdresati.Clear();
+        PustAdresaty();
         DoplnKontext(e, this, QStringLiteral("NaplnPrivateProperty"), QString());
         throw;
     }
+}
+
+void TKWQueryMail::PustAdresaty()
+{
+    if (std::exchange(FCekajiAdresati, false))
+        FAdresati.Uvolni();
 }
 
 void TKWQueryMail::KopirujPrilohySablony()

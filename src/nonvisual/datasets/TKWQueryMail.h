@@ -190,6 +190,9 @@ protected:
 private:
     QString IdText();
     void NactiVlastnosti(TKSQLConnection& session, const QString& id);
+    // Releases the list held for the waiting addressees: its watchers are
+    // told once of what it holds now.
+    void PustAdresaty();
     QString Odesilatel();
     void KopirujPrilohySablony();
     // The message's columns written by the routine call (its edit begun by
@@ -211,7 +214,8 @@ private:
     bool FAdresatiSeZalozenim = false;
     bool FVlastnostiPrinesou = false;
     // The row whose properties wait for the viewer's call (empty: none),
-    // and whether its addressees wait with them.
+    // and whether its addressees wait with them (the list is held, its
+    // watchers not yet told, until PustAdresaty).
     QString FCekajiVlastnosti;
     bool FCekajiAdresati = false;
     // The last creation block wrote the addressees.

@@ -41,6 +41,7 @@ void TSeznamAdresatu::Assign(const TSeznamAdresatu& zdroj)
         return;
     Podrz();
     FAdresati.clear();
+    FModified = true;
     FZmenaPodrzena = true;
     for (const TAdresatZasilky& a : zdroj.FAdresati)
         AddAdresa(a);
@@ -355,7 +356,7 @@ void TSeznamAdresatu::Uvolni()
 {
     if (FPodrzeno > 0 && --FPodrzeno == 0 && FZmenaPodrzena) {
         FZmenaPodrzena = false;
-        Zmena();
+        Oznam();
     }
 }
 
@@ -384,6 +385,13 @@ void TSeznamAdresatu::OdregistrujLink(TAdresatiDataLink* link)
 void TSeznamAdresatu::Zmena()
 {
     FModified = true;
+    Oznam();
+}
+
+// Releasing a held list tells what changed while it was held; that change
+// marked it modified when it happened (a load it held marks it unmodified).
+void TSeznamAdresatu::Oznam()
+{
     if (FPodrzeno > 0) {
         FZmenaPodrzena = true;
         return;

@@ -116,6 +116,7 @@ private:
     void NactiSeznamZ(const std::function<QString()>& radky);
     void PrevezmiRadky(const QString& json);
     void Zmena();
+    void Oznam();
 
     TKSQLConnection* FSession = nullptr;
     std::vector<TAdresatZasilky> FAdresati;

@@ -532,23 +532,42 @@ void TKListBoxElAdr::SetSeznamAdresatu(TSeznamAdresatu* seznam)
 
 void TKListBoxElAdr::NaplnSeznam()
 {
-    clear();
-    FIndexy.clear();
-    if (!FSeznam || !FEdit)
-        return;
-    NastavBarvu();
-    for (int i = 0; i < FSeznam->Count(); ++i) {
-        const TAdresatZasilky& adresat = FSeznam->Item(i);
-        if (!FEdit->JeZobrazen(adresat))
-            continue;
-        try {
-            const QString text = FEdit->DejTextAdresata(adresat);
-            addItem(text.isEmpty() ? adresat.Adresa : text);
-            FIndexy.push_back(i);
-        } catch (std::exception& e) {
-            ZpracujVyjimku(e, nullptr, QStringLiteral("VlozAdresu"));
+    std::vector<int> indexy;
+    QStringList texty;
+    if (FSeznam && FEdit) {
+        NastavBarvu();
+        for (int i = 0; i < FSeznam->Count(); ++i) {
+            const TAdresatZasilky& adresat = FSeznam->Item(i);
+            if (!FEdit->JeZobrazen(adresat))
+                continue;
+            try {
+                const QString text = FEdit->DejTextAdresata(adresat);
+                texty << (text.isEmpty() ? adresat.Adresa : text);
+                indexy.push_back(i);
+            } catch (std::exception& e) {
+                ZpracujVyjimku(e, nullptr, QStringLiteral("VlozAdresu"));
+            }
         }
     }
+    // Rows alike keep their items (a kept viewer's next mail often has the
+    // same addressees, or none); the selection starts anew as after a refill.
+    if (indexy == FIndexy && TextyRadku() == texty) {
+        clearSelection();
+        setCurrentItem(nullptr);
+        scrollToTop();
+        return;
+    }
+    clear();
+    FIndexy = std::move(indexy);
+    addItems(texty);
+}
+
+QStringList TKListBoxElAdr::TextyRadku() const
+{
+    QStringList texty;
+    for (int radek = 0; radek < count(); ++radek)
+        texty << item(radek)->text();
+    return texty;
 }
 
 void TKListBoxElAdr::SmazVybrane()

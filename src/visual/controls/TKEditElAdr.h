@@ -145,6 +145,7 @@ private:
     void SmazVybrane();
     // An emptied drop-down list goes away and its edit takes the focus.
     void PoSmazani();
+    QStringList TextyRadku() const;
 
     TKEditElAdr* FEdit = nullptr;
     TSeznamAdresatu* FSeznam = nullptr;

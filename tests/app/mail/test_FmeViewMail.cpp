@@ -39,6 +39,7 @@
 
 #include <QPointer>
 #include <QScopeGuard>
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -1341,39 +1342,91 @@ TEST_F(FmeViewMailTest, AKeptViewerWithItsQueryOpenShowsEachMailAsItIsNow)
     }
 }
 
-// The mail's activities are set once, at the load's end: a kept viewer
-// opened on one mail after another offers each what a fresh viewer
-// offers it (a draft, a sent one, a received one, one only readable).
+// The commands are set once, at the load's end, and the addressee lists
+// are told once a load and keep their rows where the next mail's are
+// alike: a kept viewer opened on one mail after another offers each the
+// commands (the activities, the base's commands, the sender and addressee
+// buttons, the options) and shows the addressees and attachments a fresh
+// viewer shows it (a draft, a sent one, a received one, one only readable;
+// no addressee, one, many, a distribution list; no attachment, several).
 TEST_F(FmeViewMailTest, AKeptViewerOffersEachMailTheActivitiesAFreshViewerOffers)
 {
-    const auto cinnosti = [](TFmViewMail* prohlizec) {
+    const auto stav = [](TFmViewMail* prohlizec) {
+        const auto znak = [](bool ano, char16_t z) { return ano ? z : u'-'; };
         QStringList stav;
         for (QAction* akce : prohlizec->findChildren<QAction*>())
-            if (akce->objectName().startsWith(QLatin1String("Cinnost_")))
-                stav << akce->objectName() + (akce->isVisible() ? u'V' : u'-') + (akce->isEnabled() ? u'E' : u'-');
+            if (!akce->objectName().isEmpty())
+                stav << akce->objectName() + znak(akce->isVisible(), u'V') + znak(akce->isEnabled(), u'E');
+        for (QAbstractButton* tlacitko : prohlizec->findChildren<QAbstractButton*>()) {
+            if (tlacitko->objectName().isEmpty())
+                continue;
+            const auto* box = qobject_cast<TKCheckBox*>(tlacitko);
+            stav << tlacitko->objectName() + znak(tlacitko->isVisibleTo(prohlizec), u'V')
+                        + znak(tlacitko->isEnabled(), u'E') + znak(tlacitko->isChecked(), u'C')
+                        + znak(box && box->ReadOnly(), u'R');
+        }
+        for (TKEditElAdr* edit : prohlizec->findChildren<TKEditElAdr*>()) {
+            const TKListBoxElAdr* radky = edit->RozbalovaciSeznam();
+            QStringList texty;
+            for (int i = 0; i < radky->count(); ++i)
+                texty << radky->item(i)->text() + znak(radky->item(i)->isSelected(), u'S');
+            stav << edit->objectName() + u'=' + edit->text() + znak(edit->isReadOnly(), u'R') + u'|'
+                        + texty.join(u',') + u'|' + QString::number(radky->currentRow());
+        }
+        QStringList prilohy;
+        for (int i = 0; i < prohlizec->Prilohy()->topLevelItemCount(); ++i)
+            prilohy << prohlizec->Prilohy()->topLevelItem(i)->text(0) + u' ' + prohlizec->Prilohy()->topLevelItem(i)->text(1)
+                           + znak(prohlizec->Prilohy()->topLevelItem(i)->isSelected(), u'S');
+        stav << QStringLiteral("Přílohy=") + prilohy.join(u',');
         stav.sort();
         return stav;
     };
-    const QString cteni = Mail('I', false);
+    const QString seznam = IdObjektu(QStringLiteral("OBSUDL"), QStringLiteral("Obchodní pošta"));
+    // Addressees as "address" (To), "+address" (Cc) or "#" (the list).
+    const auto mail = [&](char zdroj, bool koncept, int stav, const QStringList& adresati,
+                          const QByteArray& surova = {}) {
+        const QString id = Mail(zdroj, koncept, stav, "R", {}, surova);
+        for (int i = 0; i < adresati.size(); ++i) {
+            const QString& adresa = adresati[i];
+            Hodnota("INSERT INTO TVAOZX (ID_EMAIL_VAOZX, PORADI_VAOZX, ADRESA_VAOZX, DRUH_KOPIE_VAOZX, TYP_ADR_VAOZX, "
+                    "ID_ORGAN_VAOZX) VALUES ($1, $2, $3, $4, 'E', $5) RETURNING ID_EMAIL_VAOZX",
+                    {id.toLongLong(), i + 1, adresa == u'#' ? QStringLiteral("obchod@firma.example") : adresa.mid(adresa.startsWith(u'+')),
+                     adresa.startsWith(u'+') ? 1 : 0, adresa == u'#' ? QVariant(seznam.toLongLong()) : QVariant()});
+        }
+        return id;
+    };
+    const QByteArray dvePrilohy = QByteArray(SPrilohou("prvni.pdf")).replace(
+        "--b--\r\n", "--b\r\nContent-Type: application/pdf; name=\"druha.pdf\"\r\n"
+                      "Content-Transfer-Encoding: base64\r\n\r\nJVBERi0xLjQK\r\n--b--\r\n");
+    const QString cteni = mail('I', false, 0, {}, dvePrilohy);
     Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNGRP_OBJCT = NULL, ID_OWNUSR_OBJCT = NULL, PRAVA_OTH_OBJCT = 'R' "
                       "WHERE ID_OBJCT = %1").arg(cteni));
     const struct {
         const char* Nazev;
         QString Id;
     } pripady[] = {
-        {"received", Mail('I', false)}, {"draft", Mail('K', true)}, {"sent", Mail('K', false, 1)},
-        {"readable only", cteni}, {"received again", Mail('I', false)}, {"draft again", Mail('K', true)},
+        {"received, one addressee, an attachment", mail('I', false, 0, {"jana@x.example"}, SPrilohou("a.pdf"))},
+        {"received, the same addressee and attachment", mail('I', false, 0, {"jana@x.example"}, SPrilohou("a.pdf"))},
+        {"draft, many addressees", mail('K', true, 0, {"a1@x.example", "a2@x.example", "+c1@x.example"})},
+        {"draft, the same addressees", mail('K', true, 0, {"a1@x.example", "a2@x.example", "+c1@x.example"})},
+        {"sent, one addressee", mail('K', false, 1, {"jana@x.example"})},
+        {"readable only, none, two attachments", cteni},
+        {"received, the list", mail('I', false, 0, {"#"})},
+        {"received, none", mail('I', false, 0, {})},
     };
     std::vector<QStringList> cerstve;
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.Nazev);
         TFmViewMail* prohlizec = Otevri(p.Id);
         ASSERT_NE(prohlizec, nullptr);
-        cerstve.push_back(cinnosti(prohlizec));
-        EXPECT_FALSE(cerstve.back().isEmpty());
+        cerstve.push_back(stav(prohlizec));
+        EXPECT_TRUE(cerstve.back().filter(QStringLiteral("Cinnost_")).size() > 0);
         ZavriProhlizece();
     }
-    EXPECT_NE(cerstve[0], cerstve[1]) << "a draft and a received mail differ";
+    EXPECT_NE(cerstve[0], cerstve[2]) << "a draft and a received mail differ";
+    EXPECT_TRUE(cerstve[0].filter(QStringLiteral("Přílohy=a.pdf")).size() == 1) << cerstve[0].join(u'\n').toStdString();
+    EXPECT_TRUE(cerstve[5].filter(QStringLiteral("druha.pdf")).size() == 1) << cerstve[5].join(u'\n').toStdString();
+    EXPECT_TRUE(cerstve[6].filter(QStringLiteral("Obchodní pošta")).size() > 0) << cerstve[6].join(u'\n').toStdString();
     QPointer<TFmViewMail> kept;
     for (std::size_t i = 0; i < std::size(pripady); ++i) {
         SCOPED_TRACE(pripady[i].Nazev);
@@ -1381,7 +1434,13 @@ TEST_F(FmeViewMailTest, AKeptViewerOffersEachMailTheActivitiesAFreshViewerOffers
         ASSERT_NE(prohlizec, nullptr);
         if (kept)
             EXPECT_EQ(prohlizec, kept.data()) << "the kept viewer took the mail";
-        EXPECT_EQ(cinnosti(prohlizec), cerstve[i]);
+        EXPECT_EQ(stav(prohlizec), cerstve[i]);
+        // A row the user selected is not selected in the next mail.
+        for (TKEditElAdr* edit : prohlizec->findChildren<TKEditElAdr*>())
+            if (edit->RozbalovaciSeznam()->count() > 0)
+                edit->RozbalovaciSeznam()->setCurrentRow(0);
+        if (prohlizec->Prilohy()->topLevelItemCount() > 0)
+            prohlizec->Prilohy()->setCurrentItem(prohlizec->Prilohy()->topLevelItem(0));
         kept = prohlizec;
         ASSERT_TRUE(ZavrenJePonechan(prohlizec));
     }
