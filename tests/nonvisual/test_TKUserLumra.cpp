@@ -778,6 +778,20 @@ protected:
         ASSERT_TRUE(session.Connected());
     }
 
+    // Logs the demo login in as the main client does: connected to the
+    // server first, then the branch chosen, whose checks the login runs.
+    void PrihlasKlienta(TKSQLConnection& session, const QString& login)
+    {
+        session.SetKlientskyProgram(QStringLiteral("LUMRAVIA"));
+        session.SetServerName(db.ServerName());
+        session.SetUserName(login);
+        session.SetPassword(test::DemoPassword);
+        session.SetConnected(true);
+        ASSERT_TRUE(session.Connected());
+        session.SetApplication(demo->Application());
+        ASSERT_TRUE(session.VetevOverena());
+    }
+
     // Closes the branch to clients but its top administrators.
     void ZavriVetev()
     {
@@ -916,6 +930,53 @@ TEST_F(TKUserLumraDemoTest, StartujVsechnoSubscribesTheEventsLeftToItsEnd)
         }
         TKSessionContext::Current().SetSession(nullptr);
         gi.SetDatabase(nullptr);
+    }
+}
+
+// The name the trace gives the prepared statement whose text holds the
+// fragment (empty when none was prepared there).
+QByteArray PripravenyNazev(const QByteArray& trace, const QByteArray& fragment)
+{
+    const qsizetype text = trace.indexOf(fragment);
+    const qsizetype parse = trace.lastIndexOf("\tParse\t", text);
+    if (text < 0 || parse < 0)
+        return {};
+    const qsizetype zacatek = trace.indexOf('"', parse) + 1;
+    return trace.mid(zacatek, trace.indexOf('"', zacatek) - zacatek);
+}
+
+// The start does not ask again what the login has just checked in the
+// branch (whether this computer may work there, the user's administrator
+// bits); after a login that checked nothing (a mail program's) it asks
+// both. The bits are the branch's either way.
+TEST_F(TKUserLumraDemoTest, StartujVsechnoAsksTheBranchChecksTheLoginDidNotAsk)
+{
+    const QByteArray bity = "top_admin_uziva, grpusr_admin_uziva";
+    const struct {
+        const char* nazev;
+        bool klient;
+        int dotazu;
+    } pripady[] = {{"the main client", true, 0}, {"a mail program", false, 1}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        TStart start;
+        TKSQLConnection& session = start.session;
+        QByteArray prihlaseni;
+        if (p.klient) {
+            prihlaseni = test::Traced(session.Handle(),
+                [&] { ASSERT_NO_FATAL_FAILURE(PrihlasKlienta(session, test::DemoLogins().first())); });
+        } else {
+            ASSERT_NO_FATAL_FAILURE(Prihlas(session, test::DemoLogins().first()));
+            EXPECT_FALSE(session.VetevOverena());
+        }
+        bool ok = false;
+        const QByteArray sent = test::Traced(session.Handle(), [&] { ok = start.user->StartujVsechno(); });
+        ASSERT_TRUE(ok) << okno.Vyjimky.join('|').toStdString();
+        EXPECT_EQ(sent.toLower().count("klient_smi_pracovat("), p.dotazu);
+        const QByteArray nazev = PripravenyNazev(prihlaseni.toLower() + sent.toLower(), bity);
+        ASSERT_FALSE(nazev.isEmpty());
+        EXPECT_EQ(sent.count("\tBind\t \"\" \"" + nazev + '"'), p.dotazu) << nazev.constData();
+        EXPECT_TRUE(start.user->GetTopAdmin());
     }
 }
 

@@ -171,6 +171,8 @@ void TKUserLumra::NactiPravaAdmin(const QString& aplikace)
 {
     // Bits of one data branch never carry over into another.
     FPravaAdmin = 0;
+    FPravaAdminSpojeni = nullptr;
+    FPravaAdminVetev.clear();
     if (!FConnection)
         return;
     TKSQLQuovaStatement* stm = FConnection->StmPomocny();
@@ -192,6 +194,14 @@ void TKUserLumra::NactiPravaAdmin(const QString& aplikace)
         }
     }
     FPravaAdmin = prava;
+    FPravaAdminSpojeni = FConnection;
+    FPravaAdminVetev = aplikace;
+}
+
+bool TKUserLumra::OverenoPrihlasenim(const TKSQLConnection* session) const
+{
+    return session && session->VetevOverena() && session->UserLumra() == this && FPravaAdminSpojeni == session
+        && FPravaAdminVetev.compare(session->Application(), Qt::CaseInsensitive) == 0;
 }
 
 bool TKUserLumra::ServerovaSchopnost(const QString& funkce) const
@@ -223,7 +233,8 @@ bool TKUserLumra::Inicializace(TKSQLConnection* session)
         // The unattended programs change branches without the session's
         // checks, which load the bits otherwise; the user's bits are those
         // of the branch it works in.
-        NactiPravaAdmin(session->Application());
+        if (!OverenoPrihlasenim(session))
+            NactiPravaAdmin(session->Application());
         NactiPodpisALimity();
         NastavJazykKlienta();
         if (!VerzeSmiBezet())
@@ -536,7 +547,8 @@ bool TKUserLumra::StartujModely(int obdobi)
     HlasPokrok();
     ZapisDoLogu(QStringLiteral("QuovaSQL connected - OK"), false, 0);
     // The mail programs skip the branch checks of the login: they ask here.
-    if (!KlientSmiPracovat(QString()))
+    // A login that has just passed them for this branch is not asked again.
+    if (!OverenoPrihlasenim(FConnection) && !KlientSmiPracovat(QString()))
         return false;
     FConnection->ProvedSQL(QStringLiteral("SET @@SQLOPTIONS = 85679;"));
     // The whole settings of the chosen period (0: the current one), which the
