@@ -250,6 +250,20 @@ TEST_F(TKUserLumraTest, InitialisationFindsTheUserWhateverTheCase)
     EXPECT_EQ(p.User->IdDomovskeSkupiny(), QString());
     EXPECT_FALSE(p.User->GetRoleDfltSkupiny());
     EXPECT_EQ(p.User->LimitEmailRcvKb(), 0);
+
+    // The row is written only when its language is not the program's, as
+    // the row reads at this initialisation; the session's is the program's.
+    for (const char* ulozeny : {"CSY", "ENU"}) {
+        SCOPED_TRACE(ulozeny);
+        Pg(QStringLiteral("UPDATE TUZIVA SET CLIENT_LANG_UZIVA = '%1' WHERE ID_UZIVA = %2").arg(QLatin1String(ulozeny)).arg(id));
+        bool ok = false;
+        const QByteArray sent = test::Traced(p.Session->Handle(), [&] { ok = p.User->Inicializace(p.Session.get()); });
+        ASSERT_TRUE(ok) << okno.Vyjimky.join('|').toStdString();
+        EXPECT_EQ(sent.toLower().count("set client_lang_uziva"), qstrcmp(ulozeny, "CSY") == 0 ? 0 : 1);
+        EXPECT_EQ(test::SqlValue(branch->Admin(), "SELECT CLIENT_LANG_UZIVA FROM TUZIVA WHERE ID_UZIVA = $1", {id}),
+            QStringLiteral("CSY"));
+        EXPECT_EQ(p.Session->DejSQLStr(QStringLiteral("SET :Result = ClientLang")), QStringLiteral("CSY"));
+    }
 }
 
 // An ordinary user's roles open the accounting (any of its three roles), its

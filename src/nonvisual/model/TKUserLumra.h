@@ -283,6 +283,8 @@ private:
     bool FDruhaRole = false;
     bool FSoukromaPosta = false;
     QString FIdDomovskeSkupiny;
+    // The language the user's row holds, as last read or written.
+    QString FJazykRadku;
     QString FSkladoveSloupce;
     bool FPristupKUcetnictvi = false;
     mutable std::optional<bool> FSmiMenitZaklCenik;
