@@ -256,10 +256,11 @@ TEST_F(TKUserLumraTest, InitialisationFindsTheUserWhateverTheCase)
     for (const char* ulozeny : {"CSY", "ENU"}) {
         SCOPED_TRACE(ulozeny);
         Pg(QStringLiteral("UPDATE TUZIVA SET CLIENT_LANG_UZIVA = '%1' WHERE ID_UZIVA = %2").arg(QLatin1String(ulozeny)).arg(id));
-        bool ok = false;
-        const QByteArray sent = test::Traced(p.Session->Handle(), [&] { ok = p.User->Inicializace(p.Session.get()); });
-        ASSERT_TRUE(ok) << okno.Vyjimky.join('|').toStdString();
-        EXPECT_EQ(sent.toLower().count("set client_lang_uziva"), qstrcmp(ulozeny, "CSY") == 0 ? 0 : 1);
+        // A row written again is a new version of it.
+        const char* verze = "SELECT CAST(xmin AS text) FROM TUZIVA WHERE ID_UZIVA = $1";
+        const QString pred = test::SqlValue(branch->Admin(), verze, {id});
+        ASSERT_TRUE(p.User->Inicializace(p.Session.get())) << okno.Vyjimky.join('|').toStdString();
+        EXPECT_EQ(test::SqlValue(branch->Admin(), verze, {id}) != pred, qstrcmp(ulozeny, "CSY") != 0);
         EXPECT_EQ(test::SqlValue(branch->Admin(), "SELECT CLIENT_LANG_UZIVA FROM TUZIVA WHERE ID_UZIVA = $1", {id}),
             QStringLiteral("CSY"));
         EXPECT_EQ(p.Session->DejSQLStr(QStringLiteral("SET :Result = ClientLang")), QStringLiteral("CSY"));
@@ -792,9 +793,9 @@ protected:
         ASSERT_TRUE(session.Connected());
     }
 
-    // Logs the demo login in as the main client does: connected to the
-    // server first, then the branch chosen, whose checks the login runs.
-    void PrihlasKlienta(TKSQLConnection& session, const QString& login)
+    // Connects the demo login as the main client does: to the server first,
+    // the branch (whose checks the login runs) chosen after.
+    void PripojKlienta(TKSQLConnection& session, const QString& login)
     {
         session.SetKlientskyProgram(QStringLiteral("LUMRAVIA"));
         session.SetServerName(db.ServerName());
@@ -802,8 +803,7 @@ protected:
         session.SetPassword(test::DemoPassword);
         session.SetConnected(true);
         ASSERT_TRUE(session.Connected());
-        session.SetApplication(demo->Application());
-        ASSERT_TRUE(session.VetevOverena());
+        EXPECT_FALSE(session.VetevOverena());
     }
 
     // Closes the branch to clients but its top administrators.
@@ -977,8 +977,9 @@ TEST_F(TKUserLumraDemoTest, StartujVsechnoAsksTheBranchChecksTheLoginDidNotAsk)
         TKSQLConnection& session = start.session;
         QByteArray prihlaseni;
         if (p.klient) {
-            prihlaseni = test::Traced(session.Handle(),
-                [&] { ASSERT_NO_FATAL_FAILURE(PrihlasKlienta(session, test::DemoLogins().first())); });
+            ASSERT_NO_FATAL_FAILURE(PripojKlienta(session, test::DemoLogins().first()));
+            prihlaseni = test::Traced(session.Handle(), [&] { session.SetApplication(demo->Application()); });
+            ASSERT_TRUE(session.VetevOverena());
         } else {
             ASSERT_NO_FATAL_FAILURE(Prihlas(session, test::DemoLogins().first()));
             EXPECT_FALSE(session.VetevOverena());
@@ -987,7 +988,7 @@ TEST_F(TKUserLumraDemoTest, StartujVsechnoAsksTheBranchChecksTheLoginDidNotAsk)
         const QByteArray sent = test::Traced(session.Handle(), [&] { ok = start.user->StartujVsechno(); });
         ASSERT_TRUE(ok) << okno.Vyjimky.join('|').toStdString();
         EXPECT_EQ(sent.toLower().count("klient_smi_pracovat("), p.dotazu);
-        const QByteArray nazev = PripravenyNazev(prihlaseni.toLower() + sent.toLower(), bity);
+        const QByteArray nazev = PripravenyNazev(prihlaseni + sent, bity);
         ASSERT_FALSE(nazev.isEmpty());
         EXPECT_EQ(sent.count("\tBind\t \"\" \"" + nazev + '"'), p.dotazu) << nazev.constData();
         EXPECT_TRUE(start.user->GetTopAdmin());
