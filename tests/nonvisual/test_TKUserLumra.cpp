@@ -250,6 +250,21 @@ TEST_F(TKUserLumraTest, InitialisationFindsTheUserWhateverTheCase)
     EXPECT_EQ(p.User->IdDomovskeSkupiny(), QString());
     EXPECT_FALSE(p.User->GetRoleDfltSkupiny());
     EXPECT_EQ(p.User->LimitEmailRcvKb(), 0);
+
+    // The row is written only when its language is not the program's, as
+    // the row reads at this initialisation; the session's is the program's.
+    for (const char* ulozeny : {"CSY", "ENU"}) {
+        SCOPED_TRACE(ulozeny);
+        Pg(QStringLiteral("UPDATE TUZIVA SET CLIENT_LANG_UZIVA = '%1' WHERE ID_UZIVA = %2").arg(QLatin1String(ulozeny)).arg(id));
+        // A row written again is a new version of it.
+        const char* verze = "SELECT CAST(xmin AS text) FROM TUZIVA WHERE ID_UZIVA = $1";
+        const QString pred = test::SqlValue(branch->Admin(), verze, {id});
+        ASSERT_TRUE(p.User->Inicializace(p.Session.get())) << okno.Vyjimky.join('|').toStdString();
+        EXPECT_EQ(test::SqlValue(branch->Admin(), verze, {id}) != pred, qstrcmp(ulozeny, "CSY") != 0);
+        EXPECT_EQ(test::SqlValue(branch->Admin(), "SELECT CLIENT_LANG_UZIVA FROM TUZIVA WHERE ID_UZIVA = $1", {id}),
+            QStringLiteral("CSY"));
+        EXPECT_EQ(p.Session->DejSQLStr(QStringLiteral("SET :Result = ClientLang")), QStringLiteral("CSY"));
+    }
 }
 
 // An ordinary user's roles open the accounting (any of its three roles), its
@@ -778,6 +793,19 @@ protected:
         ASSERT_TRUE(session.Connected());
     }
 
+    // Connects the demo login as the main client does: to the server first,
+    // the branch (whose checks the login runs) chosen after.
+    void PripojKlienta(TKSQLConnection& session, const QString& login)
+    {
+        session.SetKlientskyProgram(QStringLiteral("LUMRAVIA"));
+        session.SetServerName(db.ServerName());
+        session.SetUserName(login);
+        session.SetPassword(test::DemoPassword);
+        session.SetConnected(true);
+        ASSERT_TRUE(session.Connected());
+        EXPECT_FALSE(session.VetevOverena());
+    }
+
     // Closes the branch to clients but its top administrators.
     void ZavriVetev()
     {
@@ -916,6 +944,54 @@ TEST_F(TKUserLumraDemoTest, StartujVsechnoSubscribesTheEventsLeftToItsEnd)
         }
         TKSessionContext::Current().SetSession(nullptr);
         gi.SetDatabase(nullptr);
+    }
+}
+
+// The name the trace gives the prepared statement whose text holds the
+// fragment (empty when none was prepared there).
+QByteArray PripravenyNazev(const QByteArray& trace, const QByteArray& fragment)
+{
+    const qsizetype text = trace.indexOf(fragment);
+    const qsizetype parse = trace.lastIndexOf("\tParse\t", text);
+    if (text < 0 || parse < 0)
+        return {};
+    const qsizetype zacatek = trace.indexOf('"', parse) + 1;
+    return trace.mid(zacatek, trace.indexOf('"', zacatek) - zacatek);
+}
+
+// The start does not ask again what the login has just checked in the
+// branch (whether this computer may work there, the user's administrator
+// bits); after a login that checked nothing (a mail program's) it asks
+// both. The bits are the branch's either way.
+TEST_F(TKUserLumraDemoTest, StartujVsechnoAsksTheBranchChecksTheLoginDidNotAsk)
+{
+    const QByteArray bity = "top_admin_uziva, grpusr_admin_uziva";
+    const struct {
+        const char* nazev;
+        bool klient;
+        int dotazu;
+    } pripady[] = {{"the main client", true, 0}, {"a mail program", false, 1}};
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        TStart start;
+        TKSQLConnection& session = start.session;
+        QByteArray prihlaseni;
+        if (p.klient) {
+            ASSERT_NO_FATAL_FAILURE(PripojKlienta(session, test::DemoLogins().first()));
+            prihlaseni = test::Traced(session.Handle(), [&] { session.SetApplication(demo->Application()); });
+            ASSERT_TRUE(session.VetevOverena());
+        } else {
+            ASSERT_NO_FATAL_FAILURE(Prihlas(session, test::DemoLogins().first()));
+            EXPECT_FALSE(session.VetevOverena());
+        }
+        bool ok = false;
+        const QByteArray sent = test::Traced(session.Handle(), [&] { ok = start.user->StartujVsechno(); });
+        ASSERT_TRUE(ok) << okno.Vyjimky.join('|').toStdString();
+        EXPECT_EQ(sent.toLower().count("klient_smi_pracovat("), p.dotazu);
+        const QByteArray nazev = PripravenyNazev(prihlaseni + sent, bity);
+        ASSERT_FALSE(nazev.isEmpty());
+        EXPECT_EQ(sent.count("\tBind\t \"\" \"" + nazev + '"'), p.dotazu) << nazev.constData();
+        EXPECT_TRUE(start.user->GetTopAdmin());
     }
 }
 

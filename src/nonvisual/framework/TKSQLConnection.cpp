@@ -102,6 +102,7 @@ QString TKSQLConnection::LoginFullName() const
 void TKSQLConnection::DoAfterConnect()
 {
     FTabulkaKlientu = false;
+    FOverenaVetev.clear();
     if (!PrihlaseniPovoleno())
         return;
     ZajistiTabulkuKlientu();
@@ -221,6 +222,7 @@ QString TKSQLConnection::ServerInfoText(int item)
 void TKSQLConnection::DoBeforeDisconnect()
 {
     FUdalostiOdlozeny = false;
+    FOverenaVetev.clear();
     if (FEveActUpdObjct->Active())
         OdhlasUdalostiObjektu();
     TSQLQuovaConnection::DoBeforeDisconnect();
@@ -268,9 +270,11 @@ void TKSQLConnection::ChangeApplication(const QString& name)
         return;
     }
     const QString upper = name.toUpper();
-    if (!name.isEmpty() && upper != MasterBranch && upper != QStringLiteral("_SYSEXT"))
+    FOverenaVetev.clear();
+    if (!name.isEmpty() && upper != MasterBranch && upper != QStringLiteral("_SYSEXT")) {
         OverDatovouVetev(name);
-    else if (UserName() == QStringLiteral("LUMRAADMIN") && upper == MasterBranch && FUserLumra)
+        FOverenaVetev = name;
+    } else if (UserName() == QStringLiteral("LUMRAADMIN") && upper == MasterBranch && FUserLumra)
         FUserLumra->NactiPravaAdmin(name);
     TSQLQuovaConnection::ChangeApplication(name);
     RegistrujKlienta();
@@ -299,6 +303,11 @@ void TKSQLConnection::OverDatovouVetev(const QString& name)
         throw Exception(duvod.isEmpty()
                             ? QStringLiteral("V datové větvi \"%1\" nelze z tohoto počítače pracovat.").arg(name)
                             : duvod);
+}
+
+bool TKSQLConnection::VetevOverena() const
+{
+    return Connected() && !FOverenaVetev.isEmpty() && FOverenaVetev.compare(Application(), Qt::CaseInsensitive) == 0;
 }
 
 // The branch decides; a question that fails is a refusal.

@@ -59,6 +59,10 @@ public:
     void SetGlobInfo(TKBaseGlobInfo* value) { FGlobInfo = value; }
     QString LoginId() const;
     QString LoginName() const;
+    // Whether this login's checks of its current branch (the user there, his
+    // administrator bits into the login's user, whether this computer may
+    // work) have passed: the user's start-up does not ask them again.
+    bool VetevOverena() const;
     QString LoginFullName() const;
 
     bool UdalostiPovoleny() const { return FUdalostiPovoleny; }
@@ -356,6 +360,8 @@ private:
     bool FUdalostiPoZobrazeni = false;
     bool FUdalostiOdlozeny = false;
     QString FKlientskyProgram;
+    // The branch whose checks this login passed (OverDatovouVetev).
+    QString FOverenaVetev;
     bool FQueBufferedRead = false;
     bool FPripravaServeru = false;
     bool FTabulkaKlientu = false; // the server keeps its clients in _SysExt.TCLNTS

@@ -471,22 +471,15 @@ void TKGlobInfo::NactiVlastniObjekty()
 
 void TKGlobInfo::NactiStredisko()
 {
+    // The default cost centre (one at most: a unique index), else any one; a
+    // firm without cost centres has none to offer: no error. One question.
     try {
-        IdsStredImplicit =
-            FDatabase->DejSQLStr(QStringLiteral("SET :RESULT = (SELECT IDS_STRED from TSTRED where IMPLICIT_STRED )"));
+        IdsStredImplicit = FDatabase->DejSQLStr(QStringLiteral(
+            "SET :RESULT = coalesce((SELECT IDS_STRED from TSTRED where IMPLICIT_STRED), "
+            "(SELECT IDS_STRED from TSTRED LIMIT 1))"));
     } catch (std::exception& e) {
         ZpracujVyjimku(e, this, QStringLiteral("InitZaklad"), QStringLiteral("Neni stredisko"));
         IdsStredImplicit.clear();
-    }
-    if (IdsStredImplicit.isEmpty()) {
-        try {
-            // A firm without cost centres has none to offer: no error.
-            IdsStredImplicit =
-                FDatabase->DejSQLStr(QStringLiteral("SET :RESULT = (SELECT IDS_STRED from TSTRED LIMIT 1)"));
-        } catch (std::exception& e) {
-            ZpracujVyjimku(e, this, QStringLiteral("InitZaklad"), QStringLiteral("Neni vubec zadne stredisko"));
-            IdsStredImplicit.clear();
-        }
     }
     IdsStredImplicit = IdsStredImplicit.trimmed();
 }

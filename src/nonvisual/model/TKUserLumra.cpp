@@ -171,6 +171,8 @@ void TKUserLumra::NactiPravaAdmin(const QString& aplikace)
 {
     // Bits of one data branch never carry over into another.
     FPravaAdmin = 0;
+    FPravaAdminSpojeni = nullptr;
+    FPravaAdminVetev.clear();
     if (!FConnection)
         return;
     TKSQLQuovaStatement* stm = FConnection->StmPomocny();
@@ -192,6 +194,14 @@ void TKUserLumra::NactiPravaAdmin(const QString& aplikace)
         }
     }
     FPravaAdmin = prava;
+    FPravaAdminSpojeni = FConnection;
+    FPravaAdminVetev = aplikace;
+}
+
+bool TKUserLumra::OverenoPrihlasenim(const TKSQLConnection* session) const
+{
+    return session && session->VetevOverena() && session->UserLumra() == this && FPravaAdminSpojeni == session
+        && FPravaAdminVetev.compare(session->Application(), Qt::CaseInsensitive) == 0;
 }
 
 bool TKUserLumra::ServerovaSchopnost(const QString& funkce) const
@@ -223,7 +233,8 @@ bool TKUserLumra::Inicializace(TKSQLConnection* session)
         // The unattended programs change branches without the session's
         // checks, which load the bits otherwise; the user's bits are those
         // of the branch it works in.
-        NactiPravaAdmin(session->Application());
+        if (!OverenoPrihlasenim(session))
+            NactiPravaAdmin(session->Application());
         NactiPodpisALimity();
         NastavJazykKlienta();
         if (!VerzeSmiBezet())
@@ -252,9 +263,9 @@ void TKUserLumra::NactiPodpisALimity()
                                      "(SELECT Str2Int(HODNOTA_GLINF) FROM TGLINF WHERE SEKCE_GLINF = \"OBKOEM\" AND "
                                      "PROMENNA_GLINF = \"LIMIT_EMAIL_RCV_KB\"), "
                                      "EXISTS(SELECT * FROM TUROGR WHERE ID_UZIVA_UROGR = ID_UZIVA AND ID_GROUP_UROGR = "
-                                     "IdDfltGroup AND ID_SMROU_UROGR = 749211) "
+                                     "IdDfltGroup AND ID_SMROU_UROGR = 749211), CLIENT_LANG_UZIVA "
                                      "INTO :Podpis, :LimitEmailSend, :LimitPovolPlat, :EmailPriv, :Domovska, :Jmeno, "
-                                     ":LimitEmailRcv, :RoleDflt FROM TUZIVA WHERE ID_UZIVA = %1")
+                                     ":LimitEmailRcv, :RoleDflt, :Jazyk FROM TUZIVA WHERE ID_UZIVA = %1")
                           .arg(CisloId(IdUzivatele())));
     stm->Execute();
     const auto hodnota = [stm](const char* jmeno) { return stm->ParamByName(QString::fromLatin1(jmeno)); };
@@ -269,6 +280,7 @@ void TKUserLumra::NactiPodpisALimity()
     const qint64 domovska = hodnota("Domovska")->IsNull() ? 0 : hodnota("Domovska")->AsLargeInt();
     FIdDomovskeSkupiny = domovska > 0 ? QString::number(domovska) : QString();
     FRoleDfltSkupiny = !hodnota("RoleDflt")->IsNull() && hodnota("RoleDflt")->AsBoolean();
+    FJazykRadku = hodnota("Jazyk")->AsString();
     FAdresyCekaji = true;
     FPodpis = podpis;
     NactiPristupKUcetnictvi();
@@ -336,15 +348,17 @@ void TKUserLumra::NactiSkladoveSloupce()
     }
 }
 
+// The row's language comes with the user's row (NactiPodpisALimity, just
+// before): written only when it differs.
 void TKUserLumra::NastavJazykKlienta()
 {
     FConnection->ProvedSQL(QStringLiteral("SET ClientLang = :<Jazyk"), {SQLArgText(QStringLiteral("Jazyk"), Jazyk())});
-    const QString id = CisloId(IdUzivatele());
-    const QString ulozeny = FConnection->DejSQLStr(
-        QStringLiteral("SET :Result = (SELECT CLIENT_LANG_UZIVA FROM TUZIVA WHERE ID_UZIVA = %1)").arg(id));
-    if (ulozeny != Jazyk())
-        FConnection->ProvedSQL(QStringLiteral("UPDATE TUZIVA SET CLIENT_LANG_UZIVA = :<Jazyk WHERE ID_UZIVA = %1").arg(id),
-            {SQLArgText(QStringLiteral("Jazyk"), Jazyk())});
+    if (FJazykRadku == Jazyk())
+        return;
+    FConnection->ProvedSQL(
+        QStringLiteral("UPDATE TUZIVA SET CLIENT_LANG_UZIVA = :<Jazyk WHERE ID_UZIVA = %1").arg(CisloId(IdUzivatele())),
+        {SQLArgText(QStringLiteral("Jazyk"), Jazyk())});
+    FJazykRadku = Jazyk();
 }
 
 // Data newer than the program: only those whom the server lets work with
@@ -536,7 +550,8 @@ bool TKUserLumra::StartujModely(int obdobi)
     HlasPokrok();
     ZapisDoLogu(QStringLiteral("QuovaSQL connected - OK"), false, 0);
     // The mail programs skip the branch checks of the login: they ask here.
-    if (!KlientSmiPracovat(QString()))
+    // A login that has just passed them for this branch is not asked again.
+    if (!OverenoPrihlasenim(FConnection) && !KlientSmiPracovat(QString()))
         return false;
     FConnection->ProvedSQL(QStringLiteral("SET @@SQLOPTIONS = 85679;"));
     // The whole settings of the chosen period (0: the current one), which the

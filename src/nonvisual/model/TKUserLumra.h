@@ -233,6 +233,9 @@ protected:
     void HlasPokrok();
 
 private:
+    // Whether the session's login has just checked its branch (the client
+    // may work there) and read this user's bits there.
+    bool OverenoPrihlasenim(const TKSQLConnection* session) const;
     void NactiPristupKUcetnictvi();
     void NactiSkladoveSloupce();
     void NactiClassPref();
@@ -273,10 +276,15 @@ private:
     quint32 FBarvaFocusEditable = 0xCCFFFF;
     quint32 FBarvaNonEdit = 0xDFDFDF;
     quint16 FPravaAdmin = 0;
+    // Where the bits were read: the session and its branch.
+    const TKSQLConnection* FPravaAdminSpojeni = nullptr;
+    QString FPravaAdminVetev;
     bool FUcetniZalozky = false;
     bool FDruhaRole = false;
     bool FSoukromaPosta = false;
     QString FIdDomovskeSkupiny;
+    // The language the user's row holds, as last read or written.
+    QString FJazykRadku;
     QString FSkladoveSloupce;
     bool FPristupKUcetnictvi = false;
     mutable std::optional<bool> FSmiMenitZaklCenik;

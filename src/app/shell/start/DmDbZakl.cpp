@@ -138,8 +138,8 @@ int TDbZakl::ZpravaVarovani(const QString& text, const QString& idObjct, const Q
 
 void TDbZakl::PripojilSeServer()
 {
-    FVyvojar = FSession->DejSQLBool(
-        QStringLiteral("SET :Result = (SELECT VYVOJAR_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower(Who_am_I))"), false);
+    // The start has read the user's bits in his branch, the developer's too.
+    FVyvojar = FUserLumra->GetVyvojar();
     for (const TRadekModulu& radek : NactiModuly(*FSession)) {
         for (const auto& popiska : TRegistryShellu::Current().Moduly) {
             if (popiska->Kod() != radek.Kod)

@@ -4,6 +4,7 @@
 #include "app/shell/start/KDocInfoCache.h"
 #include "app/shell/start/KOleDataObject.h"
 #include "app/shell/support/ShellFixture.h"
+#include "kernel/KernelTestSql.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKUserLumra.h"
@@ -200,6 +201,24 @@ TEST_F(DmDbZaklTest, ModuleRowsFillTheRegisteredDescriptors)
     EXPECT_FALSE(DejPopiskuModulu(QStringLiteral("SWM"))->Povolen());
     EXPECT_FALSE(DejPopiskuModulu(QStringLiteral("XYZ"))->Povolen());
     EXPECT_TRUE(DejPopiskuModulu(QStringLiteral("XYZ"))->Nazev().isEmpty());
+}
+
+// The system model's module follows the developer's bit of the user's row,
+// as the user's bits were read in his branch.
+TEST_F(DmDbZaklTest, TheSystemModelModuleFollowsTheUsersDeveloperBit)
+{
+    RegistrujModul(QStringLiteral("SWM"), {});
+    TDbZakl& dbZakl = VytvorDbZakl(PrepinaceUzivatele());
+    dbZakl.WDbLumravia().SetApplication(Branch->Application());
+    dbZakl.WDbLumravia().SetConnected(true);
+    for (const bool vyvojar : {true, false}) {
+        SCOPED_TRACE(vyvojar);
+        ASSERT_FALSE(test::Sql(Admin, "UPDATE TUZIVA SET VYVOJAR_UZIVA = $1 WHERE lower(WBLOGNM_UZIVA) = lower($2)",
+                               {vyvojar, Login}));
+        dbZakl.UserLumra().NactiPravaAdmin(Branch->Application());
+        dbZakl.PripojilSeServer();
+        EXPECT_EQ(DejPopiskuModulu(QStringLiteral("SWM"))->Povolen(), vyvojar);
+    }
 }
 
 // A run that ends with a query of the login still open (a start refused
