@@ -1419,6 +1419,8 @@ TEST_F(FmeViewMailTest, AKeptViewerOffersEachMailTheActivitiesAFreshViewerOffers
         SCOPED_TRACE(p.Nazev);
         TFmViewMail* prohlizec = Otevri(p.Id);
         ASSERT_NE(prohlizec, nullptr);
+        // Qt lays the tool bar out (its extension button) once events run.
+        test::Idle(200);
         cerstve.push_back(stav(prohlizec));
         EXPECT_TRUE(cerstve.back().filter(QStringLiteral("Cinnost_")).size() > 0);
         ZavriProhlizece();
@@ -1434,6 +1436,7 @@ TEST_F(FmeViewMailTest, AKeptViewerOffersEachMailTheActivitiesAFreshViewerOffers
         ASSERT_NE(prohlizec, nullptr);
         if (kept)
             EXPECT_EQ(prohlizec, kept.data()) << "the kept viewer took the mail";
+        test::Idle(200);
         EXPECT_EQ(stav(prohlizec), cerstve[i]);
         // A row the user selected is not selected in the next mail.
         for (TKEditElAdr* edit : prohlizec->findChildren<TKEditElAdr*>())
