@@ -552,8 +552,8 @@ TEST_F(FmeViewUlozeniTest, ANewObjectLinkedToItsFolderSavesInAFixedNumberOfRound
 // and the developer mode ride on the data-box question, the "Objekty"
 // item takes the class the viewer knows, the class query's parameters
 // are typed from the description the session keeps of its statement, and
-// the object's read right and the server's lock ride on the client check.
-// The open is logged once.
+// the client check with the object's read right and the server's lock
+// rides on the opener's header read. The open is logged once.
 TEST_F(FmeViewUlozeniTest, AnObjectsViewerOpensInAFixedNumberOfRoundTrips)
 {
     const QString prvni = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma otevřená napřed"));
@@ -571,7 +571,7 @@ TEST_F(FmeViewUlozeniTest, AnObjectsViewerOpensInAFixedNumberOfRoundTrips)
     };
     otevri(prvni);
     const QByteArray sent = otevri(druha);
-    EXPECT_EQ(Obratek(sent), 7) << sent.toStdString();
+    EXPECT_EQ(Obratek(sent), 6) << sent.toStdString();
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJES WHERE ID_OBJCT_OBJES = $1 AND EXCODE_OBJES = 'OPEN'", {druha}),
               QStringLiteral("1"));
 }
