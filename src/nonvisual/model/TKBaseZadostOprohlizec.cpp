@@ -46,6 +46,7 @@ void TKBaseZadostOprohlizec::Vycistit()
     FSablona->Vymaz();
     FVazba->Vymaz();
     FOdpovediOtevreni.reset();
+    FIdCteniOvereno.clear();
     FPredatZadost = 0;
     FPriznak = 1;
     FPrvniPriznak = 0;
@@ -83,6 +84,16 @@ std::optional<TKOdpovediOtevreni> TKBaseZadostOprohlizec::VezmiOdpovediOtevreni(
         || std::chrono::steady_clock::now() - odpovedi->Zjisteno > PlatnostOdpovediOtevreni)
         return std::nullopt;
     return odpovedi;
+}
+
+void TKBaseZadostOprohlizec::SetCteniOvereno()
+{
+    FIdCteniOvereno = FObjekt->Id();
+}
+
+bool TKBaseZadostOprohlizec::CteniOvereno() const
+{
+    return !FIdCteniOvereno.isEmpty() && FIdCteniOvereno == FObjekt->Id();
 }
 
 void TKBaseZadostOprohlizec::SetMasterObjekt(const TKDatObjekt* objekt)

@@ -106,6 +106,11 @@ public:
     // were asked before a dialog (older than a moment). Not copied.
     void SetOdpovediOtevreni(const TKOdpovediOtevreni& odpovedi) { FOdpovediOtevreni = odpovedi; }
     std::optional<TKOdpovediOtevreni> VezmiOdpovediOtevreni();
+    // The viewer class's check found on the server that the user may read
+    // the request's object; the viewer's first load takes it for the read
+    // right it would ask again. Not copied.
+    void SetCteniOvereno();
+    bool CteniOvereno() const;
 
     // Called after the viewer saved its object.
     TNotifyEvent PoUlozeni;
@@ -135,4 +140,5 @@ private:
     QString FIdFlagyMailu;
     qint32 FFlagyMailu = 0;
     std::optional<TKOdpovediOtevreni> FOdpovediOtevreni;
+    QString FIdCteniOvereno;
 };

@@ -167,6 +167,9 @@ bool TFmView::ZpracujZadost(TKBaseZadostOprohlizec& zadost,
                           objekt ? objekt->Id() : QString(), objekt ? objekt->Nazev() : QString());
         return false;
     }
+    // Asked on the session (the one question): the first load need not ask it again.
+    if (!JeRezimZalozeni(rezim) && odpovedi.Dostupny)
+        zadost.SetCteniOvereno();
     if (upravZadost)
         upravZadost(zadost);
     if (objekt && objekt->KodTridy().isEmpty() && !zadost.DejKodTridy().isEmpty())
