@@ -28,10 +28,11 @@ LANGUAGE sql STABLE AS $$
     SELECT GLINF_GetString('LUMRAVIA', 'OWN_CURRENCY', 'CZK')
 $$;
 
+-- A standard SQL body, bound when the function is made: the statement that
+-- inlines it reads this branch's variable whatever its search path.
 CREATE FUNCTION GLINF_GetBoolean(Sekce text, Promenna text, Dflt boolean DEFAULT false) RETURNS boolean
-LANGUAGE sql STABLE AS $$
-    SELECT coalesce(upper(btrim(nullif(btrim(GLINF_GetString(Sekce, Promenna)), ''))) IN ('TRUE', 'ANO'), Dflt)
-$$;
+LANGUAGE sql STABLE
+RETURN coalesce(upper(btrim(nullif(btrim(GLINF_GetString(Sekce, Promenna)), ''))) IN ('TRUE', 'ANO'), Dflt);
 
 -- A value that is no whole number reads as the default.
 CREATE FUNCTION GLINF_GetInteger(Sekce text, Promenna text, Dflt integer DEFAULT 0) RETURNS integer

@@ -98,14 +98,14 @@ END $$;
 -- Whether clients may work in the data branch now. The branch is closed
 -- while LUMRAVIA/BLOKACE_KLIENTU is set (an upgrade, a closing of periods);
 -- its top administrators may still work. Interaktivni: the asking program
--- has a user at the screen; Stanice: the asking computer. PL/pgSQL keeps
--- its plan for the session: every viewer's opening asks it.
+-- has a user at the screen; Stanice: the asking computer. Every viewer's
+-- opening asks it: a standard SQL body, bound when the function is made (no
+-- search path or settings of its own), is inlined into the asking
+-- statement and planned with it, no call of its own.
 CREATE FUNCTION Klient_smi_pracovat(Interaktivni boolean, TxtDuv text DEFAULT NULL, Rezerva text DEFAULT NULL,
     Stanice text DEFAULT NULL) RETURNS boolean
-LANGUAGE plpgsql STABLE SET search_path FROM CURRENT AS $$
-BEGIN
-    RETURN NOT GLINF_GetBoolean('LUMRAVIA', 'BLOKACE_KLIENTU', false) OR Je_Top_Admin();
-END $$;
+LANGUAGE sql STABLE
+RETURN NOT GLINF_GetBoolean('LUMRAVIA', 'BLOKACE_KLIENTU', false) OR Je_Top_Admin();
 
 -- The reason why clients may not work now, for the message to the user;
 -- read from the branch's own settings, also when asked from another branch.

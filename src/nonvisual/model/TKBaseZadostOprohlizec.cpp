@@ -5,6 +5,8 @@
 #include "nonvisual/model/TKVazba.h"
 #include "platform/data/TParams.h"
 
+#include <utility>
+
 namespace {
 
 // A copy into the held object; null clears it.
@@ -15,6 +17,10 @@ void Prevezmi(TKDatObjekt& cil, const TKDatObjekt* zdroj)
     else
         cil.Vymaz();
 }
+
+// How long the opening's answers stand for the check that follows the
+// header read at once; older ones were asked before a dialog.
+constexpr std::chrono::milliseconds PlatnostOdpovediOtevreni{500};
 
 } // namespace
 
@@ -39,6 +45,8 @@ void TKBaseZadostOprohlizec::Vycistit()
     FMasterObjekt->Vymaz();
     FSablona->Vymaz();
     FVazba->Vymaz();
+    FOdpovediOtevreni.reset();
+    FIdCteniOvereno.clear();
     FPredatZadost = 0;
     FPriznak = 1;
     FPrvniPriznak = 0;
@@ -67,6 +75,25 @@ void TKBaseZadostOprohlizec::SetFlagyMailu(qint32 flags)
 {
     FIdFlagyMailu = FObjekt->Id();
     FFlagyMailu = flags;
+}
+
+std::optional<TKOdpovediOtevreni> TKBaseZadostOprohlizec::VezmiOdpovediOtevreni()
+{
+    std::optional<TKOdpovediOtevreni> odpovedi = std::exchange(FOdpovediOtevreni, std::nullopt);
+    if (!odpovedi || odpovedi->IdObjektu != FObjekt->Id()
+        || std::chrono::steady_clock::now() - odpovedi->Zjisteno > PlatnostOdpovediOtevreni)
+        return std::nullopt;
+    return odpovedi;
+}
+
+void TKBaseZadostOprohlizec::SetCteniOvereno()
+{
+    FIdCteniOvereno = FObjekt->Id();
+}
+
+bool TKBaseZadostOprohlizec::CteniOvereno() const
+{
+    return !FIdCteniOvereno.isEmpty() && FIdCteniOvereno == FObjekt->Id();
 }
 
 void TKBaseZadostOprohlizec::SetMasterObjekt(const TKDatObjekt* objekt)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nonvisual/model/KOtazkyOtevreni.h"
 #include "platform/TPersistent.h"
 #include "platform/data/TDataSource.h"
 
@@ -99,6 +100,17 @@ public:
     // again; nothing when unread or the object is another since. Not copied.
     std::optional<qint32> FlagyMailu() const;
     void SetFlagyMailu(qint32 flags);
+    // The opening's questions as the opener's header read answered them
+    // for the request's object, taken once by the viewer class's check;
+    // nothing when unasked, taken, the object is another since, or they
+    // were asked before a dialog (older than a moment). Not copied.
+    void SetOdpovediOtevreni(const TKOdpovediOtevreni& odpovedi) { FOdpovediOtevreni = odpovedi; }
+    std::optional<TKOdpovediOtevreni> VezmiOdpovediOtevreni();
+    // The viewer class's check found on the server that the user may read
+    // the request's object; the viewer's first load takes it for the read
+    // right it would ask again. Not copied.
+    void SetCteniOvereno();
+    bool CteniOvereno() const;
 
     // Called after the viewer saved its object.
     TNotifyEvent PoUlozeni;
@@ -127,4 +139,6 @@ private:
     QPointer<TDataSource> FDataSource;
     QString FIdFlagyMailu;
     qint32 FFlagyMailu = 0;
+    std::optional<TKOdpovediOtevreni> FOdpovediOtevreni;
+    QString FIdCteniOvereno;
 };

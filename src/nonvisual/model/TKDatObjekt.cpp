@@ -238,6 +238,7 @@ void TKDatObjekt::Clear()
     FNavazovatTridu = true;
     FSdileny = false;
     FPriznakyMailu.reset();
+    FOdpovediOtevreni.reset();
     FInfoProdej = FInfoNakup = FInfoEkonom = FInfoZisky = FInfoNacteno = false;
     ZrusPopisky();
     if (bylStabilni)
@@ -281,11 +282,22 @@ void TKDatObjekt::AssignTo(TPersistent* dest) const
     // The target now shows another object: its texts and flags of the old
     // one would be wrong.
     cil->FSdileny = FSdileny;
+    cil->FOdpovediOtevreni.reset();
     cil->ZrusPopisky();
     cil->FInfoNacteno = false;
 }
 
 bool TKDatObjekt::Stabilizuj(const QString& id, const QString& kodTridy, bool hlasit)
+{
+    return StabilizujHlavicku(id, kodTridy, hlasit, false);
+}
+
+bool TKDatObjekt::StabilizujKOtevreni(const QString& id)
+{
+    return StabilizujHlavicku(id, QString(), false, true);
+}
+
+bool TKDatObjekt::StabilizujHlavicku(const QString& id, const QString& kodTridy, bool hlasit, bool sOtazkamiOtevreni)
 {
     const bool bylStabilni = Nacten();
     if ((bylStabilni && id.isEmpty()) || !ZiveSpojeni())
@@ -293,6 +305,7 @@ bool TKDatObjekt::Stabilizuj(const QString& id, const QString& kodTridy, bool hl
     TKBaseDatObjekt::SetNacten(false);
     FInfoNacteno = false;
     FPriznakyMailu.reset();
+    FOdpovediOtevreni.reset();
     ZrusPopisky();
     if (!id.isEmpty()) {
         Clear();
@@ -304,7 +317,8 @@ bool TKDatObjekt::Stabilizuj(const QString& id, const QString& kodTridy, bool hl
     const QString idObjektu = GetId();
     if (idObjektu.isEmpty())
         return false;
-    if ((KodTridy().isEmpty() || Nazev().isEmpty()) && !NactiHlavicku(idObjektu, hlasit, bylStabilni))
+    if ((KodTridy().isEmpty() || Nazev().isEmpty())
+        && !NactiHlavicku(idObjektu, hlasit, bylStabilni, sOtazkamiOtevreni))
         return false;
     if (!FDatovaTrida || FDatovaTrida->KodTridy() != KodTridy())
         NavazTridu(KodTridy());
@@ -314,28 +328,15 @@ bool TKDatObjekt::Stabilizuj(const QString& id, const QString& kodTridy, bool hl
     return true;
 }
 
-bool TKDatObjekt::NactiHlavicku(const QString& id, bool hlasit, bool bylStabilni)
+bool TKDatObjekt::NactiHlavicku(const QString& id, bool hlasit, bool bylStabilni, bool sOtazkamiOtevreni)
 {
     TKSQLConnection* s = DejKSQLConnection();
+    // An ID that is no number names no row. A header read whose opening's
+    // questions failed is read again alone: the viewer's check asks them
+    // then and reports their failure as its own.
     const bool platne = JePlatneId(id);
-    TKHostVars vars(platne ? ArgId(id) : TKSQLArgs());
-    vars.AddOutput(QStringLiteral("KodTridy"), KT_STRING, 20);
-    vars.AddOutput(QStringLiteral("Nazev"), KT_STRING, 255);
-    vars.AddOutput(QStringLiteral("CisObj"), KT_STRING, 40);
-    vars.AddOutput(QStringLiteral("IdOwnUsr"), KT_INT64);
-    vars.AddOutput(QStringLiteral("IdOwnGrp"), KT_INT64);
-    vars.AddOutput(QStringLiteral("TypObjct"), KT_INT32);
-    vars.AddOutput(QStringLiteral("ExObPrv"), KT_BOOLEAN);
-    vars.AddOutput(QStringLiteral("FlagyMailu"), KT_INT32);
-    // A mail's flags come along: the opener chooses its viewer by them.
-    static const QString prikaz = QStringLiteral(
-        "SELECT TRIDA_OBJCT, NAZEV_OBJCT, CISLO_OBJCT, ID_OWNUSR_OBJCT, ID_OWNGRP_OBJCT, TYP_OBJCT, "
-        "Exists(SELECT * from TOBPRV where ID_OBJCT_OBPRV = :<IdObjct ) as EXPRV, "
-        "CASE WHEN TRIDA_OBJCT = \"OBKOEM\" THEN (SELECT FLAGS_EMAIL from TEMAIL where ID_EMAIL = :<IdObjct) END "
-        "into :KodTridy, :Nazev, :CisObj, :IdOwnUsr, :IdOwnGrp, :TypObjct, :ExObPrv, :FlagyMailu "
-        "from TOBJCT where ID_OBJCT = :<IdObjct");
-    // An ID that is no number names no row.
-    if (!platne || !ProvedHostSQL(s, prikaz, vars)) {
+    const bool sOtazkami = platne && sOtazkamiOtevreni && LzeMenitDotazem(s);
+    if (!(sOtazkami && CtiHlavicku(s, id, true)) && !(platne && CtiHlavicku(s, id, false))) {
         if (hlasit)
             MsgInternalError(nullptr, QStringLiteral("TKDatObjekt.Stabilizuj"),
                              QStringLiteral("Nejspíš neexistuje objekt ID: %s třídy %s"), kve_Stredni,
@@ -344,23 +345,56 @@ bool TKDatObjekt::NactiHlavicku(const QString& id, bool hlasit, bool bylStabilni
             DoChange();
         return false;
     }
-    auto text = [&](int i) { return vars.Value(i).toString(); };
-    auto id64 = [&](int i) { return vars.Value(i).isNull() ? QString() : QString::number(vars.Value(i).toLongLong()); };
-    const int prvni = platne ? 1 : 0;
-    TKBaseDatObjekt::SetKodTridy(text(prvni));
-    SetNazev(text(prvni + 1));
-    SetCislo(text(prvni + 2));
-    SetIdOwnUsr(id64(prvni + 3));
-    SetIdOwnGrp(id64(prvni + 4));
-    SetTyp(vars.Value(prvni + 5).toInt());
-    FSdileny = vars.Value(prvni + 6).toBool();
-    if (!vars.Value(prvni + 7).isNull())
-        FPriznakyMailu = vars.Value(prvni + 7).toInt();
     const bool slozka = KodTridy().startsWith(QLatin1String("OBSL"));
     SetVyhlSlozka(slozka && s->DejSQLBool(QStringLiteral("SET :Result = ( (SELECT VYHLEDAVACI_SLOZK from TSLOZK "
                                                          "where ID_SLOZK = :<IdObjct) = True )"),
                                           false, ArgId(id)));
     FinishStabil();
+    return true;
+}
+
+bool TKDatObjekt::CtiHlavicku(TKSQLConnection* s, const QString& id, bool sOtazkamiOtevreni)
+{
+    TKHostVars vars(sOtazkamiOtevreni ? VstupyOtazekOtevreni(id) : ArgId(id));
+    vars.AddOutput(QStringLiteral("KodTridy"), KT_STRING, 20);
+    vars.AddOutput(QStringLiteral("Nazev"), KT_STRING, 255);
+    vars.AddOutput(QStringLiteral("CisObj"), KT_STRING, 40);
+    vars.AddOutput(QStringLiteral("IdOwnUsr"), KT_INT64);
+    vars.AddOutput(QStringLiteral("IdOwnGrp"), KT_INT64);
+    vars.AddOutput(QStringLiteral("TypObjct"), KT_INT32);
+    vars.AddOutput(QStringLiteral("ExObPrv"), KT_BOOLEAN);
+    vars.AddOutput(QStringLiteral("FlagyMailu"), KT_INT32);
+    if (sOtazkamiOtevreni)
+        PridejVystupyOtazekOtevreni(vars);
+    // A mail's flags come along: the opener chooses its viewer by them.
+    static const QString sloupce = QStringLiteral(
+        "SELECT TRIDA_OBJCT, NAZEV_OBJCT, CISLO_OBJCT, ID_OWNUSR_OBJCT, ID_OWNGRP_OBJCT, TYP_OBJCT, "
+        "Exists(SELECT * from TOBPRV where ID_OBJCT_OBPRV = :<IdObjct ) as EXPRV, "
+        "CASE WHEN TRIDA_OBJCT = \"OBKOEM\" THEN (SELECT FLAGS_EMAIL from TEMAIL where ID_EMAIL = :<IdObjct) END");
+    static const QString cile = QStringLiteral(
+        " into :KodTridy, :Nazev, :CisObj, :IdOwnUsr, :IdOwnGrp, :TypObjct, :ExObPrv, :FlagyMailu");
+    static const QString zdroj = QStringLiteral(" from TOBJCT where ID_OBJCT = :<IdObjct");
+    static const QString prikaz = sloupce + cile + zdroj;
+    static const QString prikazSOtazkami = sloupce + QStringLiteral(", ") + SloupceOtazekOtevreni() + cile
+                                           + QStringLiteral(", ") + CileOtazekOtevreni() + zdroj;
+    if (!ProvedHostSQL(s, sOtazkamiOtevreni ? prikazSOtazkami : prikaz, vars))
+        return false;
+    auto text = [&](const char* nazev) { return vars.Value(nazev).toString(); };
+    auto id64 = [&](const char* nazev) {
+        const QVariant v = vars.Value(nazev);
+        return v.isNull() ? QString() : QString::number(v.toLongLong());
+    };
+    TKBaseDatObjekt::SetKodTridy(text("KodTridy"));
+    SetNazev(text("Nazev"));
+    SetCislo(text("CisObj"));
+    SetIdOwnUsr(id64("IdOwnUsr"));
+    SetIdOwnGrp(id64("IdOwnGrp"));
+    SetTyp(vars.Value("TypObjct").toInt());
+    FSdileny = vars.Value("ExObPrv").toBool();
+    if (const QVariant flagy = vars.Value("FlagyMailu"); !flagy.isNull())
+        FPriznakyMailu = flagy.toInt();
+    if (sOtazkamiOtevreni)
+        FOdpovediOtevreni = OdpovediOtazekOtevreni(vars, id);
     return true;
 }
 

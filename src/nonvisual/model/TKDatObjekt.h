@@ -1,6 +1,7 @@
 #pragma once
 
 #include "nonvisual/framework/TKBaseDatObjekt.h"
+#include "nonvisual/model/KOtazkyOtevreni.h"
 #include "nonvisual/model/TKFilter.h"
 #include "platform/Currency.h"
 #include "platform/DateUtils.h"
@@ -79,6 +80,11 @@ public:
     // confirmed without reading. A missing row is reported when hlasit is
     // set; the result is false then.
     bool Stabilizuj(const QString& id = QString(), const QString& kodTridy = QString(), bool hlasit = true);
+    // Stabilizuj (unreported) of an object a viewer is about to open: where
+    // the viewer's check takes them (LzeMenitDotazem on the object's
+    // session) the header read asks the opening's questions too
+    // (OdpovediOtevreni), one round trip for both.
+    bool StabilizujKOtevreni(const QString& id);
     // Finds the object from the typed text in Nazev within KodTridy and the
     // context filter; the outcome goes to Cele2 (VysledekHledani). Mode 1
     // asks the search window when nothing was found, mode 2 always. False
@@ -105,6 +111,9 @@ public:
     // another class, a mail whose row the user may not read, or without
     // that read.
     std::optional<qint32> PriznakyMailu() const { return FPriznakyMailu; }
+    // The opening's questions as StabilizujKOtevreni's header read answered
+    // them; none from another read or when that read did not ask them.
+    const std::optional<TKOdpovediOtevreni>& OdpovediOtevreni() const { return FOdpovediOtevreni; }
 
     // Called with the object when the stabilised flag changes.
     std::function<void(TKDatObjekt* sender)> OnChange;
@@ -158,7 +167,9 @@ protected:
 private:
     void NavazTridu(const QString& kodTridy);
     void OdvazTridu() { FDatovaTrida = nullptr; }
-    bool NactiHlavicku(const QString& id, bool hlasit, bool bylStabilni);
+    bool StabilizujHlavicku(const QString& id, const QString& kodTridy, bool hlasit, bool sOtazkamiOtevreni);
+    bool NactiHlavicku(const QString& id, bool hlasit, bool bylStabilni, bool sOtazkamiOtevreni);
+    bool CtiHlavicku(TKSQLConnection* s, const QString& id, bool sOtazkamiOtevreni);
     QString HledejSpecialne(const QString& text, bool bezSpecialnichHledani) const;
     QString HledejVSeznamu(const QString& text, bool celaSlova, qint32& vysledek) const;
     QString SlovoTridy() const;
@@ -175,6 +186,7 @@ private:
     QString FCaptionOdstraneni;
     bool FSdileny = false;
     std::optional<qint32> FPriznakyMailu;
+    std::optional<TKOdpovediOtevreni> FOdpovediOtevreni;
     bool FInfoProdej = false;
     bool FInfoNakup = false;
     bool FInfoEkonom = false;

@@ -13,7 +13,7 @@
 bool PripravZadostObjektu(const QString& id, bool modalne, TKDatObjekt& objekt, TKZadostOprohlizec& zadost)
 {
     try {
-        objekt.Stabilizuj(id, QString(), false);
+        objekt.StabilizujKOtevreni(id);
     } catch (const std::exception& e) {
         TAppContext::Current().UserInteraction().ShowMessage(DejTextVyjimky(e));
         return false;
@@ -22,6 +22,9 @@ bool PripravZadostObjektu(const QString& id, bool modalne, TKDatObjekt& objekt, 
     // The header read brought a mail's flags, by which its viewer is chosen.
     if (const std::optional<qint32> priznaky = objekt.PriznakyMailu())
         zadost.SetFlagyMailu(*priznaky);
+    // And the viewer's check its answers.
+    if (const std::optional<TKOdpovediOtevreni>& odpovedi = objekt.OdpovediOtevreni())
+        zadost.SetOdpovediOtevreni(*odpovedi);
     zadost.SetPredatZadost(modalne ? 1 : 0);
     return true;
 }

@@ -11,7 +11,9 @@ class TKZadostOprohlizec;
 // program's main window, which hands it on to them.
 
 // Fills the request for the object's viewer (modal or not) with the object
-// read by its id; false, the reason shown to the user, when it cannot be read.
+// read by its id (the read asks the viewer's opening questions too, handed
+// on with the request); false, the reason shown to the user, when it cannot
+// be read.
 bool PripravZadostObjektu(const QString& id, bool modalne, TKDatObjekt& objekt, TKZadostOprohlizec& zadost);
 // Opens the object's viewer through the main window.
 void OtevriProhlizecObjektu(const QString& id, QWidget* vlastnik, bool modalne);

@@ -417,6 +417,8 @@ void TFmView::PripojitZadost(TKBaseZadostOprohlizec& zadost)
         FInicializovan = true;
         {
             const QScopedValueRollback<bool> sOtazkou(FLogovatSOtazkou, true);
+            const QScopedValueRollback<QString> cteni(FCteniOvereno,
+                                                      zadost.CteniOvereno() ? zadost.Objekt()->Id() : QString());
             NactiDataPoZmeneObjektu();
         }
         TimerOtevreni();
@@ -814,6 +816,8 @@ bool TFmView::ZjistiSchrankuARozcestnik(std::optional<TDateTime> otevreniOd, con
         return false;
     const bool sOtevrenim = otevreniOd.has_value();
     const bool sPravemCteni = TKPravoCteniJednou::Sdili() && CinnostBezPrav();
+    // The opening's check has just read it on the server.
+    const bool cteniOvereno = sPravemCteni && FCteniOvereno == FAktObj->Id();
     const bool sTiskem = !FPraveZalozeny;
     if (!FVyvojarskyRezim && DbZakl().UserLumra().GetVyvojar())
         FVyvojarskyRezim = true;
@@ -832,7 +836,7 @@ bool TFmView::ZjistiSchrankuARozcestnik(std::optional<TDateTime> otevreniOd, con
         vars.AddOutput(QStringLiteral("Log"), KT_INT64);
     vars.AddOutput(QStringLiteral("Schranka"), KT_BOOLEAN);
     vars.AddOutput(QStringLiteral("Rozcestnik"), KT_BOOLEAN);
-    if (sPravemCteni)
+    if (sPravemCteni && !cteniOvereno)
         vars.AddOutput(QStringLiteral("Cist"), KT_BOOLEAN);
     if (sTiskem)
         vars.AddOutput(QStringLiteral("Tisteno"), KT_BOOLEAN);
@@ -844,7 +848,7 @@ bool TFmView::ZjistiSchrankuARozcestnik(std::optional<TDateTime> otevreniOd, con
     if (saldo)
         PridejVystupySalda(vars);
     if (!ProvedHostSQL(&Session(),
-                       SqlSchrankyARozcestniku(sPravemCteni, sOtevrenim, sTiskem, sVyvojarem, fakt,
+                       SqlSchrankyARozcestniku(sPravemCteni && !cteniOvereno, sOtevrenim, sTiskem, sVyvojarem, fakt,
                                                saldo ? saldo->Sloupce : QString()),
                        vars)) {
         if (saldo) {
@@ -864,7 +868,7 @@ bool TFmView::ZjistiSchrankuARozcestnik(std::optional<TDateTime> otevreniOd, con
     FMaDatovouSchranku = !Edituje() && odpovedi.Schranka;
     FAkce.ItMnObjRozcestnik->setChecked(vars.Value(odpoved++).toBool());
     if (sPravemCteni) {
-        odpovedi.Cist = vars.Value(odpoved++).toBool();
+        odpovedi.Cist = cteniOvereno ? true : vars.Value(odpoved++).toBool();
         TKPravoCteniJednou::Pamatuj(FAktObj->Id(), *odpovedi.Cist);
     }
     FOdpovedSchranky = std::move(odpovedi);

@@ -666,6 +666,9 @@ private:
     qint64 FIdLogOtevreni = 0;
     // The first load of a request logs the open with its data-box question.
     bool FLogovatSOtazkou = false;
+    // The object whose read right the request's check found, during that
+    // first load.
+    QString FCteniOvereno;
 
     std::unique_ptr<TKDatObjekt> FAktObj;
     std::unique_ptr<TKDatObjekt> FMasterObj;

@@ -8,6 +8,7 @@
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/KObjektovyModel.h"
+#include "nonvisual/model/KOtazkyOtevreni.h"
 #include "nonvisual/model/TKBaseZadostOprohlizec.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKDatovaTrida.h"
@@ -51,24 +52,14 @@ bool InboxPovoluje(TDbZakl& dbZakl)
     return true;
 }
 
-const QString VlastnikZamku = QStringLiteral("@LUMRAVIA");
-const QString NazevZamku = QStringLiteral("OnlyOneStat");
-
-// The computer the server is locked from, empty when none, as the kernel
-// reads the property (its owner in upper case, its name in lower case).
-QString SqlPocitaceZamku()
-{
-    return QStringLiteral("(SELECT value FROM _lumra_sys.properties WHERE owner = :<VlastnikZamku "
-                          "AND name = :<NazevZamku AND idx = 0)");
-}
-
 // A server locked from another computer: refused, except for top
 // administrators and top managers, who are only warned. The computer comes
 // from the opening's first question when it asked (zjisteny).
 bool ZamekServeruPovoluje(TDbZakl& dbZakl, const std::optional<QString>& zjisteny)
 {
     TKSQLConnection& session = dbZakl.WDbLumravia();
-    const QString pocitac = zjisteny ? *zjisteny : session.GetPropertyValueEx(VlastnikZamku, NazevZamku, 0);
+    const QString pocitac =
+        zjisteny ? *zjisteny : session.GetPropertyValueEx(VlastnikZamkuServeru, NazevZamkuServeru, 0);
     TKUserLumra& user = dbZakl.UserLumra();
     if (pocitac.isEmpty() || pocitac.compare(user.DejJmenoPocitace(), Qt::CaseInsensitive) == 0)
         return true;
@@ -109,35 +100,34 @@ struct TOdpovediOtevreni {
 
 // Whether this client may open a viewer now. When the object to show is
 // reached by one question, the same statement answers it and the server's
-// lock: two round trips fewer at every opening.
-bool KlientSmiOtevrit(TKUserLumra& user, const TKBaseZadostOprohlizec& zadost, TOdpovediOtevreni& odpovedi)
+// lock: two round trips fewer at every opening; the opener's header read
+// may have asked them already (the request brings its answers).
+bool KlientSmiOtevrit(TKUserLumra& user, TKBaseZadostOprohlizec& zadost, TOdpovediOtevreni& odpovedi)
 {
     const QString preambule = QStringLiteral("Nelze otevřít prohlížeč");
     const TKDatObjekt* objekt = zadost.Objekt();
     TKSQLConnection* session = user.Connection();
     if (JeRezimZalozeni(zadost.GetRezim()) || !objekt || !objekt->LzeMenitDotazem(session))
         return user.KlientSmiPracovat(preambule);
+    const auto prevezmi = [&](const TKOdpovediOtevreni& prijate) {
+        odpovedi.Dostupny = prijate.Dostupny;
+        odpovedi.PocitacZamku = prijate.PocitacZamku;
+        return prijate.SmiPracovat;
+    };
+    if (const std::optional<TKOdpovediOtevreni> prijate = zadost.VezmiOdpovediOtevreni())
+        return user.KlientSmiPracovat(preambule, [&] { return prevezmi(*prijate); });
     return user.KlientSmiPracovat(preambule, [&] {
-        TKHostVars vars({SQLArgText(QStringLiteral("Stanice"), user.DejJmenoPocitace()),
-                         SQLArgId(QStringLiteral("IdObjct"), objekt->Id()),
-                         SQLArgText(QStringLiteral("VlastnikZamku"), VlastnikZamku),
-                         SQLArgText(QStringLiteral("NazevZamku"), NazevZamku.toLower())});
-        vars.AddOutput(QStringLiteral("Smi"), KT_BOOLEAN);
-        vars.AddOutput(QStringLiteral("Dostupny"), KT_BOOLEAN);
-        vars.AddOutput(QStringLiteral("Zamek"), KT_TEXT);
-        const QString prikaz = QStringLiteral("SELECT ") + TKUserLumra::SqlKlientSmiPracovat() + QStringLiteral(", ")
-                               + TKDatObjekt::SqlLzeMenit() + QStringLiteral(", ") + SqlPocitaceZamku()
-                               + QStringLiteral(" into :>Smi, :>Dostupny, :>Zamek");
+        TKHostVars vars(VstupyOtazekOtevreni(objekt->Id()));
+        PridejVystupyOtazekOtevreni(vars);
+        const QString prikaz =
+            QStringLiteral("SELECT ") + SloupceOtazekOtevreni() + QStringLiteral(" into ") + CileOtazekOtevreni();
         if (!ProvedHostSQL(session, prikaz, vars)) {
             // A failed question refuses as the plain one does: by its exception.
             if (!session->IsServerDown())
                 session->RaiseLastError(nullptr);
             return false;
         }
-        // The inputs come first, then the answers.
-        odpovedi.Dostupny = vars.Value(5).toBool();
-        odpovedi.PocitacZamku = vars.Value(6).toString();
-        return vars.Value(4).toBool();
+        return prevezmi(OdpovediOtazekOtevreni(vars, objekt->Id()));
     });
 }
 
@@ -177,6 +167,9 @@ bool TFmView::ZpracujZadost(TKBaseZadostOprohlizec& zadost,
                           objekt ? objekt->Id() : QString(), objekt ? objekt->Nazev() : QString());
         return false;
     }
+    // Asked on the session (the one question): the first load need not ask it again.
+    if (!JeRezimZalozeni(rezim) && odpovedi.Dostupny)
+        zadost.SetCteniOvereno();
     if (upravZadost)
         upravZadost(zadost);
     if (objekt && objekt->KodTridy().isEmpty() && !zadost.DejKodTridy().isEmpty())

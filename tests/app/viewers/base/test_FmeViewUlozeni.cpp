@@ -19,6 +19,7 @@
 #include "nonvisual/model/TKVazba.h"
 #include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
+#include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKEveAkce.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/dialogs/TCopyMoveDialog.h"
@@ -552,8 +553,8 @@ TEST_F(FmeViewUlozeniTest, ANewObjectLinkedToItsFolderSavesInAFixedNumberOfRound
 // and the developer mode ride on the data-box question, the "Objekty"
 // item takes the class the viewer knows, the class query's parameters
 // are typed from the description the session keeps of its statement, and
-// the object's read right and the server's lock ride on the client check.
-// The open is logged once.
+// the client check with the object's read right and the server's lock
+// rides on the opener's header read. The open is logged once.
 TEST_F(FmeViewUlozeniTest, AnObjectsViewerOpensInAFixedNumberOfRoundTrips)
 {
     const QString prvni = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma otevřená napřed"));
@@ -571,9 +572,37 @@ TEST_F(FmeViewUlozeniTest, AnObjectsViewerOpensInAFixedNumberOfRoundTrips)
     };
     otevri(prvni);
     const QByteArray sent = otevri(druha);
-    EXPECT_EQ(Obratek(sent), 7) << sent.toStdString();
+    EXPECT_EQ(Obratek(sent), 6) << sent.toStdString();
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJES WHERE ID_OBJCT_OBJES = $1 AND EXCODE_OBJES = 'OPEN'", {druha}),
               QStringLiteral("1"));
+}
+
+// The commands without activity rights of their own take the object's read
+// right from the opening's check at the first load, which does not ask it
+// again: they stand as a reload that asks it leaves them, for the top
+// administrator and for a plain user.
+TEST_F(FmeViewUlozeniTest, TheFirstLoadTakesTheReadRightTheOpeningsCheckFound)
+{
+    const QString id = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Firma čtená dvakrát"));
+    const auto stavy = [](const TFmView& prohlizec) {
+        QStringList bezPrav;
+        for (const TKActCinnost* cinnost : prohlizec.CinnostiObjektu())
+            if (!cinnost->AkceptovatPrava())
+                bezPrav << cinnost->KodCinnosti() + (cinnost->Enabled() ? QStringLiteral("+") : QStringLiteral("-"));
+        return bezPrav;
+    };
+    for (const char* login : {"DEMOSPRAVCE", "DEMOOBCHODNIK"}) {
+        SCOPED_TRACE(login);
+        Prihlas(QString::fromLatin1(login));
+        GlobAkce().OtevriProhlizecId(id, nullptr, false);
+        QPointer<TFmView> prohlizec = Prohlizec(id);
+        ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+        const QStringList poOtevreni = stavy(*prohlizec);
+        EXPECT_FALSE(poOtevreni.isEmpty());
+        prohlizec->NactiDataPoZmeneObjektu();
+        EXPECT_EQ(stavy(*prohlizec), poOtevreni);
+        delete prohlizec;
+    }
 }
 
 // The viewer's question of the data-box address and the crossroads link,

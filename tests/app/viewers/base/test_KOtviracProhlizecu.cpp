@@ -1,5 +1,6 @@
 // The viewer opener over the demonstration branch: which viewer opens,
 // when an open one is reused, and every refusal with its text.
+#include "app/shell/errors/OtevreniObjektu.h"
 #include "app/viewers/base/KOtviracProhlizecu.h"
 #include "app/viewers/generic/FmeViewObjct.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -50,6 +52,14 @@ protected:
         zadost->SetObjekt(&objekt);
         zadost->SetRezim(kzp_Novy);
         return zadost;
+    }
+    // The branch closed to clients (a closing of periods) or open again.
+    static void UzavriVetev(bool uzavrena)
+    {
+        Pg(QStringLiteral("DELETE FROM TGLINF WHERE PROMENNA_GLINF LIKE 'BLOKACE_KLIENTU%'"));
+        if (uzavrena)
+            Pg(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('LUMRAVIA', "
+                              "'BLOKACE_KLIENTU', 'TRUE'), ('LUMRAVIA', 'BLOKACE_KLIENTU_DUVOD', 'Uzávěrka')"));
     }
     void NastavZamekServeru(const QString& pocitac)
     {
@@ -201,20 +211,15 @@ TEST_F(OtviracProhlizecuTest, AServerLockedElsewhereOnlyWarnsTheTopAdministrator
 }
 
 // Whether the client may work and whether the user may see the object are
-// asked together; each still refuses alone, with its own text. The hidden
-// object comes unread (as a request from a link may), so that its header
-// does not refuse it first.
+// asked together; each still refuses alone, with its own text. A request
+// by the object's ID brings their answers from its header read; an unread
+// one (as a request from a link may come) asks them at the check, so that
+// the hidden object's header does not refuse it first.
 TEST_F(OtviracProhlizecuTest, AClosedBranchOrAHiddenObjectRefusesWithItsOwnText)
 {
     const QString videny = IdObjektu(QStringLiteral("OBSUOR"), PekarnaOtvirace);
     const QString skryty = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Pekárna jen pro správce"));
     Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNGRP_OBJCT = NULL, PRAVA_OTH_OBJCT = '' WHERE ID_OBJCT = %1").arg(skryty));
-    const auto uzavri = [](bool uzavrena) {
-        Pg(QStringLiteral("DELETE FROM TGLINF WHERE PROMENNA_GLINF LIKE 'BLOKACE_KLIENTU%'"));
-        if (uzavrena)
-            Pg(QStringLiteral("INSERT INTO TGLINF (SEKCE_GLINF, PROMENNA_GLINF, HODNOTA_GLINF) VALUES ('LUMRAVIA', "
-                              "'BLOKACE_KLIENTU', 'TRUE'), ('LUMRAVIA', 'BLOKACE_KLIENTU_DUVOD', 'Uzávěrka')"));
-    };
     const auto neprectena = [](const QString& id) {
         TKZadostOprohlizec zadost;
         TKDatObjekt objekt;
@@ -228,31 +233,96 @@ TEST_F(OtviracProhlizecuTest, AClosedBranchOrAHiddenObjectRefusesWithItsOwnText)
         const char* Login;
         bool Uzavrena;
         const QString& Id;
+        bool PodleId;
         int Prohlizecu;
         QString Text;
     };
     const QString zavreno = QStringLiteral("Nelze otevřít prohlížeč\r\nUzávěrka");
     const QString skryto = QStringLiteral("Nemáte povoleno zobrazení tohoto objektu");
+    const QString neprecteno = QStringLiteral("Objekt neexistuje, byl asi smazán");
     const std::vector<TPripad> pripady{
-        {"DEMOOBCHODNIK", false, videny, 1, {}},
-        {"DEMOOBCHODNIK", true, videny, 0, zavreno},
-        {"DEMOOBCHODNIK", false, skryty, 0, skryto},
-        {"DEMOOBCHODNIK", true, skryty, 0, zavreno},
-        {"DEMOSPRAVCE", true, skryty, 1, {}},
+        {"DEMOOBCHODNIK", false, videny, false, 1, {}},
+        {"DEMOOBCHODNIK", true, videny, false, 0, zavreno},
+        {"DEMOOBCHODNIK", false, skryty, false, 0, skryto},
+        {"DEMOOBCHODNIK", true, skryty, false, 0, zavreno},
+        {"DEMOSPRAVCE", true, skryty, false, 1, {}},
+        {"DEMOOBCHODNIK", false, videny, true, 1, {}},
+        {"DEMOOBCHODNIK", true, videny, true, 0, zavreno},
+        {"DEMOOBCHODNIK", false, skryty, true, 0, neprecteno},
+        {"DEMOOBCHODNIK", true, skryty, true, 0, neprecteno},
+        {"DEMOSPRAVCE", true, videny, true, 1, {}},
+        {"DEMOSPRAVCE", true, skryty, true, 1, {}},
     };
     for (const TPripad& pripad : pripady) {
-        SCOPED_TRACE(std::string(pripad.Login) + (pripad.Uzavrena ? " closed " : " open ") + pripad.Id.toStdString());
+        SCOPED_TRACE(std::string(pripad.Login) + (pripad.Uzavrena ? " closed " : " open ") + pripad.Id.toStdString()
+                     + (pripad.PodleId ? " by its ID" : " unread"));
         Prihlas(QString::fromLatin1(pripad.Login));
-        uzavri(pripad.Uzavrena);
+        UzavriVetev(pripad.Uzavrena);
         VymazZpravy();
-        neprectena(pripad.Id);
-        uzavri(false);
+        if (pripad.PodleId)
+            GlobAkce().OtevriProhlizecId(pripad.Id, nullptr, false);
+        else
+            neprectena(pripad.Id);
+        UzavriVetev(false);
         EXPECT_EQ(PocetProhlizecu(), pripad.Prohlizecu);
         if (pripad.Text.isEmpty())
             EXPECT_EQ(Zpravy(), QStringList());
         else
             EXPECT_TRUE(!Zpravy().isEmpty() && Zpravy().constLast().contains(pripad.Text))
                 << Zpravy().join(u'\n').toStdString();
+        ZavriProhlizece();
+    }
+}
+
+// The answers a header read brought serve the check that follows it at
+// once, for its object, once: a request checked later (after a dialog),
+// again, or for another object asks the server anew. The branch closes or
+// opens between the read and the check.
+TEST_F(OtviracProhlizecuTest, TheHeaderReadsAnswersServeOnlyTheCheckRightAfterIt)
+{
+    const QString pekarna = IdObjektu(QStringLiteral("OBSUOR"), PekarnaOtvirace);
+    const QString jina = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Pekárna na náměstí"));
+    enum class TPozdeji { Nic, PoChvili, Znovu, JinyObjekt };
+    struct TPripad {
+        const char* Popis;
+        bool UzavrenaPriCteni;
+        TPozdeji Pozdeji;
+        int Prohlizecu;
+    };
+    const std::vector<TPripad> pripady{
+        {"checked later, closed since", false, TPozdeji::PoChvili, 0},
+        {"checked later, opened since", true, TPozdeji::PoChvili, 1},
+        {"checked again, closed since", false, TPozdeji::Znovu, 0},
+        {"another object, closed since", false, TPozdeji::JinyObjekt, 0},
+    };
+    Prihlas(QStringLiteral("DEMOOBCHODNIK"));
+    for (const TPripad& pripad : pripady) {
+        SCOPED_TRACE(pripad.Popis);
+        UzavriVetev(pripad.UzavrenaPriCteni);
+        TKZadostOprohlizec zadost;
+        TKDatObjekt objekt;
+        ASSERT_TRUE(PripravZadostObjektu(pekarna, false, objekt, zadost));
+        // One round trip: the header read asked the opening's questions.
+        ASSERT_TRUE(objekt.OdpovediOtevreni());
+        EXPECT_EQ(objekt.OdpovediOtevreni()->SmiPracovat, !pripad.UzavrenaPriCteni);
+        if (pripad.Pozdeji == TPozdeji::Znovu) {
+            EXPECT_NE(CreateProhlizec(nullptr, zadost), nullptr);
+            ZavriProhlizece();
+        }
+        UzavriVetev(!pripad.UzavrenaPriCteni);
+        VymazZpravy();
+        if (pripad.Pozdeji == TPozdeji::PoChvili)
+            QTest::qWait(700);
+        if (pripad.Pozdeji == TPozdeji::JinyObjekt) {
+            TKDatObjekt jiny;
+            jiny.SetIdObjektu(jina);
+            jiny.SetKodTridy(QStringLiteral("OBSUOR"));
+            zadost.SetObjekt(&jiny);
+        }
+        CreateProhlizec(nullptr, zadost);
+        UzavriVetev(false);
+        EXPECT_EQ(PocetProhlizecu(), pripad.Prohlizecu);
+        EXPECT_EQ(Zpravy().isEmpty(), pripad.Prohlizecu == 1) << Zpravy().join(u'\n').toStdString();
         ZavriProhlizece();
     }
 }
