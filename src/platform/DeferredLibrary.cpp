@@ -1,6 +1,8 @@
 #include "platform/DeferredLibrary.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #include <dlfcn.h>
 
 namespace {
@@ -35,14 +37,17 @@ void* TDeferredLibrary::Open() const
     void* handle = dlopen(FFile, RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         Fail(QString::fromLocal8Bit(dlerror()));
+    // The slots are filled only when every function is there: a slot
+    // filled would lead into the library closed again.
+    std::vector<void*> functions(static_cast<size_t>(FCount));
     for (int i = 0; i < FCount; ++i) {
-        void* function = dlsym(handle, FFunctions[i]);
-        if (!function) {
+        functions[size_t(i)] = dlsym(handle, FFunctions[i]);
+        if (!functions[size_t(i)]) {
             dlclose(handle);
             Fail(QStringLiteral("chybí v ní funkce %1.").arg(QLatin1String(FFunctions[i])));
         }
-        FSlots[i] = function;
     }
+    std::copy(functions.begin(), functions.end(), FSlots);
     return handle;
 }
 

@@ -24,9 +24,9 @@ public:
 
 class TDeferredLibrary {
 public:
-    constexpr TDeferredLibrary(const char* name, const char* file, const char* const* functions, void** slots,
+    constexpr TDeferredLibrary(const char* name, const char* file, const char* const* functions, void** entries,
                                int count)
-        : FName(name), FFile(file), FFunctions(functions), FSlots(slots), FCount(count)
+        : FName(name), FFile(file), FFunctions(functions), FSlots(entries), FCount(count)
     {
     }
     TDeferredLibrary(const TDeferredLibrary&) = delete;
