@@ -4,6 +4,7 @@
 #include "platform/CodePage.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <hunspell.h>
 
 namespace {
@@ -131,9 +132,9 @@ QStringList TKPravopis::Navrhy(const QString& slovo) const
     QStringList navrhy;
     char** seznam = nullptr;
     const int pocet = Hunspell_suggest(FHunspell.get(), &seznam, Kodovat(slovo).c_str());
+    const auto uvolni = qScopeGuard([&] { Hunspell_free_list(FHunspell.get(), &seznam, pocet); });
     for (int i = 0; i < pocet; ++i)
         navrhy.append(FKodovani.compare("UTF-8", Qt::CaseInsensitive) == 0 ? QString::fromUtf8(seznam[i])
                                                                            : DecodeCharset(QByteArray(seznam[i]), FKodovani));
-    Hunspell_free_list(FHunspell.get(), &seznam, pocet);
     return navrhy;
 }
