@@ -15,8 +15,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
+#include <quazip/unzip.h>
 #include <shapefil.h>
 
 #include <algorithm>
@@ -259,18 +258,46 @@ void CtiDbf(const TPopisImportu& popis, const QString& soubor, std::vector<TRade
 
 // ---- XLSX: the first sheet of the book, its shared strings
 
-QByteArray ClenKnihy(QuaZip& zip, const QString& soubor, const QString& clen, bool povinny)
+// The book's zip, read through the unzip functions of QuaZip's library:
+// they are C, so the library opens at the first book read
+// (platform/DeferredLibrary.h). They read the file through its QIODevice,
+// and close it with the zip.
+class TZipKnihy {
+public:
+    explicit TZipKnihy(const QString& soubor) : FSoubor(soubor), FZip(unzOpen64(static_cast<QIODevice*>(&FSoubor))) {}
+    ~TZipKnihy()
+    {
+        if (FZip)
+            unzClose(FZip);
+    }
+    TZipKnihy(const TZipKnihy&) = delete;
+    TZipKnihy& operator=(const TZipKnihy&) = delete;
+
+    bool JeOtevreny() const { return FZip != nullptr; }
+    unzFile Zip() const { return FZip; }
+
+private:
+    QFile FSoubor;
+    unzFile FZip;
+};
+
+QByteArray ClenKnihy(const TZipKnihy& zip, const QString& soubor, const QString& clen, bool povinny)
 {
-    if (!zip.setCurrentFile(clen)) {
+    // The member's name compared as it is stored, case and all.
+    if (unzLocateFile(zip.Zip(), clen.toUtf8().constData(), 1) != UNZ_OK) {
         if (povinny)
             throw ChybaSouboru(soubor, QStringLiteral("sešitu chybí část %1.").arg(clen));
         return QByteArray();
     }
-    QuaZipFile f(&zip);
-    if (!f.open(QIODevice::ReadOnly))
+    if (unzOpenCurrentFile(zip.Zip()) != UNZ_OK)
         throw ChybaSouboru(soubor, QStringLiteral("část %1 sešitu nelze přečíst.").arg(clen));
-    const QByteArray obsah = f.readAll();
-    if (f.getZipError() != UNZ_OK)
+    QByteArray obsah;
+    char blok[65536];
+    int precteno = 0;
+    while ((precteno = unzReadCurrentFile(zip.Zip(), blok, sizeof blok)) > 0)
+        obsah.append(blok, precteno);
+    unzCloseCurrentFile(zip.Zip());
+    if (precteno < 0)
         throw ChybaSouboru(soubor, QStringLiteral("část %1 sešitu je poškozená.").arg(clen));
     return obsah;
 }
@@ -282,7 +309,7 @@ void ChybaXml(const QXmlStreamReader& xml, const QString& soubor, const QString&
 }
 
 // The path of the book's first sheet inside the file.
-QString PrvniList(QuaZip& zip, const QString& soubor)
+QString PrvniList(const TZipKnihy& zip, const QString& soubor)
 {
     QXmlStreamReader kniha(ClenKnihy(zip, soubor, QStringLiteral("xl/workbook.xml"), true));
     QString id;
@@ -307,7 +334,7 @@ QString PrvniList(QuaZip& zip, const QString& soubor)
     throw ChybaSouboru(soubor, QStringLiteral("sešit nemá žádný list."));
 }
 
-QStringList SdileneTexty(QuaZip& zip, const QString& soubor)
+QStringList SdileneTexty(const TZipKnihy& zip, const QString& soubor)
 {
     const QString clen = QStringLiteral("xl/sharedStrings.xml");
     const QByteArray obsah = ClenKnihy(zip, soubor, clen, false);
@@ -346,8 +373,8 @@ int SloupecBunky(QByteArrayView odkaz)
 // (its phonetic runs left out); a shared string by its index.
 void CtiXlsx(const TPopisImportu& popis, const QString& soubor, std::vector<TRadekImportu>& radky)
 {
-    QuaZip zip(soubor);
-    if (!zip.open(QuaZip::mdUnzip))
+    const TZipKnihy zip(soubor);
+    if (!zip.JeOtevreny())
         throw ChybaSouboru(soubor, QFileInfo::exists(soubor) ? QStringLiteral("není sešitem XLSX.")
                                                               : QStringLiteral("soubor neexistuje."));
     const QString list = PrvniList(zip, soubor);

@@ -14,6 +14,7 @@
 #include "nonvisual/mail/TKMimeMess.h"
 #include "platform/data/TBlobFields.h"
 #include "platform/data/TField.h"
+#include "platform/DeferredLibrary.h"
 #include "platform/data/TParams.h"
 
 #include <QFile>
@@ -35,13 +36,19 @@ constexpr int TypVazbyOdpovedi = 174;
 constexpr int TypVazbyPrilohy = 6;
 constexpr qint64 IdSablonyPrenosuLf = 225263;
 constexpr int StavZasilkyPodpory = 120;
+// A part of the version of the GMime loaded (its variables).
+guint VerzeGMime(const char* cast)
+{
+    return *static_cast<const guint*>(TDeferredLibrary::Named("gmime").Data(cast));
+}
+
 // Received mails whose X-Mailer begins with "Lumravia" are the system's own.
 QByteArray XMailerOdchozi()
 {
     return QStringLiteral("Lumravia (GMime %1.%2.%3)")
-        .arg(gmime_major_version)
-        .arg(gmime_minor_version)
-        .arg(gmime_micro_version)
+        .arg(VerzeGMime("gmime_major_version"))
+        .arg(VerzeGMime("gmime_minor_version"))
+        .arg(VerzeGMime("gmime_micro_version"))
         .toLatin1();
 }
 

@@ -1,5 +1,7 @@
 #include "nonvisual/framework/KHtmlStrom.h"
 
+#include "nonvisual/framework/KXmlPamet.h"
+
 #include <QMap>
 #include <QUrl>
 #include <QRegularExpression>
@@ -317,7 +319,7 @@ QString TKHtmlStrom::Text(TKHtmlUzel uzel)
         return {};
     xmlChar* obsah = xmlNodeGetContent(uzel);
     const QString text = Q(obsah);
-    xmlFree(obsah);
+    UvolniXml(obsah);
     return text;
 }
 
@@ -334,7 +336,7 @@ QString TKHtmlStrom::Atribut(TKHtmlUzel uzel, const QString& jmeno)
         if (Q(atribut->name).compare(jmeno, Qt::CaseInsensitive) == 0) {
             xmlChar* hodnota = xmlNodeListGetString(uzel->doc, atribut->children, 1);
             const QString text = Q(hodnota);
-            xmlFree(hodnota);
+            UvolniXml(hodnota);
             return text;
         }
     return {};

@@ -1,6 +1,7 @@
 #include "nonvisual/framework/KTransformaceXslt.h"
 
 #include "nonvisual/framework/ExceptLumravia.h"
+#include "nonvisual/framework/KXmlPamet.h"
 
 #include <libxml/parser.h>
 #include <libxslt/security.h>
@@ -76,6 +77,6 @@ QString TransformujXslt(const QByteArray& styl, const QByteArray& data, const TK
         || xsltSaveResultToString(&text, &delka, vystup.get(), sablona) != 0)
         throw ExceptLumravia(texty.Selhani);
     const QString vysledek = QString::fromUtf8(reinterpret_cast<const char*>(text), delka);
-    xmlFree(text);
+    UvolniXml(text);
     return vysledek;
 }

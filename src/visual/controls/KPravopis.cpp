@@ -4,7 +4,8 @@
 #include "platform/CodePage.h"
 
 #include <QFileInfo>
-#include <hunspell.hxx>
+#include <QScopeGuard>
+#include <hunspell.h>
 
 namespace {
 
@@ -96,8 +97,8 @@ TKPravopis::TKPravopis(const QString& slovnik, const QString& slozka)
             QStringLiteral("Nemáte nainstalovanou požadovanou jazykovou mutaci slovníku pro kontrolu pravopisu!\r\n"
                            "Nainstalujte si slovník %1 a poté opakovaně proveďte kontrolu pravopisu.")
                 .arg(slovnik.isEmpty() ? QStringLiteral("tohoto jazyka") : slovnik));
-    FHunspell = std::make_unique<Hunspell>(aff.toLocal8Bit().constData(), dic.toLocal8Bit().constData());
-    FKodovani = QByteArray::fromStdString(FHunspell->get_dict_encoding());
+    FHunspell.reset(Hunspell_create(aff.toLocal8Bit().constData(), dic.toLocal8Bit().constData()));
+    FKodovani = QByteArray(Hunspell_get_dic_encoding(FHunspell.get()));
 }
 
 std::string TKPravopis::Kodovat(const QString& slovo) const
@@ -108,15 +109,20 @@ std::string TKPravopis::Kodovat(const QString& slovo) const
 
 TKPravopis::~TKPravopis() = default;
 
+void TKPravopis::TZrus::operator()(Hunhandle* hunspell) const
+{
+    Hunspell_destroy(hunspell);
+}
+
 bool TKPravopis::JeSpravne(const QString& slovo) const
 {
-    if (FHunspell->spell(Kodovat(slovo)))
+    if (Hunspell_spell(FHunspell.get(), Kodovat(slovo).c_str()))
         return true;
     // A hyphenated word ("česko-slovenský") is right when each part is.
     if (!slovo.contains(u'-'))
         return false;
     for (const QString& cast : slovo.split(u'-', Qt::SkipEmptyParts))
-        if (!FHunspell->spell(Kodovat(cast)))
+        if (!Hunspell_spell(FHunspell.get(), Kodovat(cast).c_str()))
             return false;
     return true;
 }
@@ -124,9 +130,11 @@ bool TKPravopis::JeSpravne(const QString& slovo) const
 QStringList TKPravopis::Navrhy(const QString& slovo) const
 {
     QStringList navrhy;
-    for (const std::string& navrh : FHunspell->suggest(Kodovat(slovo)))
-        navrhy.append(FKodovani.compare("UTF-8", Qt::CaseInsensitive) == 0
-                          ? QString::fromStdString(navrh)
-                          : DecodeCharset(QByteArray::fromStdString(navrh), FKodovani));
+    char** seznam = nullptr;
+    const int pocet = Hunspell_suggest(FHunspell.get(), &seznam, Kodovat(slovo).c_str());
+    const auto uvolni = qScopeGuard([&] { Hunspell_free_list(FHunspell.get(), &seznam, pocet); });
+    for (int i = 0; i < pocet; ++i)
+        navrhy.append(FKodovani.compare("UTF-8", Qt::CaseInsensitive) == 0 ? QString::fromUtf8(seznam[i])
+                                                                           : DecodeCharset(QByteArray(seznam[i]), FKodovani));
     return navrhy;
 }

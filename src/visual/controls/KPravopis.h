@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class Hunspell;
+struct Hunhandle;
 
 // The words of a text that a spelling check goes through, in order: runs
 // of letters (with hyphens and apostrophes inside a word), positions in
@@ -42,6 +42,11 @@ private:
     // The word in the dictionary's own character set.
     std::string Kodovat(const QString& slovo) const;
 
-    std::unique_ptr<Hunspell> FHunspell;
+    // Hunspell's C interface: its library is opened on first use
+    // (platform/DeferredLibrary.h), which takes functions, not classes.
+    struct TZrus {
+        void operator()(Hunhandle* hunspell) const;
+    };
+    std::unique_ptr<Hunhandle, TZrus> FHunspell;
     QByteArray FKodovani;
 };
