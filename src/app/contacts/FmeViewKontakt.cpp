@@ -20,6 +20,7 @@
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KDBEditPSC.h"
 #include "visual/controls/TKDBEdit.h"
+#include "visual/style/KRamyVObrazku.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -87,6 +88,7 @@ TFmViewKontakt::TFmViewKontakt(QWidget* owner) : TFmView(owner, QStringLiteral("
     VytvorZalozky();
     VytvorNovouUpominku();
     VytvorSablonuOdesFakt();
+    RamyZObrazku(*this);
 
     FQueKontakt->AfterOpen = [this](TDataSet*) { OtevriSpoje(); };
     FQueKontakt->AfterInsert = [this](TDataSet*) {

@@ -38,6 +38,7 @@
 #include "visual/controls/TKDBRichEdit.h"
 #include "visual/controls/TKEditElAdr.h"
 #include "visual/grid/TKDBGrid.h"
+#include "visual/style/KRamyVObrazku.h"
 #include "visual/dialogs/TKRadioButtonDialog.h"
 
 #include <QActionGroup>
@@ -131,6 +132,7 @@ TFmViewMail::TFmViewMail(QWidget* owner) : TFmView(owner, QStringLiteral("OBKOEM
     VytvorAkce();
     NaplnOdesilatele();
     SetPrvniEdit(FEditOrig);
+    RamyZObrazku(*this);
     resize(size().expandedTo(QSize(760, 523)));
 }
 
