@@ -1126,8 +1126,9 @@ bool DependsOnSession(const QByteArray& query)
 {
     static const std::string_view marks[] = {"session_variable", "current_setting", "set_config", "pg_backend_pid",
         "client_number", "_iv_", "pg_temp", "pg_my_temp", "currval", "lastval", "pg_locks", "advisory"};
-    // Asked at every open of a cursor: searched by the standard library's
-    // find, which looks for a mark's first letter with memchr.
+    // Asked at the first open of a text (its shape keeps the answer):
+    // searched by the standard library's find, which looks for a mark's
+    // first letter with memchr.
     const QByteArray lower = query.toLower();
     const std::string_view text(lower.constData(), size_t(lower.size()));
     return std::any_of(std::begin(marks), std::end(marks),
@@ -2089,10 +2090,12 @@ int OpenSeeking(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource
     const PGTransactionStatusType status = PQtransactionStatus(cdp->Conn);
     if (status == PQTRANS_INERROR)
         return NoCursor(cdp, KSE_TRANSACTION_STATE);
-    bool apart = (status == PQTRANS_IDLE || table.OwnsTransaction) && !DependsOnSession(query);
     const QByteArray key = ShapeKey(query, params);
     const auto known = table.Shapes.find(key);
     const bool cached = known != table.Shapes.end();
+    // Whether its rows depend on the session is its text's: searched once.
+    const bool sessionBound = cached ? known->second.SessionBound : DependsOnSession(query);
+    bool apart = (status == PQTRANS_IDLE || table.OwnsTransaction) && !sessionBound;
     // The declaration describes the query with its record numbers in the
     // same round trip, and checks the tables taken from the login's cache.
     if (cached)
@@ -2141,8 +2144,10 @@ int OpenSeeking(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource
             table.LongQueries.clear();
         }
         TCursorShape& kept = table.Shapes[key];
-        if (!cached)
+        if (!cached) {
             kept = *cursor;
+            kept.SessionBound = sessionBound;
+        }
         // Its next open reads it whole when all its rows came in a list's first
         // window (a cursor read to its end asks for more in its first; the
         // window of a row sought may end it further on).

@@ -17,6 +17,8 @@ namespace {
 constexpr int MaxPreparedStatements = 1000;
 // How many routines one text may need looked up before it is given up.
 constexpr int MaxLookups = 32;
+// Texts whose match of the caller's variables a session keeps.
+constexpr qsizetype MaxKeptMatches = 512;
 
 // The hint that marks a failure raised by _lumra_sys.raise_exception,
 // whose detail carries the exception's fields.
@@ -596,6 +598,26 @@ void TSqlSession::ApplyPendingExceptionVariables()
         "_lumra_sys.set_session_variable('excpt_routine', $4), _lumra_sys.set_session_variable('excpt_respect', $5), "
         "_lumra_sys.set_session_variable('excpt_value', $6), _lumra_sys.set_session_variable('excpt_idobjct', $7)",
         int(a.Values.size()), nullptr, a.Values.data(), nullptr, nullptr, 0));
+}
+
+const std::vector<int>* TSqlSession::KeptMatch(const std::shared_ptr<const TSqlTranslation>& t,
+                                               const QByteArray& names) const
+{
+    const auto kept = FMatches.constFind(t.get());
+    // The same owner: the kept one's object is still this one (a weak
+    // reference keeps its owner from being taken by another).
+    if (kept == FMatches.constEnd() || kept->Translation.owner_before(t) || t.owner_before(kept->Translation)
+        || kept->Names != names)
+        return nullptr;
+    return &kept->Slots;
+}
+
+void TSqlSession::KeepMatch(const std::shared_ptr<const TSqlTranslation>& t, const QByteArray& names,
+                            std::vector<int> slots)
+{
+    if (FMatches.size() >= MaxKeptMatches)
+        FMatches.clear();
+    FMatches.insert(t.get(), {t, names, std::move(slots)});
 }
 
 tstmt TSqlSession::AddPrepared(TPreparedText text)
