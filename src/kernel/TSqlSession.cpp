@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <algorithm>
 #include <string_view>
 
 namespace kernel {
@@ -199,21 +200,23 @@ std::shared_ptr<const TSqlTranslation> TSqlSession::Translate(cdp_t cdp, const Q
 // a SELECT; the translator learns it and translates again.
 bool TSqlSession::LearnCalledFunctions(cdp_t cdp, const TSqlTranslation& t, bool& learnt)
 {
-    for (const TSqlStatementText& s : t.statements) {
-        QStringList routines = s.calledRoutines;
-        if (s.kind == TSqlStatementText::Call)
-            routines << s.routine;
-        for (const QString& name : routines) {
-            if (FRegistry->IsCalledFunction(name))
-                continue;
-            const TRoutineInfo* routine = Routine(cdp, name);
-            if (!routine)
-                return true;
-            if (routine->Function) {
-                FRegistry->SetCalledFunction(name);
-                learnt = true;
-            }
+    // Asked at every run of a text: its names are looked at where they stand.
+    const auto learn = [&](const QString& name) {
+        if (FRegistry->IsCalledFunction(name))
+            return false;
+        const TRoutineInfo* routine = Routine(cdp, name);
+        if (!routine)
+            return true;
+        if (routine->Function) {
+            FRegistry->SetCalledFunction(name);
+            learnt = true;
         }
+        return false;
+    };
+    for (const TSqlStatementText& s : t.statements) {
+        if (std::any_of(s.calledRoutines.begin(), s.calledRoutines.end(), learn)
+            || (s.kind == TSqlStatementText::Call && learn(s.routine)))
+            return true;
     }
     return false;
 }
