@@ -252,8 +252,12 @@ QByteArray Escaped(cdp_t cdp, const QString& text, char* (*escape)(PGconn*, cons
 
 QString SearchPath(cdp_t cdp)
 {
-    const QString schema = cdp->Application.isEmpty() ? QStringLiteral("public") : cdp->Application;
-    return QString::fromUtf8(QuoteIdent(cdp, schema)) + QStringLiteral(", _lumra_sys, public");
+    if (cdp->PathText.isEmpty() || cdp->PathApplication != cdp->Application) {
+        const QString schema = cdp->Application.isEmpty() ? QStringLiteral("public") : cdp->Application;
+        cdp->PathText = QString::fromUtf8(QuoteIdent(cdp, schema)) + QStringLiteral(", _lumra_sys, public");
+        cdp->PathApplication = cdp->Application;
+    }
+    return cdp->PathText;
 }
 
 PGconn* ConnectAgain(cdp_t cdp)

@@ -62,6 +62,10 @@ struct cd_t {
     int ClientNumber = 0;
 
     QString Application; // selected application (schema), empty for none
+    // The search path of the application PathApplication names, as
+    // SearchPath wrote it last (quoted once, asked at every cursor's open).
+    QString PathApplication;
+    QString PathText;
     WBUUID ApplUuid{};
     bool InTransaction = false;
     bool ReadOnlyTransaction = false; // the transaction cd_Start_transaction began refuses writes

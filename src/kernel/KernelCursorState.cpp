@@ -1126,34 +1126,56 @@ bool DependsOnSession(const QByteArray& query)
 {
     static const std::string_view marks[] = {"session_variable", "current_setting", "set_config", "pg_backend_pid",
         "client_number", "_iv_", "pg_temp", "pg_my_temp", "currval", "lastval", "pg_locks", "advisory"};
-    // Asked at every open of a cursor: searched by the standard library's
-    // find, which looks for a mark's first letter with memchr.
+    // Asked at the first open of a text (its shape keeps the answer):
+    // searched by the standard library's find, which looks for a mark's
+    // first letter with memchr.
     const QByteArray lower = query.toLower();
     const std::string_view text(lower.constData(), size_t(lower.size()));
     return std::any_of(std::begin(marks), std::end(marks),
                        [&](std::string_view mark) { return text.find(mark) != std::string_view::npos; });
 }
 
-// What a description says of the columns: names, types and origins.
-// Made at every open of a cursor: written in place, without a temporary per
-// number.
+// What a description says of the columns: names, types and origins, piece
+// by piece to put, without a temporary per number.
+template <typename TPut>
+void SignaturePieces(const PGresult* description, TPut&& put)
+{
+    const auto number = [&put](long long value, char after) {
+        char digits[25];
+        char* end = std::to_chars(std::begin(digits), std::end(digits) - 1, value).ptr;
+        *end++ = after;
+        put(digits, size_t(end - digits));
+    };
+    for (int i = 0; i < PQnfields(description); ++i) {
+        const char* name = PQfname(description, i);
+        put(name, std::strlen(name));
+        put(" ", 1);
+        number(PQftype(description, i), ' ');
+        number(PQfmod(description, i), ' ');
+        number(PQftable(description, i), ' ');
+        number(PQftablecol(description, i), ';');
+    }
+}
+
 QByteArray Signature(const PGresult* description)
 {
     QByteArray signature;
     signature.reserve(qsizetype(PQnfields(description)) * 48);
-    const auto append = [&signature](long long number, char after) {
-        char digits[24];
-        const auto written = std::to_chars(std::begin(digits), std::end(digits), number);
-        signature.append(digits, qsizetype(written.ptr - digits)).append(after);
-    };
-    for (int i = 0; i < PQnfields(description); ++i) {
-        signature.append(PQfname(description, i)).append(' ');
-        append(PQftype(description, i), ' ');
-        append(PQfmod(description, i), ' ');
-        append(PQftable(description, i), ' ');
-        append(PQftablecol(description, i), ';');
-    }
+    SignaturePieces(description, [&signature](const char* piece, size_t size) { signature.append(piece, qsizetype(size)); });
     return signature;
+}
+
+// Whether a description is still the one a kept signature was made of:
+// compared where it stands, at every open of a kept shape.
+bool HasSignature(const PGresult* description, const QByteArray& signature)
+{
+    size_t at = 0;
+    bool same = true;
+    SignaturePieces(description, [&](const char* piece, size_t size) {
+        same = same && at + size <= size_t(signature.size()) && std::memcmp(signature.constData() + at, piece, size) == 0;
+        at += size;
+    });
+    return same && at == size_t(signature.size());
 }
 
 // Whether the declaration of a cursor seeks its row (SeekingKeysQuery): it
@@ -1444,8 +1466,7 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
         ++table.ReaderTransaction;
     else if (begin)
         table.OwnsTransaction = true;
-    const QByteArray signature = Signature(results[described].get());
-    if (!cursor.Signature.isEmpty() && cursor.Signature != signature)
+    if (!cursor.Signature.isEmpty() && !HasSignature(results[described].get(), cursor.Signature))
         redo = TRedo::Stale;
     else if (!cursor.TablesUnchecked.empty() && TablesChanged(table, cursor.TablesUnchecked, results[tables].get()))
         redo = TRedo::Stale;
@@ -1466,7 +1487,8 @@ bool Declare(cdp_t cdp, TCursorTable& table, TCursor& cursor, bool onReader, TRe
         PQclear(PQexec(conn, ("CLOSE " + cursor.Portal).constData()));
         return true;
     }
-    cursor.Signature = signature;
+    if (cursor.Signature.isEmpty())
+        cursor.Signature = Signature(results[described].get());
     cursor.KeysUnchecked = false;
     cursor.TablesUnchecked.clear();
     cursor.Conn = conn;
@@ -1684,7 +1706,7 @@ TWhole ReadWhole(cdp_t cdp, TCursorTable& table, TCursor& cursor)
     statement.Made = true;
     statement.Described = statement.Described || round.MakesDescription;
     TPgResult& rows = results[round.Read];
-    if (Signature(cursor.Plain ? rows.get() : results[round.Described].get()) != cursor.Signature)
+    if (!HasSignature(cursor.Plain ? rows.get() : results[round.Described].get(), cursor.Signature))
         return TWhole::Afresh;
     if (PQntuples(rows.get()) > FirstWindow)
         return TWhole::Large;
@@ -2089,10 +2111,12 @@ int OpenSeeking(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource
     const PGTransactionStatusType status = PQtransactionStatus(cdp->Conn);
     if (status == PQTRANS_INERROR)
         return NoCursor(cdp, KSE_TRANSACTION_STATE);
-    bool apart = (status == PQTRANS_IDLE || table.OwnsTransaction) && !DependsOnSession(query);
     const QByteArray key = ShapeKey(query, params);
     const auto known = table.Shapes.find(key);
     const bool cached = known != table.Shapes.end();
+    // Whether its rows depend on the session is its text's: searched once.
+    const bool sessionBound = cached ? known->second.SessionBound : DependsOnSession(query);
+    bool apart = (status == PQTRANS_IDLE || table.OwnsTransaction) && !sessionBound;
     // The declaration describes the query with its record numbers in the
     // same round trip, and checks the tables taken from the login's cache.
     if (cached)
@@ -2141,8 +2165,10 @@ int OpenSeeking(cdp_t cdp, const QByteArray& query, const std::vector<TSqlSource
             table.LongQueries.clear();
         }
         TCursorShape& kept = table.Shapes[key];
-        if (!cached)
+        if (!cached) {
             kept = *cursor;
+            kept.SessionBound = sessionBound;
+        }
         // Its next open reads it whole when all its rows came in a list's first
         // window (a cursor read to its end asks for more in its first; the
         // window of a row sought may end it further on).

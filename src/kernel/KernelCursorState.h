@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace kernel {
@@ -93,6 +94,7 @@ struct TCursorShape {
     bool Guessed = false;       // not described yet at all: its declaration's first window describes it
     std::vector<unsigned> TablesUnchecked; // tables described from the login's cache, to be checked
     bool Small = false;        // kept: its last cursor had all its rows in the first window
+    bool SessionBound = false; // kept: its rows depend on the session (DependsOnSession of its text)
 };
 
 // One large value of a record's table row, read with the length asked.
@@ -195,7 +197,9 @@ struct TCursorTable {
     QString ReaderPath;        // the search path the reader has
     int ReaderTransaction = 0; // counts the reader's transactions
     std::map<int, std::unique_ptr<TCursor>> Cursors;
-    std::map<QByteArray, TCursorShape> Shapes; // analysed queries of the login
+    // Analysed queries of the login, by their text and parameter types:
+    // hashed, for texts of one beginning compared at every open cost more.
+    std::unordered_map<QByteArray, TCursorShape> Shapes;
     std::map<unsigned, TBaseInfo> Tables;      // tables behind them
     // Kept queries that a whole read found longer than one window, with the
     // values of their cursors that have had all their rows in the first

@@ -276,15 +276,36 @@ bool ExecuteBound(cdp_t cdp, const QString& text, const TBinding& binding, uint3
     return Ok(cdp);
 }
 
-bool Execute(cdp_t cdp, const QString& text, const TSqlTranslation& t, THostVariable* vars, int count,
-             uint32_t* results, int* resultCount)
+// A text run again and again with variables of the same names (an
+// editor's call at every row) matches them by name once; their types and
+// storage are checked at every run.
+bool BindKept(cdp_t cdp, const std::shared_ptr<const TSqlTranslation>& t, THostVariable* vars, int count,
+              TBinding& binding)
 {
-    TBinding binding;
-    if (Bind(cdp, t, vars, count, binding)) {
-        AddStatementContext(cdp, text);
-        return true;
+    if (t->hostVariables.isEmpty())
+        return Bind(cdp, *t, vars, count, binding);
+    TSqlSession& session = TSqlSession::Of(cdp);
+    const QByteArray names = Names(vars, count);
+    if (const std::vector<int>* slots = session.KeptMatch(t, names)) {
+        binding.Translation = t.get();
+        binding.Vars = vars;
+        binding.Slots = *slots;
+        return CheckSlots(cdp, binding);
     }
-    return ExecuteBound(cdp, text, binding, results, resultCount);
+    if (Bind(cdp, *t, vars, count, binding))
+        return true;
+    session.KeepMatch(t, names, binding.Slots);
+    return false;
+}
+
+// The text's variables bound, with the text as the context of a failure.
+bool BindText(cdp_t cdp, const QString& text, const std::shared_ptr<const TSqlTranslation>& t, THostVariable* vars,
+              int count, TBinding& binding)
+{
+    if (!BindKept(cdp, t, vars, count, binding))
+        return false;
+    AddStatementContext(cdp, text);
+    return true;
 }
 
 // The translation of a text on a logged-in handle; null with the error set.
@@ -296,7 +317,8 @@ std::shared_ptr<const TSqlTranslation> LoggedInTranslation(cdp_t cdp, const QStr
 bool HostExecute(cdp_t cdp, const QString& text, uint32_t* results, THostVariable* vars, int count)
 {
     const auto t = LoggedInTranslation(cdp, text);
-    return !t || Execute(cdp, text, *t, vars, count, results, nullptr);
+    TBinding binding;
+    return !t || BindText(cdp, text, t, vars, count, binding) || ExecuteBound(cdp, text, binding, results, nullptr);
 }
 
 bool HostPrepare(cdp_t cdp, const QString& text, tstmt& handle, THostVariable* vars, int count)
@@ -354,15 +376,13 @@ bool cd_SQL_host_execute_deferred(cdp_t cdp, const QString& text, THostVariable*
     if (!t)
         return true;
     TBinding binding;
-    if (Bind(cdp, *t, vars, count, binding)) {
-        AddStatementContext(cdp, text);
+    if (BindText(cdp, text, t, vars, count, binding))
         return true;
-    }
     std::vector<unsigned> types;
     THostValues values;
     const QByteArray name = DeferrableName(cdp, binding, types, values);
     if (name.isEmpty())
-        return Execute(cdp, text, *t, vars, count, nullptr, nullptr);
+        return ExecuteBound(cdp, text, binding, nullptr, nullptr);
     BeforeStatement(cdp, QStringView(t->statements.front().sql).trimmed().left(32).toUtf8().constData());
     const auto report = [cdp, text, failed = std::move(failed)] {
         AddStatementContext(cdp, text);

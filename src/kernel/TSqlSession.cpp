@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <algorithm>
 #include <string_view>
 
 namespace kernel {
@@ -17,6 +18,8 @@ namespace {
 constexpr int MaxPreparedStatements = 1000;
 // How many routines one text may need looked up before it is given up.
 constexpr int MaxLookups = 32;
+// Texts whose match of the caller's variables a session keeps.
+constexpr qsizetype MaxKeptMatches = 512;
 
 // The hint that marks a failure raised by _lumra_sys.raise_exception,
 // whose detail carries the exception's fields.
@@ -197,21 +200,23 @@ std::shared_ptr<const TSqlTranslation> TSqlSession::Translate(cdp_t cdp, const Q
 // a SELECT; the translator learns it and translates again.
 bool TSqlSession::LearnCalledFunctions(cdp_t cdp, const TSqlTranslation& t, bool& learnt)
 {
-    for (const TSqlStatementText& s : t.statements) {
-        QStringList routines = s.calledRoutines;
-        if (s.kind == TSqlStatementText::Call)
-            routines << s.routine;
-        for (const QString& name : routines) {
-            if (FRegistry->IsCalledFunction(name))
-                continue;
-            const TRoutineInfo* routine = Routine(cdp, name);
-            if (!routine)
-                return true;
-            if (routine->Function) {
-                FRegistry->SetCalledFunction(name);
-                learnt = true;
-            }
+    // Asked at every run of a text: its names are looked at where they stand.
+    const auto learn = [&](const QString& name) {
+        if (FRegistry->IsCalledFunction(name))
+            return false;
+        const TRoutineInfo* routine = Routine(cdp, name);
+        if (!routine)
+            return true;
+        if (routine->Function) {
+            FRegistry->SetCalledFunction(name);
+            learnt = true;
         }
+        return false;
+    };
+    for (const TSqlStatementText& s : t.statements) {
+        if (std::any_of(s.calledRoutines.begin(), s.calledRoutines.end(), learn)
+            || (s.kind == TSqlStatementText::Call && learn(s.routine)))
+            return true;
     }
     return false;
 }
@@ -596,6 +601,26 @@ void TSqlSession::ApplyPendingExceptionVariables()
         "_lumra_sys.set_session_variable('excpt_routine', $4), _lumra_sys.set_session_variable('excpt_respect', $5), "
         "_lumra_sys.set_session_variable('excpt_value', $6), _lumra_sys.set_session_variable('excpt_idobjct', $7)",
         int(a.Values.size()), nullptr, a.Values.data(), nullptr, nullptr, 0));
+}
+
+const std::vector<int>* TSqlSession::KeptMatch(const std::shared_ptr<const TSqlTranslation>& t,
+                                               const QByteArray& names) const
+{
+    const auto kept = FMatches.constFind(t.get());
+    // The same owner: the kept one's object is still this one (a weak
+    // reference keeps its owner from being taken by another).
+    if (kept == FMatches.constEnd() || kept->Translation.owner_before(t) || t.owner_before(kept->Translation)
+        || kept->Names != names)
+        return nullptr;
+    return &kept->Slots;
+}
+
+void TSqlSession::KeepMatch(const std::shared_ptr<const TSqlTranslation>& t, const QByteArray& names,
+                            std::vector<int> slots)
+{
+    if (FMatches.size() >= MaxKeptMatches)
+        FMatches.clear();
+    FMatches.insert(t.get(), {t, names, std::move(slots)});
 }
 
 tstmt TSqlSession::AddPrepared(TPreparedText text)

@@ -93,6 +93,13 @@ public:
     QByteArray NameToPrepare(cdp_t cdp) { return NewStatementName(cdp); }
     void KeepName(const QString& sql, const std::vector<unsigned>& types, const QByteArray& name);
 
+    // Which of a caller's variables each variable of a translation was when
+    // it last ran with variables of these names (cd_SQL_host_execute);
+    // null when it has not. A translation is known by its own object, never
+    // by an address another may take.
+    const std::vector<int>* KeptMatch(const std::shared_ptr<const TSqlTranslation>& t, const QByteArray& names) const;
+    void KeepMatch(const std::shared_ptr<const TSqlTranslation>& t, const QByteArray& names, std::vector<int> slots);
+
     tstmt AddPrepared(TPreparedText text);
     TPreparedText* Prepared(tstmt handle);
     bool DropPrepared(tstmt handle);
@@ -152,6 +159,12 @@ private:
     QSet<QString> FFunctions;
     QSet<QString> FTransactionFunctions; // made in the open transaction
     QHash<QString, TRoutineInfo> FRoutines;
+    struct TKeptMatch {
+        std::weak_ptr<const TSqlTranslation> Translation;
+        QByteArray Names;
+        std::vector<int> Slots;
+    };
+    QHash<const TSqlTranslation*, TKeptMatch> FMatches;
     std::map<tstmt, TPreparedText> FPrepared;
     tstmt FNextHandle = 1;
     std::vector<PGconn*> FDetached;

@@ -182,6 +182,31 @@ TEST_F(KernelCursors, EditInsertDeleteSeenByRecordNumber)
     EXPECT_EQ(cd_Sz_error(Cdp), KSE_OBJECT_NOT_FOUND);
 }
 
+// A cursor reads the tables its handle's application sees when it opens,
+// however often the same text opened under another application before
+// (on the reader, whose search path follows the handle's).
+TEST_F(KernelCursors, ACursorFollowsTheApplicationSelectedBeforeItsOpen)
+{
+    for (const char* name : {"Ucto", "Sklad"}) {
+        tobjnum appl = NOOBJECT;
+        ASSERT_FALSE(cd_Insert_object(Cdp, QString::fromLatin1(name), CATEG_APPL, appl)) << name;
+    }
+    ASSERT_FALSE(cd_Set_application_ex(Cdp, QStringLiteral("UCTO"), 0));
+    ASSERT_FALSE(CreateTable("ucto.zbozi", "kod varchar(10), mnozstvi integer", "(kod, mnozstvi) VALUES ('U', 5)"));
+    struct Step {
+        const char* Application;
+        const char* Kod; // of the first record
+    };
+    const Step steps[] = {{"UCTO", "U"}, {"UCTO", "U"}, {"SKLAD", "A"}, {"SKLAD", "A"}, {"UCTO", "U"}, {"SKLAD", "A"}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.Application);
+        ASSERT_FALSE(cd_Set_application_ex(Cdp, QString::fromLatin1(step.Application), 0));
+        const tcursnum cursor = Open("SELECT kod, mnozstvi FROM zbozi");
+        EXPECT_EQ(Read(cursor, 0).Kod, QString::fromLatin1(step.Kod));
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+}
+
 // Cursor texts are in the platform's dialect; a cursor takes no host variables.
 TEST_F(KernelCursors, DialectTexts)
 {

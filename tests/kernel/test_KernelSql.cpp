@@ -917,6 +917,49 @@ TEST_F(KernelSql, PreparedTextsBindTheVariablesAsTheyAreAtEachRun)
     ASSERT_FALSE(cd_SQL_drop(Cdp, handle));
 }
 
+// One text run again and again by cd_SQL_host_execute binds the caller's
+// variables as they are at each run: by their names, whatever variables
+// the text ran with before, and by their types.
+TEST_F(KernelSql, HostTextsBindTheVariablesAsTheyAreAtEachRun)
+{
+    const QString text = QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<A - :<B)");
+    struct Step {
+        const char* NameA; // of the variable holding ValueA
+        const char* NameB; // of the one holding 2
+        int32_t TypeA;
+        const char* ValueA;
+        const char* Result; // null: the run fails
+    };
+    const Step steps[] = {
+        {"A", "B", KT_INT64, "3", "Faktura 1"},
+        {"A", "B", KT_INT64, "3", "Faktura 1"},
+        {"B", "A", KT_INT64, "3", "NULL"},
+        {"a", "b", KT_INT64, "3", "Faktura 1"},
+        {"A", "C", KT_INT64, "3", nullptr},
+        {"A", "B", 99, "3", nullptr},
+        {"A", "B", KT_INT32, "4", "Pokladna"},
+        {"A", "B", KT_INT64, "3", "Faktura 1"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.NameA << " " << step.NameB << " " << step.TypeA);
+        THostVars vars;
+        // The other variable first, then the two of the text.
+        vars.Add("Result", HV_OUTPUT, KT_STRING, 100);
+        vars.Add(step.NameA, HV_INPUT, step.TypeA == 99 ? KT_INT64 : step.TypeA);
+        vars.Add(step.NameB, HV_INPUT, KT_INT64);
+        vars.Set(step.NameA, step.ValueA);
+        vars.Set(step.NameB, "2");
+        vars.Data()[1].Type = step.TypeA;
+        vars.Set("Result", "nic");
+        const bool failed = Run(text, vars);
+        ASSERT_EQ(failed, !step.Result);
+        if (failed)
+            EXPECT_EQ(cd_Sz_error(Cdp), KSE_BAD_ARGUMENT);
+        else
+            EXPECT_EQ(vars.Get("Result"), QString::fromLatin1(step.Result));
+    }
+}
+
 // The descriptions cd_SQL_get_param_info gave, its block freed.
 std::vector<TSqlParamInfo> ParamInfos(void* block)
 {
