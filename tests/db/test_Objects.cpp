@@ -259,8 +259,9 @@ TEST_F(Objects, TheViewersCrossroadsAndPrintQuestionsAnswerAsTheirSubqueries)
                     << o.funkce << " " << p.spravce << ": " << odpoved.toStdString() << test::ServerMessage(kdo).toStdString();
                 odpovedi << odpoved.section(u'|', 1);
             }
-            if (kdo == Admin)
+            if (kdo == Admin) {
                 EXPECT_EQ(odpovedi.join(u'|'), QString::fromLatin1(p.spravce));
+            }
         }
     }
 }

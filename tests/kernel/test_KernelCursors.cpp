@@ -995,8 +995,9 @@ TEST_F(KernelCursors, FindRecordCountsThePositionWithoutTheOtherColumns)
         const bool failed = cd_Find_record(Cdp, cursor, QString::fromUtf8(c.Condition), record);
         EXPECT_EQ(failed, c.Record == NORECNUM);
         EXPECT_EQ(record, c.Record);
-        if (failed)
+        if (failed) {
             EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_RECORD);
+        }
         EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
     }
 
@@ -1080,12 +1081,14 @@ TEST_F(KernelCursors, ACursorOpenedToFindARecordFindsItAsItIsDeclared)
         if (failed) {
             EXPECT_EQ(cd_Sz_error(Cdp), KSE_NO_RECORD);
         } else {
-            if (c.Record != Any)
+            if (c.Record != Any) {
                 EXPECT_EQ(record, c.Record);
+            }
             const TGoods goods = Read(cursor, record);
             EXPECT_EQ(goods.Mnozstvi, c.Mnozstvi);
-            if (c.Kod)
+            if (c.Kod) {
                 EXPECT_EQ(goods.Kod, QString::fromUtf8(c.Kod));
+            }
             // The rest of the cursor reads on from there, and counts whole
             // (a window of the record found that ends the cursor tells its end).
             EXPECT_EQ(Read(cursor, record - 1).Mnozstvi, c.Mnozstvi - (record % 3 == 0 ? 1 : 0));
@@ -1118,8 +1121,9 @@ TEST_F(KernelCursors, ACursorOpenedToFindARecordFindsItAsItIsDeclared)
     // A name the query does not have: the cursor opens, the search fails
     // as it does without seeking.
     for (const bool seeking : {false, true}) {
-        if (seeking)
+        if (seeking) {
             ASSERT_FALSE(cd_Find_in_next_cursor(Cdp, QStringLiteral("neni = 1")));
+        }
         const tcursnum wrong = Open(computed);
         EXPECT_FALSE(kernel::FindCursor(Cdp, wrong)->Sought.Found);
         EXPECT_TRUE(cd_Find_record(Cdp, wrong, QStringLiteral("neni = 1"), record));
@@ -2008,9 +2012,10 @@ TEST_F(KernelCursors, ReadWholeOfALargeValueMeetsAnotherLoginsChange)
         EXPECT_EQ(test::SqlValue(Cdp, "SELECT mnozstvi FROM zbozi WHERE kod = 'A'"), QStringLiteral("5"));
         EXPECT_EQ(Count(cursor), 2);
         EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
-        if (c.Changes.empty())
+        if (c.Changes.empty()) {
             EXPECT_EQ(CountOnce("SELECT name FROM pg_prepared_statements WHERE name LIKE 'lumra_d%'"), described)
                 << "opened again, the query takes the statement it made";
+        }
     }
 }
 

@@ -121,8 +121,9 @@ TEST_F(KernelLocks, ACommitReleasesTheWriteLockInItsRoundTripAndAFailedOneKeepsI
         const int roundTrips =
             test::RoundTrips(Admin, [&] { EXPECT_EQ(cd_Commit_write_unlock_record(Admin, Table, 1), c.Fails); });
         // A failure's context may be looked up after it.
-        if (!c.Fails)
+        if (!c.Fails) {
             EXPECT_EQ(roundTrips, 1);
+        }
         EXPECT_EQ(test::SqlValue(Admin, "SELECT count(*) FROM public.kontrola"), c.Fails ? "0" : "1");
         int own = -1;
         EXPECT_FALSE(cd_Own_write_locks(Admin, Table, 1, own));

@@ -478,8 +478,9 @@ TEST_F(TKGlobInfoServerTest, UsersAndStagesLoadOnceAndPartPeriodsFollowToday)
     // across a year's end too (January's is December).
     const TKDilciUcObdobi* predchozi = gi.DejPredchoziDilciObdobi();
     ASSERT_NE(predchozi, nullptr);
-    if (dnes >= akt->DtStart && dnes <= akt->DtEnd && predchozi != akt)
+    if (dnes >= akt->DtStart && dnes <= akt->DtEnd && predchozi != akt) {
         EXPECT_EQ(predchozi->DtEnd + 1, akt->DtStart) << predchozi->Idi << " " << akt->Idi;
+    }
     EXPECT_EQ(gi.DejAktDilciObdobi(), akt);
     EXPECT_EQ(gi.DejMaskuCisla().isEmpty(), false);
 }

@@ -689,7 +689,7 @@ TEST_F(TKWQuerySezDOTest, AFolderOrderedByResponseListsByTheResponse)
     const QString slozka = NovyObjekt(QStringLiteral("OBSLDS"), QStringLiteral("Složka odezev"));
     auto seznam = Seznam(QStringLiteral("OBSUOR"));
     seznam->SetMasterTypVazby(101);
-    for (const QString typ : {QStringLiteral("U"), QStringLiteral("N"), QStringLiteral("U")}) {
+    for (const QString& typ : {QStringLiteral("U"), QStringLiteral("N"), QStringLiteral("U")}) {
         ASSERT_FALSE(test::Sql(admin, "UPDATE TSLOZK SET ORD_TYP_CONT_SLOZK = $1 WHERE ID_SLOZK = $2",
                                {typ, slozka.toLongLong()}));
         seznam->SetMasterIdObjct(QString());

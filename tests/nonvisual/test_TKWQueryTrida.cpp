@@ -454,11 +454,12 @@ TEST_F(TKWQueryTridaTest, APostLogsTheValueChangeOfAHistorisedFieldOnly)
                           "FROM TOBJVL WHERE ID_OBJCT_OBJVL = $1",
                           {id}),
                   QString::fromUtf8(p.Historie));
-        if (p.NovychUdalosti)
+        if (p.NovychUdalosti) {
             EXPECT_EQ(Hodnota("SELECT count(*) FROM TOBJVL WHERE ID_OBJCT_OBJVL = $1 AND ID_OBJES_OBJVL = "
                               "(SELECT max(ID_OBJES) FROM TOBJES WHERE ID_OBJCT_OBJES = $1 AND TYPE_OBJES = 'V')",
                               {id}),
                       QStringLiteral("1"));
+        }
         EXPECT_TRUE(okno.Vyjimky.isEmpty()) << okno.Vyjimky.join(u'|').toStdString();
     }
 }

@@ -83,7 +83,7 @@ bool MaRadky(const TKWQuery& q)
     return q.Active() && !q.IsEmpty();
 }
 
-QString Text(const TKWQuery& q, const char* sloupec)
+QString PoleVykazu(const TKWQuery& q, const char* sloupec)
 {
     return MaRadky(q) ? q.FieldByName(QLatin1String(sloupec))->AsString() : QString();
 }
@@ -532,8 +532,8 @@ void TFormDPHVykaz::OtevriVykaz()
     FVykazy->Close();
     FVykazy->ParamByName(QStringLiteral("IDI_DPHOB"))->SetAsInteger(Obdobi());
     FVykazy->Open();
-    FLblVytvoreno->setText(QStringLiteral("Vytvořeno ") + Text(*FVykazy, "DT_GENER_DPHHL")
-                           + QStringLiteral("   Za období DPH ") + Text(*FVykazy, "NAZEV_GENER_DPHOB"));
+    FLblVytvoreno->setText(QStringLiteral("Vytvořeno ") + PoleVykazu(*FVykazy, "DT_GENER_DPHHL")
+                           + QStringLiteral("   Za období DPH ") + PoleVykazu(*FVykazy, "NAZEV_GENER_DPHOB"));
     OtevriDruhy();
 }
 
@@ -627,8 +627,8 @@ void TFormDPHVykaz::NastavOvladani()
         Akce(QLatin1String(a))->setEnabled(MaRadky(*FDruhy));
     FLblNadpis->setStyleSheet(uzavreno ? QString() : QStringLiteral("color: blue"));
     FLblNadpis->setToolTip(uzavreno ? QStringLiteral("Období je již uzavřeno") : QStringLiteral("Období je ještě otevřeno"));
-    FLblPredkon->setText(QStringLiteral("Předkontace pro druh ") + Text(*FDruhy, "NAZEV_DPHDR"));
-    FLblRadky->setText(QStringLiteral("Řádky z předkontace ") + Text(*FPredkon, "NAZEV_DOKPU"));
+    FLblPredkon->setText(QStringLiteral("Předkontace pro druh ") + PoleVykazu(*FDruhy, "NAZEV_DPHDR"));
+    FLblRadky->setText(QStringLiteral("Řádky z předkontace ") + PoleVykazu(*FPredkon, "NAZEV_DOKPU"));
 }
 
 bool TFormDPHVykaz::JeEditovatelnyDruh() const
@@ -644,7 +644,7 @@ void TFormDPHVykaz::UpravCastky()
     const int druh = FDruhy->FieldByName(QStringLiteral("IDI_DPHDR"))->AsInteger();
     double zaklad = FDruhy->FieldByName(QStringLiteral("TMP_ZAKL_DPHDR"))->AsFloat();
     double dph = FDruhy->FieldByName(QStringLiteral("TMP_DPH_DPHDR"))->AsFloat();
-    if (!ZadejCastkyDruhu(this, Text(*FDruhy, "NAZEV_DPHDR"), zaklad, dph))
+    if (!ZadejCastkyDruhu(this, PoleVykazu(*FDruhy, "NAZEV_DPHDR"), zaklad, dph))
         return;
     SessionVykazu().ProvedSQL(KVykazDph::SqlZapisRucne(),
                               {SQLArgInt(QStringLiteral("Obdobi"), obdobi->Idi), SQLArgText(QStringLiteral("Dic"), Dic()),
@@ -787,7 +787,7 @@ void TFormDPHVykaz::TiskPodkladuSouhrHlas()
 
 void TFormDPHVykaz::ZobrazDoklad()
 {
-    const QString id = Text(*FPredkon, "ID_DOKLA_DOKPU");
+    const QString id = PoleVykazu(*FPredkon, "ID_DOKLA_DOKPU");
     if (!id.isEmpty())
         TGlobAkce::Current().OtevriProhlizecId(id, nullptr, false);
 }
@@ -796,9 +796,9 @@ void TFormDPHVykaz::ZobrazDoklad()
 // document is read for it, of the class the pre-contation's document has.
 void TFormDPHVykaz::ZobrazRadek()
 {
-    const QString idRadku = Text(*FRadky, "ID_DOKOB");
-    const QString idDokladu = Text(*FRadky, "ID_DOKLA_DOKOB");
-    const QString trida = Text(*FPredkon, "CALC_TRIDA");
+    const QString idRadku = PoleVykazu(*FRadky, "ID_DOKOB");
+    const QString idDokladu = PoleVykazu(*FRadky, "ID_DOKLA_DOKOB");
+    const QString trida = PoleVykazu(*FPredkon, "CALC_TRIDA");
     if (idRadku.isEmpty() || idDokladu.isEmpty() || trida.isEmpty())
         return;
     TKWQueryTridaDokla doklad;

@@ -169,8 +169,9 @@ TEST_F(FmeViewKontaktTest, EachKindShowsItsHeaderAddressCaptionsAndTabs)
         EXPECT_FALSE(prohlizec->Hlavicka()->isHidden());
         // The other kinds' headers are not made (or hidden when a kind was shown before).
         for (QGroupBox* box : {prohlizec->GbOsoba(), prohlizec->GbOrganizace(), prohlizec->GbJednotka()})
-            if (box)
+            if (box) {
                 EXPECT_EQ(box->isHidden(), box != prohlizec->Hlavicka()) << box->objectName().toStdString();
+            }
         EXPECT_EQ(prohlizec->findChildren<QGroupBox*>(QRegularExpression(QStringLiteral("^Gb(Osoba|Organizace|Jednotka)$")))
                       .size(),
                   1);
@@ -1715,8 +1716,9 @@ TEST_F(FmeViewKontaktTest, AKeptViewersConnectionsAreEachOpeningsContacts)
         // contact without one asks them alone.
         const bool zaznam = *p.Mail1 || *p.Telefon || *p.Mobil;
         EXPECT_EQ(sent.contains("group by typ_eladr"), !zaznam) << sent.toStdString();
-        if (prohlizec)
+        if (prohlizec) {
             EXPECT_EQ(otevreny, prohlizec.data());
+        }
         prohlizec = otevreny;
         const auto text = [&](const char* edit) { return prohlizec->findChild<TKDBEdit*>(QLatin1String(edit))->text(); };
         EXPECT_EQ(text("DBEditMail1Vlastni"), QString::fromUtf8(p.Mail1));
@@ -1729,8 +1731,9 @@ TEST_F(FmeViewKontaktTest, AKeptViewersConnectionsAreEachOpeningsContacts)
         EXPECT_EQ(prohlizec->ZnackaUtajeni("ADRESA1_ELADR")->isHidden(), !*p.Mail1);
         EXPECT_EQ(prohlizec->ZnackaUtajeni("CIS_TEL_ELADR")->isHidden(), !*p.Telefon);
         EXPECT_EQ(prohlizec->ZnackaUtajeni("CIS_MOB_ELADR")->isHidden(), !*p.Mobil);
-        if (*p.Mail1)
+        if (*p.Mail1) {
             EXPECT_EQ(prohlizec->ZnackaUtajeni("ADRESA1_ELADR")->toolTip(), QStringLiteral("Stupeň utajení: Utajená"));
+        }
         EXPECT_EQ(prohlizec->DejVychoziEmail(),
                   *p.Mail1 ? QString::fromUtf8(p.Mail1) : QStringLiteral("<neexistuje>"));
         ASSERT_TRUE(ZavrenJePonechan(prohlizec));

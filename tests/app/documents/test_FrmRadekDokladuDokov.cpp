@@ -583,18 +583,21 @@ TEST_F(FrmRadekDokladuDokovTest, TheProductsFactsReadAtOnceAnswerAsTheSeparateRe
             *session, {p.produkt, p.partner, p.nakup, vznik, ted, p.sklad, p.radek, p.radek.isEmpty() ? QString() : objednavka,
                        p.komponenty, true, true});
         EXPECT_EQ(u.CenaPartnera, cena);
-        if (!p.nakup)
+        if (!p.nakup) {
             EXPECT_EQ(u.MenaPartnera, mena);
+        }
         EXPECT_EQ(u.ZaklCena, zakladni);
         EXPECT_EQ(u.KodOdberatele, KRadkyDokladu::KodProduktuOdberatele(*session, p.partner, p.produkt));
         EXPECT_DOUBLE_EQ(u.Zustatek, p.sklad.isEmpty() ? 0 : q.DejZustatek(p.sklad));
         EXPECT_EQ(u.Jednotky, dalsi);
         EXPECT_EQ(u.Doporuceni.has_value(), !p.radek.isEmpty());
-        if (!p.radek.isEmpty())
+        if (!p.radek.isEmpty()) {
             EXPECT_EQ(*u.Doporuceni, Hodnota(QStringLiteral("SELECT Dej_Dopor_Dokov(%1, %2)").arg(p.radek, objednavka)));
+        }
         EXPECT_EQ(u.MaKomponenty.has_value(), !p.komponenty.isEmpty());
-        if (!p.komponenty.isEmpty())
+        if (!p.komponenty.isEmpty()) {
             EXPECT_EQ(*u.MaKomponenty, KRadkyDokladu::MaKomponenty(*session, p.komponenty));
+        }
     }
     // What the cases show: the customer's list wins, the code is trimmed, a
     // card's balance and the recommendation of a covered row.
@@ -906,8 +909,9 @@ TEST_F(FrmRadekDokladuDokovTest, AKeptEditorShowsAnotherSessionsChangesOfTheSame
             druha->ProvedSQL(sql);
         } else if (!sql.isEmpty())
             Pg(sql);
-        if (zmena.drzi == TDrzi::Zamek)
+        if (zmena.drzi == TDrzi::Zamek) {
             ASSERT_TRUE(drzitel.LockCurrentRecord(0));
+        }
         TFormRadekDokladuDokov* kept = otevri();
         ASSERT_EQ(kept, prvni);
         SrovnejSNovym(*kept, TFormRadekDokladuDokov::RezimProhlizeni, stav);

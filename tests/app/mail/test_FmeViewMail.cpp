@@ -1184,10 +1184,12 @@ TEST_F(FmeViewMailTest, ALoadsPropertiesComeWithItsLabelsAsTheQueryReadsThem)
             vlastni.Open();
         });
         ASSERT_FALSE(vlastni.IsEmpty());
-        if (p.role == 173)
+        if (p.role == 173) {
             EXPECT_FALSE(vlastni.IdVazbyOdesilatele.isEmpty()) << "the case has the relation it names";
-        if (p.role == 4)
+        }
+        if (p.role == 4) {
             EXPECT_FALSE(vlastni.IdVazbyOdeslani.isEmpty()) << "the case has the relation it names";
+        }
         const QString ocekavane = vlastnosti(vlastni);
         const QString ocekavaniAdresati = radky(vlastni);
         EXPECT_EQ(vlastni.Adresati().Count(), int(&p - pripady));
@@ -1196,8 +1198,9 @@ TEST_F(FmeViewMailTest, ALoadsPropertiesComeWithItsLabelsAsTheQueryReadsThem)
         TFmViewMail* prohlizec = nullptr;
         EXPECT_EQ(volani([&] { prohlizec = Otevri(id); }), std::tuple(1, 0, 0)) << "one call answers all";
         ASSERT_NE(prohlizec, nullptr);
-        if (kept)
+        if (kept) {
             EXPECT_EQ(prohlizec, kept.data()) << "the kept viewer took the mail";
+        }
         EXPECT_EQ(vlastnosti(*prohlizec->QueMail()), ocekavane);
         EXPECT_EQ(radky(*prohlizec->QueMail()), ocekavaniAdresati);
         EXPECT_FALSE(prohlizec->QueMail()->Adresati().Modified());
@@ -1323,8 +1326,9 @@ TEST_F(FmeViewMailTest, AKeptViewerWithItsQueryOpenShowsEachMailAsItIsNow)
         }
         TFmViewMail* prohlizec = Otevri(pripad.Id);
         ASSERT_NE(prohlizec, nullptr);
-        if (kept)
+        if (kept) {
             EXPECT_EQ(prohlizec, kept.data()) << "the kept viewer took the mail";
+        }
         EXPECT_EQ(prohlizec->GetAktObj()->Id(), pripad.Id);
         EXPECT_EQ(ukazuje(prohlizec), pripad.Ukazuje);
         kept = prohlizec;
@@ -1434,8 +1438,9 @@ TEST_F(FmeViewMailTest, AKeptViewerOffersEachMailTheActivitiesAFreshViewerOffers
         SCOPED_TRACE(pripady[i].Nazev);
         TFmViewMail* prohlizec = Otevri(pripady[i].Id);
         ASSERT_NE(prohlizec, nullptr);
-        if (kept)
+        if (kept) {
             EXPECT_EQ(prohlizec, kept.data()) << "the kept viewer took the mail";
+        }
         test::Idle(200);
         EXPECT_EQ(stav(prohlizec), cerstve[i]);
         // A row the user selected is not selected in the next mail.

@@ -2628,8 +2628,9 @@ TEST_F(ProduktViewTest, TheReceivablesWarningFollowsTheActorOfTheShownProduct)
         ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
         EXPECT_EQ(pohledavky.Dotazy, pripad.Dotazy);
         EXPECT_EQ(prohlizec->LblZPwarning()->isHidden(), pripad.Dotazy.isEmpty());
-        if (!pripad.Dotazy.isEmpty())
+        if (!pripad.Dotazy.isEmpty()) {
             EXPECT_EQ(prohlizec->LblZPwarning()->text(), QStringLiteral("Pohledávky po splatnosti"));
+        }
         ASSERT_TRUE(ZavrenJePonechan(prohlizec));
     }
 }

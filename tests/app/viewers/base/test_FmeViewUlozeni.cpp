@@ -667,13 +667,16 @@ TEST_F(FmeViewUlozeniTest, TheDataBoxQuestionBringsTheReadRightAndTheOpenLogWhen
         }
         EXPECT_FALSE(vars.Value(odpoved++).toBool());
         EXPECT_FALSE(vars.Value(odpoved++).toBool());
-        if (p.Pravo)
+        if (p.Pravo) {
             EXPECT_TRUE(vars.Value(odpoved++).toBool());
+        }
         // Never printed; the developer mode as the server answers it alone.
-        if (p.Tisk)
+        if (p.Tisk) {
             EXPECT_FALSE(vars.Value(odpoved++).toBool());
-        if (p.Vyvojar)
+        }
+        if (p.Vyvojar) {
             EXPECT_EQ(vars.Value(odpoved).toBool(), Session().DejSQLBool(QStringLiteral("SET :Result = Je_Vyvojar()"), false));
+        }
     }
 }
 
