@@ -1666,6 +1666,26 @@ TEST_F(FmeViewKontaktTest, AKeptViewerReopenedOnTheSameContactShowsItsCurrentDat
     znovu->close();
 }
 
+// A kept viewer comes back where it was closed: a hidden viewer's late
+// activation must not record it as the last one shown, or the cascade
+// would move it off its own place.
+TEST_F(FmeViewKontaktTest, AKeptViewerReopenedStandsWhereItWasClosed)
+{
+    const QString kontakt = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Misto ") + Test());
+    QPointer<TFmViewKontakt> prohlizec = Otevri(kontakt);
+    ASSERT_TRUE(prohlizec) << Zpravy().join(u'\n').toStdString();
+    const QRect ram = prohlizec->frameGeometry();
+    const QRect okno = prohlizec->geometry();
+    ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+    test::Idle(300);
+
+    TFmViewKontakt* znovu = Otevri(kontakt);
+    ASSERT_EQ(znovu, prohlizec.data()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(znovu->frameGeometry(), ram);
+    EXPECT_EQ(znovu->geometry(), okno);
+    znovu->close();
+}
+
 // The kept viewer's connections stay open with their fields and each
 // opening reads them by a new cursor: one contact's after another's, none
 // after some, another session's new one while hidden, each panel's edits,

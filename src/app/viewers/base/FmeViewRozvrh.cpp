@@ -194,7 +194,9 @@ QString TFmView::UlozenaNalehavostSouvisi()
 void TFmView::ZaznamenejPosledni(bool aktivni)
 {
     TPosledniProhlizec& posledni = PosledniProhlizec();
-    if (aktivni)
+    // An activation can arrive after the close has hidden the window; a
+    // hidden viewer is not where the next one should cascade from.
+    if (aktivni && isVisible())
         posledni = {QString::fromLatin1(metaObject()->className()), frameGeometry().top(), frameGeometry().left()};
     else if (posledni.Trida == QLatin1String(metaObject()->className()))
         posledni.Trida.clear();
