@@ -243,28 +243,25 @@ struct TStavPolozky {
 
 // Three pictures, each with a disabled picture of its own, as the icon
 // list gives them.
-const QList<QIcon>& Ikony()
+QList<QIcon> Ikony()
 {
-    static const QList<QIcon> ikony = [] {
-        QList<QIcon> vysledek;
-        for (const QColor barva : {QColor(Qt::red), QColor(Qt::darkGreen), QColor(Qt::blue)}) {
-            QPixmap normalni(16, 16);
-            normalni.fill(barva);
-            QPixmap sedy(16, 16);
-            sedy.fill(QColor(qGray(barva.rgb()), qGray(barva.rgb()), qGray(barva.rgb())));
-            QIcon ikona(normalni);
-            ikona.addPixmap(sedy, QIcon::Disabled);
-            vysledek << ikona;
-        }
-        return vysledek;
-    }();
+    QList<QIcon> ikony;
+    for (const QColor barva : {QColor(Qt::red), QColor(Qt::darkGreen), QColor(Qt::blue)}) {
+        QPixmap normalni(16, 16);
+        normalni.fill(barva);
+        QPixmap sedy(16, 16);
+        sedy.fill(QColor(qGray(barva.rgb()), qGray(barva.rgb()), qGray(barva.rgb())));
+        QIcon ikona(normalni);
+        ikona.addPixmap(sedy, QIcon::Disabled);
+        ikony << ikona;
+    }
     return ikony;
 }
 
-void Nastav(QAction* polozka, const TStavPolozky& stav)
+void Nastav(QAction* polozka, const TStavPolozky& stav, const QList<QIcon>& ikony)
 {
     polozka->setText(stav.Text);
-    polozka->setIcon(Ikony().at(stav.Ikona));
+    polozka->setIcon(ikony.at(stav.Ikona));
     polozka->setEnabled(stav.Povolena);
     polozka->setChecked(stav.Zaskrtnuta);
     polozka->setVisible(stav.Viditelna);
@@ -273,7 +270,7 @@ void Nastav(QAction* polozka, const TStavPolozky& stav)
 // A shown window of the given width with one toolbar of the items.
 class TOknoSListou : public QWidget {
 public:
-    TOknoSListou(const std::vector<TStavPolozky>& stavy, int sirka)
+    TOknoSListou(const std::vector<TStavPolozky>& stavy, const QList<QIcon>& ikony, int sirka)
     {
         auto* sloupec = new QVBoxLayout(this);
         dock = new TKXDock(this);
@@ -283,7 +280,7 @@ public:
         for (const TStavPolozky& stav : stavy) {
             auto* polozka = new TKXItem(this);
             polozka->setCheckable(true);
-            Nastav(polozka, stav);
+            Nastav(polozka, stav, ikony);
             lista->addAction(polozka);
         }
         dock->Pridej(lista);
@@ -338,7 +335,8 @@ TEST_F(TKXToolBarTest, ChangedItemsLookAsAToolbarMadeInTheirState)
     std::vector<TStavPolozky> stavy;
     for (int i = 0; i < 12; ++i)
         stavy.push_back({QStringLiteral("Položka %1").arg(i), i % 3});
-    TOknoSListou okno(stavy, 260);
+    const QList<QIcon> ikony = Ikony();
+    TOknoSListou okno(stavy, ikony, 260);
     struct TKrok {
         std::size_t Polozka;
         std::function<void(TStavPolozky&)> Zmena;
@@ -363,11 +361,11 @@ TEST_F(TKXToolBarTest, ChangedItemsLookAsAToolbarMadeInTheirState)
     for (std::size_t i = 0; i < kroky.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "step " << i);
         const TKrok& krok = kroky[i];
-        kroky[i].Zmena(stavy[krok.Polozka]);
-        Nastav(okno.lista->actions().at(static_cast<int>(krok.Polozka)), stavy[krok.Polozka]);
+        krok.Zmena(stavy[krok.Polozka]);
+        Nastav(okno.lista->actions().at(static_cast<int>(krok.Polozka)), stavy[krok.Polozka], ikony);
         okno.resize(krok.Sirka, okno.height());
         QApplication::processEvents();
-        TOknoSListou nove(stavy, krok.Sirka);
+        TOknoSListou nove(stavy, ikony, krok.Sirka);
         EXPECT_EQ(Obraz(okno.lista), Obraz(nove.lista));
     }
 }
@@ -377,7 +375,7 @@ TEST_F(TKXToolBarTest, ChangedItemsLookAsAToolbarMadeInTheirState)
 TEST_F(TKXToolBarTest, AStateChangeLaysNothingOut)
 {
     std::vector<TStavPolozky> stavy(10, {QStringLiteral("Položka")});
-    TOknoSListou okno(stavy, 260);
+    TOknoSListou okno(stavy, Ikony(), 260);
     auto* sipka = okno.lista->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
     ASSERT_TRUE(sipka && sipka->isVisible() && sipka->menu());
     // What the showing left to the loop first.
