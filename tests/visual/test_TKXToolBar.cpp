@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QApplication>
 #include <QMenu>
+#include <QPixmap>
+#include <functional>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,6 +36,27 @@ QStringList Viditelne(const QWidget* kontejner)
             jmena << polozka->objectName();
     return jmena;
 }
+
+// Counts the object's events of one type.
+class TSledovacUdalosti : public QObject {
+public:
+    TSledovacUdalosti(QObject* objekt, QEvent::Type typ, int& pocet) : FTyp(typ), FPocet(pocet)
+    {
+        objekt->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == FTyp)
+            ++FPocet;
+        return false;
+    }
+
+private:
+    QEvent::Type FTyp;
+    int& FPocet;
+};
 
 TKXItem* Polozka(QWidget* kontejner, const QString& jmeno, QObject* vlastnik)
 {
@@ -205,6 +228,174 @@ TEST_F(TKXToolBarTest, AHiddenWindowShownBeforeKeepsItsRowCut)
     EXPECT_EQ(okno.hlavni->geometry(), hlavni);
     EXPECT_EQ(okno.dalsi->geometry(), dalsi);
     EXPECT_LE(okno.dalsi->geometry().right(), okno.dock->width());
+}
+
+// ---- state and icon changes of a shown toolbar
+
+// An item of the toolbar as it should look.
+struct TStavPolozky {
+    QString Text;
+    int Ikona = 0;
+    bool Povolena = true;
+    bool Zaskrtnuta = false;
+    bool Viditelna = true;
+};
+
+// Three pictures, each with a disabled picture of its own, as the icon
+// list gives them.
+QList<QIcon> Ikony()
+{
+    QList<QIcon> ikony;
+    for (const QColor barva : {QColor(Qt::red), QColor(Qt::darkGreen), QColor(Qt::blue)}) {
+        QPixmap normalni(16, 16);
+        normalni.fill(barva);
+        QPixmap sedy(16, 16);
+        sedy.fill(QColor(qGray(barva.rgb()), qGray(barva.rgb()), qGray(barva.rgb())));
+        QIcon ikona(normalni);
+        ikona.addPixmap(sedy, QIcon::Disabled);
+        ikony << ikona;
+    }
+    return ikony;
+}
+
+void Nastav(QAction* polozka, const TStavPolozky& stav, const QList<QIcon>& ikony)
+{
+    polozka->setText(stav.Text);
+    polozka->setIcon(ikony.at(stav.Ikona));
+    polozka->setEnabled(stav.Povolena);
+    polozka->setChecked(stav.Zaskrtnuta);
+    polozka->setVisible(stav.Viditelna);
+}
+
+// A shown window of the given width with one toolbar of the items.
+class TOknoSListou : public QWidget {
+public:
+    TOknoSListou(const std::vector<TStavPolozky>& stavy, const QList<QIcon>& ikony, int sirka)
+    {
+        auto* sloupec = new QVBoxLayout(this);
+        dock = new TKXDock(this);
+        sloupec->addWidget(dock);
+        sloupec->addStretch();
+        lista = new TKXToolBar(QStringLiteral("Lišta"), this);
+        for (const TStavPolozky& stav : stavy) {
+            auto* polozka = new TKXItem(this);
+            polozka->setCheckable(true);
+            Nastav(polozka, stav, ikony);
+            lista->addAction(polozka);
+        }
+        dock->Pridej(lista);
+        resize(sirka, 120);
+        show();
+        QApplication::processEvents();
+    }
+
+    TKXDock* dock;
+    TKXToolBar* lista;
+};
+
+// What the user sees of the toolbar: the buttons shown with their places
+// and pictures, the overflow arrow and its menu's entries with their state.
+QStringList Obraz(TKXToolBar* lista)
+{
+    QStringList obraz;
+    for (QAction* polozka : lista->actions()) {
+        QWidget* tlacitko = lista->widgetForAction(polozka);
+        if (!tlacitko || !tlacitko->isVisible())
+            continue;
+        const QImage obrazek = tlacitko->grab().toImage();
+        obraz << QStringLiteral("%1 %2,%3 %4x%5 %6")
+                     .arg(polozka->text())
+                     .arg(tlacitko->x())
+                     .arg(tlacitko->y())
+                     .arg(tlacitko->width())
+                     .arg(tlacitko->height())
+                     .arg(qHashBits(obrazek.constBits(), obrazek.sizeInBytes()));
+    }
+    auto* sipka = lista->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    if (!sipka || !sipka->isVisible())
+        return obraz;
+    obraz << QStringLiteral("arrow %1").arg(sipka->x());
+    if (const QMenu* menu = sipka->menu())
+        for (const QAction* polozka : menu->actions())
+            obraz << QStringLiteral("menu %1 %2 %3 %4")
+                         .arg(polozka->text())
+                         .arg(polozka->isEnabled())
+                         .arg(polozka->isChecked())
+                         .arg(polozka->icon().cacheKey());
+    return obraz;
+}
+
+// Changes of items in turn on a shown toolbar narrower than its buttons:
+// after each the toolbar looks as one made afresh in that state (the same
+// buttons shown, their pictures, the overflow menu's entries and states),
+// whether the change only enables, checks or sets the same icon again, or
+// changes what a button's size and the overflow depend on.
+TEST_F(TKXToolBarTest, ChangedItemsLookAsAToolbarMadeInTheirState)
+{
+    std::vector<TStavPolozky> stavy;
+    for (int i = 0; i < 12; ++i)
+        stavy.push_back({QStringLiteral("Položka %1").arg(i), i % 3});
+    const QList<QIcon> ikony = Ikony();
+    TOknoSListou okno(stavy, ikony, 260);
+    struct TKrok {
+        std::size_t Polozka;
+        std::function<void(TStavPolozky&)> Zmena;
+        int Sirka = 260;
+    };
+    const std::vector<TKrok> kroky = {
+        {1, [](TStavPolozky& s) { s.Povolena = false; }},
+        {11, [](TStavPolozky& s) { s.Povolena = false; }},
+        {1, [](TStavPolozky& s) { s.Zaskrtnuta = true; }},
+        {2, [](TStavPolozky& s) { s.Ikona = 2; }},
+        {2, [](TStavPolozky& s) { s.Ikona = 2; }},
+        {1, [](TStavPolozky& s) { s.Povolena = true; }},
+        {0, [](TStavPolozky& s) { s.Viditelna = false; }},
+        {11, [](TStavPolozky& s) { s.Zaskrtnuta = true; }},
+        {3, [](TStavPolozky& s) { s.Text = QStringLiteral("Mnohem delší položka"); }},
+        {4, [](TStavPolozky& s) { s.Povolena = false; }, 700},
+        {10, [](TStavPolozky& s) { s.Ikona = 0; }, 700},
+        {0, [](TStavPolozky& s) { s.Viditelna = true; }, 200},
+        {11, [](TStavPolozky& s) { s.Povolena = true; }, 200},
+        {5, [](TStavPolozky& s) { s.Povolena = false; }, 900},
+    };
+    for (std::size_t i = 0; i < kroky.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "step " << i);
+        const TKrok& krok = kroky[i];
+        krok.Zmena(stavy[krok.Polozka]);
+        Nastav(okno.lista->actions().at(static_cast<int>(krok.Polozka)), stavy[krok.Polozka], ikony);
+        okno.resize(krok.Sirka, okno.height());
+        QApplication::processEvents();
+        TOknoSListou nove(stavy, ikony, krok.Sirka);
+        EXPECT_EQ(Obraz(okno.lista), Obraz(nove.lista));
+    }
+}
+
+// An item enabled, disabled or checked lays the shown toolbar out no more
+// and leaves its overflow menu as it is; a new text does lay it out.
+TEST_F(TKXToolBarTest, AStateChangeLaysNothingOut)
+{
+    std::vector<TStavPolozky> stavy(10, {QStringLiteral("Položka")});
+    TOknoSListou okno(stavy, Ikony(), 260);
+    auto* sipka = okno.lista->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_TRUE(sipka && sipka->isVisible() && sipka->menu());
+    // What the showing left to the loop first.
+    QApplication::processEvents();
+    int rozvrzeni = 0;
+    int plneniMenu = 0;
+    TSledovacUdalosti lista(okno.lista, QEvent::LayoutRequest, rozvrzeni);
+    TSledovacUdalosti menu(sipka->menu(), QEvent::ActionAdded, plneniMenu);
+    for (QAction* polozka : okno.lista->actions()) {
+        polozka->setEnabled(false);
+        polozka->setChecked(true);
+        polozka->setIcon(polozka->icon());
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(rozvrzeni, 0);
+    EXPECT_EQ(plneniMenu, 0);
+    EXPECT_FALSE(okno.lista->widgetForAction(okno.lista->actions().at(0))->isEnabled());
+    okno.lista->actions().at(0)->setText(QStringLiteral("Delší položka"));
+    QApplication::processEvents();
+    EXPECT_GT(rozvrzeni, 0);
 }
 
 TEST_F(TKXToolBarTest, LayoutIsWrittenForToolbarAndEveryItem)

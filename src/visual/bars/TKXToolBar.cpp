@@ -165,11 +165,79 @@ void TKXToolBar::Preusporadej()
         dock->Rozmisti();
 }
 
+TKXToolBar::TPodoba::TPodoba(const QAction* polozka)
+    : Viditelna(polozka->isVisible()), Oddelovac(polozka->isSeparator()), Text(polozka->text()),
+      TextTlacitka(polozka->iconText()), Ikona(polozka->icon().cacheKey()), Pismo(polozka->font()),
+      Menu(polozka->menu()), Priorita(polozka->priority())
+{
+}
+
+bool TKXToolBar::ZmenilaSePodoba(TPodoby& podoby, const QAction* polozka)
+{
+    const TPodoba nova(polozka);
+    const auto [it, pridana] = podoby.try_emplace(polozka, nova);
+    if (pridana || it->second == nova)
+        return pridana;
+    it->second = nova;
+    return true;
+}
+
+// Qt lays the toolbar out again and refills its overflow menu at every
+// change of an item, and its button takes the item's icon again, which
+// lays the toolbar out once more: an item enabled or disabled (a viewer's
+// activities at each load) changes neither the button's size nor its
+// place, so it only changes the button's state. The overflow menu holds
+// the items themselves and follows their state on its own.
 void TKXToolBar::actionEvent(QActionEvent* event)
 {
+    QAction* polozka = event->action();
+    switch (event->type()) {
+    case QEvent::ActionChanged:
+        if (ZmenilaSePodoba(FRozvrzene, polozka))
+            QToolBar::actionEvent(event);
+        return;
+    case QEvent::ActionAdded:
+        QToolBar::actionEvent(event);
+        FRozvrzene.insert_or_assign(polozka, TPodoba(polozka));
+        UpravTlacitko(polozka);
+        SledujTlacitko(polozka);
+        return;
+    case QEvent::ActionRemoved:
+        FRozvrzene.erase(polozka);
+        FTlacitek.erase(polozka);
+        break;
+    default:
+        break;
+    }
     QToolBar::actionEvent(event);
-    if (event->type() == QEvent::ActionAdded)
-        UpravTlacitko(event->action());
+}
+
+void TKXToolBar::SledujTlacitko(QAction* polozka)
+{
+    auto* tlacitko = qobject_cast<QToolButton*>(widgetForAction(polozka));
+    if (!tlacitko || tlacitko->defaultAction() != polozka)
+        return;
+    FTlacitek.insert_or_assign(polozka, TPodoba(polozka));
+    tlacitko->installEventFilter(this);
+}
+
+// The button's part of a state change: what QToolButton takes from its
+// item, but its text, icon, font and menu, which have not changed.
+bool TKXToolBar::eventFilter(QObject* objekt, QEvent* event)
+{
+    auto* tlacitko = event->type() == QEvent::ActionChanged ? qobject_cast<QToolButton*>(objekt) : nullptr;
+    if (!tlacitko)
+        return QToolBar::eventFilter(objekt, event);
+    const QAction* polozka = static_cast<QActionEvent*>(event)->action();
+    if (polozka != tlacitko->defaultAction() || ZmenilaSePodoba(FTlacitek, polozka))
+        return false;
+    tlacitko->setToolTip(polozka->toolTip());
+    tlacitko->setStatusTip(polozka->statusTip());
+    tlacitko->setWhatsThis(polozka->whatsThis());
+    tlacitko->setCheckable(polozka->isCheckable());
+    tlacitko->setChecked(polozka->isChecked());
+    tlacitko->setEnabled(polozka->isEnabled());
+    return true;
 }
 
 void TKXToolBar::UpravTlacitko(QAction* polozka)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QMenu>
 #include <QPointer>
 #include <QToolBar>
@@ -47,16 +48,41 @@ public:
 
 protected:
     void actionEvent(QActionEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
+    // What of an item its button's size and place depend on; a change of
+    // anything else (enabled, checked, hints) is its state alone.
+    struct TPodoba {
+        explicit TPodoba(const QAction* polozka);
+        bool operator==(const TPodoba&) const = default;
+        bool Viditelna;
+        bool Oddelovac;
+        QString Text;
+        QString TextTlacitka;
+        qint64 Ikona;
+        QFont Pismo;
+        const QMenu* Menu;
+        QAction::Priority Priorita;
+    };
+    using TPodoby = std::map<const QAction*, TPodoba>;
+
     void Preusporadej();
     void UpravTlacitko(QAction* polozka);
+    void SledujTlacitko(QAction* polozka);
+    // True when the item changed more than its state since the last time;
+    // the new shape is kept.
+    static bool ZmenilaSePodoba(TPodoby& podoby, const QAction* polozka);
 
     int FDockRow = 0;
     int FDockPos = 0;
     int FSirka = 0;
     const TCustomImageList* FImages = nullptr;
     QList<QAction*> FOdlozene;
+    // The items' shapes as the toolbar's layout and their buttons last took
+    // them (a button's change and the toolbar's come as two events).
+    TPodoby FRozvrzene;
+    TPodoby FTlacitek;
 };
 
 // The strip along a window's edge holding its toolbars in rows: rows in
