@@ -603,6 +603,45 @@ TEST_F(DalsiCinnostiZasilkyTest, TheLabelsFlagsComeFromTheRelationsTheUserReadsO
     }
 }
 
+// The list in whose name a received mail is answered is the first valid
+// mailbox of a distribution list the user may take mail out of (a member
+// with the delete right; the top administrator any list); the user's own
+// mailbox lets him hand it over but names no list.
+TEST_F(DalsiCinnostiZasilkyTest, TheMailsListIsTheFirstValidListMailboxTheUserMayTakeFrom)
+{
+    const auto seznam = [this](const char* nazev, const char* pravo) {
+        const QString id = NovyObjekt(QStringLiteral("OBSUDL"), QString::fromUtf8(nazev));
+        Pg(QStringLiteral("INSERT INTO TVADLU (ID_VADLU, TYP_PRAVA_VADLU) VALUES (%1, '%2')")
+               .arg(Vazba(181, id, Uzivatel()), QLatin1String(pravo)));
+        return id;
+    };
+    const QString kCteni = seznam("Seznam ke čtení", "R");
+    const QString prosly = seznam("Seznam s prošlou schránkou", "D");
+    const QString sMazanim = seznam("Seznam s mazáním", "D");
+    const QString mail = Prijata(QStringLiteral("odesilatel@jinde.example"), QStringLiteral("Do seznamů"));
+    Vazba(5, mail, kCteni);
+    Pg(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = localtimestamp - interval '1 day' WHERE ID_VAZBY = %1")
+           .arg(Vazba(5, mail, prosly)));
+    Vazba(5, mail, sMazanim);
+    const QString jenVlastni = Prijata(QStringLiteral("odesilatel@jinde.example"), QStringLiteral("Jen vlastní"));
+    const struct {
+        QString Login, Mail, Seznam;
+    } pripady[] = {
+        {QStringLiteral("DEMOOBCHODNIK"), mail, sMazanim},
+        {QStringLiteral("DEMOOBCHODNIK"), jenVlastni, QString()},
+        {QStringLiteral("DEMOSPRAVCE"), mail, kCteni},
+        {QStringLiteral("DEMOSPRAVCE"), jenVlastni, QString()},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE((p.Login + QLatin1Char(' ') + p.Mail).toStdString());
+        Prihlas(p.Login);
+        TFmViewMail* prohlizec = Otevri(p.Mail);
+        ASSERT_TRUE(prohlizec);
+        EXPECT_EQ(prohlizec->QueMail()->IdDistrList, p.Seznam.isEmpty() ? 0 : p.Seznam.toLongLong());
+        EXPECT_TRUE(prohlizec->QueMail()->SmiPredat);
+    }
+}
+
 // An address of the own domain needs no closer naming of its sender; once the firm has
 // no domain the same sender is a stranger whose assignment is offered.
 TEST_F(DalsiCinnostiZasilkyTest, TheOwnDomainNeedsNoCloserSenderButAFirmWithoutOneAssigns)
