@@ -660,6 +660,16 @@ TEST_F(FmeViewMailTest, TheValidityDateOfTheMailsRelationIsStoredAsADateInAnyLoc
     TFmViewMail* prohlizec = Otevri(id);
     EXPECT_EQ(prohlizec->IdVazbyPlatnosti(), vazba);
     EXPECT_FALSE(prohlizec->GrBoxPlatnost()->isHidden());
+    const auto platnost = [&vazba] {
+        return Hodnota("SELECT coalesce(DT_VALID_VAZBY::date::text, 'neomezeno') FROM TVAZBY WHERE ID_VAZBY = $1",
+                       {vazba.toLongLong()});
+    };
+    // A relation without an end shows it so, and a save of the mail that
+    // left the picker alone does not end it.
+    EXPECT_EQ(prohlizec->DtPickKonecPlat()->text(), QStringLiteral("Neomezeno"));
+    Edituj(prohlizec);
+    prohlizec->ActSaveObjektExecute(false);
+    EXPECT_EQ(platnost(), QStringLiteral("neomezeno"));
     for (const QLocale& jazyk : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
         QLocale::setDefault(jazyk);
         Edituj(prohlizec);
@@ -674,9 +684,12 @@ TEST_F(FmeViewMailTest, TheValidityDateOfTheMailsRelationIsStoredAsADateInAnyLoc
     Edituj(prohlizec);
     prohlizec->BtnNowClick();
     prohlizec->ActSaveObjektExecute(false);
-    EXPECT_EQ(Hodnota("SELECT DT_VALID_VAZBY::date = current_date FROM TVAZBY WHERE ID_VAZBY = $1", {vazba.toLongLong()}),
-              QStringLiteral("t"));
-
+    EXPECT_EQ(platnost(), QDate::currentDate().toString(Qt::ISODate));
+    // The earliest date ("Neomezeno") takes the end away again.
+    Edituj(prohlizec);
+    prohlizec->DtPickKonecPlat()->setDate(prohlizec->DtPickKonecPlat()->minimumDate());
+    prohlizec->ActSaveObjektExecute(false);
+    EXPECT_EQ(platnost(), QStringLiteral("neomezeno"));
 }
 
 TEST_F(FmeViewMailTest, TheHeadersLabelsFollowTheMailsRelationsAndReplies)
