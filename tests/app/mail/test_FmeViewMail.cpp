@@ -332,6 +332,7 @@ TEST_F(FmeViewMailTest, EachFormatSwitchOfADraftKeepsItsText)
     EXPECT_TRUE(prohlizec->HtmlEditor()->isVisibleTo(prohlizec));
     EXPECT_EQ(Pole(prohlizec, "PLAIN_TXT_EMAIL"), QStringLiteral("Dobrý den,\nposílám nabídku."));
     EXPECT_EQ(prohlizec->HtmlEditor()->GetPlainText(), QStringLiteral("Dobrý den,\nposílám nabídku."));
+    EXPECT_TRUE(prohlizec->HtmlEditor()->IsEditing()) << "the draft is written on in the editor";
     EXPECT_NE(prohlizec->PgCtrViewObjct()->indexOf(prohlizec->TabShPlainText()), -1);
 
     // HTML to rich text: the editor's plain text into both.
@@ -490,7 +491,7 @@ TEST_F(FmeViewMailTest, ReceivedHtmlShowsItsPlainTextFirstAndNeverRunsOrFetchesA
 
     prohlizec->PnlPovolHtmlClick(true);
     EXPECT_EQ(prohlizec->DejFormatTextu(), u'P') << "Ctrl+click only serves the menu";
-    prohlizec->PnlPovolHtmlClick(false);
+    prohlizec->PnlPovolHtml()->click();
     EXPECT_EQ(prohlizec->DejFormatTextu(), u'H');
     TLumraHTMLEditor* html = prohlizec->HtmlEditor();
     ASSERT_NE(html, nullptr);
