@@ -653,6 +653,26 @@ TEST_F(FmeViewMailTest, AReceivedBodyWithoutACharsetIsDecodedAgainByTheChosenDef
     prohlizec->ActCancelObjektExecute();
 }
 
+// "Změna cílového kódování" reads a body that declares no character set
+// in the chosen code page and stores it with the page's language.
+TEST_F(FmeViewMailTest, TheTargetCodingReadsABodyWithoutACharsetInTheChosenCodePage)
+{
+    // "Příliš žluťoučký kůň" in windows-1250.
+    const QByteArray surova = "From: odesilatel@x.example\r\nTo: prijemce@x.example\r\nSubject: Kun\r\n"
+                              "MIME-Version: 1.0\r\nContent-Type: text/plain\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+                              + QByteArray("P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2").toBase64() + "\r\n";
+    const QString id = Mail('I', false, 0, "T", QStringLiteral("?"), surova);
+    TFmViewMail* prohlizec = Otevri(id);
+    ASSERT_NE(prohlizec, nullptr);
+    runner->PridejOdpoved({mrOk, 0});
+    prohlizec->ItemZmenaKodovani()->trigger();
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_EQ(Hodnota("SELECT TEXT_OBJCT || '|' || LANG_LANGS_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}),
+              QStringLiteral("Příliš žluťoučký kůň|CSY"))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(prohlizec->MemoText()->toPlainText(), QStringLiteral("Příliš žluťoučký kůň"));
+}
+
 TEST_F(FmeViewMailTest, TheValidityDateOfTheMailsRelationIsStoredAsADateInAnyLocale)
 {
     const QString id = Mail('I', false);
