@@ -332,6 +332,7 @@ TEST_F(FmeViewMailTest, EachFormatSwitchOfADraftKeepsItsText)
     EXPECT_TRUE(prohlizec->HtmlEditor()->isVisibleTo(prohlizec));
     EXPECT_EQ(Pole(prohlizec, "PLAIN_TXT_EMAIL"), QStringLiteral("Dobrý den,\nposílám nabídku."));
     EXPECT_EQ(prohlizec->HtmlEditor()->GetPlainText(), QStringLiteral("Dobrý den,\nposílám nabídku."));
+    EXPECT_TRUE(prohlizec->HtmlEditor()->IsEditing()) << "the draft is written on in the editor";
     EXPECT_NE(prohlizec->PgCtrViewObjct()->indexOf(prohlizec->TabShPlainText()), -1);
 
     // HTML to rich text: the editor's plain text into both.
@@ -490,7 +491,7 @@ TEST_F(FmeViewMailTest, ReceivedHtmlShowsItsPlainTextFirstAndNeverRunsOrFetchesA
 
     prohlizec->PnlPovolHtmlClick(true);
     EXPECT_EQ(prohlizec->DejFormatTextu(), u'P') << "Ctrl+click only serves the menu";
-    prohlizec->PnlPovolHtmlClick(false);
+    prohlizec->PnlPovolHtml()->click();
     EXPECT_EQ(prohlizec->DejFormatTextu(), u'H');
     TLumraHTMLEditor* html = prohlizec->HtmlEditor();
     ASSERT_NE(html, nullptr);
@@ -652,6 +653,26 @@ TEST_F(FmeViewMailTest, AReceivedBodyWithoutACharsetIsDecodedAgainByTheChosenDef
     prohlizec->ActCancelObjektExecute();
 }
 
+// "Změna cílového kódování" reads a body that declares no character set
+// in the chosen code page and stores it with the page's language.
+TEST_F(FmeViewMailTest, TheTargetCodingReadsABodyWithoutACharsetInTheChosenCodePage)
+{
+    // "Příliš žluťoučký kůň" in windows-1250.
+    const QByteArray surova = "From: odesilatel@x.example\r\nTo: prijemce@x.example\r\nSubject: Kun\r\n"
+                              "MIME-Version: 1.0\r\nContent-Type: text/plain\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+                              + QByteArray("P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2").toBase64() + "\r\n";
+    const QString id = Mail('I', false, 0, "T", QStringLiteral("?"), surova);
+    TFmViewMail* prohlizec = Otevri(id);
+    ASSERT_NE(prohlizec, nullptr);
+    runner->PridejOdpoved({mrOk, 0});
+    prohlizec->ItemZmenaKodovani()->trigger();
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_EQ(Hodnota("SELECT TEXT_OBJCT || '|' || LANG_LANGS_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}),
+              QStringLiteral("Příliš žluťoučký kůň|CSY"))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(prohlizec->MemoText()->toPlainText(), QStringLiteral("Příliš žluťoučký kůň"));
+}
+
 TEST_F(FmeViewMailTest, TheValidityDateOfTheMailsRelationIsStoredAsADateInAnyLocale)
 {
     const QString id = Mail('I', false);
@@ -660,6 +681,16 @@ TEST_F(FmeViewMailTest, TheValidityDateOfTheMailsRelationIsStoredAsADateInAnyLoc
     TFmViewMail* prohlizec = Otevri(id);
     EXPECT_EQ(prohlizec->IdVazbyPlatnosti(), vazba);
     EXPECT_FALSE(prohlizec->GrBoxPlatnost()->isHidden());
+    const auto platnost = [&vazba] {
+        return Hodnota("SELECT coalesce(DT_VALID_VAZBY::date::text, 'neomezeno') FROM TVAZBY WHERE ID_VAZBY = $1",
+                       {vazba.toLongLong()});
+    };
+    // A relation without an end shows it so, and a save of the mail that
+    // left the picker alone does not end it.
+    EXPECT_EQ(prohlizec->DtPickKonecPlat()->text(), QStringLiteral("Neomezeno"));
+    Edituj(prohlizec);
+    prohlizec->ActSaveObjektExecute(false);
+    EXPECT_EQ(platnost(), QStringLiteral("neomezeno"));
     for (const QLocale& jazyk : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
         QLocale::setDefault(jazyk);
         Edituj(prohlizec);
@@ -674,9 +705,12 @@ TEST_F(FmeViewMailTest, TheValidityDateOfTheMailsRelationIsStoredAsADateInAnyLoc
     Edituj(prohlizec);
     prohlizec->BtnNowClick();
     prohlizec->ActSaveObjektExecute(false);
-    EXPECT_EQ(Hodnota("SELECT DT_VALID_VAZBY::date = current_date FROM TVAZBY WHERE ID_VAZBY = $1", {vazba.toLongLong()}),
-              QStringLiteral("t"));
-
+    EXPECT_EQ(platnost(), QDate::currentDate().toString(Qt::ISODate));
+    // The earliest date ("Neomezeno") takes the end away again.
+    Edituj(prohlizec);
+    prohlizec->DtPickKonecPlat()->setDate(prohlizec->DtPickKonecPlat()->minimumDate());
+    prohlizec->ActSaveObjektExecute(false);
+    EXPECT_EQ(platnost(), QStringLiteral("neomezeno"));
 }
 
 TEST_F(FmeViewMailTest, TheHeadersLabelsFollowTheMailsRelationsAndReplies)
