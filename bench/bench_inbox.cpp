@@ -175,7 +175,8 @@ QString Hodnota(const PGresult* radky, const char* sloupec)
 // its visible pages, the header's fields, the body and the labels on the
 // first one, the validity relation on the options page. Ukaz logs the
 // opening, asks the mail's facts (one statement each), puts them into the
-// window, shows it, lets it paint, hides it and ends the log.
+// window, shows it, lets it paint, hides it (what that left to the loop
+// delivered) and ends the log.
 class TPlainZasilka {
 public:
     TPlainZasilka(PGconn* conn, const QSize& velikost) : FConn(conn)
@@ -244,6 +245,9 @@ public:
         FOkno.show();
         QCoreApplication::processEvents();
         FOkno.hide();
+        // What the hiding left to the loop is delivered here, as the viewer's
+        // close does with its own, not in the next opening of the viewer.
+        QCoreApplication::sendPostedEvents();
         Radky(FConn, "UPDATE TOBJES SET DT_END_OBJES = localtimestamp(3) WHERE ID_OBJES = $1", idLogu.c_str());
     }
 
