@@ -20,8 +20,8 @@
 // paints what it asked; the plain window is made at its first showing and
 // kept, as the viewer is. Goal: within 2x. The counters selects_us and
 // ratio_selects keep the earlier twin, the three selects the mail needs
-// (its joined row, its addressees and its action rights), timed untimed
-// by the pair before each plain opening. Both as the administrator.
+// (its joined row, its addressees and its action rights), timed apart
+// before each plain opening, outside the pair's time. Both as the administrator.
 // Starts a private server in a temporary folder and imports the built
 // master branch into it, once per size; runs offscreen.
 // LUMRA_BENCH_STATEMENTS=FILE writes the server's statement statistics of
@@ -188,6 +188,34 @@ public:
         zalozky->addTab(mail, QStringLiteral("E-mail"));
         zalozky->addTab(moznosti, QStringLiteral("Možnosti ..."));
         zalozky->addTab(new QWidget, QStringLiteral("Souvisí"));
+        PostavStrankuMailu(mail);
+        auto* platnost = new QFormLayout(moznosti);
+        FPropojeni = new QLabel(moznosti);
+        platnost->addRow(QStringLiteral("Propojení"), FPropojeni);
+        (new QVBoxLayout(&FOkno))->addWidget(zalozky);
+        FOkno.resize(velikost);
+    }
+
+    void Ukaz(const std::string& id)
+    {
+        const std::string idLogu = ZalogujOtevreni(id);
+        NactiZasilku(id.c_str());
+        NactiAdresaty(id.c_str());
+        NactiStitky(id.c_str());
+        FOkno.show();
+        QCoreApplication::processEvents();
+        FOkno.hide();
+        // What the hiding left to the loop is delivered here, as the viewer's
+        // close does with its own, not in the next opening of the viewer.
+        QCoreApplication::sendPostedEvents();
+        Radky(FConn, "UPDATE TOBJES SET DT_END_OBJES = localtimestamp(3) WHERE ID_OBJES = $1", idLogu.c_str());
+    }
+
+private:
+    // The first page: the action buttons, the header, the labels and the
+    // body.
+    void PostavStrankuMailu(QWidget* mail)
+    {
         auto* hlavicka = new QFormLayout;
         for (QLineEdit** pole : {&FOd, &FKomu, &FKopie, &FSlepa, &FVec, &FPrijato}) {
             *pole = new QLineEdit(mail);
@@ -220,38 +248,25 @@ public:
         rozvrh->addLayout(hlavicka);
         rozvrh->addLayout(stitky);
         rozvrh->addWidget(FTelo);
-        auto* platnost = new QFormLayout(moznosti);
-        FPropojeni = new QLabel(moznosti);
-        platnost->addRow(QStringLiteral("Propojení"), FPropojeni);
-        (new QVBoxLayout(&FOkno))->addWidget(zalozky);
-        FOkno.resize(velikost);
     }
 
-    void Ukaz(const std::string& id)
+    // The opening's event in the open log, as the viewer writes it; gives
+    // the event for its end.
+    std::string ZalogujOtevreni(const std::string& id)
     {
         const char* hodnoty[] = {id.c_str(), FIdUzivatele.c_str()};
-        TVysledek log(PQexecParams(FConn,
-                                   "INSERT INTO TOBJES (ID_OBJES, ID_OBJCT_OBJES, TYPE_OBJES, SUBSYS_OBJES, EXCODE_OBJES, "
-                                   "RESP_OBJES, ROUTINE_OBJES, ID_UZIVA_OBJES) VALUES (nextval('seq_id_objes'), $1, 'D', "
-                                   "'VIW', 'OPEN', 1, 'TPlainZasilka', $2) RETURNING ID_OBJES::text",
-                                   2, nullptr, hodnoty, nullptr, nullptr, 0),
-                      &PQclear);
+        const TVysledek log(PQexecParams(FConn,
+                                         "INSERT INTO TOBJES (ID_OBJES, ID_OBJCT_OBJES, TYPE_OBJES, SUBSYS_OBJES, "
+                                         "EXCODE_OBJES, RESP_OBJES, ROUTINE_OBJES, ID_UZIVA_OBJES) VALUES "
+                                         "(nextval('seq_id_objes'), $1, 'D', 'VIW', 'OPEN', 1, 'TPlainZasilka', $2) "
+                                         "RETURNING ID_OBJES::text",
+                                         2, nullptr, hodnoty, nullptr, nullptr, 0),
+                            &PQclear);
         if (PQresultStatus(log.get()) != PGRES_TUPLES_OK)
             std::fprintf(stderr, "plain twin: %s", PQerrorMessage(FConn));
-        const std::string idLogu = PQntuples(log.get()) == 1 ? PQgetvalue(log.get(), 0, 0) : "";
-        NactiZasilku(id.c_str());
-        NactiAdresaty(id.c_str());
-        NactiStitky(id.c_str());
-        FOkno.show();
-        QCoreApplication::processEvents();
-        FOkno.hide();
-        // What the hiding left to the loop is delivered here, as the viewer's
-        // close does with its own, not in the next opening of the viewer.
-        QCoreApplication::sendPostedEvents();
-        Radky(FConn, "UPDATE TOBJES SET DT_END_OBJES = localtimestamp(3) WHERE ID_OBJES = $1", idLogu.c_str());
+        return PQntuples(log.get()) == 1 ? PQgetvalue(log.get(), 0, 0) : "";
     }
 
-private:
     void NactiZasilku(const char* id)
     {
         const TVysledek radek = Radky(FConn,
