@@ -1,6 +1,7 @@
 // Group box and tab widget frames painted from kept images look exactly as
-// the application's style paints them, also painted again from the kept
-// image and after the colours, title or size changed; a window gives the
+// the application's style paints them, over what lies beneath a clear or
+// translucent inside too, also painted again from the kept image and after
+// the colours, title or size changed; a window gives the
 // frames inside it the images, except to a control with a style or style
 // sheet of its own.
 #include "visual/style/KRamyVObrazku.h"
@@ -10,6 +11,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -20,11 +22,18 @@ namespace {
 
 class KRamyVObrazkuTest : public VisualTest {};
 
+// The control painted over stripes, without the window's background, so
+// that a frame's clear inside must leave every pixel beneath as it was.
 QImage Obraz(QWidget& prvek)
 {
     QImage obraz(prvek.size(), QImage::Format_RGB32);
     obraz.fill(QColor(0xde, 0xd6, 0xd9));
-    prvek.render(&obraz);
+    {
+        QPainter pruhy(&obraz);
+        for (int y = 0; y < obraz.height(); y += 3)
+            pruhy.fillRect(0, y, obraz.width(), 1, QColor(0x20, 0x60, 0xa0));
+    }
+    prvek.render(&obraz, {}, {}, QWidget::DrawChildren);
     return obraz;
 }
 
@@ -55,6 +64,17 @@ std::unique_ptr<QWidget> Zalozky(QTabWidget::TabPosition poloha, QSize velikost)
     return zalozky;
 }
 
+// A window colour the stripes show through: the pane's inside is then
+// translucent.
+std::unique_ptr<QWidget> ZalozkyPrusvitne(QSize velikost)
+{
+    std::unique_ptr<QWidget> zalozky = Zalozky(QTabWidget::North, velikost);
+    QPalette paleta = zalozky->palette();
+    paleta.setColor(QPalette::Window, QColor(0xc0, 0xd0, 0xe0, 0x80));
+    zalozky->setPalette(paleta);
+    return zalozky;
+}
+
 void JinaBarvaOkna(QWidget& prvek)
 {
     QPalette paleta = prvek.palette();
@@ -79,6 +99,7 @@ TEST_F(KRamyVObrazkuTest, FramesLookAsTheApplicationsStylePaintsThem)
          [](QWidget& p) { static_cast<QTabWidget&>(p).setCurrentIndex(1); }},
         {"záložky vlevo", [] { return Zalozky(QTabWidget::West, {400, 300}); },
          [](QWidget& p) { p.resize(500, 200); }},
+        {"průsvitné záložky", [] { return ZalozkyPrusvitne({400, 300}); }, JinaBarvaOkna},
     };
     for (const TPripad& pripad : pripady) {
         SCOPED_TRACE(pripad.Nazev);

@@ -11,6 +11,7 @@
 #include <QStyleOption>
 #include <QTabWidget>
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -23,11 +24,17 @@ constexpr qsizetype k_MaxBajtu = 32 * 1024 * 1024;
 // this many rows, each on the painting thread.
 constexpr int k_RadkuPasu = 64;
 
-// A frame's image cut into bands of k_RadkuPasu rows, top to bottom.
-using TPasy = QList<QImage>;
+// A part of a frame's image at its place in the frame: the image's pixels,
+// or when it has none, one opaque colour.
+struct TKus {
+    QRect Misto;
+    QImage Obrazek;
+    QColor Barva;
+};
+using TKusy = QList<TKus>;
 
 struct TObrazky {
-    QHash<QString, TPasy> Pasy;
+    QHash<QString, TKusy> Kusy;
     qsizetype Bajtu = 0;
 };
 
@@ -37,12 +44,58 @@ TObrazky& Obrazky()
     return obrazky;
 }
 
-TPasy DoPasu(const QImage& obrazek)
+// The rows of the part in bands of k_RadkuPasu rows, each the image's
+// pixels or, when the colour is valid, filled with it.
+void PridejPasy(TKusy& kusy, const QImage& obrazek, const QRect& cast, const QColor& barva = QColor())
 {
-    TPasy pasy;
-    for (int y = 0; y < obrazek.height(); y += k_RadkuPasu)
-        pasy.append(obrazek.copy(0, y, obrazek.width(), std::min(k_RadkuPasu, obrazek.height() - y)));
-    return pasy;
+    for (int y = cast.top(); y <= cast.bottom(); y += k_RadkuPasu) {
+        const QRect pas(cast.left(), y, cast.width(), std::min(k_RadkuPasu, cast.bottom() + 1 - y));
+        kusy.append({pas, barva.isValid() ? QImage() : obrazek.copy(pas), barva});
+    }
+}
+
+// The width of the edge around the image's inside, where every pixel is
+// the middle one (stred); -1 when the middle one is translucent.
+int SirkaOkraje(const QImage& obrazek, QRgb& stred)
+{
+    // Premultiplied, an opaque or clear pixel is its own colour.
+    stred = reinterpret_cast<const QRgb*>(obrazek.constScanLine(obrazek.height() / 2))[obrazek.width() / 2];
+    if (qAlpha(stred) != 0 && qAlpha(stred) != 255)
+        return -1;
+    int okraj = 0;
+    for (int y = 0; y < obrazek.height(); ++y) {
+        const auto* radek = reinterpret_cast<const QRgb*>(obrazek.constScanLine(y));
+        const int odKraje = std::min(y, obrazek.height() - 1 - y);
+        for (int x = 0; x < obrazek.width(); ++x)
+            if (radek[x] != stred)
+                okraj = std::max(okraj, 1 + std::min({odKraje, x, obrazek.width() - 1 - x}));
+    }
+    return okraj;
+}
+
+// A frame is its edges around a large inside of one pixel, opaque (the tab
+// widget's pane) or clear (a group box), and blending that inside is most
+// of its painting. Only the edges are drawn from the image; the inside is
+// filled with its colour or, when clear, left out: a blend of such pixels
+// gives exactly that colour or leaves what lies beneath.
+TKusy NaKusy(const QImage& obrazek)
+{
+    TKusy kusy;
+    const QRect cely = obrazek.rect();
+    QRgb stred = 0;
+    const int okraj = SirkaOkraje(obrazek, stred);
+    const QRect uvnitr = okraj < 0 ? QRect() : cely.adjusted(okraj, okraj, -okraj, -okraj);
+    if (uvnitr.isEmpty()) {
+        PridejPasy(kusy, obrazek, cely);
+        return kusy;
+    }
+    PridejPasy(kusy, obrazek, QRect(0, 0, cely.width(), okraj));
+    PridejPasy(kusy, obrazek, QRect(0, uvnitr.top(), okraj, uvnitr.height()));
+    if (qAlpha(stred) == 255)
+        PridejPasy(kusy, obrazek, uvnitr, QColor::fromRgb(stred));
+    PridejPasy(kusy, obrazek, QRect(uvnitr.right() + 1, uvnitr.top(), okraj, uvnitr.height()));
+    PridejPasy(kusy, obrazek, QRect(0, uvnitr.bottom() + 1, cely.width(), okraj));
+    return kusy;
 }
 
 // The image stands on the same device pixels only under a painter that
@@ -126,8 +179,8 @@ void TKRamyVObrazku::drawPrimitive(PrimitiveElement element, const QStyleOption*
     }
     TObrazky& obrazky = Obrazky();
     const QString klic = Klic(element, *option, *painter, widget);
-    auto it = obrazky.Pasy.constFind(klic);
-    if (it == obrazky.Pasy.constEnd()) {
+    auto it = obrazky.Kusy.constFind(klic);
+    if (it == obrazky.Kusy.constEnd()) {
         QImage obrazek(option->rect.size(), QImage::Format_ARGB32_Premultiplied);
         obrazek.fill(Qt::transparent);
         {
@@ -136,17 +189,22 @@ void TKRamyVObrazku::drawPrimitive(PrimitiveElement element, const QStyleOption*
             kresba.translate(-option->rect.topLeft());
             QProxyStyle::drawPrimitive(element, option, &kresba, widget);
         }
-        if (obrazky.Bajtu + obrazek.sizeInBytes() > k_MaxBajtu) {
-            obrazky.Pasy.clear();
+        const TKusy kusy = NaKusy(obrazek);
+        const qsizetype bajtu = std::accumulate(kusy.begin(), kusy.end(), qsizetype(0),
+                                                [](qsizetype b, const TKus& kus) { return b + kus.Obrazek.sizeInBytes(); });
+        if (obrazky.Bajtu + bajtu > k_MaxBajtu) {
+            obrazky.Kusy.clear();
             obrazky.Bajtu = 0;
         }
-        obrazky.Bajtu += obrazek.sizeInBytes();
-        it = obrazky.Pasy.insert(klic, DoPasu(obrazek));
+        obrazky.Bajtu += bajtu;
+        it = obrazky.Kusy.insert(klic, kusy);
     }
-    QPoint roh = option->rect.topLeft();
-    for (const QImage& pas : *it) {
-        painter->drawImage(roh, pas);
-        roh.ry() += pas.height();
+    for (const TKus& kus : *it) {
+        const QRect misto = kus.Misto.translated(option->rect.topLeft());
+        if (kus.Obrazek.isNull())
+            painter->fillRect(misto, kus.Barva);
+        else
+            painter->drawImage(misto.topLeft(), kus.Obrazek);
     }
 }
 
