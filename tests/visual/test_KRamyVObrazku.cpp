@@ -1,9 +1,9 @@
 // Group box and tab widget frames painted from kept images look exactly as
-// the application's style paints them, over what lies beneath a clear or
-// translucent inside too, also painted again from the kept image and after
-// the colours, title or size changed; a window gives the
-// frames inside it the images, except to a control with a style or style
-// sheet of its own.
+// the application's style paints them (over stripes, which a box's
+// translucent inside lets through), also painted again from the kept image
+// and after the colours, title or size changed; a window gives the frames
+// inside it the images, except to a control with a style or style sheet of
+// its own.
 #include "visual/style/KRamyVObrazku.h"
 #include "visual/support/VisualFixture.h"
 
@@ -61,17 +61,8 @@ std::unique_ptr<QWidget> Zalozky(QTabWidget::TabPosition poloha, QSize velikost)
     for (const char* nazev : {"Detail", "Text", "Souvisí"})
         zalozky->addTab(new QWidget, QString::fromUtf8(nazev));
     zalozky->resize(velikost);
-    return zalozky;
-}
-
-// A window colour the stripes show through: the pane's inside is then
-// translucent.
-std::unique_ptr<QWidget> ZalozkyPrusvitne(QSize velikost)
-{
-    std::unique_ptr<QWidget> zalozky = Zalozky(QTabWidget::North, velikost);
-    QPalette paleta = zalozky->palette();
-    paleta.setColor(QPalette::Window, QColor(0xc0, 0xd0, 0xe0, 0x80));
-    zalozky->setPalette(paleta);
+    // A tab widget lays its pane out only once shown; before, its frame is empty.
+    zalozky->show();
     return zalozky;
 }
 
@@ -99,7 +90,6 @@ TEST_F(KRamyVObrazkuTest, FramesLookAsTheApplicationsStylePaintsThem)
          [](QWidget& p) { static_cast<QTabWidget&>(p).setCurrentIndex(1); }},
         {"záložky vlevo", [] { return Zalozky(QTabWidget::West, {400, 300}); },
          [](QWidget& p) { p.resize(500, 200); }},
-        {"průsvitné záložky", [] { return ZalozkyPrusvitne({400, 300}); }, JinaBarvaOkna},
     };
     for (const TPripad& pripad : pripady) {
         SCOPED_TRACE(pripad.Nazev);

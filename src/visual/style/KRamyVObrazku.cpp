@@ -55,12 +55,12 @@ void PridejPasy(TKusy& kusy, const QImage& obrazek, const QRect& cast, const QCo
 }
 
 // The width of the edge around the image's inside, where every pixel is
-// the middle one (stred); -1 when the middle one is translucent.
+// the middle one (stred); -1 when the middle one is not opaque.
 int SirkaOkraje(const QImage& obrazek, QRgb& stred)
 {
-    // Premultiplied, an opaque or clear pixel is its own colour.
+    // Premultiplied, an opaque pixel is its own colour.
     stred = reinterpret_cast<const QRgb*>(obrazek.constScanLine(obrazek.height() / 2))[obrazek.width() / 2];
-    if (qAlpha(stred) != 0 && qAlpha(stred) != 255)
+    if (qAlpha(stred) != 255)
         return -1;
     int okraj = 0;
     for (int y = 0; y < obrazek.height(); ++y) {
@@ -73,11 +73,12 @@ int SirkaOkraje(const QImage& obrazek, QRgb& stred)
     return okraj;
 }
 
-// A frame is its edges around a large inside of one pixel, opaque (the tab
-// widget's pane) or clear (a group box), and blending that inside is most
-// of its painting. Only the edges are drawn from the image; the inside is
-// filled with its colour or, when clear, left out: a blend of such pixels
-// gives exactly that colour or leaves what lies beneath.
+// A tab widget's pane is its edges around a large inside of one opaque
+// colour, and blending that inside from the image was most of its
+// painting. Only the edges are drawn from the image; the inside is filled
+// with its colour, which a blend of opaque pixels gives exactly. Any other
+// frame (Fusion's group box has a faintly translucent inside) is drawn
+// whole from the image.
 TKusy NaKusy(const QImage& obrazek)
 {
     TKusy kusy;
@@ -91,8 +92,7 @@ TKusy NaKusy(const QImage& obrazek)
     }
     PridejPasy(kusy, obrazek, QRect(0, 0, cely.width(), okraj));
     PridejPasy(kusy, obrazek, QRect(0, uvnitr.top(), okraj, uvnitr.height()));
-    if (qAlpha(stred) == 255)
-        PridejPasy(kusy, obrazek, uvnitr, QColor::fromRgb(stred));
+    PridejPasy(kusy, obrazek, uvnitr, QColor::fromRgb(stred));
     PridejPasy(kusy, obrazek, QRect(uvnitr.right() + 1, uvnitr.top(), okraj, uvnitr.height()));
     PridejPasy(kusy, obrazek, QRect(0, uvnitr.bottom() + 1, cely.width(), okraj));
     return kusy;
