@@ -11,7 +11,9 @@
 #include <QStyleOption>
 #include <QTabWidget>
 #include <algorithm>
+#include <cstring>
 #include <numeric>
+#include <vector>
 
 namespace {
 
@@ -55,20 +57,29 @@ void PridejPasy(TKusy& kusy, const QImage& obrazek, const QRect& cast, const QCo
 }
 
 // The width of the edge around the image's inside, where every pixel is
-// the middle one (stred); -1 when the middle one is not opaque.
+// the middle one (stred); -1 when the middle one is not opaque. A row's
+// inside is compared whole; only a row that differs is searched.
 int SirkaOkraje(const QImage& obrazek, QRgb& stred)
 {
+    const int sirka = obrazek.width();
+    const int vyska = obrazek.height();
     // Premultiplied, an opaque pixel is its own colour.
-    stred = reinterpret_cast<const QRgb*>(obrazek.constScanLine(obrazek.height() / 2))[obrazek.width() / 2];
+    stred = reinterpret_cast<const QRgb*>(obrazek.constScanLine(vyska / 2))[sirka / 2];
     if (qAlpha(stred) != 255)
         return -1;
+    const std::vector<QRgb> vzor(size_t(sirka), stred);
     int okraj = 0;
-    for (int y = 0; y < obrazek.height(); ++y) {
+    for (int y = 0; y < vyska; ++y) {
+        const int odKraje = std::min(y, vyska - 1 - y);
+        const int delka = sirka - 2 * okraj;
+        if (odKraje < okraj || delka <= 0)
+            continue;
         const auto* radek = reinterpret_cast<const QRgb*>(obrazek.constScanLine(y));
-        const int odKraje = std::min(y, obrazek.height() - 1 - y);
-        for (int x = 0; x < obrazek.width(); ++x)
+        if (std::memcmp(radek + okraj, vzor.data(), size_t(delka) * sizeof(QRgb)) == 0)
+            continue;
+        for (int x = okraj; x < sirka - okraj; ++x)
             if (radek[x] != stred)
-                okraj = std::max(okraj, 1 + std::min({odKraje, x, obrazek.width() - 1 - x}));
+                okraj = std::max(okraj, 1 + std::min({odKraje, x, sirka - 1 - x}));
     }
     return okraj;
 }
