@@ -38,6 +38,8 @@
 #include "visual/dialogs/TMemoTiskDialog.h"
 
 #include <QPointer>
+#include <map>
+#include <vector>
 #include <QScopeGuard>
 #include <QAbstractButton>
 #include <QAction>
@@ -1486,6 +1488,47 @@ TEST_F(FmeViewMailTest, AKeptViewerOffersEachMailTheActivitiesAFreshViewerOffers
         kept = prohlizec;
         ASSERT_TRUE(ZavrenJePonechan(prohlizec));
     }
+}
+
+// A kept viewer opened again on the mail it showed sets its activities to
+// what they were: their menu items and buttons hear no change (the rules of
+// the send and of the return to drafts set a hint or state and then set it
+// again, each change sending every property to every item).
+TEST_F(FmeViewMailTest, AKeptViewerOpenedAgainTellsTheActivityItemsOnlyWhatChanged)
+{
+    const QString prijata = Mail('I', false);
+    const QString koncept = Mail('K', true);
+    TFmViewMail* prohlizec = Otevri(prijata);
+    ASSERT_NE(prohlizec, nullptr);
+    QPointer<TFmViewMail> kept = prohlizec;
+    ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+    std::map<QString, int> zmeny;
+    std::vector<QMetaObject::Connection> spojeni;
+    for (QAction* akce : kept->findChildren<QAction*>())
+        if (akce->objectName().startsWith(QStringLiteral("Cinnost_")))
+            spojeni.push_back(QObject::connect(akce, &QAction::changed, [&zmeny, akce] { ++zmeny[akce->objectName()]; }));
+    ASSERT_FALSE(spojeni.empty());
+    const auto vypis = [&] {
+        QStringList texty;
+        for (const auto& [nazev, pocet] : zmeny)
+            texty << nazev + u'=' + QString::number(pocet);
+        return texty.join(u' ').toStdString();
+    };
+
+    ASSERT_EQ(Otevri(prijata), kept.data());
+    EXPECT_TRUE(zmeny.empty()) << vypis();
+    ASSERT_TRUE(ZavrenJePonechan(kept));
+
+    // Another mail: what differs is told; the same draft again tells nothing.
+    zmeny.clear();
+    ASSERT_EQ(Otevri(koncept), kept.data());
+    EXPECT_FALSE(zmeny.empty()) << "a draft and a received mail differ";
+    ASSERT_TRUE(ZavrenJePonechan(kept));
+    zmeny.clear();
+    ASSERT_EQ(Otevri(koncept), kept.data());
+    EXPECT_TRUE(zmeny.empty()) << vypis();
+    for (const QMetaObject::Connection& c : spojeni)
+        QObject::disconnect(c);
 }
 
 // The relation whose validity the viewer edits, asked for one mail after
