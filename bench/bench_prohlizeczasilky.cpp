@@ -10,6 +10,7 @@
 #include "BenchKlient.h"
 #include "BenchSession.h"
 #include "BenchStatistika.h"
+#include "BenchStitkyZasilky.h"
 #include "app/mail/FmeViewMail.h"
 #include "app/mail/RegistrujPostu.h"
 #include "app/shell/frame/DmGlobAkce.h"
@@ -48,20 +49,19 @@ void Setup()
 }
 
 // The statements a plain client sends for what the viewer shows: the
-// mail's row, its addressees, its flags, the task and calendar relations,
-// the relation of the validity and the replies.
+// mail's row, its addressees, and the facts of its labels (its flags, the
+// task and calendar relations, the relation of the validity and the
+// replies).
 void OpenedThroughLibpq(PGconn* conn, const char* id)
 {
-    const char* statements[] = {
-        "SELECT * FROM TOBJCT o JOIN TKOMUN k ON k.ID_KOMUN = o.ID_OBJCT JOIN TEMAIL e ON e.ID_EMAIL = o.ID_OBJCT "
-        "WHERE o.ID_OBJCT = $1",
-        "SELECT count(*) FROM (SELECT * FROM TVAOZX WHERE ID_EMAIL_VAOZX = $1 ORDER BY DRUH_KOPIE_VAOZX, PORADI_VAOZX) a",
-        "SELECT FLAGS_EMAIL FROM TEMAIL WHERE ID_EMAIL = $1",
-        "SELECT EXISTS(SELECT 1 FROM TVAZBY WHERE ID_ROLES_VAZBY = 172 AND ID_B_VAZBY = $1)",
-        "SELECT EXISTS(SELECT 1 FROM TVAZBY WHERE ID_ROLES_VAZBY = 182 AND ID_B_VAZBY = $1)",
-        "SELECT Dej_IdVazby_Set_Platnost($1, 0)",
-        "SELECT Dej_pocet_odpovedi_email($1)"};
-    for (const char* sql : statements)
+    Value(conn,
+          "SELECT * FROM TOBJCT o JOIN TKOMUN k ON k.ID_KOMUN = o.ID_OBJCT JOIN TEMAIL e ON e.ID_EMAIL = o.ID_OBJCT "
+          "WHERE o.ID_OBJCT = $1",
+          id);
+    Value(conn,
+          "SELECT count(*) FROM (SELECT * FROM TVAOZX WHERE ID_EMAIL_VAOZX = $1 ORDER BY DRUH_KOPIE_VAOZX, PORADI_VAOZX) a",
+          id);
+    for (const char* sql : DotazyStitkuZasilky)
         Value(conn, sql, id);
 }
 

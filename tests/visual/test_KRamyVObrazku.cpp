@@ -1,8 +1,9 @@
 // Group box and tab widget frames painted from kept images look exactly as
-// the application's style paints them, also painted again from the kept
-// image and after the colours, title or size changed; a window gives the
-// frames inside it the images, except to a control with a style or style
-// sheet of its own.
+// the application's style paints them (over stripes, which a box's
+// translucent inside lets through), also painted again from the kept image
+// and after the colours, title or size changed; a window gives the frames
+// inside it the images, except to a control with a style or style sheet of
+// its own.
 #include "visual/style/KRamyVObrazku.h"
 #include "visual/support/VisualFixture.h"
 
@@ -10,6 +11,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -20,11 +22,18 @@ namespace {
 
 class KRamyVObrazkuTest : public VisualTest {};
 
+// The control painted over stripes, without the window's background, so
+// that a frame's clear inside must leave every pixel beneath as it was.
 QImage Obraz(QWidget& prvek)
 {
     QImage obraz(prvek.size(), QImage::Format_RGB32);
     obraz.fill(QColor(0xde, 0xd6, 0xd9));
-    prvek.render(&obraz);
+    {
+        QPainter pruhy(&obraz);
+        for (int y = 0; y < obraz.height(); y += 3)
+            pruhy.fillRect(0, y, obraz.width(), 1, QColor(0x20, 0x60, 0xa0));
+    }
+    prvek.render(&obraz, {}, {}, QWidget::DrawChildren);
     return obraz;
 }
 
@@ -52,6 +61,8 @@ std::unique_ptr<QWidget> Zalozky(QTabWidget::TabPosition poloha, QSize velikost)
     for (const char* nazev : {"Detail", "Text", "Souvisí"})
         zalozky->addTab(new QWidget, QString::fromUtf8(nazev));
     zalozky->resize(velikost);
+    // A tab widget lays its pane out only once shown; before, its frame is empty.
+    zalozky->show();
     return zalozky;
 }
 

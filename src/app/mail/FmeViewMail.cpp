@@ -463,6 +463,9 @@ void TFmViewMail::VytvorMoznosti()
     FDtKonecPlat->setObjectName(QStringLiteral("DtPickKonecPlat"));
     FDtKonecPlat->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     FDtKonecPlat->setCalendarPopup(true);
+    // A relation without an end date holds for ever; the picker's earliest
+    // date stands for that.
+    FDtKonecPlat->setSpecialValueText(QStringLiteral("Neomezeno"));
     connect(FDtKonecPlat, &QDateTimeEdit::dateChanged, this, [this] {
         if (!FPlniVolby)
             FPravePrave = false;
@@ -1284,7 +1287,7 @@ void TFmViewMail::NastavVazbaPlatnost()
         FPlatnostVazby = platnost.Platnost;
         FLblTypPropojeni->setText(platnost.NazevTypu);
         FLblPropojenoS->setText(platnost.Kontakt);
-        FDtKonecPlat->setDate(FPlatnostVazby.isValid() ? FPlatnostVazby : QDate::currentDate());
+        FDtKonecPlat->setDate(FPlatnostVazby.isValid() ? FPlatnostVazby : FDtKonecPlat->minimumDate());
     }
     FGrBoxPlatnost->setVisible(!FIdVazbyPlatnosti.isEmpty());
 }
@@ -1300,7 +1303,10 @@ void TFmViewMail::UlozPlatnost()
 {
     if (FIdVazbyPlatnosti.isEmpty())
         return;
-    const QDate nove = FPravePrave ? QDate::currentDate() : FDtKonecPlat->date();
+    const QDate zvolene = FDtKonecPlat->date();
+    const QDate nove = FPravePrave                                  ? QDate::currentDate()
+                       : zvolene == FDtKonecPlat->minimumDate() ? QDate()
+                                                                    : zvolene;
     if (nove == FPlatnostVazby)
         return;
     try {

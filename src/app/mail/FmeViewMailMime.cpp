@@ -185,10 +185,13 @@ void TFmViewMail::KXItemZmenaKodovaniClick()
     if (!volba.Execute())
         return;
     const QString stranka = volba.SelectedItem();
+    // The edit reads the record again, and the attachment list then clears
+    // the message it shares: it is decoded after the edit began.
+    FQueMail->Edit();
+    DejMimeZpravu();
     // A body that declares no character set is read in the chosen code page.
     zprava.SetVychoziCharset(QStringLiteral("windows-") + stranka);
     zprava.DekodujTelo(true);
-    FQueMail->Edit();
     NastavPole("TEXT_OBJCT", zprava.TextTela());
     if (zprava.Alternativa() && zprava.Alternativa() != zprava.Telo()) {
         zprava.DekodujAlternativu(true);

@@ -234,8 +234,12 @@ void TFmViewMail::KGrBoxFormatTextuClick()
         NastavPole("PLAIN_TXT_EMAIL", text);
     } else {
         NastavPole("PLAIN_TXT_EMAIL", text);
-        if (FHtml)
+        if (FHtml) {
             FHtml->NastavText(text);
+            // Made for the switch, the editor had no document to edit
+            // until now.
+            ObnovEditaciHtml();
+        }
     }
 }
 

@@ -75,8 +75,12 @@ TKActCinnostZasilky::TKActCinnostZasilky(TComponent* owner, const QString& kod, 
 void TKActCinnostZasilky::SetAktObjekt(const TKDatObjekt* objekt)
 {
     TKActCinnost::SetAktObjekt(objekt);
-    const QString nazev = AktObjekt() && !AktObjekt()->Id().isEmpty() ? AktObjekt()->Nazev() : QString();
-    SetHint(nazev.isEmpty() ? FNapoveda : FNapoveda + QStringLiteral(" \"") + nazev + u'"');
+    SetHint(NapovedaZasilky(AktObjekt() && !AktObjekt()->Id().isEmpty() ? AktObjekt()->Nazev() : QString()));
+}
+
+QString TKActCinnostZasilky::NapovedaZasilky(const QString& nazev) const
+{
+    return nazev.isEmpty() ? FNapoveda : FNapoveda + QStringLiteral(" \"") + nazev + u'"';
 }
 
 bool TKActCinnostZasilky::GetEnabledPrava()
@@ -88,12 +92,18 @@ bool TKActCinnostZasilky::GetEnabledPrava()
 
 void TKActCinnostZasilky::ZmenaStavuObjektu(TDataSet* dataSet)
 {
+    if (NactiStavZasilky(dataSet))
+        SetPovoleno(Povolit(FPovoleni));
+}
+
+bool TKActCinnostZasilky::NactiStavZasilky(TDataSet* dataSet)
+{
     TKActCinnost::ZmenaStavuObjektu(dataSet);
     auto* mail = dynamic_cast<TKWQueryMail*>(dataSet);
     const TKDatObjekt* objekt = AktObjekt();
     SetVisible(ProDatoveZpravy() || (objekt && JeDatovaZprava(mail, *objekt, JenDatoveZpravy() ? 1 : 0)));
     if (!Visible())
-        return;
+        return false;
     FQueMail = mail;
     if (mail) {
         FPovoleni = PovoleniZDotazu(*mail);
@@ -107,7 +117,7 @@ void TKActCinnostZasilky::ZmenaStavuObjektu(TDataSet* dataSet)
             ZpracujVyjimku(e, this, QStringLiteral("ZmenaStavuObjektu"));
         }
     }
-    SetPovoleno(Povolit(FPovoleni));
+    return true;
 }
 
 // ---- Odeslat --------------------------------------------------------------------------
@@ -134,7 +144,19 @@ void TKActCinnostSendMail::ZmenaStavuObjektu(TDataSet* dataSet)
     TKActCinnostZasilky::ZmenaStavuObjektu(dataSet);
     const bool znovu = PovoleniZasilky().ZnovuOdeslat;
     SetCaption(znovu ? QStringLiteral("Znovu odeslat") : QStringLiteral("Odeslat"));
-    SetHint(znovu ? QStringLiteral("Znovu odeslat zásilku") : QStringLiteral("Odeslat zásilku"));
+    SetHint(NapovedaOdeslani());
+}
+
+QString TKActCinnostSendMail::NapovedaOdeslani() const
+{
+    return PovoleniZasilky().ZnovuOdeslat ? QStringLiteral("Znovu odeslat zásilku") : QStringLiteral("Odeslat zásilku");
+}
+
+// A viewer's own send follows each mail with its state, which names the
+// command: naming the mail first would only change the hint twice a load.
+QString TKActCinnostSendMail::NapovedaZasilky(const QString& nazev) const
+{
+    return Prohlizec() ? NapovedaOdeslani() : TKActCinnostZasilky::NapovedaZasilky(nazev);
 }
 
 bool TKActCinnostSendMail::ExecuteCinnost()

@@ -43,6 +43,12 @@ protected:
     virtual bool JenDatoveZpravy() const { return false; }
     // Whether the permissions allow it.
     virtual bool Povolit(const TPovoleniZasilky& povoleni) const = 0;
+    // The hint for the mail of that name (empty: no mail).
+    virtual QString NapovedaZasilky(const QString& nazev) const;
+    // The state change without the permission's verdict: the query, the
+    // visibility and the permissions read; false when the activity is hidden.
+    // An activity with a rule of its own sets its state once, by that rule.
+    bool NactiStavZasilky(TDataSet* dataSet);
     template <class T>
     TKActCinnost* Kopie(TComponent* owner) const
     {
@@ -78,6 +84,7 @@ public:
 
 protected:
     bool Povolit(const TPovoleniZasilky& povoleni) const override { return povoleni.Odeslat || povoleni.ZnovuOdeslat; }
+    QString NapovedaZasilky(const QString& nazev) const override;
     // The data-box send has its own re-send and its own storing of the message.
     virtual bool ZnovuOdeslat();
     virtual bool Odeslat(TKWQueryMail& mail, bool zVlastnihoProhlizece);
@@ -89,6 +96,8 @@ protected:
 
 private:
     bool Odeslat();
+    // The hint by the mail's state: a send or a send again.
+    QString NapovedaOdeslani() const;
 
     std::unique_ptr<TFormDialogOdeslani> FDialog;
     std::unique_ptr<TKZadostOprohlizec> FZadost;

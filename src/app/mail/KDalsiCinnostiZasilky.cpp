@@ -52,7 +52,7 @@ TKActCinnostUpresniOdes::~TKActCinnostUpresniOdes() = default;
 
 void TKActCinnostUpresniOdes::ZmenaStavuObjektu(TDataSet* dataSet)
 {
-    TKActCinnostZasilky::ZmenaStavuObjektu(dataSet);
+    NactiStavZasilky(dataSet);
     bool povolit = false;
     try {
         if (TKWQueryMail* mail = QueMail(); mail && mail->Active()) {
@@ -157,15 +157,14 @@ TKActCinnostReturnToKoncept::TKActCinnostReturnToKoncept(TComponent* owner)
     SetMenuProCinnost(mpcCinnosti);
 }
 
-void TKActCinnostReturnToKoncept::SetAktObjekt(const TKDatObjekt* objekt)
+QString TKActCinnostReturnToKoncept::NapovedaZasilky(const QString&) const
 {
-    TKActCinnostZasilky::SetAktObjekt(objekt);
-    SetHint(QStringLiteral("Vrátit zásilku \"%1\" do rozpracovaného stavu").arg(NazevCinnosti(*this)));
+    return QStringLiteral("Vrátit zásilku \"%1\" do rozpracovaného stavu").arg(NazevCinnosti(*this));
 }
 
 void TKActCinnostReturnToKoncept::ZmenaStavuObjektu(TDataSet* dataSet)
 {
-    TKActCinnostZasilky::ZmenaStavuObjektu(dataSet);
+    NactiStavZasilky(dataSet);
     const QString id = IdCinnosti(*this);
     bool povolit = false;
     try {
@@ -228,8 +227,7 @@ QString TKActCinnostSetLimitSend::TextLimitu(qint64 kb, bool neomezeny)
 
 void TKActCinnostSetLimitSend::ZmenaStavuObjektu(TDataSet* dataSet)
 {
-    TKActCinnostZasilky::ZmenaStavuObjektu(dataSet);
-    if (!Visible())
+    if (!NactiStavZasilky(dataSet))
         return;
     if (TKWQueryMail* mail = QueMail(); mail && mail->Active()) {
         SetPovoleno(mail->JeKoncept());

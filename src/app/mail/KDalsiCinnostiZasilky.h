@@ -45,12 +45,12 @@ public:
     explicit TKActCinnostReturnToKoncept(TComponent* owner = nullptr);
     TKActCinnost* NovaInstance(TComponent* owner) const override { return Kopie<TKActCinnostReturnToKoncept>(owner); }
     void ZmenaStavuObjektu(TDataSet* dataSet) override;
-    void SetAktObjekt(const TKDatObjekt* objekt) override;
     bool ExecuteCinnost() override;
 
 protected:
     bool ProDatoveZpravy() const override { return true; }
     bool Povolit(const TPovoleniZasilky&) const override { return true; }
+    QString NapovedaZasilky(const QString& nazev) const override;
 
 private:
     int StavZasilkyCinnosti(const QString& id) const;

@@ -11,6 +11,9 @@
 #include <QStyleOption>
 #include <QTabWidget>
 #include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -23,11 +26,17 @@ constexpr qsizetype k_MaxBajtu = 32 * 1024 * 1024;
 // this many rows, each on the painting thread.
 constexpr int k_RadkuPasu = 64;
 
-// A frame's image cut into bands of k_RadkuPasu rows, top to bottom.
-using TPasy = QList<QImage>;
+// A part of a frame's image at its place in the frame: the image's pixels,
+// or when it has none, one opaque colour.
+struct TKus {
+    QRect Misto;
+    QImage Obrazek;
+    QColor Barva;
+};
+using TKusy = QList<TKus>;
 
 struct TObrazky {
-    QHash<QString, TPasy> Pasy;
+    QHash<QString, TKusy> Kusy;
     qsizetype Bajtu = 0;
 };
 
@@ -37,12 +46,67 @@ TObrazky& Obrazky()
     return obrazky;
 }
 
-TPasy DoPasu(const QImage& obrazek)
+// The rows of the part in bands of k_RadkuPasu rows, each the image's
+// pixels or, when the colour is valid, filled with it.
+void PridejPasy(TKusy& kusy, const QImage& obrazek, const QRect& cast, const QColor& barva = QColor())
 {
-    TPasy pasy;
-    for (int y = 0; y < obrazek.height(); y += k_RadkuPasu)
-        pasy.append(obrazek.copy(0, y, obrazek.width(), std::min(k_RadkuPasu, obrazek.height() - y)));
-    return pasy;
+    for (int y = cast.top(); y <= cast.bottom(); y += k_RadkuPasu) {
+        const QRect pas(cast.left(), y, cast.width(), std::min(k_RadkuPasu, cast.bottom() + 1 - y));
+        kusy.append({pas, barva.isValid() ? QImage() : obrazek.copy(pas), barva});
+    }
+}
+
+// The width of the edge around the image's inside, where every pixel is
+// the middle one (stred); -1 when the middle one is not opaque. A row's
+// inside is compared whole; only a row that differs is searched.
+int SirkaOkraje(const QImage& obrazek, QRgb& stred)
+{
+    const int sirka = obrazek.width();
+    const int vyska = obrazek.height();
+    // Premultiplied, an opaque pixel is its own colour.
+    stred = reinterpret_cast<const QRgb*>(obrazek.constScanLine(vyska / 2))[sirka / 2];
+    if (qAlpha(stred) != 255)
+        return -1;
+    const std::vector<QRgb> vzor(size_t(sirka), stred);
+    int okraj = 0;
+    for (int y = 0; y < vyska; ++y) {
+        const int odKraje = std::min(y, vyska - 1 - y);
+        const int delka = sirka - 2 * okraj;
+        if (odKraje < okraj || delka <= 0)
+            continue;
+        const auto* radek = reinterpret_cast<const QRgb*>(obrazek.constScanLine(y));
+        if (std::memcmp(radek + okraj, vzor.data(), size_t(delka) * sizeof(QRgb)) == 0)
+            continue;
+        for (int x = okraj; x < sirka - okraj; ++x)
+            if (radek[x] != stred)
+                okraj = std::max(okraj, 1 + std::min({odKraje, x, sirka - 1 - x}));
+    }
+    return okraj;
+}
+
+// A tab widget's pane is its edges around a large inside of one opaque
+// colour, and blending that inside from the image was most of its
+// painting. Only the edges are drawn from the image; the inside is filled
+// with its colour, which a blend of opaque pixels gives exactly. Any other
+// frame (Fusion's group box has a faintly translucent inside) is drawn
+// whole from the image.
+TKusy NaKusy(const QImage& obrazek)
+{
+    TKusy kusy;
+    const QRect cely = obrazek.rect();
+    QRgb stred = 0;
+    const int okraj = SirkaOkraje(obrazek, stred);
+    const QRect uvnitr = okraj < 0 ? QRect() : cely.adjusted(okraj, okraj, -okraj, -okraj);
+    if (uvnitr.isEmpty()) {
+        PridejPasy(kusy, obrazek, cely);
+        return kusy;
+    }
+    PridejPasy(kusy, obrazek, QRect(0, 0, cely.width(), okraj));
+    PridejPasy(kusy, obrazek, QRect(0, uvnitr.top(), okraj, uvnitr.height()));
+    PridejPasy(kusy, obrazek, uvnitr, QColor::fromRgb(stred));
+    PridejPasy(kusy, obrazek, QRect(uvnitr.right() + 1, uvnitr.top(), okraj, uvnitr.height()));
+    PridejPasy(kusy, obrazek, QRect(0, uvnitr.bottom() + 1, cely.width(), okraj));
+    return kusy;
 }
 
 // The image stands on the same device pixels only under a painter that
@@ -126,8 +190,8 @@ void TKRamyVObrazku::drawPrimitive(PrimitiveElement element, const QStyleOption*
     }
     TObrazky& obrazky = Obrazky();
     const QString klic = Klic(element, *option, *painter, widget);
-    auto it = obrazky.Pasy.constFind(klic);
-    if (it == obrazky.Pasy.constEnd()) {
+    auto it = obrazky.Kusy.constFind(klic);
+    if (it == obrazky.Kusy.constEnd()) {
         QImage obrazek(option->rect.size(), QImage::Format_ARGB32_Premultiplied);
         obrazek.fill(Qt::transparent);
         {
@@ -136,17 +200,22 @@ void TKRamyVObrazku::drawPrimitive(PrimitiveElement element, const QStyleOption*
             kresba.translate(-option->rect.topLeft());
             QProxyStyle::drawPrimitive(element, option, &kresba, widget);
         }
-        if (obrazky.Bajtu + obrazek.sizeInBytes() > k_MaxBajtu) {
-            obrazky.Pasy.clear();
+        const TKusy kusy = NaKusy(obrazek);
+        const qsizetype bajtu = std::accumulate(kusy.begin(), kusy.end(), qsizetype(0),
+                                                [](qsizetype b, const TKus& kus) { return b + kus.Obrazek.sizeInBytes(); });
+        if (obrazky.Bajtu + bajtu > k_MaxBajtu) {
+            obrazky.Kusy.clear();
             obrazky.Bajtu = 0;
         }
-        obrazky.Bajtu += obrazek.sizeInBytes();
-        it = obrazky.Pasy.insert(klic, DoPasu(obrazek));
+        obrazky.Bajtu += bajtu;
+        it = obrazky.Kusy.insert(klic, kusy);
     }
-    QPoint roh = option->rect.topLeft();
-    for (const QImage& pas : *it) {
-        painter->drawImage(roh, pas);
-        roh.ry() += pas.height();
+    for (const TKus& kus : *it) {
+        const QRect misto = kus.Misto.translated(option->rect.topLeft());
+        if (kus.Obrazek.isNull())
+            painter->fillRect(misto, kus.Barva);
+        else
+            painter->drawImage(misto.topLeft(), kus.Obrazek);
     }
 }
 

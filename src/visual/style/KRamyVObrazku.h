@@ -10,10 +10,10 @@ class QWidget;
 // such fill of more than some hundred rows to its thread pool: at each
 // showing of a window those hand-overs cost more than the frames'
 // pixels. The image is drawn unscaled onto the same pixels, in bands short
-// enough for the painting thread, so the frame looks exactly as the style
-// draws it; any other case (another style, a
-// scaled or rotated painter, a screen scale other than 1, another
-// composition or opacity) draws as the style does.
+// enough for the painting thread (an inside of one opaque colour filled
+// with it), so the frame looks exactly as the style draws it; any other
+// case (another style, a scaled or rotated painter, a screen scale other
+// than 1, another composition or opacity) draws as the style does.
 class TKRamyVObrazku : public QProxyStyle {
     Q_OBJECT
 public:

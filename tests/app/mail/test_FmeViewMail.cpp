@@ -38,6 +38,8 @@
 #include "visual/dialogs/TMemoTiskDialog.h"
 
 #include <QPointer>
+#include <map>
+#include <vector>
 #include <QScopeGuard>
 #include <QAbstractButton>
 #include <QAction>
@@ -332,6 +334,7 @@ TEST_F(FmeViewMailTest, EachFormatSwitchOfADraftKeepsItsText)
     EXPECT_TRUE(prohlizec->HtmlEditor()->isVisibleTo(prohlizec));
     EXPECT_EQ(Pole(prohlizec, "PLAIN_TXT_EMAIL"), QStringLiteral("Dobrý den,\nposílám nabídku."));
     EXPECT_EQ(prohlizec->HtmlEditor()->GetPlainText(), QStringLiteral("Dobrý den,\nposílám nabídku."));
+    EXPECT_TRUE(prohlizec->HtmlEditor()->IsEditing()) << "the draft is written on in the editor";
     EXPECT_NE(prohlizec->PgCtrViewObjct()->indexOf(prohlizec->TabShPlainText()), -1);
 
     // HTML to rich text: the editor's plain text into both.
@@ -490,7 +493,7 @@ TEST_F(FmeViewMailTest, ReceivedHtmlShowsItsPlainTextFirstAndNeverRunsOrFetchesA
 
     prohlizec->PnlPovolHtmlClick(true);
     EXPECT_EQ(prohlizec->DejFormatTextu(), u'P') << "Ctrl+click only serves the menu";
-    prohlizec->PnlPovolHtmlClick(false);
+    prohlizec->PnlPovolHtml()->click();
     EXPECT_EQ(prohlizec->DejFormatTextu(), u'H');
     TLumraHTMLEditor* html = prohlizec->HtmlEditor();
     ASSERT_NE(html, nullptr);
@@ -652,6 +655,26 @@ TEST_F(FmeViewMailTest, AReceivedBodyWithoutACharsetIsDecodedAgainByTheChosenDef
     prohlizec->ActCancelObjektExecute();
 }
 
+// "Změna cílového kódování" reads a body that declares no character set
+// in the chosen code page and stores it with the page's language.
+TEST_F(FmeViewMailTest, TheTargetCodingReadsABodyWithoutACharsetInTheChosenCodePage)
+{
+    // "Příliš žluťoučký kůň" in windows-1250.
+    const QByteArray surova = "From: odesilatel@x.example\r\nTo: prijemce@x.example\r\nSubject: Kun\r\n"
+                              "MIME-Version: 1.0\r\nContent-Type: text/plain\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+                              + QByteArray("P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2").toBase64() + "\r\n";
+    const QString id = Mail('I', false, 0, "T", QStringLiteral("?"), surova);
+    TFmViewMail* prohlizec = Otevri(id);
+    ASSERT_NE(prohlizec, nullptr);
+    runner->PridejOdpoved({mrOk, 0});
+    prohlizec->ItemZmenaKodovani()->trigger();
+    EXPECT_EQ(runner->ZbyvaOdpovedi(), 0);
+    EXPECT_EQ(Hodnota("SELECT TEXT_OBJCT || '|' || LANG_LANGS_OBJCT FROM TOBJCT WHERE ID_OBJCT = $1", {id.toLongLong()}),
+              QStringLiteral("Příliš žluťoučký kůň|CSY"))
+        << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(prohlizec->MemoText()->toPlainText(), QStringLiteral("Příliš žluťoučký kůň"));
+}
+
 TEST_F(FmeViewMailTest, TheValidityDateOfTheMailsRelationIsStoredAsADateInAnyLocale)
 {
     const QString id = Mail('I', false);
@@ -660,6 +683,16 @@ TEST_F(FmeViewMailTest, TheValidityDateOfTheMailsRelationIsStoredAsADateInAnyLoc
     TFmViewMail* prohlizec = Otevri(id);
     EXPECT_EQ(prohlizec->IdVazbyPlatnosti(), vazba);
     EXPECT_FALSE(prohlizec->GrBoxPlatnost()->isHidden());
+    const auto platnost = [&vazba] {
+        return Hodnota("SELECT coalesce(DT_VALID_VAZBY::date::text, 'neomezeno') FROM TVAZBY WHERE ID_VAZBY = $1",
+                       {vazba.toLongLong()});
+    };
+    // A relation without an end shows it so, and a save of the mail that
+    // left the picker alone does not end it.
+    EXPECT_EQ(prohlizec->DtPickKonecPlat()->text(), QStringLiteral("Neomezeno"));
+    Edituj(prohlizec);
+    prohlizec->ActSaveObjektExecute(false);
+    EXPECT_EQ(platnost(), QStringLiteral("neomezeno"));
     for (const QLocale& jazyk : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
         QLocale::setDefault(jazyk);
         Edituj(prohlizec);
@@ -674,9 +707,12 @@ TEST_F(FmeViewMailTest, TheValidityDateOfTheMailsRelationIsStoredAsADateInAnyLoc
     Edituj(prohlizec);
     prohlizec->BtnNowClick();
     prohlizec->ActSaveObjektExecute(false);
-    EXPECT_EQ(Hodnota("SELECT DT_VALID_VAZBY::date = current_date FROM TVAZBY WHERE ID_VAZBY = $1", {vazba.toLongLong()}),
-              QStringLiteral("t"));
-
+    EXPECT_EQ(platnost(), QDate::currentDate().toString(Qt::ISODate));
+    // The earliest date ("Neomezeno") takes the end away again.
+    Edituj(prohlizec);
+    prohlizec->DtPickKonecPlat()->setDate(prohlizec->DtPickKonecPlat()->minimumDate());
+    prohlizec->ActSaveObjektExecute(false);
+    EXPECT_EQ(platnost(), QStringLiteral("neomezeno"));
 }
 
 TEST_F(FmeViewMailTest, TheHeadersLabelsFollowTheMailsRelationsAndReplies)
@@ -1452,6 +1488,47 @@ TEST_F(FmeViewMailTest, AKeptViewerOffersEachMailTheActivitiesAFreshViewerOffers
         kept = prohlizec;
         ASSERT_TRUE(ZavrenJePonechan(prohlizec));
     }
+}
+
+// A kept viewer opened again on the mail it showed sets its activities to
+// what they were: their menu items and buttons hear no change (the rules of
+// the send and of the return to drafts set a hint or state and then set it
+// again, each change sending every property to every item).
+TEST_F(FmeViewMailTest, AKeptViewerOpenedAgainTellsTheActivityItemsOnlyWhatChanged)
+{
+    const QString prijata = Mail('I', false);
+    const QString koncept = Mail('K', true);
+    TFmViewMail* prohlizec = Otevri(prijata);
+    ASSERT_NE(prohlizec, nullptr);
+    QPointer<TFmViewMail> kept = prohlizec;
+    ASSERT_TRUE(ZavrenJePonechan(prohlizec));
+    std::map<QString, int> zmeny;
+    std::vector<QMetaObject::Connection> spojeni;
+    for (QAction* akce : kept->findChildren<QAction*>())
+        if (akce->objectName().startsWith(QStringLiteral("Cinnost_")))
+            spojeni.push_back(QObject::connect(akce, &QAction::changed, [&zmeny, akce] { ++zmeny[akce->objectName()]; }));
+    ASSERT_FALSE(spojeni.empty());
+    const auto vypis = [&] {
+        QStringList texty;
+        for (const auto& [nazev, pocet] : zmeny)
+            texty << nazev + u'=' + QString::number(pocet);
+        return texty.join(u' ').toStdString();
+    };
+
+    ASSERT_EQ(Otevri(prijata), kept.data());
+    EXPECT_TRUE(zmeny.empty()) << vypis();
+    ASSERT_TRUE(ZavrenJePonechan(kept));
+
+    // Another mail: what differs is told; the same draft again tells nothing.
+    zmeny.clear();
+    ASSERT_EQ(Otevri(koncept), kept.data());
+    EXPECT_FALSE(zmeny.empty()) << "a draft and a received mail differ";
+    ASSERT_TRUE(ZavrenJePonechan(kept));
+    zmeny.clear();
+    ASSERT_EQ(Otevri(koncept), kept.data());
+    EXPECT_TRUE(zmeny.empty()) << vypis();
+    for (const QMetaObject::Connection& c : spojeni)
+        QObject::disconnect(c);
 }
 
 // The relation whose validity the viewer edits, asked for one mail after

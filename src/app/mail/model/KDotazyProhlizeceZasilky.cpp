@@ -111,7 +111,9 @@ TStitkyZasilky NactiStitkyZasilky(TKSQLConnection& session, const QString& idMai
 bool UlozPlatnostVazby(TKSQLConnection& session, const QString& idVazby, const QDate& platnost)
 {
     return session.ProvedSQL(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = :<Datum WHERE ID_VAZBY = :<Id"),
-                             {SQLArgDate(QStringLiteral("Datum"), platnost), SQLArgId(QStringLiteral("Id"), idVazby)})
+                             {platnost.isValid() ? SQLArgDate(QStringLiteral("Datum"), platnost)
+                                                  : TKSQLArg{QStringLiteral("Datum"), QVariant(), KT_DATE},
+                              SQLArgId(QStringLiteral("Id"), idVazby)})
            > 0;
 }
 

@@ -64,6 +64,7 @@ TStitkyZasilky NactiStitkyZasilky(TKSQLConnection& session, const QString& idMai
                                   TKWQueryMail* vlastnosti = nullptr);
 // The validity date goes bound, never as the user's locale text. False
 // when the server left the relation as it was (no right to change it).
+// An invalid date clears the end: the relation holds for ever.
 bool UlozPlatnostVazby(TKSQLConnection& session, const QString& idVazby, const QDate& platnost);
 
 // Drops the addressees of a mail whose address does not want mass mail.
