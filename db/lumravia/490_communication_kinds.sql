@@ -365,11 +365,15 @@ BEGIN
     SmiOdeslat := e.DRAFT_EMAIL AND e.SOURCE_EMAIL = 'K' AND coalesce(Pravo_Objct_Uziv(IdEmail, 'W'), false);
     SmiZnovuOdesl := NOT e.DRAFT_EMAIL AND e.SOURCE_EMAIL = 'K' AND e.STAV_EMAIL = 0;
     SmiOdpovedet := NOT e.DRAFT_EMAIL AND e.SOURCE_EMAIL <> 'K';
-    SELECT v.ID_B_VAZBY INTO IdDistrList FROM TVAZBY v JOIN TOBJCT o ON o.ID_OBJCT = v.ID_B_VAZBY
-        WHERE v.ID_ROLES_VAZBY IN (4, 5) AND v.ID_A_VAZBY = IdEmail AND starts_with(o.TRIDA_OBJCT, 'OBSUDL')
-          AND (v.DT_VALID_VAZBY IS NULL OR v.DT_VALID_VAZBY > current_timestamp)
-          AND Smi_Odebrat_Ze_Schranky(v.ID_B_VAZBY)
-        ORDER BY v.ID_VAZBY LIMIT 1;
+    -- The holder's right is asked of the lists' mailboxes only (the
+    -- planner would ask it of every mailbox before the join).
+    SELECT s.ID_B_VAZBY INTO IdDistrList
+        FROM (SELECT v.ID_VAZBY, v.ID_B_VAZBY FROM TVAZBY v JOIN TOBJCT o ON o.ID_OBJCT = v.ID_B_VAZBY
+              WHERE v.ID_ROLES_VAZBY IN (4, 5) AND v.ID_A_VAZBY = IdEmail AND starts_with(o.TRIDA_OBJCT, 'OBSUDL')
+                AND (v.DT_VALID_VAZBY IS NULL OR v.DT_VALID_VAZBY > current_timestamp)
+              OFFSET 0) s
+        WHERE Smi_Odebrat_Ze_Schranky(s.ID_B_VAZBY)
+        ORDER BY s.ID_VAZBY LIMIT 1;
 END $$;
 
 -- A mail's properties for the mail query in one call: what the user may

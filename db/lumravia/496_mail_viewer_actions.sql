@@ -129,13 +129,14 @@ END $$;
 -- senders; else the latest sent or received relation to a contact (none:
 -- MaExpiraci false) and whether valid Inbox notices still hold it; and
 -- whether the firm asks to name an unknown sender of a received mail at
--- its close (OBKOEM/NUTIT_UPRESNENI "TRUE" or "ANO"). Each
--- side of a relation is read along its own index, so the plans kept for
--- the session read only the mail's relations, however many the firm has;
--- kept by a setting of its own, as the viewer's session plans its
--- statements for their values, which planned these at every load. The
--- contacts' names are subqueries of those plans: the SQL function
--- Dej_Nazev_Objct was planned again at every load.
+-- its close (OBKOEM/NUTIT_UPRESNENI "TRUE" or "ANO"). The flags come from
+-- one read of the mail's relations, each side along its own index (every
+-- probe of a statement of its own cost its start and, for a user under
+-- the row policies, the policies of the same rows again); the plans are
+-- kept for the session by a setting of its own, as the viewer's session
+-- plans its statements for their values, which planned these at every
+-- load. The contacts' names are subqueries of those plans: the SQL
+-- function Dej_Nazev_Objct was planned again at every load.
 CREATE PROCEDURE Dej_Stitky_Zasilky(IdEmail bigint, IdVazby bigint, INOUT Ukoly boolean DEFAULT NULL,
     INOUT Kalendar boolean DEFAULT NULL, INOUT VazbaPlatnosti bigint DEFAULT NULL,
     INOUT Platnost timestamp DEFAULT NULL, INOUT TypVazby text DEFAULT NULL, INOUT Kontakt text DEFAULT NULL,
@@ -145,8 +146,16 @@ CREATE PROCEDURE Dej_Stitky_Zasilky(IdEmail bigint, IdVazby bigint, INOUT Ukoly 
     INOUT NutitUpresneni boolean DEFAULT NULL)
 LANGUAGE plpgsql SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
-    Ukoly := EXISTS (SELECT 1 FROM TVAZBY WHERE ID_ROLES_VAZBY = 172 AND ID_B_VAZBY = IdEmail);
-    Kalendar := EXISTS (SELECT 1 FROM TVAZBY WHERE ID_ROLES_VAZBY = 182 AND ID_B_VAZBY = IdEmail);
+    SELECT coalesce(bool_or(NOT v.Strana_A AND v.ID_ROLES_VAZBY = 172), false),
+           coalesce(bool_or(NOT v.Strana_A AND v.ID_ROLES_VAZBY = 182), false),
+           coalesce(bool_or(v.Strana_A AND v.ID_ROLES_VAZBY = 15), false),
+           coalesce(bool_or(v.DT_VALID_VAZBY > current_timestamp AND v.ID_ROLES_VAZBY NOT IN (171, 174, 4, 5, 6)),
+                    false),
+           coalesce(bool_or(v.ID_ROLES_VAZBY = 171 AND v.DT_VALID_VAZBY > current_timestamp), false)
+        INTO Ukoly, Kalendar, PrijemceNeurcen, Fixovano, JenAviza
+        FROM (SELECT true AS Strana_A, ID_ROLES_VAZBY, DT_VALID_VAZBY FROM TVAZBY WHERE ID_A_VAZBY = IdEmail
+              UNION ALL
+              SELECT false, ID_ROLES_VAZBY, DT_VALID_VAZBY FROM TVAZBY WHERE ID_B_VAZBY = IdEmail) v;
     VazbaPlatnosti := Dej_IdVazby_Set_Platnost(IdEmail, coalesce(IdVazby, 0));
     Platnost := NULL;
     TypVazby := NULL;
@@ -157,15 +166,8 @@ BEGIN
         INTO Platnost, TypVazby, Kontakt
         FROM TVAZBY v LEFT JOIN TROLES r ON r.ID_ROLES = v.ID_ROLES_VAZBY
         WHERE v.ID_VAZBY = VazbaPlatnosti;
-    PrijemceNeurcen := EXISTS (SELECT 1 FROM TVAZBY WHERE ID_ROLES_VAZBY = 15 AND ID_A_VAZBY = IdEmail);
     Potvrzeni := Vybudit_Potvrzeni(IdEmail);
     Odpovedi := Dej_pocet_odpovedi_email(IdEmail);
-    Fixovano := EXISTS (
-        SELECT 1 FROM TVAZBY WHERE ID_A_VAZBY = IdEmail AND DT_VALID_VAZBY > current_timestamp
-            AND ID_ROLES_VAZBY NOT IN (171, 174, 4, 5, 6)
-        UNION ALL
-        SELECT 1 FROM TVAZBY WHERE ID_B_VAZBY = IdEmail AND DT_VALID_VAZBY > current_timestamp
-            AND ID_ROLES_VAZBY NOT IN (171, 174, 4, 5, 6));
     MaExpiraci := NULL;
     Expirace := NULL;
     Drzitel := NULL;
@@ -174,10 +176,6 @@ BEGIN
         FROM TVAZBY WHERE ID_A_VAZBY = IdEmail AND TRIDA_B_VAZBY LIKE 'OBSU%' AND ID_ROLES_VAZBY IN (4, 5)
         ORDER BY DT_VALID_VAZBY DESC LIMIT 1;
     MaExpiraci := coalesce(MaExpiraci, false);
-    JenAviza := EXISTS (
-        SELECT 1 FROM TVAZBY WHERE ID_A_VAZBY = IdEmail AND ID_ROLES_VAZBY = 171 AND DT_VALID_VAZBY > current_timestamp
-        UNION ALL
-        SELECT 1 FROM TVAZBY WHERE ID_B_VAZBY = IdEmail AND ID_ROLES_VAZBY = 171 AND DT_VALID_VAZBY > current_timestamp);
     NutitUpresneni := coalesce(upper(btrim((SELECT HODNOTA_GLINF FROM TGLINF
                                             WHERE SEKCE_GLINF = 'OBKOEM' AND PROMENNA_GLINF = 'NUTIT_UPRESNENI'),
                                            E' \t\n\r\f\v')) IN ('TRUE', 'ANO'), false);

@@ -541,6 +541,107 @@ TEST_F(DalsiCinnostiZasilkyTest, TheLabelsNameTheValidityContactAndTheHolder)
     }
 }
 
+// The labels' flags from the mail's relations: tasks and calendar entries
+// lead to the mail (it is side B), the catch-all recipient leads from it
+// (side A), a valid relation other than the folders, replies and senders
+// fixes it from either side; an expired one, a notice or the wrong side
+// does not. A relation whose other side the user may not read counts for
+// the top administrator only.
+TEST_F(DalsiCinnostiZasilkyTest, TheLabelsFlagsComeFromTheRelationsTheUserReadsOnTheirSide)
+{
+    const QString osoba = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Viditelná osoba"));
+    const QString skryta = NovyObjekt(QStringLiteral("OBSUOS"), QStringLiteral("Skrytá osoba"));
+    Pg(QStringLiteral("UPDATE TOBJCT SET ID_OWNGRP_OBJCT = NULL, ID_OWNUSR_OBJCT = NULL, PRAVA_OTH_OBJCT = '' "
+                      "WHERE ID_OBJCT = %1")
+           .arg(skryta));
+    const auto mail = [](const char* nazev) { return NovyObjekt(QStringLiteral("OBKOEM"), QString::fromUtf8(nazev)); };
+    const auto platnaDo = [](const QString& vazba, const char* kdy) {
+        Pg(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = localtimestamp %1 WHERE ID_VAZBY = %2")
+               .arg(QLatin1String(kdy), vazba));
+    };
+    const QString ukoly = mail("Úkoly");
+    Vazba(172, osoba, ukoly);
+    const QString ukolZeZasilky = mail("Úkol ze zásilky");
+    Vazba(172, ukolZeZasilky, osoba);
+    Vazba(182, osoba, ukolZeZasilky);
+    const QString neurcena = mail("Neurčený příjemce");
+    Vazba(15, neurcena, osoba);
+    const QString kNeurcene = mail("Neurčený na straně B");
+    Vazba(15, osoba, kNeurcene);
+    const QString fixovanaB = mail("Fixovaná ze strany B");
+    platnaDo(Vazba(182, osoba, fixovanaB), "+ interval '3 days'");
+    const QString nefixovana = mail("Prošlá vazba a avízo");
+    platnaDo(Vazba(182, nefixovana, osoba), "- interval '3 days'");
+    platnaDo(Vazba(171, nefixovana, Uzivatel()), "+ interval '3 days'");
+    const QString skryte = mail("Vazby ke skryté osobě");
+    Vazba(172, skryta, skryte);
+    platnaDo(Vazba(182, skryte, skryta), "+ interval '3 days'");
+    const struct {
+        QString Mail;
+        bool Ukoly, Kalendar, Neurceny, Fixovano;
+        bool JenSpravce;
+    } pripady[] = {
+        {ukoly, true, false, false, false, false},      {ukolZeZasilky, false, true, false, false, false},
+        {neurcena, false, false, true, false, false},   {kNeurcene, false, false, false, false, false},
+        {fixovanaB, false, true, false, true, false},   {nefixovana, false, false, false, false, false},
+        {skryte, true, false, false, true, true},
+    };
+    for (const QString& login : {QStringLiteral("DEMOOBCHODNIK"), QStringLiteral("DEMOSPRAVCE")}) {
+        Prihlas(login);
+        const bool spravce = login == QLatin1String("DEMOSPRAVCE");
+        EXPECT_EQ(HodnotaRelace("SELECT Pravo_Objct_Uziv($1, 'R')::text", {skryta.toLongLong()}),
+                  spravce ? QStringLiteral("true") : QStringLiteral("false"));
+        for (const auto& p : pripady) {
+            SCOPED_TRACE((login + QLatin1Char(' ') + p.Mail).toStdString());
+            const bool vidi = spravce || !p.JenSpravce;
+            const TStitkyZasilky stitky = NactiStitkyZasilky(Session(), p.Mail, QString());
+            EXPECT_EQ(stitky.Ukoly, vidi && p.Ukoly);
+            EXPECT_EQ(stitky.Kalendar, vidi && p.Kalendar);
+            EXPECT_EQ(stitky.PrijemceNeurceny, vidi && p.Neurceny);
+            EXPECT_EQ(stitky.Uchovani.Fixovano, vidi && p.Fixovano);
+        }
+    }
+}
+
+// The list in whose name a received mail is answered is the first valid
+// mailbox of a distribution list the user may take mail out of (a member
+// with the delete right; the top administrator any list); the user's own
+// mailbox lets him hand it over but names no list.
+TEST_F(DalsiCinnostiZasilkyTest, TheMailsListIsTheFirstValidListMailboxTheUserMayTakeFrom)
+{
+    const auto seznam = [this](const char* nazev, const char* pravo) {
+        const QString id = NovyObjekt(QStringLiteral("OBSUDL"), QString::fromUtf8(nazev));
+        Pg(QStringLiteral("INSERT INTO TVADLU (ID_VADLU, TYP_PRAVA_VADLU) VALUES (%1, '%2')")
+               .arg(Vazba(181, id, Uzivatel()), QLatin1String(pravo)));
+        return id;
+    };
+    const QString kCteni = seznam("Seznam ke čtení", "R");
+    const QString prosly = seznam("Seznam s prošlou schránkou", "D");
+    const QString sMazanim = seznam("Seznam s mazáním", "D");
+    const QString mail = Prijata(QStringLiteral("odesilatel@jinde.example"), QStringLiteral("Do seznamů"));
+    Vazba(5, mail, kCteni);
+    Pg(QStringLiteral("UPDATE TVAZBY SET DT_VALID_VAZBY = localtimestamp - interval '1 day' WHERE ID_VAZBY = %1")
+           .arg(Vazba(5, mail, prosly)));
+    Vazba(5, mail, sMazanim);
+    const QString jenVlastni = Prijata(QStringLiteral("odesilatel@jinde.example"), QStringLiteral("Jen vlastní"));
+    const struct {
+        QString Login, Mail, Seznam;
+    } pripady[] = {
+        {QStringLiteral("DEMOOBCHODNIK"), mail, sMazanim},
+        {QStringLiteral("DEMOOBCHODNIK"), jenVlastni, QString()},
+        {QStringLiteral("DEMOSPRAVCE"), mail, kCteni},
+        {QStringLiteral("DEMOSPRAVCE"), jenVlastni, QString()},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE((p.Login + QLatin1Char(' ') + p.Mail).toStdString());
+        Prihlas(p.Login);
+        TFmViewMail* prohlizec = Otevri(p.Mail);
+        ASSERT_TRUE(prohlizec);
+        EXPECT_EQ(prohlizec->QueMail()->IdDistrList, p.Seznam.isEmpty() ? 0 : p.Seznam.toLongLong());
+        EXPECT_TRUE(prohlizec->QueMail()->SmiPredat);
+    }
+}
+
 // An address of the own domain needs no closer naming of its sender; once the firm has
 // no domain the same sender is a stranger whose assignment is offered.
 TEST_F(DalsiCinnostiZasilkyTest, TheOwnDomainNeedsNoCloserSenderButAFirmWithoutOneAssigns)
