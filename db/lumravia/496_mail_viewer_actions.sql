@@ -136,7 +136,10 @@ END $$;
 -- kept for the session by a setting of its own, as the viewer's session
 -- plans its statements for their values, which planned these at every
 -- load. The contacts' names are subqueries of those plans: the SQL
--- function Dej_Nazev_Objct was planned again at every load.
+-- function Dej_Nazev_Objct was planned again at every load. Table scans
+-- are off, as in Dej_IdVazby_Set_Platnost: where nearly every relation
+-- leads to one holder (a firm's InBox notices to its few users), the
+-- kept plan took a probe of side B for a scan of the whole table.
 CREATE PROCEDURE Dej_Stitky_Zasilky(IdEmail bigint, IdVazby bigint, INOUT Ukoly boolean DEFAULT NULL,
     INOUT Kalendar boolean DEFAULT NULL, INOUT VazbaPlatnosti bigint DEFAULT NULL,
     INOUT Platnost timestamp DEFAULT NULL, INOUT TypVazby text DEFAULT NULL, INOUT Kontakt text DEFAULT NULL,
@@ -144,7 +147,7 @@ CREATE PROCEDURE Dej_Stitky_Zasilky(IdEmail bigint, IdVazby bigint, INOUT Ukoly 
     INOUT Odpovedi integer DEFAULT NULL, INOUT Fixovano boolean DEFAULT NULL, INOUT MaExpiraci boolean DEFAULT NULL,
     INOUT Expirace timestamp DEFAULT NULL, INOUT Drzitel text DEFAULT NULL, INOUT JenAviza boolean DEFAULT NULL,
     INOUT NutitUpresneni boolean DEFAULT NULL)
-LANGUAGE plpgsql SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+LANGUAGE plpgsql SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan SET enable_seqscan = off AS $$
 BEGIN
     SELECT coalesce(bool_or(NOT v.Strana_A AND v.ID_ROLES_VAZBY = 172), false),
            coalesce(bool_or(NOT v.Strana_A AND v.ID_ROLES_VAZBY = 182), false),
