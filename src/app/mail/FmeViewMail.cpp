@@ -485,13 +485,16 @@ void TFmViewMail::VytvorDalsiUdaje(QGridLayout* rozvrh)
     neobtezovat->SetDataSource(DsObjekt());
     neobtezovat->SetDataField(QStringLiteral("RESP_NO_SPAM_EMAIL"));
     d->addWidget(neobtezovat);
-    d->addWidget(new QLabel(QStringLiteral("Limit velikosti pro odeslání [kB]"), dalsi));
+    // The captions beside their fields keep the group as low as its neighbours.
+    auto* radekLimitu = new QHBoxLayout;
+    radekLimitu->addWidget(new QLabel(QStringLiteral("Limit velikosti pro odeslání [kB]"), dalsi));
     auto* limit = new TKDBEdit(dalsi);
     limit->setObjectName(QStringLiteral("KDBEditLimitSend"));
     limit->SetDataSource(DsObjekt());
     limit->SetDataField(QStringLiteral("LIMIT_SEND_KB_EMAIL"));
     limit->SetReadOnly(true);
-    d->addWidget(limit);
+    radekLimitu->addWidget(limit, 1);
+    d->addLayout(radekLimitu);
     rozvrh->addWidget(dalsi, 0, 1);
 }
 
@@ -1205,7 +1208,7 @@ void TFmViewMail::RefrEnabEdit()
     for (TKCheckBox* box : {FChDigiPodpis, FChOznOtevr, FChSmazPril, FChOdeslPo, FChOdeslPred})
         box->SetReadOnly(!p.KonceptoveVolby);
     for (TKDBComboCiselnik* combo : {FCoDiakritika, FCoPrioritaZpravy})
-        combo->SetReadOnly(!p.KonceptoveVolby);
+        combo->setEnabled(p.KonceptoveVolby);
     KChBoxOdeslChange();
     FChSmazPril->setEnabled(p.SmazatPrilohyPoOdeslani);
     FChBoxSync->SetReadOnly(!p.KonceptoveVolby);
