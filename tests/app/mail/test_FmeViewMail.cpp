@@ -1142,7 +1142,7 @@ TEST_F(FmeViewMailTest, TheOptionsPageKeepsItsRowsApartAtTheViewersSize)
             continue;
         QList<const QWidget*> radky;
         for (const QWidget* w : skupina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->isVisibleTo(prohlizec) && w->parentWidget() == skupina && !w->isWindow())
+            if (w->isVisibleTo(prohlizec) && !w->isWindow())
                 radky.push_back(w);
         for (qsizetype i = 0; i < radky.size(); ++i) {
             EXPECT_GE(radky[i]->height(), radky[i]->minimumSizeHint().height())
