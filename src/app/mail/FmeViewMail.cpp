@@ -55,6 +55,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
@@ -94,6 +95,17 @@ TKCheckBox* ZaskrtavatkoMailu(const QString& text, QWidget* rodic, const char* j
 }
 
 } // namespace
+
+TKDBComboCiselnik* TFmViewMail::CiselnikMailu(const QString& ciselnik, const char* pole, QWidget* rodic,
+                                             const char* jmeno) const
+{
+    auto* combo = new TKDBComboCiselnik(rodic);
+    combo->setObjectName(QLatin1String(jmeno));
+    combo->SetJmenoCiselniku(ciselnik);
+    combo->SetDataSource(DsObjekt());
+    combo->SetDataField(QLatin1String(pole));
+    return combo;
+}
 
 TOdemcenePole::TOdemcenePole(TField& pole) : FPole(pole), FZamceno(pole.ReadOnly())
 {
@@ -381,7 +393,31 @@ void TFmViewMail::VytvorMoznosti()
 {
     FTabShMoznosti = new QWidget(PgCtrViewObjct());
     FTabShMoznosti->setObjectName(QStringLiteral("TabShMoznosti"));
-    auto* rozvrh = new QGridLayout(FTabShMoznosti);
+    // The groups keep their rows' height: a window smaller than the page
+    // scrolls it rather than drawing the rows over each other.
+    auto* okraj = new QVBoxLayout(FTabShMoznosti);
+    okraj->setContentsMargins(0, 0, 0, 0);
+    auto* posuv = new QScrollArea(FTabShMoznosti);
+    posuv->setObjectName(QStringLiteral("ScrMoznosti"));
+    posuv->setWidgetResizable(true);
+    posuv->setFrameShape(QFrame::NoFrame);
+    okraj->addWidget(posuv);
+    auto* obsah = new QWidget(posuv);
+    auto* rozvrh = new QGridLayout(obsah);
+    VytvorFormatTextu(rozvrh);
+    VytvorDalsiUdaje(rozvrh);
+    VytvorOknoOdeslani(rozvrh);
+    VytvorObchodniPrilezitost(rozvrh);
+    VytvorPlatnost(rozvrh);
+    rozvrh->setRowStretch(3, 1);
+    // The long captions of the options get the room.
+    rozvrh->setColumnStretch(1, 2);
+    posuv->setWidget(obsah);
+    PgCtrViewObjct()->insertTab(1, FTabShMoznosti, QStringLiteral("Možnosti ..."));
+}
+
+void TFmViewMail::VytvorFormatTextu(QGridLayout* rozvrh)
+{
     auto* format = new QGroupBox(QStringLiteral("Formát textu"), FTabShMoznosti);
     format->setObjectName(QStringLiteral("KGrBoxFormatTextu"));
     auto* f = new QVBoxLayout(format);
@@ -395,16 +431,28 @@ void TFmViewMail::VytvorMoznosti()
         f->addWidget(r);
         connect(r, &QRadioButton::clicked, this, &TFmViewMail::KGrBoxFormatTextuClick);
     }
+    f->addWidget(new QLabel(QStringLiteral("Diakritika"), format));
+    FCoDiakritika = CiselnikMailu(QStringLiteral("DIA_EMAIL"), "DIAKRITIKA_EMAIL", format, "KDBCoCisDiakritika");
+    f->addWidget(FCoDiakritika);
     f->addWidget(new QLabel(QStringLiteral("Dflt.charset"), format));
     FCoDfltCharset = new QComboBox(format);
     FCoDfltCharset->setObjectName(QStringLiteral("KCoCisDfltCharset"));
     connect(FCoDfltCharset, qOverload<int>(&QComboBox::activated), this, &TFmViewMail::KCoCisDfltCharsetClick);
     f->addWidget(FCoDfltCharset);
     rozvrh->addWidget(format, 0, 0);
+}
 
+void TFmViewMail::VytvorDalsiUdaje(QGridLayout* rozvrh)
+{
     auto* dalsi = new QGroupBox(QStringLiteral("Další údaje"), FTabShMoznosti);
     dalsi->setObjectName(QStringLiteral("GrBoxDalsi"));
     auto* d = new QVBoxLayout(dalsi);
+    auto* priorita = new QHBoxLayout;
+    priorita->addWidget(new QLabel(QStringLiteral("Priorita zprávy"), dalsi));
+    FCoPrioritaZpravy = CiselnikMailu(QStringLiteral("PRIORITA5"), "PRIORITA_EMAIL", dalsi, "KDBCoCisPrioritaZpravy");
+    priorita->addWidget(FCoPrioritaZpravy);
+    priorita->addStretch(1);
+    d->addLayout(priorita);
     FChOznOtevr = ZaskrtavatkoMailu(QStringLiteral("Příjemce má potvrdit přijetí této zásilky"), dalsi, "KxChBoxOznOtevr");
     FChDigiPodpis = ZaskrtavatkoMailu(QStringLiteral("Digitálně podepsaná zásilka"), dalsi, "KxCheckBoxDigiPodpis");
     FChSmazPril = ZaskrtavatkoMailu(QStringLiteral("Odstranit příl. v této zásilce po odeslání"), dalsi,
@@ -437,18 +485,21 @@ void TFmViewMail::VytvorMoznosti()
     neobtezovat->SetDataSource(DsObjekt());
     neobtezovat->SetDataField(QStringLiteral("RESP_NO_SPAM_EMAIL"));
     d->addWidget(neobtezovat);
-    d->addWidget(new QLabel(QStringLiteral("Limit velikosti pro odeslání [kB]"), dalsi));
+    // The captions beside their fields keep the group as low as its neighbours.
+    auto* radekLimitu = new QHBoxLayout;
+    radekLimitu->addWidget(new QLabel(QStringLiteral("Limit velikosti pro odeslání [kB]"), dalsi));
     auto* limit = new TKDBEdit(dalsi);
     limit->setObjectName(QStringLiteral("KDBEditLimitSend"));
     limit->SetDataSource(DsObjekt());
     limit->SetDataField(QStringLiteral("LIMIT_SEND_KB_EMAIL"));
     limit->SetReadOnly(true);
-    d->addWidget(limit);
+    radekLimitu->addWidget(limit, 1);
+    d->addLayout(radekLimitu);
     rozvrh->addWidget(dalsi, 0, 1);
+}
 
-    VytvorOknoOdeslani(rozvrh);
-    VytvorObchodniPrilezitost(rozvrh);
-
+void TFmViewMail::VytvorPlatnost(QGridLayout* rozvrh)
+{
     FGrBoxPlatnost = new QGroupBox(QStringLiteral("Platnost propojení zásilky"), FTabShMoznosti);
     FGrBoxPlatnost->setObjectName(QStringLiteral("GrBoxPlatnost"));
     auto* p = new QGridLayout(FGrBoxPlatnost);
@@ -477,10 +528,6 @@ void TFmViewMail::VytvorMoznosti()
     p->addWidget(FBtnNow, 2, 2);
     FGrBoxPlatnost->setVisible(false);
     rozvrh->addWidget(FGrBoxPlatnost, 2, 0, 1, 2);
-    rozvrh->setRowStretch(3, 1);
-    // The long captions of the options get the room.
-    rozvrh->setColumnStretch(1, 2);
-    PgCtrViewObjct()->insertTab(1, FTabShMoznosti, QStringLiteral("Možnosti ..."));
 }
 
 void TFmViewMail::VytvorOknoOdeslani(QGridLayout* rozvrh)
@@ -579,11 +626,7 @@ void TFmViewMail::VytvorObchodniPrilezitost(QGridLayout* rozvrh)
     f->addWidget(FDatePickODo, 1, 1);
     f->addWidget(new QLabel(QStringLiteral("Vyřízeno"), FGrBoxObchPril), 1, 2);
     f->addWidget(FDatePickOVyr, 1, 3);
-    FCoPriorita = new TKDBComboCiselnik(FGrBoxObchPril);
-    FCoPriorita->setObjectName(QStringLiteral("KDBCoCisPriorita"));
-    FCoPriorita->SetJmenoCiselniku(QStringLiteral("PRIORITA5"));
-    FCoPriorita->SetDataSource(DsObjekt());
-    FCoPriorita->SetDataField(QStringLiteral("PRIORITA_ZODPOVED_OBJCT"));
+    FCoPriorita = CiselnikMailu(QStringLiteral("PRIORITA5"), "PRIORITA_ZODPOVED_OBJCT", FGrBoxObchPril, "KDBCoCisPriorita");
     f->addWidget(new QLabel(QStringLiteral("Priorita"), FGrBoxObchPril), 2, 0);
     f->addWidget(FCoPriorita, 2, 1);
     svisle->addWidget(FGrBoxObchPril);
@@ -1164,6 +1207,8 @@ void TFmViewMail::RefrEnabEdit()
     const TPravidlaZasilky p = Pravidla();
     for (TKCheckBox* box : {FChDigiPodpis, FChOznOtevr, FChSmazPril, FChOdeslPo, FChOdeslPred})
         box->SetReadOnly(!p.KonceptoveVolby);
+    for (TKDBComboCiselnik* combo : {FCoDiakritika, FCoPrioritaZpravy})
+        combo->setEnabled(p.KonceptoveVolby);
     KChBoxOdeslChange();
     FChSmazPril->setEnabled(p.SmazatPrilohyPoOdeslani);
     FChBoxSync->SetReadOnly(!p.KonceptoveVolby);

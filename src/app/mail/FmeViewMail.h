@@ -168,6 +168,8 @@ public:
     TKCheckBox* ChBoxPlainTextSync() const { return FChBoxSync; }
     TKDBMemo* MemoPlainText() const { return FMemoPlain; }
     TKCheckBox* CheckBoxDigiPodpis() const { return FChDigiPodpis; }
+    TKDBComboCiselnik* CoCisDiakritika() const { return FCoDiakritika; }
+    TKDBComboCiselnik* CoCisPrioritaZpravy() const { return FCoPrioritaZpravy; }
     TKCheckBox* ChBoxOznOtevr() const { return FChOznOtevr; }
     TKCheckBox* CheckBoxSmazPrilPoOdes() const { return FChSmazPril; }
     TKDBPrilohy* Prilohy() const { return FPrilohy; }
@@ -326,8 +328,13 @@ protected:
     void VytvorHlavicku();
     void VytvorDetail();
     void VytvorMoznosti();
+    void VytvorFormatTextu(QGridLayout* rozvrh);
+    void VytvorDalsiUdaje(QGridLayout* rozvrh);
     void VytvorObchodniPrilezitost(QGridLayout* rozvrh);
     void VytvorOknoOdeslani(QGridLayout* rozvrh);
+    void VytvorPlatnost(QGridLayout* rozvrh);
+    // A code-list combo on a field of the mail.
+    TKDBComboCiselnik* CiselnikMailu(const QString& ciselnik, const char* pole, QWidget* rodic, const char* jmeno) const;
     void NactiOknoOdeslani();
     static TDateTime OkamzikOdeslani(const TKCheckBox* box, const QDateTimeEdit* picker);
     void NactiObchodniPrilezitost();
@@ -423,6 +430,8 @@ protected:
     QRadioButton* FRBtnRtf = nullptr;
     QRadioButton* FRBtnHtml = nullptr;
     QComboBox* FCoDfltCharset = nullptr;
+    TKDBComboCiselnik* FCoDiakritika = nullptr;
+    TKDBComboCiselnik* FCoPrioritaZpravy = nullptr;
     TKCheckBox* FChDigiPodpis = nullptr;
     TKCheckBox* FChOznOtevr = nullptr;
     TKCheckBox* FChSmazPril = nullptr;

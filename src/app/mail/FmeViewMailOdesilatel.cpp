@@ -123,11 +123,10 @@ void TFmViewMail::VytvorAkceOdesilatele(QMenu* objekt)
     FSubMnSpam->setObjectName(QStringLiteral("SubMnSpam"));
     FSubMnSpam->addAction(FActSpamAdresa);
     FSubMnSpam->addAction(FActSpamDomena);
-    if (objekt) {
+    // "Upřesnit odesílatele" is the menu's activity already; the action
+    // serves the sender's own popup.
+    if (objekt)
         objekt->addAction(FActVyskytyAdrOdes);
-        objekt->addSeparator();
-        objekt->addAction(FActUpresniOdesilatele);
-    }
     if (auto* odstranit = findChild<QMenu*>(QStringLiteral("SubMnOdstranit"))) {
         // After the base's own handling of the submenu.
         connect(odstranit, &QMenu::aboutToShow, this, &TFmViewMail::SubMnOdstranitMailPopup);

@@ -28,6 +28,7 @@
 #include "nonvisual/model/TKSezUzivAdres.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "visual/controls/KCheckBox.h"
+#include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KMemo.h"
 #include "visual/controls/KPanely.h"
 #include "visual/controls/KPravopis.h"
@@ -50,6 +51,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -57,6 +60,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -1062,6 +1066,125 @@ TEST_F(FmeViewMailTest, TheBusinessOpportunityGoesToTheUserWithAWeeksDeadline)
     EXPECT_EQ(Hodnota("SELECT ID_OBCHOD_KOMUN FROM TKOMUN WHERE ID_KOMUN = $1", {id.toLongLong()}),
               TDbZakl::Current().UserLumra().IdUzivatele());
     EXPECT_TRUE(prohlizec->ChBoxObchPril()->isChecked());
+}
+
+// The diacritics and the priority of the options page: a draft stores the
+// key picked, a received mail shows what it holds and keeps it, an empty
+// field included, whatever keys reach the combo.
+TEST_F(FmeViewMailTest, TheDiacriticsAndThePriorityOfADraftAreStoredAndAReceivedMailsOnlyShown)
+{
+    const struct {
+        const char* Pole;
+        TKDBComboCiselnik* (TFmViewMail::*Combo)() const;
+        const char* Ulozena;
+        const char* Zobrazena;
+        const char* Vybrana;
+    } volby[] = {{"DIAKRITIKA_EMAIL", &TFmViewMail::CoCisDiakritika, "V", "Věc bez diakritiky", "B"},
+                 {"PRIORITA_EMAIL", &TFmViewMail::CoCisPrioritaZpravy, "4", "Vysoká", "5"}};
+    const auto ulozena = [](const QString& id, const char* pole) {
+        const QByteArray dotaz = "SELECT coalesce(" + QByteArray(pole) + "::text, 'prázdná') FROM TEMAIL WHERE ID_EMAIL = $1";
+        return Hodnota(dotaz.constData(), {id.toLongLong()});
+    };
+
+    const QString koncept = Mail('K', true);
+    TFmViewMail* prohlizec = Edituj(Otevri(koncept));
+    for (const auto& v : volby) {
+        TKDBComboCiselnik* combo = (prohlizec->*v.Combo)();
+        EXPECT_FALSE(combo->isHidden()) << v.Pole;
+        ASSERT_TRUE(combo->JeEditovatelny()) << v.Pole;
+        // The user's pick: the item of the key, then the combo's signal.
+        combo->SetHodnota(QString::fromLatin1(v.Vybrana));
+        ASSERT_EQ(combo->Hodnota(), QLatin1String(v.Vybrana)) << v.Pole;
+        Q_EMIT combo->activated(combo->currentIndex());
+    }
+    prohlizec->ActSaveObjektExecute(false);
+    for (const auto& v : volby)
+        EXPECT_EQ(ulozena(koncept, v.Pole), QLatin1String(v.Vybrana)) << v.Pole;
+    prohlizec->close();
+
+    for (const bool sHodnotami : {true, false}) {
+        const QString prijata = Mail('I', false);
+        if (sHodnotami)
+            Pg(QStringLiteral("UPDATE TEMAIL SET DIAKRITIKA_EMAIL = 'V', PRIORITA_EMAIL = 4 WHERE ID_EMAIL = %1").arg(prijata));
+        prohlizec = Edituj(Otevri(prijata));
+        for (const auto& v : volby) {
+            TKDBComboCiselnik* combo = (prohlizec->*v.Combo)();
+            if (sHodnotami)
+                EXPECT_EQ(combo->currentText(), QString::fromUtf8(v.Zobrazena)) << v.Pole;
+            EXPECT_FALSE(combo->JeEditovatelny()) << v.Pole;
+            QTest::keyClick(combo, Qt::Key_Down);
+        }
+        prohlizec->ActSaveObjektExecute(false);
+        for (const auto& v : volby)
+            EXPECT_EQ(ulozena(prijata, v.Pole), sHodnotami ? QString::fromLatin1(v.Ulozena) : QStringLiteral("prázdná"))
+                << v.Pole << sHodnotami;
+        prohlizec->close();
+    }
+}
+
+// A received mail with its relation's validity box at the viewer's first
+// size: no row of the options page's groups lies over another or is
+// squeezed below its height, and the window kept its size.
+TEST_F(FmeViewMailTest, TheOptionsPageKeepsItsRowsApartAtTheViewersSize)
+{
+    const QString id = Mail('I', false);
+    Vazba(5, id, NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Odběratel zásilky")));
+    TFmViewMail* prohlizec = Otevri(id);
+    ASSERT_FALSE(prohlizec->GrBoxPlatnost()->isHidden());
+    prohlizec->resize(760, 523);
+    prohlizec->show();
+    prohlizec->PgCtrViewObjct()->setCurrentWidget(prohlizec->TabShMoznosti());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prohlizec->size(), QSize(760, 523));
+    const auto oblast = [](const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); };
+    const QList<QGroupBox*> skupiny = prohlizec->TabShMoznosti()->findChildren<QGroupBox*>();
+    ASSERT_FALSE(skupiny.isEmpty());
+    for (const QGroupBox* skupina : skupiny) {
+        if (!skupina->isVisibleTo(prohlizec))
+            continue;
+        QList<const QWidget*> radky;
+        for (const QWidget* w : skupina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(prohlizec) && !w->isWindow())
+                radky.push_back(w);
+        for (qsizetype i = 0; i < radky.size(); ++i) {
+            EXPECT_GE(radky[i]->height(), radky[i]->minimumSizeHint().height())
+                << skupina->title().toStdString() << ' ' << radky[i]->objectName().toStdString();
+            for (qsizetype j = i + 1; j < radky.size(); ++j)
+                EXPECT_FALSE(oblast(radky[i]).intersects(oblast(radky[j])))
+                    << skupina->title().toStdString() << ": " << radky[i]->objectName().toStdString() << " / "
+                    << radky[j]->objectName().toStdString();
+        }
+    }
+    // The groups themselves lie apart too.
+    for (qsizetype i = 0; i < skupiny.size(); ++i)
+        for (qsizetype j = i + 1; j < skupiny.size(); ++j)
+            if (skupiny[i]->isVisibleTo(prohlizec) && skupiny[j]->isVisibleTo(prohlizec)
+                && !skupiny[i]->isAncestorOf(skupiny[j]) && !skupiny[j]->isAncestorOf(skupiny[i]))
+                EXPECT_FALSE(oblast(skupiny[i]).intersects(oblast(skupiny[j])))
+                    << skupiny[i]->objectName().toStdString() << " / " << skupiny[j]->objectName().toStdString();
+    prohlizec->close();
+}
+
+// The viewer's "Objekt" menu offers each command once, for a draft and for
+// a received mail.
+TEST_F(FmeViewMailTest, TheObjectMenuHoldsEachItemOnce)
+{
+    for (const QString& id : {Mail('K', true), Mail('I', false)}) {
+        TFmViewMail* prohlizec = Otevri(id);
+        QMenu* objekt = nullptr;
+        for (QAction* polozka : prohlizec->MainMenu()->actions())
+            if (polozka->text().remove(u'&') == QLatin1String("Objekt"))
+                objekt = polozka->menu();
+        ASSERT_NE(objekt, nullptr);
+        Q_EMIT objekt->aboutToShow();
+        QStringList texty;
+        for (const QAction* polozka : objekt->actions())
+            if (!polozka->isSeparator() && polozka->isVisible())
+                texty.push_back(polozka->text().remove(u'&'));
+        for (const QString& text : texty)
+            EXPECT_EQ(texty.count(text), 1) << text.toStdString();
+        prohlizec->close();
+    }
 }
 
 TEST_F(FmeViewMailTest, AMailSentOverTheMailServersOpensWithItsCzechSubjectBodyAndAttachment)
