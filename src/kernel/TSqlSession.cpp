@@ -119,6 +119,7 @@ bool TSqlSession::LoadNames(cdp_t cdp)
         return ReadNames(cdp);
     for (const auto& [name, entry] : *FBareNames)
         FRegistry->SetBareName(name, entry);
+    FRegistry->SetPlainTextColumns(FPlainTextColumns);
     return Ok(cdp);
 }
 
@@ -127,17 +128,32 @@ bool TSqlSession::ReadNames(cdp_t cdp)
     TPgResult present = Exec(cdp, "SELECT to_regclass('_lumra_sys.session_variables') IS NOT NULL");
     if (!present || Text(present.get(), 0, 0) != QLatin1String("t"))
         return Ok(cdp);
-    // The kind: c constant, v session variable, f parameterless function.
+    // The kind: c constant, v session variable, f parameterless function,
+    // t a column name that is text of a deterministic collation wherever it
+    // is (the translator writes a prefix test on it that PostgreSQL refuses
+    // under a nondeterministic collation).
     TPgResult names = Exec(cdp,
         "SELECT name, value::text, 'c' FROM _lumra_sys.platform_constants "
         "UNION ALL SELECT name, value_type, 'v' FROM _lumra_sys.session_variables "
-        "UNION ALL SELECT name, NULL, 'f' FROM _lumra_sys.bare_functions");
+        "UNION ALL SELECT name, NULL, 'f' FROM _lumra_sys.bare_functions "
+        "UNION ALL SELECT a.attname::text, NULL, 't' FROM pg_attribute a "
+        "JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+        "LEFT JOIN pg_collation l ON l.oid = a.attcollation "
+        "WHERE a.attnum > 0 AND NOT a.attisdropped AND c.relkind IN ('r', 'v', 'm', 'p', 'f') "
+        "AND n.nspname NOT IN ('pg_catalog', 'information_schema', 'pg_toast') "
+        "AND a.attname::text = lower(a.attname::text) GROUP BY a.attname "
+        "HAVING bool_and(a.atttypid IN ('text'::regtype, 'varchar'::regtype, 'bpchar'::regtype) "
+        "AND coalesce(l.collisdeterministic, false))");
     if (!names)
         return true;
     FBareNames.emplace();
     for (int row = 0; row < PQntuples(names.get()); ++row) {
         TSqlNameRegistry::TBareName entry;
         const QString kind = Text(names.get(), row, 2);
+        if (kind == QLatin1String("t")) {
+            FPlainTextColumns << Text(names.get(), row, 0);
+            continue;
+        }
         if (kind == QLatin1String("c")) {
             entry.kind = TSqlNameRegistry::TBareName::Constant;
             entry.sql = Text(names.get(), row, 1);
@@ -159,6 +175,7 @@ bool TSqlSession::ReadNames(cdp_t cdp)
         FBareNames->emplace_back(Text(names.get(), row, 0), entry);
         FRegistry->SetBareName(FBareNames->back().first, entry);
     }
+    FRegistry->SetPlainTextColumns(FPlainTextColumns);
     return false;
 }
 
@@ -174,8 +191,10 @@ std::shared_ptr<const TSqlTranslation> TSqlSession::Translate(cdp_t cdp, const Q
             bool learnt = false;
             if (LearnCalledFunctions(cdp, *translation, learnt))
                 return nullptr;
-            if (!learnt)
+            if (!learnt) {
+                ForgetPlainTextColumns(translation->collatedColumns);
                 return translation;
+            }
             FTranslator->ClearCache();
         } catch (const ESqlRoutineParameters& e) {
             // Once the parameters are known, the routine takes fewer arguments.
@@ -194,6 +213,18 @@ std::shared_ptr<const TSqlTranslation> TSqlSession::Translate(cdp_t cdp, const Q
     }
     Fail(cdp, KSE_SQL_TEXT_SYNTAX);
     return nullptr;
+}
+
+// A table the text creates may give a known name another collation: the
+// name is no longer taken for plain text, nor are the texts translated so.
+void TSqlSession::ForgetPlainTextColumns(const QStringList& names)
+{
+    if (names.isEmpty())
+        return;
+    for (const QString& name : names)
+        FPlainTextColumns.removeAll(name.toLower());
+    if (FRegistry->ForgetPlainTextColumns(names))
+        FTranslator->ClearCache();
 }
 
 // A routine that the text CALLs but the server holds as a function runs as

@@ -113,6 +113,7 @@ private:
     bool LoadNames(cdp_t cdp);
     bool ReadNames(cdp_t cdp);
     bool LearnCalledFunctions(cdp_t cdp, const TSqlTranslation& t, bool& learnt);
+    void ForgetPlainTextColumns(const QStringList& names);
     // A name for a statement not prepared yet; empty with the error set.
     QByteArray NewStatementName(cdp_t cdp);
     // Prepares a statement not prepared yet and sends next in the same round
@@ -145,6 +146,7 @@ private:
     // The system schema's bare names, the same for every application of
     // the login: read for its first translator, given to the next ones.
     std::optional<std::vector<std::pair<QString, TSqlNameRegistry::TBareName>>> FBareNames;
+    QStringList FPlainTextColumns; // read with them, as of the login
     std::unique_ptr<TSqlTranslator> FTranslator;
     QHash<QString, QByteArray> FStatements; // text and types -> server statement name
     struct TDescription {

@@ -97,3 +97,25 @@ void TSqlNameRegistry::SetCalledFunction(const QString& name)
     QWriteLocker lock(&FLock);
     FCalledFunctions.insert(name.toLower());
 }
+
+bool TSqlNameRegistry::IsPlainTextColumn(const QString& name) const
+{
+    QReadLocker lock(&FLock);
+    return FPlainTextColumns.contains(name.toLower());
+}
+
+void TSqlNameRegistry::SetPlainTextColumns(const QStringList& names)
+{
+    QWriteLocker lock(&FLock);
+    for (const QString& name : names)
+        FPlainTextColumns.insert(name.toLower());
+}
+
+bool TSqlNameRegistry::ForgetPlainTextColumns(const QStringList& names)
+{
+    QWriteLocker lock(&FLock);
+    bool known = false;
+    for (const QString& name : names)
+        known |= FPlainTextColumns.remove(name.toLower());
+    return known;
+}

@@ -76,6 +76,7 @@ struct TSqlTranslation {
     QList<TSqlHostVariable> hostVariables;
     std::vector<TSqlStatementText> statements;
     bool unprepared = false; // the text began with the byte 0xDC
+    QStringList collatedColumns; // columns its CREATE TABLEs give a collation of their own
 
     int HostVariableIndex(const QString& name) const;
 };
