@@ -1326,7 +1326,7 @@ TEST_F(KernelSql, PrefixTestAnswersAsBeginsWith)
     ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE predpony (v varchar(10), c char(6), t text, p text, "
                                 "s varchar(10) COLLATE _lumra_sys.csstring)"));
     for (const Case& c : cases)
-        ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO predpony VALUES ($1, $1, $1, $2, $1)",
+        ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO predpony VALUES ($1::text, $1::text, $1::text, $2::text, $1::text)",
                                {c.Value ? QVariant(QString::fromUtf8(c.Value)) : QVariant(QMetaType::fromType<QString>()),
                                 c.Prefix ? QVariant(QString::fromUtf8(c.Prefix)) : QVariant(QMetaType::fromType<QString>())}));
     kernel::TPgResult rows = kernel::Exec(Cdp,

@@ -98,7 +98,7 @@ const TCase DialectRows[] = {
     {"SELECT * FROM T WHERE a .= 'x' AND 'y' .= b", "SELECT * FROM t WHERE _lumra_sys.begins_with(a, 'x') AND _lumra_sys.begins_with('y', b)"},
     // A prefix test where both sides are plain text: literals, host variables, known columns.
     {"SELECT * FROM TOBJCT o WHERE o.TRIDA_OBJCT .= 'OBKO' AND (TRIDA_OBJCT) .= :<Trida AND 'OBKOEM' .= TRIDA_OBJCT",
-     "SELECT * FROM tobjct AS o WHERE starts_with(o.trida_objct, 'OBKO') AND starts_with((trida_objct), $1) "
+     "SELECT * FROM tobjct o WHERE starts_with(o.trida_objct, 'OBKO') AND starts_with((trida_objct), $1) "
      "AND starts_with('OBKOEM', trida_objct)"},
     {"SELECT * FROM TOBJCT WHERE TRIDA_OBJCT .= NAZEV_OBJCT OR TRIDA_OBJCT .= null OR TRIDA_OBJCT .= 'OB' + NAZEV_OBJCT",
      "SELECT * FROM tobjct WHERE _lumra_sys.begins_with(trida_objct, nazev_objct) "
