@@ -1223,7 +1223,7 @@ QString TSqlEmitter::Child(const TSqlExprPtr& e, int parentPrecedence)
 }
 
 // Under a deterministic collation "a begins with b" is starts_with, which
-// PostgreSQL estimates from the prefix and answers from a pattern index;
+// PostgreSQL estimates from the prefix (and may answer from an index);
 // begins_with compares under the arguments' collation (csistring: regardless
 // of case), where starts_with refuses a nondeterministic one.
 QString TSqlEmitter::TextTest(const QString& op, const TSqlExprPtr& a, const TSqlExprPtr& b) const
