@@ -119,7 +119,6 @@ bool TSqlSession::LoadNames(cdp_t cdp)
         return ReadNames(cdp);
     for (const auto& [name, entry] : *FBareNames)
         FRegistry->SetBareName(name, entry);
-    FRegistry->SetPlainTextColumns(FPlainTextColumns);
     return Ok(cdp);
 }
 
@@ -128,32 +127,17 @@ bool TSqlSession::ReadNames(cdp_t cdp)
     TPgResult present = Exec(cdp, "SELECT to_regclass('_lumra_sys.session_variables') IS NOT NULL");
     if (!present || Text(present.get(), 0, 0) != QLatin1String("t"))
         return Ok(cdp);
-    // The kind: c constant, v session variable, f parameterless function,
-    // t a column name that is text of a deterministic collation wherever it
-    // is (the translator writes a prefix test on it that PostgreSQL refuses
-    // under a nondeterministic collation).
+    // The kind: c constant, v session variable, f parameterless function.
     TPgResult names = Exec(cdp,
         "SELECT name, value::text, 'c' FROM _lumra_sys.platform_constants "
         "UNION ALL SELECT name, value_type, 'v' FROM _lumra_sys.session_variables "
-        "UNION ALL SELECT name, NULL, 'f' FROM _lumra_sys.bare_functions "
-        "UNION ALL SELECT a.attname::text, NULL, 't' FROM pg_attribute a "
-        "JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
-        "LEFT JOIN pg_collation l ON l.oid = a.attcollation "
-        "WHERE a.attnum > 0 AND NOT a.attisdropped AND c.relkind IN ('r', 'v', 'm', 'p', 'f') "
-        "AND n.nspname NOT IN ('pg_catalog', 'information_schema', 'pg_toast') "
-        "AND a.attname::text = lower(a.attname::text) GROUP BY a.attname "
-        "HAVING bool_and(a.atttypid IN ('text'::regtype, 'varchar'::regtype, 'bpchar'::regtype) "
-        "AND coalesce(l.collisdeterministic, false))");
+        "UNION ALL SELECT name, NULL, 'f' FROM _lumra_sys.bare_functions");
     if (!names)
         return true;
     FBareNames.emplace();
     for (int row = 0; row < PQntuples(names.get()); ++row) {
         TSqlNameRegistry::TBareName entry;
         const QString kind = Text(names.get(), row, 2);
-        if (kind == QLatin1String("t")) {
-            FPlainTextColumns << Text(names.get(), row, 0);
-            continue;
-        }
         if (kind == QLatin1String("c")) {
             entry.kind = TSqlNameRegistry::TBareName::Constant;
             entry.sql = Text(names.get(), row, 1);
@@ -175,7 +159,32 @@ bool TSqlSession::ReadNames(cdp_t cdp)
         FBareNames->emplace_back(Text(names.get(), row, 0), entry);
         FRegistry->SetBareName(FBareNames->back().first, entry);
     }
-    FRegistry->SetPlainTextColumns(FPlainTextColumns);
+    return false;
+}
+
+// The column names that are text of a deterministic collation wherever the
+// application's search path has them (the translator writes a prefix test
+// on them that PostgreSQL refuses under a nondeterministic collation): read
+// for the first prefix test that asks, not at the login (a branch has some
+// 12,000 columns).
+bool TSqlSession::ReadPlainTextColumns(cdp_t cdp)
+{
+    TPgResult columns = Exec(cdp,
+        "SELECT a.attname::text FROM pg_attribute a "
+        "JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+        "LEFT JOIN pg_collation l ON l.oid = a.attcollation "
+        "WHERE a.attnum > 0 AND NOT a.attisdropped AND c.relkind IN ('r', 'v', 'm', 'p', 'f') "
+        "AND n.nspname = ANY (current_schemas(true)) AND n.nspname <> 'pg_catalog' "
+        "AND a.attname::text = lower(a.attname::text) GROUP BY a.attname "
+        "HAVING bool_and(a.atttypid IN ('text'::regtype, 'varchar'::regtype, 'bpchar'::regtype) "
+        "AND coalesce(l.collisdeterministic, false))");
+    if (!columns)
+        return true;
+    QStringList names;
+    names.reserve(PQntuples(columns.get()));
+    for (int row = 0; row < PQntuples(columns.get()); ++row)
+        names << Text(columns.get(), row, 0);
+    FRegistry->SetPlainTextColumns(names);
     return false;
 }
 
@@ -191,6 +200,11 @@ std::shared_ptr<const TSqlTranslation> TSqlSession::Translate(cdp_t cdp, const Q
             bool learnt = false;
             if (LearnCalledFunctions(cdp, *translation, learnt))
                 return nullptr;
+            if (translation->asksPlainTextColumns) {
+                if (ReadPlainTextColumns(cdp))
+                    return nullptr;
+                learnt = true;
+            }
             if (!learnt) {
                 ForgetPlainTextColumns(translation->collatedColumns);
                 return translation;
@@ -219,11 +233,7 @@ std::shared_ptr<const TSqlTranslation> TSqlSession::Translate(cdp_t cdp, const Q
 // name is no longer taken for plain text, nor are the texts translated so.
 void TSqlSession::ForgetPlainTextColumns(const QStringList& names)
 {
-    if (names.isEmpty())
-        return;
-    for (const QString& name : names)
-        FPlainTextColumns.removeAll(name.toLower());
-    if (FRegistry->ForgetPlainTextColumns(names))
+    if (!names.isEmpty() && FRegistry->ForgetPlainTextColumns(names))
         FTranslator->ClearCache();
 }
 

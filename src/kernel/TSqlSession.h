@@ -112,6 +112,7 @@ private:
     void UseApplication(cdp_t cdp);
     bool LoadNames(cdp_t cdp);
     bool ReadNames(cdp_t cdp);
+    bool ReadPlainTextColumns(cdp_t cdp);
     bool LearnCalledFunctions(cdp_t cdp, const TSqlTranslation& t, bool& learnt);
     void ForgetPlainTextColumns(const QStringList& names);
     // A name for a statement not prepared yet; empty with the error set.
@@ -146,7 +147,6 @@ private:
     // The system schema's bare names, the same for every application of
     // the login: read for its first translator, given to the next ones.
     std::optional<std::vector<std::pair<QString, TSqlNameRegistry::TBareName>>> FBareNames;
-    QStringList FPlainTextColumns; // read with them, as of the login
     std::unique_ptr<TSqlTranslator> FTranslator;
     QHash<QString, QByteArray> FStatements; // text and types -> server statement name
     struct TDescription {

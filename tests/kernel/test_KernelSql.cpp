@@ -1344,26 +1344,33 @@ TEST_F(KernelSql, PrefixTestAnswersAsBeginsWith)
 }
 
 // A login takes for plain text the columns that are so in every table of
-// the server; a case-insensitive one, known at the login or made later by
-// the session, keeps the test regardless of case.
+// its search path, read at the first prefix test that a column decides; a
+// case-insensitive one, known then or made later by the session, keeps the
+// test regardless of case.
 TEST_F(KernelSql, PrefixTestFollowsTheColumnsCollation)
 {
     ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE tkateg (kod_kateg varchar(10) COLLATE _lumra_sys.csistring)"));
     ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO tkateg VALUES ('Faktura')"));
+    // Outside the application's search path: not the application's column.
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE SCHEMA cizi"));
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE cizi.tridy (trida_objct varchar(10) COLLATE _lumra_sys.csistring)"));
     cdp_t dalsi = Db.LoginSuperuser();
     ASSERT_FALSE(cd_Set_application_ex(dalsi, QStringLiteral("UCTO"), 0));
     const struct {
         const char* Text;
         const char* Count;
         const char* Test; // as the server is sent it
+        bool Reads;       // the columns
     } cases[] = {
-        {"SET :R = (SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT .= \"FA\")", "1", "starts_with(trida_objct, 'FA')"},
-        {"SET :R = (SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT .= \"fa\")", "0", "starts_with(trida_objct, 'fa')"},
-        {"SET :R = (SELECT count(*) FROM TKATEG WHERE KOD_KATEG .= \"fak\")", "1", "begins_with(kod_kateg, 'fak')"},
-        {"CREATE TABLE TRIDY (TRIDA_OBJCT CHAR(10) IGNORE_CASE)", nullptr, "COLLATE _lumra_sys.csistring"},
-        {"INSERT INTO TRIDY VALUES (\"OBKOEM\")", nullptr, "INSERT"},
-        {"SET :R = (SELECT count(*) FROM TRIDY WHERE TRIDA_OBJCT .= \"obko\")", "1", "begins_with(trida_objct, 'obko')"},
-        {"SET :R = (SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT .= \"FA\")", "1", "begins_with(trida_objct, 'FA')"},
+        {"SET :R = (SELECT count(*) FROM TOBJCT WHERE NAZEV_OBJCT .=. \"fakt\")", "1", "contains_text(nazev_objct, 'fakt')", false},
+        {"SET :R = (SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT .= \"F\" + \"A\")", "1", "begins_with(trida_objct, 'F' || 'A')", false},
+        {"SET :R = (SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT .= \"FA\")", "1", "starts_with(trida_objct, 'FA')", true},
+        {"SET :R = (SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT .= \"fa\")", "0", "starts_with(trida_objct, 'fa')", false},
+        {"SET :R = (SELECT count(*) FROM TKATEG WHERE KOD_KATEG .= \"fak\")", "1", "begins_with(kod_kateg, 'fak')", false},
+        {"CREATE TABLE TRIDY (TRIDA_OBJCT CHAR(10) IGNORE_CASE)", nullptr, "COLLATE _lumra_sys.csistring", false},
+        {"INSERT INTO TRIDY VALUES (\"OBKOEM\")", nullptr, "INSERT", false},
+        {"SET :R = (SELECT count(*) FROM TRIDY WHERE TRIDA_OBJCT .= \"obko\")", "1", "begins_with(trida_objct, 'obko')", false},
+        {"SET :R = (SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT .= \"FA\")", "1", "begins_with(trida_objct, 'FA')", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -1374,6 +1381,7 @@ TEST_F(KernelSql, PrefixTestFollowsTheColumnsCollation)
             EXPECT_FALSE(cd_SQL_host_execute(dalsi, QString::fromUtf8(c.Text), results, vars.Data(), vars.Count()));
         });
         EXPECT_TRUE(sent.contains(c.Test)) << sent.toStdString();
+        EXPECT_EQ(sent.contains("pg_attribute"), c.Reads);
         if (c.Count) {
             EXPECT_EQ(vars.Get("R"), QString::fromLatin1(c.Count));
         }

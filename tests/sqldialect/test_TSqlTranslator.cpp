@@ -504,4 +504,32 @@ TEST_F(SqlTranslatorTest, DefinitionWritesOfTheObjectTableAreMarked)
     }
 }
 
+// Before the kernel has read which columns are plain text, a prefix test
+// that a column's kind decides asks for them (and is begins_with meanwhile);
+// one that another side decides does not.
+TEST_F(SqlTranslatorTest, PrefixTestOnAColumnAsksForThePlainTextColumns)
+{
+    TSqlTranslator unread(std::make_shared<TSqlNameRegistry>());
+    const struct {
+        const char* Text;
+        bool Asks;
+    } cases[] = {
+        {"SELECT * FROM TOBJCT WHERE TRIDA_OBJCT .= 'OB'", true},
+        {"SELECT * FROM TOBJCT WHERE 'OBKOEM' .= (TRIDA_OBJCT)", true},
+        {"SELECT * FROM TOBJCT WHERE TRIDA_OBJCT .= NAZEV_OBJCT", true},
+        {"SELECT * FROM TOBJCT WHERE TRIDA_OBJCT .= 'OB' + NAZEV_OBJCT", false},
+        {"SELECT * FROM TOBJCT WHERE TRIDA_OBJCT .= null", false},
+        {"SELECT * FROM TOBJCT WHERE TRIDA_OBJCT .=. 'OB' OR 'OBKOEM' .= :<Trida", false},
+        {"SELECT * FROM TOBJCT WHERE 'OB' .= 'OBKO' AND TRIDA_OBJCT = 'OB'", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const auto t = unread.Translate(QString::fromUtf8(c.Text));
+        EXPECT_EQ(t->asksPlainTextColumns, c.Asks);
+        ASSERT_EQ(t->statements.size(), 1u);
+        EXPECT_FALSE(t->statements[0].sql.contains(QLatin1String("starts_with(trida_objct")));
+        EXPECT_FALSE(Translate(c.Text)->asksPlainTextColumns);
+    }
+}
+
 } // namespace

@@ -1230,13 +1230,17 @@ QString TSqlEmitter::TextTest(const QString& op, const TSqlExprPtr& a, const TSq
 {
     if (op == QLatin1String(".=."))
         return System("contains_text");
-    return IsPlainText(a) && IsPlainText(b) ? QStringLiteral("starts_with") : System("begins_with");
+    const std::optional<bool> left = IsPlainText(a), right = IsPlainText(b);
+    // A column not known yet decides: the kernel reads them and translates again.
+    if (left.value_or(true) && right.value_or(true) && !(left && right))
+        FResult->asksPlainTextColumns = true;
+    return left.value_or(false) && right.value_or(false) ? QStringLiteral("starts_with") : System("begins_with");
 }
 
 // Text compared by its characters: a literal, a host variable (a parameter
 // of the default collation), a local of a text type, a column the server
-// holds as such wherever it has it.
-bool TSqlEmitter::IsPlainText(const TSqlExprPtr& e) const
+// holds as such wherever it has it (none while the columns are not read).
+std::optional<bool> TSqlEmitter::IsPlainText(const TSqlExprPtr& e) const
 {
     switch (e->kind) {
     case TSqlExpr::String:

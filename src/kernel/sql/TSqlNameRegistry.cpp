@@ -98,24 +98,29 @@ void TSqlNameRegistry::SetCalledFunction(const QString& name)
     FCalledFunctions.insert(name.toLower());
 }
 
-bool TSqlNameRegistry::IsPlainTextColumn(const QString& name) const
+std::optional<bool> TSqlNameRegistry::IsPlainTextColumn(const QString& name) const
 {
     QReadLocker lock(&FLock);
-    return FPlainTextColumns.contains(name.toLower());
+    if (!FPlainTextColumns)
+        return std::nullopt;
+    return FPlainTextColumns->contains(name.toLower());
 }
 
 void TSqlNameRegistry::SetPlainTextColumns(const QStringList& names)
 {
     QWriteLocker lock(&FLock);
+    FPlainTextColumns.emplace();
     for (const QString& name : names)
-        FPlainTextColumns.insert(name.toLower());
+        FPlainTextColumns->insert(name.toLower());
 }
 
 bool TSqlNameRegistry::ForgetPlainTextColumns(const QStringList& names)
 {
     QWriteLocker lock(&FLock);
     bool known = false;
-    for (const QString& name : names)
-        known |= FPlainTextColumns.remove(name.toLower());
+    if (FPlainTextColumns) {
+        for (const QString& name : names)
+            known |= FPlainTextColumns->remove(name.toLower());
+    }
     return known;
 }

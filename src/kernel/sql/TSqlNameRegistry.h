@@ -29,8 +29,9 @@ public:
     // A routine that PostgreSQL holds as a function though the programs CALL it.
     bool IsCalledFunction(const QString& name) const;
     // A column name that is text compared by its characters (a deterministic
-    // collation) in every table and view that has it.
-    bool IsPlainTextColumn(const QString& name) const;
+    // collation) in every table and view that has it; none before the kernel
+    // read them (at the first prefix test that asks).
+    std::optional<bool> IsPlainTextColumn(const QString& name) const;
 
     void SetBareName(const QString& name, const TBareName& entry);
     void SetRoutineParameters(const QString& name, const QStringList& parameters);
@@ -46,5 +47,5 @@ private:
     QHash<QString, QString> FFunctions;
     QHash<QString, QStringList> FRoutines;
     QSet<QString> FCalledFunctions;
-    QSet<QString> FPlainTextColumns;
+    std::optional<QSet<QString>> FPlainTextColumns;
 };
