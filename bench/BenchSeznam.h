@@ -3,7 +3,8 @@
 // What the object-list benchmarks share: the list's first page read
 // through the kernel against the same page of a plain libpq cursor.
 #include "BenchServer.h"
-#include "kernel/sql/TSqlTranslator.h"
+#include "dbkit/TSQLQuovaConnection.h"
+#include "kernel/TSqlSession.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "platform/data/TField.h"
 
@@ -13,13 +14,14 @@
 
 namespace bench {
 
-// The list's own query with its order, as the dialect translates it: the
-// twin that runs exactly what the list runs.
+// The list's own query with its order, as the dialect translates it on the
+// list's login (which knows the server's plain text columns): the twin that
+// runs exactly what the list runs.
 inline QByteArray PrelozenyDotazSeznamu(TKWQuerySezDO& seznam)
 {
     const QString dialekt = seznam.CommandText() + QStringLiteral("\r\nORDER BY ") + seznam.Order();
-    TSqlTranslator translator;
-    const QByteArray select = translator.Translate(dialekt)->statements.front().sql.toUtf8();
+    const cdp_t cdp = seznam.Connection()->Handle();
+    const QByteArray select = kernel::TSqlSession::Of(cdp).Translate(cdp, dialekt)->statements.front().sql.toUtf8();
     std::fprintf(stderr, "libpq twin: %s\n", select.constData());
     return select;
 }

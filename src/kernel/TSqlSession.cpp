@@ -162,6 +162,32 @@ bool TSqlSession::ReadNames(cdp_t cdp)
     return false;
 }
 
+// The column names that are text of a deterministic collation wherever the
+// application's search path has them (the translator writes a prefix test
+// on them that PostgreSQL refuses under a nondeterministic collation): read
+// for the first prefix test that asks, not at the login (a branch has some
+// 12,000 columns).
+bool TSqlSession::ReadPlainTextColumns(cdp_t cdp)
+{
+    TPgResult columns = Exec(cdp,
+        "SELECT a.attname::text FROM pg_attribute a "
+        "JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = c.relnamespace "
+        "LEFT JOIN pg_collation l ON l.oid = a.attcollation "
+        "WHERE a.attnum > 0 AND NOT a.attisdropped AND c.relkind IN ('r', 'v', 'm', 'p', 'f') "
+        "AND n.nspname = ANY (current_schemas(true)) AND n.nspname <> 'pg_catalog' "
+        "AND a.attname::text = lower(a.attname::text) GROUP BY a.attname "
+        "HAVING bool_and(a.atttypid IN ('text'::regtype, 'varchar'::regtype, 'bpchar'::regtype) "
+        "AND coalesce(l.collisdeterministic, false))");
+    if (!columns)
+        return true;
+    QStringList names;
+    names.reserve(PQntuples(columns.get()));
+    for (int row = 0; row < PQntuples(columns.get()); ++row)
+        names << Text(columns.get(), row, 0);
+    FRegistry->SetPlainTextColumns(names);
+    return false;
+}
+
 std::shared_ptr<const TSqlTranslation> TSqlSession::Translate(cdp_t cdp, const QString& text)
 {
     // A translation may look names up, and the text may run on another
@@ -174,8 +200,15 @@ std::shared_ptr<const TSqlTranslation> TSqlSession::Translate(cdp_t cdp, const Q
             bool learnt = false;
             if (LearnCalledFunctions(cdp, *translation, learnt))
                 return nullptr;
-            if (!learnt)
+            if (translation->asksPlainTextColumns) {
+                if (ReadPlainTextColumns(cdp))
+                    return nullptr;
+                learnt = true;
+            }
+            if (!learnt) {
+                ForgetPlainTextColumns(translation->collatedColumns);
                 return translation;
+            }
             FTranslator->ClearCache();
         } catch (const ESqlRoutineParameters& e) {
             // Once the parameters are known, the routine takes fewer arguments.
@@ -194,6 +227,14 @@ std::shared_ptr<const TSqlTranslation> TSqlSession::Translate(cdp_t cdp, const Q
     }
     Fail(cdp, KSE_SQL_TEXT_SYNTAX);
     return nullptr;
+}
+
+// A table the text creates may give a known name another collation: the
+// name is no longer taken for plain text, nor are the texts translated so.
+void TSqlSession::ForgetPlainTextColumns(const QStringList& names)
+{
+    if (!names.isEmpty() && FRegistry->ForgetPlainTextColumns(names))
+        FTranslator->ClearCache();
 }
 
 // A routine that the text CALLs but the server holds as a function runs as

@@ -112,7 +112,9 @@ private:
     void UseApplication(cdp_t cdp);
     bool LoadNames(cdp_t cdp);
     bool ReadNames(cdp_t cdp);
+    bool ReadPlainTextColumns(cdp_t cdp);
     bool LearnCalledFunctions(cdp_t cdp, const TSqlTranslation& t, bool& learnt);
+    void ForgetPlainTextColumns(const QStringList& names);
     // A name for a statement not prepared yet; empty with the error set.
     QByteArray NewStatementName(cdp_t cdp);
     // Prepares a statement not prepared yet and sends next in the same round

@@ -1308,4 +1308,84 @@ TEST_F(KernelSql, LiteralsQuoteValues)
     }
 }
 
+// The dialect's ".=" on plain text is starts_with, elsewhere begins_with:
+// both forms answer alike on text of a deterministic collation, of every
+// text type, for these cases.
+TEST_F(KernelSql, PrefixTestAnswersAsBeginsWith)
+{
+    struct Case {
+        const char* Value;  // null: the null value
+        const char* Prefix; // null: the null value
+    };
+    const Case cases[] = {
+        {"OBKOEM", "OBKO"}, {"OBKOEM", "OBKOEM"}, {"OBKO", "OBKOEM"}, {"OBKOEM", ""}, {"", ""}, {"", "O"},
+        {nullptr, "OB"}, {"OBKOEM", nullptr}, {nullptr, ""}, {"obkoem", "OBKO"}, {"OBKOEM", "obko"},
+        {"OB  ", "OB "}, {"OB", "OB "}, {"OB ", "OB"}, {" OB", "OB"}, {"Čáp", "Čá"}, {"Čáp", "čá"}, {"Cap", "Čá"},
+        {"50%_x", "50%_"}, {"50%_x", "50%"}, {"a\\b", "a\\"}, {"ab", "a_"}, {"ab", "%"},
+    };
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE predpony (v varchar(10), c char(6), t text, p text, "
+                                "s varchar(10) COLLATE _lumra_sys.csstring)"));
+    for (const Case& c : cases)
+        ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO predpony VALUES ($1::text, $1::text, $1::text, $2::text, $1::text)",
+                               {c.Value ? QVariant(QString::fromUtf8(c.Value)) : QVariant(QMetaType::fromType<QString>()),
+                                c.Prefix ? QVariant(QString::fromUtf8(c.Prefix)) : QVariant(QMetaType::fromType<QString>())}));
+    kernel::TPgResult rows = kernel::Exec(Cdp,
+        "SELECT format('%L %L', v, p), x FROM predpony, LATERAL (VALUES "
+        "(_lumra_sys.begins_with(v, p) IS NOT DISTINCT FROM starts_with(v, p)), "
+        "(_lumra_sys.begins_with(c, p) IS NOT DISTINCT FROM starts_with(c, p)), "
+        "(_lumra_sys.begins_with(t, p) IS NOT DISTINCT FROM starts_with(t, p)), "
+        "(_lumra_sys.begins_with(s, p) IS NOT DISTINCT FROM starts_with(s, p)), "
+        "(_lumra_sys.begins_with(p, v) IS NOT DISTINCT FROM starts_with(p, v)), "
+        "(_lumra_sys.begins_with(p, c) IS NOT DISTINCT FROM starts_with(p, c))) AS shoda(x)");
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(PQntuples(rows.get()), int(std::size(cases)) * 6);
+    for (int row = 0; row < PQntuples(rows.get()); ++row)
+        EXPECT_EQ(kernel::Text(rows.get(), row, 1), QStringLiteral("t")) << kernel::Text(rows.get(), row, 0).toStdString();
+}
+
+// A login takes for plain text the columns that are so in every table of
+// its search path, read at the first prefix test that a column decides; a
+// case-insensitive one, known then or made later by the session, keeps the
+// test regardless of case.
+TEST_F(KernelSql, PrefixTestFollowsTheColumnsCollation)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE tkateg (kod_kateg varchar(10) COLLATE _lumra_sys.csistring)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO tkateg VALUES ('Faktura')"));
+    // Outside the application's search path: not the application's column.
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE SCHEMA cizi"));
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE cizi.tridy (trida_objct varchar(10) COLLATE _lumra_sys.csistring)"));
+    cdp_t dalsi = Db.LoginSuperuser();
+    ASSERT_FALSE(cd_Set_application_ex(dalsi, QStringLiteral("UCTO"), 0));
+    const struct {
+        const char* Text;
+        const char* Count;
+        const char* Test; // as the server is sent it
+        bool Reads;       // the columns
+    } cases[] = {
+        {"SET :R = (SELECT count(*) FROM TOBJCT WHERE NAZEV_OBJCT .=. \"fakt\")", "1", "contains_text(nazev_objct, 'fakt')", false},
+        {"SET :R = (SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT .= \"F\" + \"A\")", "1", "begins_with(trida_objct, 'F' || 'A')", false},
+        {"SET :R = (SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT .= \"FA\")", "1", "starts_with(trida_objct, 'FA')", true},
+        {"SET :R = (SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT .= \"fa\")", "0", "starts_with(trida_objct, 'fa')", false},
+        {"SET :R = (SELECT count(*) FROM TKATEG WHERE KOD_KATEG .= \"fak\")", "1", "begins_with(kod_kateg, 'fak')", false},
+        {"CREATE TABLE TRIDY (TRIDA_OBJCT CHAR(10) IGNORE_CASE)", nullptr, "COLLATE _lumra_sys.csistring", false},
+        {"INSERT INTO TRIDY VALUES (\"OBKOEM\")", nullptr, "INSERT", false},
+        {"SET :R = (SELECT count(*) FROM TRIDY WHERE TRIDA_OBJCT .= \"obko\")", "1", "begins_with(trida_objct, 'obko')", false},
+        {"SET :R = (SELECT count(*) FROM TOBJCT WHERE TRIDA_OBJCT .= \"FA\")", "1", "begins_with(trida_objct, 'FA')", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        THostVars vars;
+        vars.Add("R", HV_OUTPUT, KT_STRING, 20);
+        uint32_t results[SQL_RESULT_COUNT];
+        const QByteArray sent = test::Traced(dalsi, [&] {
+            EXPECT_FALSE(cd_SQL_host_execute(dalsi, QString::fromUtf8(c.Text), results, vars.Data(), vars.Count()));
+        });
+        EXPECT_TRUE(sent.contains(c.Test)) << sent.toStdString();
+        EXPECT_EQ(sent.contains("pg_attribute"), c.Reads);
+        if (c.Count) {
+            EXPECT_EQ(vars.Get("R"), QString::fromLatin1(c.Count));
+        }
+    }
+}
+
 } // namespace

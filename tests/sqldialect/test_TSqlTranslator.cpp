@@ -44,6 +44,9 @@ protected:
                                         QStringLiteral("skupina"), QStringLiteral("skript"), QStringLiteral("rodic")});
         registry->SetRoutineParameters(QStringLiteral("mz_vysledek"),
                                        {QStringLiteral("id"), QStringLiteral("kod"), QStringLiteral("vysledek")});
+        // Text columns of a deterministic collation, as the kernel reads them
+        // from the server (obj_name of OBJTAB is case-insensitive, not among them).
+        registry->SetPlainTextColumns({QStringLiteral("trida_objct"), QStringLiteral("trida_udotr")});
         FTranslator = std::make_unique<TSqlTranslator>(registry);
     }
 
@@ -93,6 +96,13 @@ const TCase DialectRows[] = {
      "SELECT a AS orders, b AS inner_x, c AS intersection, d AS \"příjmení\", e AS \"where\" FROM t WHERE a = 1"},
     // Expressions
     {"SELECT * FROM T WHERE a .= 'x' AND 'y' .= b", "SELECT * FROM t WHERE _lumra_sys.begins_with(a, 'x') AND _lumra_sys.begins_with('y', b)"},
+    // A prefix test where both sides are plain text: literals, host variables, known columns.
+    {"SELECT * FROM TOBJCT o WHERE o.TRIDA_OBJCT .= 'OBKO' AND (TRIDA_OBJCT) .= :<Trida AND 'OBKOEM' .= TRIDA_OBJCT",
+     "SELECT * FROM tobjct o WHERE starts_with(o.trida_objct, 'OBKO') AND starts_with((trida_objct), $1) "
+     "AND starts_with('OBKOEM', trida_objct)"},
+    {"SELECT * FROM TOBJCT WHERE TRIDA_OBJCT .= NAZEV_OBJCT OR TRIDA_OBJCT .= null OR TRIDA_OBJCT .= 'OB' + NAZEV_OBJCT",
+     "SELECT * FROM tobjct WHERE _lumra_sys.begins_with(trida_objct, nazev_objct) "
+     "OR _lumra_sys.begins_with(trida_objct, NULL) OR _lumra_sys.begins_with(trida_objct, 'OB' || nazev_objct)"},
     {"SELECT * FROM T WHERE a .=. \"z\"", "SELECT * FROM t WHERE _lumra_sys.contains_text(a, 'z')"},
     {"SELECT * FROM T WHERE x = null AND x <> null AND y=NULL AND NULL = z AND w != NULL",
      "SELECT * FROM t WHERE x IS NULL AND x IS NOT NULL AND y IS NULL AND z IS NULL AND w IS NOT NULL"},
@@ -353,7 +363,7 @@ const TCase ProgramTexts[] = {
      "AND id_objct = id_dokla_dokob AND trida_objct = trida_udotr) AS pocet_radku_udotr, "
      "mnoz_okolo_pro_radek_dokov(trida_udotr, $1, 'P', FALSE) AS mnoz_pozad_udotr, "
      "mnoz_okolo_pro_radek_dokov(trida_udotr, $1, 'S', FALSE) AS mnoz_skut_udotr, nutny_udotr FROM tudotr "
-     "WHERE ucel_dodav_udotr = $2) AS _d1 WHERE NOT (_lumra_sys.begins_with(trida_udotr, 'OBDODL')) "
+     "WHERE ucel_dodav_udotr = $2) AS _d1 WHERE NOT (starts_with(trida_udotr, 'OBDODL')) "
      "AND (mnoz_pozad_udotr <> 0 OR mnoz_skut_udotr <> 0 OR nutny_udotr)"},
     {"SELECT USER\r\n  CISLO_OBJCT, VYSTAVEN_DOKLA, MNOZ_DOKOB, \r\n  CASTKA_ZAKL_DOKOB, CASTKA_DPH_DOKOB, DAT_VZNIK_OBJCT, "
      "ID_DOKLA, ID_DOKOB\r\nfrom \r\n  TDOKOB, TDOKLA, TOBJCT\r\nwhere \r\n  ID_DOKOV_DOKOB=:<IdDokov and \r\n"
@@ -380,7 +390,7 @@ const TCase ProgramTexts[] = {
      "SELECT * FROM tdokov WHERE doporuceni_dokov = 'SKL' AND NOT (stav_objed_dokov IN ('X', 'V')) "
      "AND (id_dolis_dokov IS NULL AND stav_objed_dokov <> 'X') AND ucel_dodavky_dokov = 'A\"B''C'"},
     {"SELECT * FROM Qdokov_obs_objvyr WHERE ID_OBJED_DOKOV = 77 and STAV_OBJED_DOKOV<>\"X\"", "SELECT * FROM qdokov_obs_objvyr WHERE id_objed_dokov = 77 AND stav_objed_dokov <> 'X'"},
-    {"SELECT * FROM TDOKOV WHERE not (TRIDA_UDOTR .= \"OBDOSK\")", "SELECT * FROM tdokov WHERE NOT (_lumra_sys.begins_with(trida_udotr, 'OBDOSK'))"},
+    {"SELECT * FROM TDOKOV WHERE not (TRIDA_UDOTR .= \"OBDOSK\")", "SELECT * FROM tdokov WHERE NOT (starts_with(trida_udotr, 'OBDOSK'))"},
     {"DROP IF EXISTS FRONT_OBJECT CICEN_X1_Import IN CATEG_PGMSRC",
      "SELECT _lumra_sys.drop_front_object(_lumra_sys.current_application(), 'CICEN_X1_Import', 4, TRUE)"},
     {"CREATE IF NOT EXISTS FRONT_OBJECT CICEN_X1_Import IN CATEG_PGMSRC AS \"xxx\"",
@@ -491,6 +501,34 @@ TEST_F(SqlTranslatorTest, DefinitionWritesOfTheObjectTableAreMarked)
         ASSERT_EQ(plain->statements.size(), 1u);
         EXPECT_FALSE(plain->statements[0].definitions);
         EXPECT_FALSE(plain->statements[0].sql.contains(QLatin1String("RETURNING")));
+    }
+}
+
+// Before the kernel has read which columns are plain text, a prefix test
+// that a column's kind decides asks for them (and is begins_with meanwhile);
+// one that another side decides does not.
+TEST_F(SqlTranslatorTest, PrefixTestOnAColumnAsksForThePlainTextColumns)
+{
+    TSqlTranslator unread(std::make_shared<TSqlNameRegistry>());
+    const struct {
+        const char* Text;
+        bool Asks;
+    } cases[] = {
+        {"SELECT * FROM TOBJCT WHERE TRIDA_OBJCT .= 'OB'", true},
+        {"SELECT * FROM TOBJCT WHERE 'OBKOEM' .= (TRIDA_OBJCT)", true},
+        {"SELECT * FROM TOBJCT WHERE TRIDA_OBJCT .= NAZEV_OBJCT", true},
+        {"SELECT * FROM TOBJCT WHERE TRIDA_OBJCT .= 'OB' + NAZEV_OBJCT", false},
+        {"SELECT * FROM TOBJCT WHERE TRIDA_OBJCT .= null", false},
+        {"SELECT * FROM TOBJCT WHERE TRIDA_OBJCT .=. 'OB' OR 'OBKOEM' .= :<Trida", false},
+        {"SELECT * FROM TOBJCT WHERE 'OB' .= 'OBKO' AND TRIDA_OBJCT = 'OB'", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const auto t = unread.Translate(QString::fromUtf8(c.Text));
+        EXPECT_EQ(t->asksPlainTextColumns, c.Asks);
+        ASSERT_EQ(t->statements.size(), 1u);
+        EXPECT_FALSE(t->statements[0].sql.contains(QLatin1String("starts_with(trida_objct")));
+        EXPECT_FALSE(Translate(c.Text)->asksPlainTextColumns);
     }
 }
 

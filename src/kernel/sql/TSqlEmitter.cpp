@@ -573,6 +573,7 @@ QString TSqlEmitter::CreateTable(const TSqlStatement& s, QStringList& indexes)
             if (collation.isEmpty())
                 Fail(s.offset, QStringLiteral("neznámé řazení %1").arg(c.collation));
             item += QStringLiteral(" COLLATE ") + collation;
+            FResult->collatedColumns << c.name.text;
         }
         if (c.defaultValue)
             item += QStringLiteral(" DEFAULT ") + Expr(c.defaultValue);
@@ -1221,6 +1222,47 @@ QString TSqlEmitter::Child(const TSqlExprPtr& e, int parentPrecedence)
     return precedence < parentPrecedence ? QLatin1Char('(') + text + QLatin1Char(')') : text;
 }
 
+// Under a deterministic collation "a begins with b" is starts_with, which
+// PostgreSQL estimates from the prefix (and may answer from an index);
+// begins_with compares under the arguments' collation (csistring: regardless
+// of case), where starts_with refuses a nondeterministic one.
+QString TSqlEmitter::TextTest(const QString& op, const TSqlExprPtr& a, const TSqlExprPtr& b) const
+{
+    if (op == QLatin1String(".=."))
+        return System("contains_text");
+    const std::optional<bool> left = IsPlainText(a), right = IsPlainText(b);
+    // A column not known yet decides: the kernel reads them and translates again.
+    if (left.value_or(true) && right.value_or(true) && !(left && right))
+        FResult->asksPlainTextColumns = true;
+    return left.value_or(false) && right.value_or(false) ? QStringLiteral("starts_with") : System("begins_with");
+}
+
+// Text compared by its characters: a literal, a host variable (a parameter
+// of the default collation), a local of a text type, a column the server
+// holds as such wherever it has it (none while the columns are not read).
+std::optional<bool> TSqlEmitter::IsPlainText(const TSqlExprPtr& e) const
+{
+    switch (e->kind) {
+    case TSqlExpr::String:
+    case TSqlExpr::HostVariable:
+        return true;
+    case TSqlExpr::Paren:
+        return IsPlainText(e->args[0]);
+    case TSqlExpr::Column: {
+        const QString& name = e->path.back().text;
+        if (e->path.size() == 1) {
+            if (!LocalType(name).isNull())
+                return IsText(e);
+            if (FRegistry.BareName(name))
+                return false;
+        }
+        return FRegistry.IsPlainTextColumn(name);
+    }
+    default:
+        return false;
+    }
+}
+
 bool TSqlEmitter::IsText(const TSqlExprPtr& e) const
 {
     switch (e->kind) {
@@ -1346,8 +1388,7 @@ QString TSqlEmitter::Binary(const TSqlExpr& e)
     }
     if (e.op == QLatin1String(".=") || e.op == QLatin1String(".=.")) {
         const QString left = Expr(a);
-        return QStringLiteral("%1(%2, %3)")
-            .arg(System(e.op == QLatin1String(".=") ? "begins_with" : "contains_text"), left, Expr(b));
+        return QStringLiteral("%1(%2, %3)").arg(TextTest(e.op, a, b), left, Expr(b));
     }
     QString op = e.op;
     int precedence = Precedence(e);

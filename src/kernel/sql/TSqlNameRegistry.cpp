@@ -97,3 +97,30 @@ void TSqlNameRegistry::SetCalledFunction(const QString& name)
     QWriteLocker lock(&FLock);
     FCalledFunctions.insert(name.toLower());
 }
+
+std::optional<bool> TSqlNameRegistry::IsPlainTextColumn(const QString& name) const
+{
+    QReadLocker lock(&FLock);
+    if (!FPlainTextColumns)
+        return std::nullopt;
+    return FPlainTextColumns->contains(name.toLower());
+}
+
+void TSqlNameRegistry::SetPlainTextColumns(const QStringList& names)
+{
+    QWriteLocker lock(&FLock);
+    FPlainTextColumns.emplace();
+    for (const QString& name : names)
+        FPlainTextColumns->insert(name.toLower());
+}
+
+bool TSqlNameRegistry::ForgetPlainTextColumns(const QStringList& names)
+{
+    QWriteLocker lock(&FLock);
+    bool known = false;
+    if (FPlainTextColumns) {
+        for (const QString& name : names)
+            known |= FPlainTextColumns->remove(name.toLower());
+    }
+    return known;
+}

@@ -28,10 +28,16 @@ public:
     std::optional<QStringList> RoutineParameters(const QString& name) const;
     // A routine that PostgreSQL holds as a function though the programs CALL it.
     bool IsCalledFunction(const QString& name) const;
+    // A column name that is text compared by its characters (a deterministic
+    // collation) in every table and view that has it; none before the kernel
+    // read them (at the first prefix test that asks).
+    std::optional<bool> IsPlainTextColumn(const QString& name) const;
 
     void SetBareName(const QString& name, const TBareName& entry);
     void SetRoutineParameters(const QString& name, const QStringList& parameters);
     void SetCalledFunction(const QString& name);
+    void SetPlainTextColumns(const QStringList& names);
+    bool ForgetPlainTextColumns(const QStringList& names); // whether any was known
 
 private:
     void AddBuiltins();
@@ -41,4 +47,5 @@ private:
     QHash<QString, QString> FFunctions;
     QHash<QString, QStringList> FRoutines;
     QSet<QString> FCalledFunctions;
+    std::optional<QSet<QString>> FPlainTextColumns;
 };

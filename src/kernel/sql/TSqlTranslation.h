@@ -76,6 +76,8 @@ struct TSqlTranslation {
     QList<TSqlHostVariable> hostVariables;
     std::vector<TSqlStatementText> statements;
     bool unprepared = false; // the text began with the byte 0xDC
+    QStringList collatedColumns; // columns its CREATE TABLEs give a collation of their own
+    bool asksPlainTextColumns = false; // a prefix test named a column before they were read
 
     int HostVariableIndex(const QString& name) const;
 };
