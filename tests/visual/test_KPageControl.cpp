@@ -1,4 +1,5 @@
 #include "visual/controls/KPageControl.h"
+#include "visual/controls/KPrepinaniStranek.h"
 
 #include "common/QtPrint.h"
 #include "nonvisual/framework/ExceptLumravia.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
+#include <tuple>
 
 namespace {
 
@@ -224,6 +226,36 @@ TEST_F(KPageControlTest, CtrlTabAndCtrlPageDownSwitchFromInside)
         kde->setFocus();
         QTest::keyClick(kde, k.Klavesa, k.Mod);
         EXPECT_EQ(pc.ActivePage(), pages[k.Stranka]);
+    }
+}
+
+// A plain page control given the same keys skips a hidden tab too, where
+// Qt's own Ctrl+Tab showed the hidden page with no tab selected.
+TEST(PrepinaniStranekTest, APlainPageControlSkipsItsHiddenTabs)
+{
+    QTabWidget stranky;
+    PrepinejStrankyKlavesami(stranky);
+    QList<QLineEdit*> pole;
+    for (const char* nazev : {"E-mail", "Možnosti", "Přehled adresátů", "Souvisí"}) {
+        pole << new QLineEdit;
+        stranky.addTab(pole.back(), QString::fromUtf8(nazev));
+    }
+    stranky.setTabVisible(2, false);
+    stranky.show();
+    stranky.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&stranky));
+    for (const auto& [klavesa, mod, stranka] :
+         {std::tuple{Qt::Key_Tab, Qt::KeyboardModifiers(Qt::ControlModifier), 1},
+          std::tuple{Qt::Key_Tab, Qt::KeyboardModifiers(Qt::ControlModifier), 3},
+          std::tuple{Qt::Key_Tab, Qt::KeyboardModifiers(Qt::ControlModifier), 0},
+          std::tuple{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 3},
+          std::tuple{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},
+          std::tuple{Qt::Key_PageDown, Qt::KeyboardModifiers(Qt::ControlModifier), 3}}) {
+        SCOPED_TRACE(testing::Message() << klavesa << " to " << stranka);
+        QLineEdit* kde = pole[stranky.currentIndex()];
+        kde->setFocus();
+        QTest::keyClick(kde, klavesa, mod);
+        EXPECT_EQ(stranky.currentIndex(), stranka);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "visual/controls/KPrepinaniStranek.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QTabWidget>
 
@@ -50,4 +51,25 @@ bool PrepniStranku(QTabWidget& stranky, const QKeyEvent& klavesa)
         }
     }
     return true;
+}
+
+namespace {
+
+class TPrepinaniStranek final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* cil, QEvent* udalost) override
+    {
+        auto* stranky = qobject_cast<QTabWidget*>(cil);
+        return udalost->type() == QEvent::KeyPress && stranky
+               && PrepniStranku(*stranky, *static_cast<QKeyEvent*>(udalost));
+    }
+};
+
+} // namespace
+
+void PrepinejStrankyKlavesami(QTabWidget& stranky)
+{
+    stranky.installEventFilter(new TPrepinaniStranek(&stranky));
 }

@@ -14,3 +14,6 @@ QTabWidget* StrankyKolem(QWidget* widget);
 bool JeKlavesaStranky(const QKeyEvent& klavesa);
 // Switches the page by the key; false when it is not one of them.
 bool PrepniStranku(QTabWidget& stranky, const QKeyEvent& klavesa);
+// Makes a plain page control switch its pages by these keys when a control
+// inside leaves them (Qt's own Ctrl+Tab goes to hidden tabs too).
+void PrepinejStrankyKlavesami(QTabWidget& stranky);

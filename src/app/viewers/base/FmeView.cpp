@@ -33,6 +33,7 @@
 #include "visual/actions/TKActCinnost.h"
 #include "visual/actions/TKPopiskaOkna.h"
 #include "visual/controls/KMemo.h"
+#include "visual/controls/KPrepinaniStranek.h"
 #include "visual/controls/TKDBRichEdit.h"
 #include "visual/dialogs/TCopyMoveDialog.h"
 #include "visual/dialogs/TDeleteDialog.h"
@@ -203,6 +204,7 @@ TFmView::TFmView(QWidget* owner, const QString& kodTridyVieweru, bool zalozkaTex
     rozvrh->addLayout(znacky);
     FPgCtrViewObjct = new QTabWidget(this);
     FPgCtrViewObjct->setObjectName(QStringLiteral("PgCtrViewObjct"));
+    PrepinejStrankyKlavesami(*FPgCtrViewObjct);
     rozvrh->addWidget(FPgCtrViewObjct);
     VytvorZalozky(zalozkaText, panelProcesu, text);
     VytvorAkce();
