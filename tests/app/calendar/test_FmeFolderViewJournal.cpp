@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -124,8 +125,9 @@ TEST_F(FmeFolderViewJournalTest, AnOpeningArrivesByTheEventAndRunsUntilNow)
     EXPECT_TRUE(okno->Pohled->BeziDoTed());
     EXPECT_DOUBLE_EQ(Radky()[0].SubRecords[0].DateTo, ted);
 
-    // The timer's rebuild moves the running end though the count stays.
-    ted += 5.0 / 24 / 60;
+    // The timer's rebuild moves the running end though the count stays (on
+    // the opening's day: past midnight a running entry shows its first hour).
+    ted += std::min(5.0 / 24 / 60, (DateOf(ted) + 1 - ted) / 2);
     okno->Pohled->TimeAxis()->ActualTimeTick();
     EXPECT_DOUBLE_EQ(Radky()[0].SubRecords[0].DateTo, ted);
 
