@@ -107,16 +107,20 @@ ALTER TABLE TEMPOT ENABLE ROW LEVEL SECURITY;
 CREATE POLICY vlastni ON TEMPOT FOR ALL USING (ID_UZIVA_EMPOT = Dej_Id_Uziv())
     WITH CHECK (ID_UZIVA_EMPOT = Dej_Id_Uziv());
 
--- A read receipt is due: the mail asks for one, is not a draft, was not
--- written by this user, and the user has not dealt with it yet.
+-- A read receipt is due: the mail, which the user may read, asks for one,
+-- is not a draft, was not written by this user, and the user has not dealt
+-- with it yet. Read as the owner, the read right asked only of a mail that
+-- asks: the row policies of the mail's tables asked the user's rights in
+-- each of its statements at every load of the mail viewer.
 CREATE FUNCTION Vybudit_Potvrzeni(IdEmail bigint) RETURNS boolean
-LANGUAGE plpgsql STABLE AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
 BEGIN
     RETURN coalesce((SELECT m.INFO_OPEN_EMAIL > 0 AND NOT m.DRAFT_EMAIL
                          AND (m.SOURCE_EMAIL IN ('I', 'F') OR o.ID_AUTOR_OBJCT IS DISTINCT FROM Dej_Id_Uziv())
                      FROM TEMAIL m JOIN TOBJCT o ON o.ID_OBJCT = m.ID_EMAIL
                      WHERE m.ID_EMAIL = IdEmail), false)
-       AND NOT EXISTS (SELECT 1 FROM TEMPOT WHERE ID_EMAIL_EMPOT = IdEmail AND ID_UZIVA_EMPOT = Dej_Id_Uziv());
+       AND NOT EXISTS (SELECT 1 FROM TEMPOT WHERE ID_EMAIL_EMPOT = IdEmail AND ID_UZIVA_EMPOT = Dej_Id_Uziv())
+       AND coalesce(Pravo_Objct_Uziv(IdEmail, 'R'), false);
 END $$;
 
 -- The relations of a mail that the logged-in user sees, each from the
@@ -127,7 +131,10 @@ END $$;
 -- once for each relation's other side, and only where there are relations
 -- (a top administrator reads every object): the policy asked the user's
 -- rights again in every statement for both sides of each relation, about
--- two milliseconds of each opening of a mail with five relations.
+-- two milliseconds of each opening of a mail with five relations. The
+-- names are subqueries of the kept plan: where nearly every relation leads
+-- to one holder (a firm's InBox notices to its few users), the plan took a
+-- join for a read of the whole object table.
 CREATE FUNCTION Ctene_Vazby_Zasilky(IdEmail bigint)
 RETURNS TABLE (Vazba bigint, StranaA boolean, Typ integer, DoKdy timestamp, Druhy bigint, TridaDruheho text,
                NazevDruheho text)
@@ -136,14 +143,13 @@ LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT SET plan_c
 BEGIN
     RETURN QUERY
         SELECT v.ID_VAZBY, v.Strana_A, v.ID_ROLES_VAZBY, v.DT_VALID_VAZBY, v.ID_DRUHE, v.TRIDA_DRUHE::text,
-               o.NAZEV_OBJCT::text
+               (SELECT o.NAZEV_OBJCT FROM TOBJCT o WHERE o.ID_OBJCT = v.ID_DRUHE)::text
         FROM (SELECT ID_VAZBY, true AS Strana_A, ID_ROLES_VAZBY, DT_VALID_VAZBY, ID_B_VAZBY AS ID_DRUHE,
                      TRIDA_B_VAZBY AS TRIDA_DRUHE
               FROM TVAZBY WHERE ID_A_VAZBY = IdEmail
               UNION ALL
               SELECT ID_VAZBY, false, ID_ROLES_VAZBY, DT_VALID_VAZBY, ID_A_VAZBY, TRIDA_A_VAZBY
               FROM TVAZBY WHERE ID_B_VAZBY = IdEmail) v
-        JOIN TOBJCT o ON o.ID_OBJCT = v.ID_DRUHE
         WHERE (SELECT Je_Top_Admin())
            OR ((SELECT Pravo_Objct_Uziv(IdEmail, 'R')) AND Pravo_Objct_Uziv(v.ID_DRUHE, 'R'));
 END $$;

@@ -13,7 +13,10 @@
 -- once for each relation's other side, and only where there are relations
 -- (a top administrator reads every object): the policy asked the user's
 -- rights again in every statement for both sides of each relation, about
--- two milliseconds of each opening of a mail with five relations.
+-- two milliseconds of each opening of a mail with five relations. The
+-- names are subqueries of the kept plan: where nearly every relation leads
+-- to one holder (a firm's InBox notices to its few users), the plan took a
+-- join for a read of the whole object table.
 CREATE OR REPLACE FUNCTION Ctene_Vazby_Zasilky(IdEmail bigint)
 RETURNS TABLE (Vazba bigint, StranaA boolean, Typ integer, DoKdy timestamp, Druhy bigint, TridaDruheho text,
                NazevDruheho text)
@@ -22,14 +25,13 @@ LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT SET plan_c
 BEGIN
     RETURN QUERY
         SELECT v.ID_VAZBY, v.Strana_A, v.ID_ROLES_VAZBY, v.DT_VALID_VAZBY, v.ID_DRUHE, v.TRIDA_DRUHE::text,
-               o.NAZEV_OBJCT::text
+               (SELECT o.NAZEV_OBJCT FROM TOBJCT o WHERE o.ID_OBJCT = v.ID_DRUHE)::text
         FROM (SELECT ID_VAZBY, true AS Strana_A, ID_ROLES_VAZBY, DT_VALID_VAZBY, ID_B_VAZBY AS ID_DRUHE,
                      TRIDA_B_VAZBY AS TRIDA_DRUHE
               FROM TVAZBY WHERE ID_A_VAZBY = IdEmail
               UNION ALL
               SELECT ID_VAZBY, false, ID_ROLES_VAZBY, DT_VALID_VAZBY, ID_A_VAZBY, TRIDA_A_VAZBY
               FROM TVAZBY WHERE ID_B_VAZBY = IdEmail) v
-        JOIN TOBJCT o ON o.ID_OBJCT = v.ID_DRUHE
         WHERE (SELECT Je_Top_Admin())
            OR ((SELECT Pravo_Objct_Uziv(IdEmail, 'R')) AND Pravo_Objct_Uziv(v.ID_DRUHE, 'R'));
 END $$;

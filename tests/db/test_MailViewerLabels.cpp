@@ -202,9 +202,14 @@ TEST_F(MailViewerLabels, EachLoginSeesWhatItsRightsLetItRead)
     ASSERT_FALSE(test::Sql(Admin, "UPDATE TEMAIL SET FLAGS_EMAIL = FLAGS_EMAIL | 64 WHERE ID_EMAIL = $1", {datova}));
     Vazba("V_DATOVA", 4, datova, Firma);
 
-    // A mail the user may not read at all.
+    // Mails the user may not read at all: a draft with a relation, and a
+    // received one asking for a read receipt.
     const QString cizi = Skryty("OBKOEM", "Cizí");
     Vazba("V_CIZI", 4, cizi, Osoba);
+    const QString ciziPotvrzeni = Skryty("OBKOEM", "Cizí s potvrzením");
+    ASSERT_FALSE(test::Sql(Admin, "UPDATE TEMAIL SET SOURCE_EMAIL = 'I', DRAFT_EMAIL = false, INFO_OPEN_EMAIL = 1 "
+                                  "WHERE ID_EMAIL = $1",
+        {ciziPotvrzeni}));
 
     // The answers that differ from those of a mail with nothing around it.
     struct TCase {
@@ -252,6 +257,7 @@ TEST_F(MailViewerLabels, EachLoginSeesWhatItsRightsLetItRead)
          "vazbaplatnosti=V_CIZI typvazby=Zásilka ve schránce kontakt=Jana Nováková maexpiraci=t "
          "drzitel=Jana Nováková smiodeslat=t",
          ""},
+        {"unreadable, asking for a read receipt", ciziPotvrzeni, {}, {}, "potvrzeni=t smiodpovedet=t", ""},
     };
     const QString nic = QStringLiteral(
         "ukoly=f kalendar=f vazbaplatnosti=0 platnost=null typvazby=null kontakt=null prijemceneurcen=f potvrzeni=f "
