@@ -167,9 +167,11 @@ END $$;
 -- hold it; and whether the firm asks to name an unknown sender of a
 -- received mail at its close (OBKOEM/NUTIT_UPRESNENI "TRUE" or "ANO"). What
 -- comes from the relations comes from one read of those the user sees
--- (Ctene_Vazby_Zasilky); the plans are kept for the session by a setting
--- of its own, as the viewer's session plans its statements for their
--- values, which planned these at every load.
+-- (Ctene_Vazby_Zasilky), taken row by row: one statement over that read
+-- with the answers' subqueries cost its executor's start at every load,
+-- most mails having few relations. The plans are kept for the session by
+-- a setting of its own, as the viewer's session plans its statements for
+-- their values, which planned these at every load.
 CREATE PROCEDURE Dej_Stitky_Zasilky(IdEmail bigint, IdVazby bigint, INOUT Ukoly boolean DEFAULT NULL,
     INOUT Kalendar boolean DEFAULT NULL, INOUT VazbaPlatnosti bigint DEFAULT NULL,
     INOUT Platnost timestamp DEFAULT NULL, INOUT TypVazby text DEFAULT NULL, INOUT Kontakt text DEFAULT NULL,
@@ -178,29 +180,48 @@ CREATE PROCEDURE Dej_Stitky_Zasilky(IdEmail bigint, IdVazby bigint, INOUT Ukoly 
     INOUT Expirace timestamp DEFAULT NULL, INOUT Drzitel text DEFAULT NULL, INOUT JenAviza boolean DEFAULT NULL,
     INOUT NutitUpresneni boolean DEFAULT NULL)
 LANGUAGE plpgsql SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+DECLARE
+    v record;
+    typ integer;
 BEGIN
-    WITH v AS MATERIALIZED (SELECT * FROM Ctene_Vazby_Zasilky(IdEmail)),
-    kontakty AS (SELECT * FROM v WHERE v.TridaDruheho LIKE 'OBSU%'),
-    platnosti AS (SELECT coalesce((SELECT k.Vazba FROM kontakty k WHERE k.Vazba = IdVazby LIMIT 1),
-                                  (SELECT min(k.Vazba) FROM kontakty k), 0) AS Vazba)
-    SELECT f.Ukoly, f.Kalendar, f.PrijemceNeurcen, f.Fixovano, f.JenAviza, s.Vazba, p.DoKdy, p.NazevTypu,
-           p.NazevDruheho, e.Vazba IS NOT NULL, e.DoKdy, e.NazevDruheho
-        INTO Ukoly, Kalendar, PrijemceNeurcen, Fixovano, JenAviza, VazbaPlatnosti, Platnost, TypVazby, Kontakt,
-             MaExpiraci, Expirace, Drzitel
-        FROM (SELECT coalesce(bool_or(NOT v.StranaA AND v.Typ = 172), false) AS Ukoly,
-                     coalesce(bool_or(NOT v.StranaA AND v.Typ = 182), false) AS Kalendar,
-                     coalesce(bool_or(v.StranaA AND v.Typ = 15), false) AS PrijemceNeurcen,
-                     coalesce(bool_or(v.DoKdy > current_timestamp AND v.Typ NOT IN (171, 174, 4, 5, 6)), false)
-                         AS Fixovano,
-                     coalesce(bool_or(v.Typ = 171 AND v.DoKdy > current_timestamp), false) AS JenAviza
-              FROM v) f
-        CROSS JOIN platnosti s
-        LEFT JOIN LATERAL (SELECT k.DoKdy, coalesce(r.NAZEV_ROLES, '') AS NazevTypu, k.NazevDruheho
-                           FROM kontakty k LEFT JOIN TROLES r ON r.ID_ROLES = k.Typ
-                           WHERE k.Vazba = s.Vazba LIMIT 1) p ON true
-        LEFT JOIN LATERAL (SELECT k.Vazba, k.DoKdy, k.NazevDruheho FROM kontakty k
-                           WHERE k.StranaA AND k.Typ IN (4, 5)
-                           ORDER BY k.DoKdy DESC, k.Vazba LIMIT 1) e ON true;
+    Ukoly := false;
+    Kalendar := false;
+    PrijemceNeurcen := false;
+    Fixovano := false;
+    JenAviza := false;
+    VazbaPlatnosti := 0;
+    Platnost := NULL;
+    TypVazby := NULL;
+    Kontakt := NULL;
+    MaExpiraci := false;
+    Expirace := NULL;
+    Drzitel := NULL;
+    -- In the order of the relations' IDs: the oldest comes first.
+    FOR v IN SELECT * FROM Ctene_Vazby_Zasilky(IdEmail) ORDER BY Vazba LOOP
+        Ukoly := Ukoly OR (NOT v.StranaA AND v.Typ = 172);
+        Kalendar := Kalendar OR (NOT v.StranaA AND v.Typ = 182);
+        PrijemceNeurcen := PrijemceNeurcen OR (v.StranaA AND v.Typ = 15);
+        Fixovano := Fixovano OR coalesce(v.DoKdy > current_timestamp AND v.Typ NOT IN (171, 174, 4, 5, 6), false);
+        JenAviza := JenAviza OR coalesce(v.Typ = 171 AND v.DoKdy > current_timestamp, false);
+        CONTINUE WHEN v.TridaDruheho NOT LIKE 'OBSU%';
+        IF VazbaPlatnosti = 0 OR v.Vazba = IdVazby THEN
+            VazbaPlatnosti := v.Vazba;
+            typ := v.Typ;
+            Platnost := v.DoKdy;
+            Kontakt := v.NazevDruheho;
+        END IF;
+        -- The latest sent or received relation, one without a date the
+        -- latest of all.
+        IF v.StranaA AND v.Typ IN (4, 5)
+           AND (NOT MaExpiraci OR (Expirace IS NOT NULL AND (v.DoKdy IS NULL OR v.DoKdy > Expirace))) THEN
+            MaExpiraci := true;
+            Expirace := v.DoKdy;
+            Drzitel := v.NazevDruheho;
+        END IF;
+    END LOOP;
+    IF VazbaPlatnosti <> 0 THEN
+        TypVazby := coalesce((SELECT NAZEV_ROLES FROM TROLES WHERE ID_ROLES = typ), '');
+    END IF;
     Potvrzeni := Vybudit_Potvrzeni(IdEmail);
     Odpovedi := Dej_pocet_odpovedi_email(IdEmail);
     NutitUpresneni := coalesce(upper(btrim((SELECT HODNOTA_GLINF FROM TGLINF
