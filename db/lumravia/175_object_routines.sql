@@ -256,12 +256,15 @@ BEGIN
     END IF;
     -- A value change keeps the moment of editing as its end: its start
     -- (from when the value holds) may be moved back later. The start given
-    -- moves it back only (least() passes over a null).
+    -- moves it back only (least() passes over a null). The user is read
+    -- as Dej_Id_Uziv reads him, within the insert: every opening of a
+    -- viewer logs, and the call was one more routine entered.
     INSERT INTO TOBJES (ID_OBJES, ID_OBJCT_OBJES, TYPE_OBJES, SUBSYS_OBJES, EXCODE_OBJES, MESSAGE_OBJES, RESP_OBJES,
                         ROUTINE_OBJES, VALUE_OBJES, CLASSNAME_OBJES, COMPNAME_OBJES, ID_UZIVA_OBJES, DAT_OBJES,
                         DT_END_OBJES)
         VALUES (id, nullif(IdObjct, 0), left(Type, 1), left(SubSys, 10), left(ExCode, 20), Message, Resp,
-                left(Routine, 255), left(Value, 255), left(ClassName, 64), left(CompName, 64), Dej_Id_Uziv(),
+                left(Routine, 255), left(Value, 255), left(ClassName, 64), left(CompName, 64),
+                (SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower(session_user::text)),
                 least(localtimestamp(3), Zacatek), CASE WHEN left(Type, 1) = 'V' THEN localtimestamp(3) END);
     RETURN id;
 END $$;
