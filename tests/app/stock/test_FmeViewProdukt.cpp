@@ -34,6 +34,8 @@
 #include "app/stock/model/KKalkulace.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "visual/controls/KEditCisObj.h"
+#include "visual/controls/KPanely.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/trees/KRadkyStruktury.h"
 #include "app/stock/model/KKodKonfigurator.h"
 #include "app/stock/model/KKusovnik.h"
@@ -2833,6 +2835,7 @@ const char* const VolbyProduktu[] = {"ZPUS_ZDAN_PRODU", "SPEC_PROD_PRODU", "TYP_
 const char* const VolbyUlozene = "SELECT coalesce(ZPUS_ZDAN_PRODU, '-') || coalesce(SPEC_PROD_PRODU, '-') || "
                                  "coalesce(TYP_ZARUKY_PRODU, '-') FROM TPRODU WHERE ID_PRODU = $1";
 
+// The viewers of new products and assets.
 class NovyProduktTest : public NovyObjektTest {
 protected:
     void SetUp() override
@@ -2883,5 +2886,28 @@ TEST_F(NovyProduktTest, ANewProductStartsWithTheListsDefaults)
     const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Servis s výchozími volbami"));
     ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(Hodnota(VolbyUlozene, {id.toLongLong()}), QStringLiteral("ZZZ"));
+    delete prohlizec;
+}
+
+// A new asset starts in the store with the depreciation the lists start
+// with, and the form of evidence asked for offers the list's default.
+TEST_F(NovyProduktTest, ANewAssetStartsWithTheListsLocationAndDepreciation)
+{
+    int nabidnuta = -1; // D, U, V
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* volba = dynamic_cast<TRadioButtonForm*>(&okno))
+            nabidnuta = volba->RadioGroup()->ItemIndex();
+    };
+    runner->Odpovez(mrOk);
+    QPointer<TFmView> prohlizec = OtevriNovy(QStringLiteral("OBPRMJ"));
+    runner->OnZobrazeno = nullptr;
+    ASSERT_TRUE(Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(nabidnuta, 1);
+    const std::pair<const char*, const char*> pole[] = {{"TYP_UMISTENI_PREDM", "SK"}, {"FORMA_EVID_MAJET", "U"},
+        {"MET_ODP_UCET_MAJET", "C"}, {"MET_ODP_DANE_MAJET", "R"}, {"ODPIS_SKUP_MAJET", "01"}};
+    for (const auto& [jmeno, hodnota] : pole)
+        EXPECT_EQ(prohlizec->QueObjekt()->FieldByName(QLatin1String(jmeno))->AsString().trimmed(), QLatin1String(hodnota))
+            << jmeno;
+    prohlizec->Akce().ActCancelObjekt->trigger();
     delete prohlizec;
 }
