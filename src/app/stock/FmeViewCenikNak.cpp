@@ -188,7 +188,7 @@ void TFmViewCenikNak::TabShProduktyRefreshObsahu()
         else
             FProdukty->Obnov();
         if (novy)
-            FProdukty->NactiFormProperty(GetFormProperty());
+            FProdukty->NactiIni(GetFormProperty());
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("TabShProduktyRefreshObsahu"));
     }
@@ -233,7 +233,7 @@ void TFmViewCenikNak::PredvyplnNovyObjekt()
 void TFmViewCenikNak::DoClose(TCloseAction& action)
 {
     if (FProdukty) {
-        FProdukty->UlozFormProperty(GetFormProperty());
+        FProdukty->UlozIni(GetFormProperty());
         FProdukty->SetCenik(nullptr);
     }
     if (FExtCenik)
