@@ -961,13 +961,13 @@ TEST_F(CenikNakTest, AProductsListsShowItsPricesAndFollowTheRights)
 
     TFrameProduktCenikyNakup ramec;
     // Without the right to see purchase data: nothing to show or do.
-    ramec.SetUkazInfoNakup(false);
+    ramec.SetUkazInfo(false);
     ramec.SetProdukt(&produkt);
     EXPECT_FALSE(ramec.QueCeniky()->Active());
     for (const char* akce : {"ActNovyDodavatel", "ActNovaCena", "ActDelDodavatel", "ActDelCena", "ActViewNakCenik"})
         EXPECT_FALSE(ramec.Akce(akce)->isEnabled()) << akce;
 
-    ramec.SetUkazInfoNakup(true);
+    ramec.SetUkazInfo(true);
     ramec.SetProdukt(&produkt);
     ASSERT_TRUE(ramec.QueCeniky()->Active());
     EXPECT_EQ(ramec.QueCeniky()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(), QStringLiteral("Ceník Beta A"));
@@ -985,6 +985,15 @@ TEST_F(CenikNakTest, AProductsListsShowItsPricesAndFollowTheRights)
     EXPECT_EQ(ramec.QueCeniky()->TiskSestNadpis(), QStringLiteral("Dodavatelé produktu ") + produkt.Nazev());
     EXPECT_EQ(ramec.QueHistorie()->TiskSestNadpis(),
               QStringLiteral("Historie cen produktu \"%1\"\r\nu dodavatele \"Papírna Beta\"").arg(produkt.Nazev()));
+    // The supplier's page shows his own data of the product; the lists'
+    // width is kept in the frame's section.
+    ASSERT_NE(ramec.FrameCiziUdaje(), nullptr);
+    EXPECT_EQ(ramec.FrameCiziUdaje()->GetIdSubjektu(), dodavatel);
+    {
+        TKIniFile ini;
+        ramec.UlozIni(&ini);
+        EXPECT_TRUE(ini.ValueExists(QStringLiteral("TFrameProduktCenikyNakup"), QStringLiteral("PnlLeftWidth")));
+    }
 
     // Escape in the history drops a price being entered; the toolbar's first
     // item follows.

@@ -641,13 +641,27 @@ TEST_F(CenikProdTest, AProductsSaleListsRecalculateAndLetTheProductLeave)
     EXPECT_EQ(frame.LblOdberatel()->text(), QStringLiteral("Pekárna Delta"));
     EXPECT_TRUE(frame.EdOdberatel()->ReadOnly());
     EXPECT_EQ(frame.LblCenaPro()->text(), QStringLiteral("Cena pro odběratele :"));
-    EXPECT_TRUE(frame.PgCtrlCeniky()->isTabVisible(frame.PgCtrlCeniky()->indexOf(frame.TabShOdberUdaje())));
+    EXPECT_TRUE(frame.PgCtrlCeniky()->isTabVisible(frame.PgCtrlCeniky()->indexOf(frame.TabShCiziUdaje())));
+    frame.PgCtrlCeniky()->setCurrentWidget(frame.TabShCiziUdaje());
+    ASSERT_NE(frame.FrameCiziUdaje(), nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(frame.FrameCiziUdaje()->GetIdSubjektu(), odberatel);
+    frame.PgCtrlCeniky()->setCurrentIndex(0);
+    // The print titles name the product and the chosen list; the lists'
+    // width is kept in the frame's section.
+    EXPECT_EQ(frame.QueCeniky()->TiskSestNadpis(), QStringLiteral("Prodejní ceníky pro produkt ") + produkt.Nazev());
+    EXPECT_EQ(frame.QueHistorie()->TiskSestNadpis(),
+              QStringLiteral("Historie cen produktu \"%1\"\r\nv prodejním ceníku \"Velkoobchod\"").arg(produkt.Nazev()));
+    {
+        TKIniFile ini;
+        frame.UlozIni(&ini);
+        EXPECT_TRUE(ini.ValueExists(QStringLiteral("TFrameProduktCenikyProdej"), QStringLiteral("PnlLeftWidth")));
+    }
     // A list of many customers lets one be chosen; the history is on now.
     ASSERT_TRUE(ceniky->Locate(QStringLiteral("ID_OBJCT"), cenik.toLongLong(), {}));
     EXPECT_EQ(frame.LblOdberatel()->text(), QStringLiteral("<více odběratelů>"));
     EXPECT_FALSE(frame.EdOdberatel()->ReadOnly());
     EXPECT_EQ(frame.LblCenaPro()->text(), QStringLiteral("Cena pro zvoleného odběratele :"));
-    EXPECT_FALSE(frame.PgCtrlCeniky()->isTabVisible(frame.PgCtrlCeniky()->indexOf(frame.TabShOdberUdaje())));
+    EXPECT_FALSE(frame.PgCtrlCeniky()->isTabVisible(frame.PgCtrlCeniky()->indexOf(frame.TabShCiziUdaje())));
     EXPECT_EQ(frame.QueHistorie()->RecordCount(), 3);
     EXPECT_EQ(frame.QueHistorie()->FieldByName(QStringLiteral("DT_START_CNPOC"))->AsDateTime(),
               QDateTime(QDate(2020, 6, 1), QTime(9, 30)));
@@ -725,7 +739,7 @@ TEST_F(CenikProdTest, AProductsSaleListsRecalculateAndLetTheProductLeave)
     EXPECT_EQ(ceniky->RecordCount(), 1);
     // Without the sales information nothing is shown.
     Pg(QStringLiteral("CALL Cen_Vloz_CnPro_Cenu(%1, %2, 90)").arg(spot, cenik));
-    frame.SetInfoProdej(false);
+    frame.SetUkazInfo(false);
     frame.SetProdukt(&produkt);
     EXPECT_FALSE(ceniky->Active());
     EXPECT_FALSE(frame.Akce("ActNovyCenik")->isEnabled());
