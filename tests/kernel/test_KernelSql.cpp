@@ -1430,8 +1430,9 @@ TEST_F(KernelSql, PrefixTestOnAColumnCollatedSinceTheListWasRead)
         THostVars vars;
         vars.Add("R", HV_OUTPUT, KT_STRING, 20);
         tstmt handle = 0;
-        if (c.Prepared)
+        if (c.Prepared) {
             ASSERT_FALSE(cd_SQL_host_prepare(prvni, text, handle, vars.Data(), vars.Count()));
+        }
         const auto run = [&] {
             int count = 0;
             return c.Prepared ? cd_SQL_exec_prepared(prvni, handle, results, count)
