@@ -259,28 +259,24 @@ std::shared_ptr<const TSqlTranslation> Translated(cdp_t cdp, const QString& text
 // refused once another login, or a text sent as plain SQL, made a
 // case-insensitive column of that name after the login read them: its names
 // are no longer taken so. Outside a transaction the refused statement
-// changed nothing (it ran alone, or in its own transaction), so it runs once
-// more, translated afresh; the statements before it are not run again.
-// Inside a transaction the refusal failed the transaction, which no
+// changed nothing (it ran alone, or in its own transaction), so it is to
+// run once more, translated afresh; the statements before it are not run
+// again. Inside a transaction the refusal failed the transaction, which no
 // statement can take back: the caller hears it, and the texts after its
 // end are translated afresh (a savepoint around each such statement would
-// cost every one of them for a rare change of another's schema). Null when
-// the failure was none such or its statement is not to run again.
-std::shared_ptr<const TSqlTranslation> AfterPrefixTestRefusal(cdp_t cdp, const QString& text, const TSqlTranslation& t,
-                                                              uint64_t refusals, bool wasIdle)
+// cost every one of them for a rare change of another's schema).
+bool RunsAgainAfterRefusal(cdp_t cdp, const TSqlTranslation& t, uint64_t refusals, bool wasIdle)
 {
     TSqlSession& session = TSqlSession::Of(cdp);
     if (t.plainTextColumns.isEmpty() || session.PrefixTestRefusals() == refusals)
-        return nullptr;
+        return false;
     session.ForgetPlainTextColumns(t.plainTextColumns);
-    if (!wasIdle || PQtransactionStatus(cdp->Conn) != PQTRANS_IDLE)
-        return nullptr;
-    return Translated(cdp, text);
+    return wasIdle && PQtransactionStatus(cdp->Conn) == PQTRANS_IDLE;
 }
 
 // Runs the bound translation's statements in order; translation is its
-// owner, given the fresh one if a refused prefix test made one (of the same
-// text, so of the same statements and variables).
+// owner, given the fresh one when a refused statement runs again (of the
+// same text, so of the same statements and variables).
 bool ExecuteBound(cdp_t cdp, const QString& text, TBinding& binding, uint32_t* results, int* resultCount,
                   std::shared_ptr<const TSqlTranslation>& translation)
 {
@@ -293,11 +289,13 @@ bool ExecuteBound(cdp_t cdp, const QString& text, TBinding& binding, uint32_t* r
         const bool idle = PQtransactionStatus(cdp->Conn) == PQTRANS_IDLE;
         uint32_t outcome = 0;
         if (RunStatement(cdp, binding, binding.Translation->statements[size_t(n)], outcome)) {
-            auto again = retried ? nullptr : AfterPrefixTestRefusal(cdp, text, *binding.Translation, refusals, idle);
-            if (!again) {
+            if (retried || !RunsAgainAfterRefusal(cdp, *binding.Translation, refusals, idle)) {
                 AddStatementContext(cdp, text);
                 return true;
             }
+            auto again = Translated(cdp, text);
+            if (!again)
+                return true;
             translation = std::move(again);
             binding.Translation = translation.get();
             retried = true;
