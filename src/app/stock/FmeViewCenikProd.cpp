@@ -348,6 +348,9 @@ void TFmViewCenikProd::QueObjektBeforePost(TDataSet* dataSet)
 void TFmViewCenikProd::QueObjektNewRecord(TDataSet* dataSet)
 {
     TFmView::QueObjektNewRecord(dataSet);
+    // The rule's base and method start as the lists say: the method names
+    // the parameter.
+    VlozVychoziKlice(this, dataSet);
     if (TField* konec = dataSet->FindField(QStringLiteral("DAT_END_SMLOU")))
         konec->SetAsDateTime(ToQDateTime(KCenikNak::Neomezeno));
 }

@@ -750,6 +750,8 @@ bool TFmViewProdukt::ZkontrolujUlozeni()
 void TFmViewProdukt::QueObjektNewRecord(TDataSet* dataSet)
 {
     TFmView::QueObjektNewRecord(dataSet);
+    // Taxation, its specification and the warranty start as the lists say.
+    VlozVychoziKlice(this, dataSet);
     FCenaProdejni->VymazHodnotu();
     FPrevzate.reset();
 }
