@@ -4,6 +4,7 @@
 // through the kernel and through plain libpq, and a reporter that prints the
 // kernel's time beside its libpq twin's, measured in turn.
 #include "kernel/Kernel.h"
+#include "kernel/TSqlSession.h"
 #include "kernel/TLocalServer.h"
 #include "platform/DateUtils.h"
 #include "platform/Exception.h"
@@ -118,6 +119,15 @@ inline cdp_t KernelLogin()
     if (cd_Login(cdp, QString::fromLatin1(TLocalServer::SuperUser), password))
         std::fprintf(stderr, "login failed: %d\n", cd_Sz_error(cdp));
     return cdp;
+}
+
+// A dialect text as the login translates it: the kernel's translation
+// depends on what the login read of the server's columns (a prefix test on
+// plain text is starts_with), so a twin that runs it sends the client's
+// very statement.
+inline std::shared_ptr<const TSqlTranslation> PrekladPrihlaseni(cdp_t cdp, const QString& text)
+{
+    return kernel::TSqlSession::Of(cdp).Translate(cdp, text);
 }
 
 // The processor time this process has used so far, in seconds.

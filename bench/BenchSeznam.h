@@ -4,7 +4,6 @@
 // through the kernel against the same page of a plain libpq cursor.
 #include "BenchServer.h"
 #include "dbkit/TSQLQuovaConnection.h"
-#include "kernel/TSqlSession.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "platform/data/TField.h"
 
@@ -20,8 +19,7 @@ namespace bench {
 inline QByteArray PrelozenyDotazSeznamu(TKWQuerySezDO& seznam)
 {
     const QString dialekt = seznam.CommandText() + QStringLiteral("\r\nORDER BY ") + seznam.Order();
-    const cdp_t cdp = seznam.Connection()->Handle();
-    const QByteArray select = kernel::TSqlSession::Of(cdp).Translate(cdp, dialekt)->statements.front().sql.toUtf8();
+    const QByteArray select = PrekladPrihlaseni(seznam.Connection()->Handle(), dialekt)->statements.front().sql.toUtf8();
     std::fprintf(stderr, "libpq twin: %s\n", select.constData());
     return select;
 }

@@ -17,7 +17,6 @@
 // triggers off.
 #include "BenchSession.h"
 #include "app/contacts/FrmDialogElAdresy.h"
-#include "kernel/sql/TSqlTranslator.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/TKSessionContext.h"
 #include "visual/trees/TKDBTreeKontakty.h"
@@ -66,9 +65,9 @@ void Setup()
     PQfinish(admin);
 }
 
-// A list of the tree as the dialect translates it, the organisation's id in
-// place of its host variable, under the filter the tree sets: the twin
-// reads what the tree reads.
+// A list of the tree as the session's login translates it, the
+// organisation's id in place of its host variable, under the filter the
+// tree sets: the twin reads what the tree reads.
 std::string SeznamStromu(TKSQLConnection* session, bool propojene, const char* filtr)
 {
     TKWQuerySezDO seznam;
@@ -78,8 +77,7 @@ std::string SeznamStromu(TKSQLConnection* session, bool propojene, const char* f
     seznam.SetMasterTypVazby(0);
     if (propojene)
         seznam.SetMasterIdObjct(QString::fromLatin1(Firma));
-    TSqlTranslator translator;
-    QByteArray select = translator.Translate(seznam.CommandText())->statements.front().sql.toUtf8();
+    QByteArray select = PrekladPrihlaseni(session->Handle(), seznam.CommandText())->statements.front().sql.toUtf8();
     select.replace("$1", Firma);
     const std::string sql = "SELECT * FROM (" + select.toStdString() + ") AS _d1 WHERE (" + filtr
                             + ") ORDER BY nazev_objct";

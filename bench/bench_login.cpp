@@ -2,12 +2,11 @@
 // advices (relations of the advice type to the user, from objects he may
 // read): the whole login as a program makes it, beside the count of the
 // user's advices by class in plain SQL (the session's statement, as the
-// dialect translates it) through libpq as the same login. The login's time
+// login's session translates it) through libpq as the same login. The login's time
 // should grow with the advices about as much as the plain count does.
 // Starts a private server in a temporary folder and imports the built
 // master branch into it; the rows are written with the triggers off.
 #include "BenchSession.h"
-#include "kernel/sql/TSqlTranslator.h"
 #include "nonvisual/model/TKDatovaTrida.h"
 #include "nonvisual/model/TKDatoveTridy.h"
 
@@ -67,9 +66,13 @@ void Start(benchmark::State& state)
     PGconn* admin = BranchConnect(application);
     const std::string id = UserId(admin, login);
     PQfinish(admin);
-    TSqlTranslator translator;
-    const QByteArray count =
-        translator.Translate(TKUserLumra::PocetAvizSql(QString::fromStdString(id)))->statements.front().sql.toUtf8();
+    // As the login's session translates it (its plain text columns read), once.
+    const QByteArray count = [&] {
+        TSezeni sezeni(application, login.c_str());
+        return PrekladPrihlaseni(sezeni.Session->Handle(), TKUserLumra::PocetAvizSql(QString::fromStdString(id)))
+            ->statements.front()
+            .sql.toUtf8();
+    }();
     std::fprintf(stderr, "libpq twin: %s\n", count.constData());
     PGconn* conn = BranchConnect(application, login.c_str());
     int advices = 0;

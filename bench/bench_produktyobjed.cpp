@@ -3,7 +3,7 @@
 // the customer orders' class and painted (1000 × 700), meaning the product
 // list with its planned columns and the rows of its first product; beside
 // its own two statements (the values of their parameters written in, as
-// the dialect translates them) through plain libpq server cursors, each in
+// the view's login translates them) through plain libpq server cursors, each in
 // two round trips, in a plain QTableView each, painted the same. The view is
 // freed after each step. One start of the main client serves every
 // iteration. Goal: 1.5x. Starts a private server in a temporary folder and
@@ -16,7 +16,6 @@
 #include "BenchStatistika.h"
 #include "app/orders/FmeFolderViewProdukty.h"
 #include "app/orders/RegistrujObjednavky.h"
-#include "kernel/sql/TSqlTranslator.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/TParams.h"
@@ -69,13 +68,12 @@ void Setup()
     PQfinish(admin);
 }
 
-// The query's statement as the dialect translates it, its parameters'
+// The query's statement as its login translates it, its parameters'
 // values written in as literals (a plain cursor's DECLARE takes no
 // parameters in a multi-statement send).
 std::string SLiteraly(TKWQuery& dotaz)
 {
-    TSqlTranslator translator;
-    const auto preklad = translator.Translate(dotaz.CommandText());
+    const auto preklad = PrekladPrihlaseni(dotaz.Connection()->Handle(), dotaz.CommandText());
     const TSqlStatementText& veta = preklad->statements.front();
     QString sql = veta.sql;
     for (qsizetype k = veta.params.size(); k >= 1; --k) {

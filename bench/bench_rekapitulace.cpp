@@ -3,15 +3,14 @@
 // range, classification, sales representative, current order items, the
 // current and urgent counts of five classes, receivables and payables) sent
 // through the session as the frame sends them, beside the same statements
-// as the dialect translates them, the contact's id in place of its host
-// variable, through a plain libpq connection of the same login. The two
+// as the session's login translates them, the contact's id in place of its
+// host variable, through a plain libpq connection of the same login. The two
 // sides run in turn, which goes first alternating. Goal: within 2x of the
 // twin; LUMRA_BENCH_ITERATIONS sets the iterations (else three seconds).
 // Starts a private server in a temporary folder and imports the built
 // master branch into it; the rows are written with the triggers off.
 #include "BenchSession.h"
 #include "app/contacts/model/KRekapitulaceKontaktu.h"
-#include "kernel/sql/TSqlTranslator.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/KSQLArgs.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -97,8 +96,9 @@ std::vector<TPrikaz> Prikazy()
     return prikazy;
 }
 
-// The statement as the dialect sends it, the host variables written in.
-std::string Dvojce(const TPrikaz& prikaz)
+// The statement as the session's login sends it, the host variables
+// written in.
+std::string Dvojce(TKSQLConnection& session, const TPrikaz& prikaz)
 {
     QString sql = prikaz.Sql;
     sql.replace(QStringLiteral(":<IdiOd"), QString::number(Obdobi))
@@ -106,8 +106,7 @@ std::string Dvojce(const TPrikaz& prikaz)
         .replace(QStringLiteral(":<StavOd"), QStringLiteral("\"O\""))
         .replace(QStringLiteral(":<StavDo"), QStringLiteral("\"P\""))
         .replace(QStringLiteral(":<Id"), QString::fromLatin1(Kontakt));
-    TSqlTranslator translator;
-    const QByteArray text = translator.Translate(sql)->statements.front().sql.toUtf8();
+    const QByteArray text = PrekladPrihlaseni(session.Handle(), sql)->statements.front().sql.toUtf8();
     std::fprintf(stderr, "libpq twin: %s\n", text.constData());
     return text.toStdString();
 }
@@ -119,7 +118,7 @@ void Rekapitulace(benchmark::State& state)
     const std::vector<TPrikaz> prikazy = Prikazy();
     std::vector<std::string> dvojce;
     for (const TPrikaz& p : prikazy)
-        dvojce.push_back(Dvojce(p));
+        dvojce.push_back(Dvojce(session, p));
     PGconn* conn = BranchConnect(application);
     Alternate(
         state,

@@ -54,15 +54,14 @@ BEGIN
     RETURN Ma_Uziv_Schopnost(true, IdUziv);
 END $$;
 
--- Developer mode is a fact of the user, not of the server's name. An
--- expression as Je_Top_Admin: a definer's SQL body is not inlined, and was
--- parsed and planned at every statement that asked it (every opening of a
--- viewer asks it).
+-- Developer mode is a fact of the user, not of the server's name. Every
+-- opening of a viewer asks it: a standard SQL body (bound when made, no
+-- settings of its own) that the asking statement inlines, the capability's
+-- routine having the definer's rights; a wrapper of its own switched them
+-- and the search path at every call.
 CREATE FUNCTION Je_Vyvojar(IdUziv bigint DEFAULT NULL) RETURNS boolean
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path FROM CURRENT AS $$
-BEGIN
-    RETURN Ma_Uziv_Schopnost(false, IdUziv);
-END $$;
+LANGUAGE sql STABLE
+RETURN Ma_Uziv_Schopnost(false, IdUziv);
 
 -- May change users, groups and their memberships.
 CREATE FUNCTION Je_Admin_Uziv() RETURNS boolean

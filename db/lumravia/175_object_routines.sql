@@ -256,12 +256,15 @@ BEGIN
     END IF;
     -- A value change keeps the moment of editing as its end: its start
     -- (from when the value holds) may be moved back later. The start given
-    -- moves it back only (least() passes over a null).
+    -- moves it back only (least() passes over a null). The user is read
+    -- as Dej_Id_Uziv reads him, within the insert: every opening of a
+    -- viewer logs, and the call was one more routine entered.
     INSERT INTO TOBJES (ID_OBJES, ID_OBJCT_OBJES, TYPE_OBJES, SUBSYS_OBJES, EXCODE_OBJES, MESSAGE_OBJES, RESP_OBJES,
                         ROUTINE_OBJES, VALUE_OBJES, CLASSNAME_OBJES, COMPNAME_OBJES, ID_UZIVA_OBJES, DAT_OBJES,
                         DT_END_OBJES)
         VALUES (id, nullif(IdObjct, 0), left(Type, 1), left(SubSys, 10), left(ExCode, 20), Message, Resp,
-                left(Routine, 255), left(Value, 255), left(ClassName, 64), left(CompName, 64), Dej_Id_Uziv(),
+                left(Routine, 255), left(Value, 255), left(ClassName, 64), left(CompName, 64),
+                (SELECT ID_UZIVA FROM TUZIVA WHERE lower(WBLOGNM_UZIVA) = lower(session_user::text)),
                 least(localtimestamp(3), Zacatek), CASE WHEN left(Type, 1) = 'V' THEN localtimestamp(3) END);
     RETURN id;
 END $$;
@@ -269,11 +272,24 @@ END $$;
 -- The end of a logged event (a viewer no longer shows the object); only the
 -- login's own events, the log being written by the server alone. Every
 -- close of a viewer calls it: PL/pgSQL keeps its plan for the session, where
--- a SQL body was parsed and planned at every call.
+-- a SQL body was parsed and planned at every call. The end of a viewer's
+-- open refreshes its user's journal ("@UK_CHANGE_OBJES", the user's ID ":"
+-- the object's ID; an open notifies from TRG_DNY_DENIKU): nothing else ends
+-- an event, and a trigger of the end was a second routine, its condition
+-- read anew, at every close.
 CREATE PROCEDURE Objct_Log_End(IdObjes bigint)
 LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT SET plan_cache_mode = force_generic_plan AS $$
+DECLARE
+    uzivatel bigint;
+    objekt bigint;
 BEGIN
-    UPDATE TOBJES SET DT_END_OBJES = localtimestamp(3) WHERE ID_OBJES = IdObjes AND LOGIN_OBJES = session_user;
+    UPDATE TOBJES SET DT_END_OBJES = localtimestamp(3) WHERE ID_OBJES = IdObjes AND LOGIN_OBJES = session_user
+        RETURNING CASE WHEN TYPE_OBJES = 'D' AND SUBSYS_OBJES = 'VIW' AND EXCODE_OBJES = 'OPEN' THEN ID_UZIVA_OBJES END,
+                  ID_OBJCT_OBJES
+        INTO uzivatel, objekt;
+    IF uzivatel IS NOT NULL THEN
+        PERFORM _lumra_sys.invoke_event('@UK_CHANGE_OBJES', uzivatel || ':' || coalesce(objekt, 0));
+    END IF;
 END $$;
 
 -- A viewer's open logged (every opening asks it), a new object's with its

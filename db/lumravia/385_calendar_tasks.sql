@@ -241,20 +241,6 @@ END $$;
 CREATE TRIGGER TRG_DNY_DENIKU AFTER INSERT OR DELETE OR UPDATE OF ID_UZIVA_OBJES, TYPE_OBJES, SUBSYS_OBJES,
     EXCODE_OBJES, DAT_OBJES ON TOBJES FOR EACH ROW EXECUTE FUNCTION Trg_Dny_Deniku();
 
--- A viewer closed an object (an open notifies from TRG_DNY_DENIKU): the
--- journal of its user refreshes ("@UK_CHANGE_OBJES", the user's ID ":" the
--- object's ID).
-CREATE FUNCTION Trg_Zmena_Deniku() RETURNS trigger
-LANGUAGE plpgsql SECURITY DEFINER SET search_path FROM CURRENT AS $$
-BEGIN
-    PERFORM _lumra_sys.invoke_event('@UK_CHANGE_OBJES', NEW.ID_UZIVA_OBJES || ':' || coalesce(NEW.ID_OBJCT_OBJES, 0));
-    RETURN NULL;
-END $$;
-CREATE TRIGGER TRG_ZMENA_DENIKU AFTER UPDATE OF DT_END_OBJES ON TOBJES FOR EACH ROW
-    WHEN (NEW.TYPE_OBJES = 'D' AND NEW.SUBSYS_OBJES = 'VIW' AND NEW.EXCODE_OBJES = 'OPEN'
-          AND NEW.ID_UZIVA_OBJES IS NOT NULL)
-    EXECUTE FUNCTION Trg_Zmena_Deniku();
-
 -- Whose journal the logged-in user may read: his own; another's only as
 -- the top administrator (the log itself lets anybody see the openings of
 -- objects he may read).

@@ -430,6 +430,7 @@ void FillColumns(TCursor& cursor, const std::vector<TDescribedColumn>& columns, 
     // Written as bytes: every first open of a query makes them.
     QByteArray list;
     QByteArray values;
+    QByteArray ahead;
     const auto append = [](QByteArray& to, const QByteArray& item) {
         if (!to.isEmpty())
             to += ", ";
@@ -455,8 +456,13 @@ void FillColumns(TCursor& cursor, const std::vector<TDescribedColumn>& columns, 
         // Large values of base records are read in pieces from their tables;
         // the row carries their length (null for a null value).
         const bool inPieces = column.Type.IsLarge() && column.Updatable();
-        append(list, inPieces ? "octet_length(" + alias + (column.Type.Type == KT_TEXT ? "::text)" : "::bytea)") : alias);
+        const bool text = column.Type.Type == KT_TEXT;
+        const QByteArray length = "octet_length(" + alias + (text ? "::text)" : "::bytea)");
+        append(list, inPieces ? length : alias);
         append(values, alias);
+        if (inPieces)
+            append(ahead, "CASE WHEN " + length + " <= " + QByteArray::number(LargeAheadBytes) + " THEN "
+                              + (text ? "convert_to(" + alias + "::text, 'UTF8')" : alias + "::bytea") + " END");
         cursor.Plain = cursor.Plain && !inPieces;
         cursor.Columns.push_back(column);
     }
@@ -466,6 +472,7 @@ void FillColumns(TCursor& cursor, const std::vector<TDescribedColumn>& columns, 
     }
     cursor.RowList = list;
     cursor.ValueList = values;
+    cursor.AheadList = ahead;
 }
 
 // The tables with record numbers behind the columns, in the order of
@@ -1548,10 +1555,49 @@ constexpr int RunsPerPlan = 100;
 // The query a small cursor is read whole by: the rows its declaration would
 // give, one more than a first window at most (the line break ends a comment
 // the query may close with).
+// Whether the cursor reads one row by its key (cd_Plan_cursors_by_key).
+bool ReadsByKey(const TCursor& cursor)
+{
+    return cursor.ByKey && !cursor.Params.Types.empty();
+}
+
+// Whether a whole read of the cursor brings the row's short large values
+// after its record numbers: the one row read by its key is a viewer's
+// record, whose controls ask its large values next.
+bool BringsLargeValues(const TCursor& cursor)
+{
+    return ReadsByKey(cursor) && !cursor.AheadList.isEmpty();
+}
+
 QByteArray WholeQuery(const TCursor& cursor)
 {
     const QByteArray limit = " LIMIT " + QByteArray::number(FirstWindow + 1);
-    return cursor.Plain ? "SELECT * FROM (" + cursor.Keyed + "\n) s" + limit : RowQuery(cursor) + limit;
+    if (cursor.Plain)
+        return "SELECT * FROM (" + cursor.Keyed + "\n) s" + limit;
+    return SelectOverKeyed(cursor, BringsLargeValues(cursor) ? cursor.RowList + ", " + cursor.AheadList : cursor.RowList)
+        + limit;
+}
+
+// The short large values a whole read by the key brought with its one row,
+// taken as a length asked takes them: they come from the tables at the
+// moment of the row, and stand while the handle runs no other statement.
+void TakeLargeValues(const TCursorTable& table, TCursor& cursor, const PGresult* rows)
+{
+    if (!BringsLargeValues(cursor) || PQntuples(rows) != 1)
+        return;
+    TLargeAhead ahead{0, table.HandleStatements, {}};
+    int at = KeyIndex(cursor, cursor.Keys());
+    for (int i = 1; i <= int(cursor.Columns.size()); ++i) {
+        const TCursorColumn& column = cursor.Columns[size_t(i - 1)];
+        if (!column.Type.IsLarge() || !column.Updatable())
+            continue;
+        // A null is the row's own (WindowNull); a longer value's pieces are the table's.
+        if (!PQgetisnull(rows, 0, at))
+            ahead.Values.push_back({i, false, uint32_t(QByteArray(PQgetvalue(rows, 0, RowIndex(cursor, i))).toULongLong()),
+                true, Bytes(rows, 0, at)});
+        ++at;
+    }
+    cursor.LargeAhead = std::move(ahead);
 }
 
 // The reader's statement of a whole read by its key, a new one when the
@@ -1627,7 +1673,7 @@ void ComposeWhole(cdp_t cdp, const TCursorTable& table, const TCursor& cursor, c
     round.Made = statements.size();
     if (!statement.Made || round.Again)
         statements.push_back({whole, &cursor.Params, TPipelined::Prepare, statement.Name});
-    const bool keyPlan = cursor.ByKey && !cursor.Params.Types.empty();
+    const bool keyPlan = ReadsByKey(cursor);
     if (keyPlan)
         statements.push_back({GenericPlan});
     round.Read = statements.size();
@@ -1711,6 +1757,7 @@ TWhole ReadWhole(cdp_t cdp, TCursorTable& table, TCursor& cursor)
     if (PQntuples(rows.get()) > FirstWindow)
         return TWhole::Large;
     cursor.Complete = true;
+    TakeLargeValues(table, cursor, rows.get());
     TakeWindow(cursor, 0, FirstWindow + 1, std::move(rows));
     return TWhole::Complete;
 }
@@ -1895,12 +1942,16 @@ TPgResult PortalExec(cdp_t cdp, TCursor& cursor, const std::vector<QByteArray>& 
     return PortalAnswer(cdp, cursor, std::move(result));
 }
 
-QByteArray RowQuery(const TCursor& cursor, bool wholeValues)
+QByteArray SelectOverKeyed(const TCursor& cursor, const QByteArray& list)
 {
     // The record numbers go by their names: a star's columns grow with its
     // table, and the aliases name only as many as the shape had.
-    return "SELECT " + (wholeValues ? cursor.ValueList : cursor.RowList) + " FROM (" + cursor.Keyed + ") s("
-        + Aliases(cursor.KeyedWidth - cursor.Keys()) + ")";
+    return "SELECT " + list + " FROM (" + cursor.Keyed + ") s(" + Aliases(cursor.KeyedWidth - cursor.Keys()) + ")";
+}
+
+QByteArray RowQuery(const TCursor& cursor, bool wholeValues)
+{
+    return SelectOverKeyed(cursor, wholeValues ? cursor.ValueList : cursor.RowList);
 }
 
 bool ComputesColumns(const QByteArray& query)

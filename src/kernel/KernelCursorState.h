@@ -81,6 +81,7 @@ struct TCursorShape {
     QByteArray Keyed;          // the query with the base record numbers after its columns
     QByteArray RowList;        // select list over Keyed, its columns aliased a0..an, its record numbers _rk0..
     QByteArray ValueList;      // the same with large values whole, for conditions on them
+    QByteArray AheadList;      // the large values of RowList's lengths, each up to LargeAheadBytes whole (else null)
     int KeyedWidth = 0;        // columns of Keyed
     // Its rows are Keyed's as they stand (no large value read as its
     // length, no record number of its select list left out): it is declared
@@ -97,6 +98,10 @@ struct TCursorShape {
     bool SessionBound = false; // kept: its rows depend on the session (DependsOnSession of its text)
 };
 
+// A large value up to this length comes whole with a length asked of the
+// server, or with a row read by its key.
+constexpr int LargeAheadBytes = 65536;
+
 // One large value of a record's table row, read with the length asked.
 struct TLargeAheadValue {
     int Column = 0;
@@ -107,8 +112,9 @@ struct TLargeAheadValue {
 };
 
 // The large values of a record's table row read together with the length
-// asked (LargeLength), for the lengths and pieces read next; they stand
-// while the handle runs no other statement.
+// asked (LargeLength), or with the row read whole by its key, for the
+// lengths and pieces read next; they stand while the handle runs no other
+// statement.
 struct TLargeAhead {
     int64_t Physical = -1;  // the record's position, -1 none
     uint64_t Statement = 0; // the handle's statement they came with (TCursorTable::HandleStatements)
@@ -310,6 +316,9 @@ TPgResult PortalQuery(cdp_t cdp, TCursor& cursor, const QByteArray& sql, const T
 // The query that gives a cursor's rows in their layout; with wholeValues
 // large values come whole instead of as their lengths.
 QByteArray RowQuery(const TCursor& cursor, bool wholeValues = false);
+// A select of the list given (of RowList's aliases and record numbers) over
+// the cursor's query.
+QByteArray SelectOverKeyed(const TCursor& cursor, const QByteArray& list);
 // The cursor's rows in their layout, large values whole (so that a
 // condition can compare text), named by the cursor's columns and _k0...
 // for the base record numbers, each followed by its position _super_pos.

@@ -146,9 +146,6 @@ bool Assignments(cdp_t cdp, const TCursor& cursor, int count, const t_column_val
     return false;
 }
 
-// A value up to this length comes with a length asked of the server.
-constexpr qlonglong LargeAheadBytes = 65536;
-
 // The large value of the record's column that came with a length asked,
 // while no statement of the handle has run since; null when there is none.
 const TLargeAheadValue* LargeAheadValue(cdp_t cdp, const TCursor& cursor, trecnum record, int index)
@@ -283,7 +280,7 @@ bool AskLargeLength(cdp_t cdp, TCursor& cursor, trecnum record, const TCursorCol
     const std::vector<QVariant>& keys, uint32_t& length)
 {
     std::vector<std::pair<int, std::vector<int>>> bases{{column.Base, BaseLargeColumns(cursor, column.Base, index)}};
-    QVariantList params{keys[size_t(column.Base)], LargeAheadBytes};
+    QVariantList params{keys[size_t(column.Base)], qlonglong(LargeAheadBytes)};
     QByteArray sql = "SELECT * FROM (" + BaseLargeSelect(cursor, column.Base, bases[0].second, 1) + ") q0";
     for (int base = 0; base < int(cursor.Bases.size()); ++base) {
         std::vector<int> indexes = BaseLargeColumns(cursor, base, 0);

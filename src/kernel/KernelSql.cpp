@@ -255,17 +255,51 @@ std::shared_ptr<const TSqlTranslation> Translated(cdp_t cdp, const QString& text
     }
 }
 
-bool ExecuteBound(cdp_t cdp, const QString& text, const TBinding& binding, uint32_t* results, int* resultCount)
+// A prefix test written as starts_with on a column taken for plain text is
+// refused once another login, or a text sent as plain SQL, made a
+// case-insensitive column of that name after the login read them: its names
+// are no longer taken so. Outside a transaction the refused statement
+// changed nothing (it ran alone, or in its own transaction), so it is to
+// run once more, translated afresh; the statements before it are not run
+// again. Inside a transaction the refusal failed the transaction, which no
+// statement can take back: the caller hears it, and the texts after its
+// end are translated afresh (a savepoint around each such statement would
+// cost every one of them for a rare change of another's schema).
+bool RunsAgainAfterRefusal(cdp_t cdp, const TSqlTranslation& t, uint64_t refusals, bool wasIdle)
 {
-    const TSqlTranslation& t = *binding.Translation;
+    TSqlSession& session = TSqlSession::Of(cdp);
+    if (t.plainTextColumns.isEmpty() || session.PrefixTestRefusals() == refusals)
+        return false;
+    session.ForgetPlainTextColumns(t.plainTextColumns);
+    return wasIdle && PQtransactionStatus(cdp->Conn) == PQTRANS_IDLE;
+}
+
+// Runs the bound translation's statements in order; translation is its
+// owner, given the fresh one when a refused statement runs again (of the
+// same text, so of the same statements and variables).
+bool ExecuteBound(cdp_t cdp, const QString& text, TBinding& binding, uint32_t* results, int* resultCount,
+                  std::shared_ptr<const TSqlTranslation>& translation)
+{
     if (results)
         std::fill(results, results + SQL_RESULT_COUNT, 0u);
+    bool retried = false;
     int n = 0;
-    for (const TSqlStatementText& s : t.statements) {
+    while (n < int(binding.Translation->statements.size())) {
+        const uint64_t refusals = TSqlSession::Of(cdp).PrefixTestRefusals();
+        const bool idle = PQtransactionStatus(cdp->Conn) == PQTRANS_IDLE;
         uint32_t outcome = 0;
-        if (RunStatement(cdp, binding, s, outcome)) {
-            AddStatementContext(cdp, text);
-            return true;
+        if (RunStatement(cdp, binding, binding.Translation->statements[size_t(n)], outcome)) {
+            if (retried || !RunsAgainAfterRefusal(cdp, *binding.Translation, refusals, idle)) {
+                AddStatementContext(cdp, text);
+                return true;
+            }
+            auto again = Translated(cdp, text);
+            if (!again)
+                return true;
+            translation = std::move(again);
+            binding.Translation = translation.get();
+            retried = true;
+            continue;
         }
         if (results && n < SQL_RESULT_COUNT)
             results[n] = outcome;
@@ -316,9 +350,9 @@ std::shared_ptr<const TSqlTranslation> LoggedInTranslation(cdp_t cdp, const QStr
 
 bool HostExecute(cdp_t cdp, const QString& text, uint32_t* results, THostVariable* vars, int count)
 {
-    const auto t = LoggedInTranslation(cdp, text);
+    auto t = LoggedInTranslation(cdp, text);
     TBinding binding;
-    return !t || BindText(cdp, text, t, vars, count, binding) || ExecuteBound(cdp, text, binding, results, nullptr);
+    return !t || BindText(cdp, text, t, vars, count, binding) || ExecuteBound(cdp, text, binding, results, nullptr, t);
 }
 
 bool HostPrepare(cdp_t cdp, const QString& text, tstmt& handle, THostVariable* vars, int count)
@@ -372,7 +406,7 @@ bool cd_SQL_host_execute(cdp_t cdp, const QString& text, uint32_t* results, THos
 bool cd_SQL_host_execute_deferred(cdp_t cdp, const QString& text, THostVariable* vars, int count,
                                   std::function<void()> failed)
 {
-    const auto t = LoggedInTranslation(cdp, text);
+    auto t = LoggedInTranslation(cdp, text);
     if (!t)
         return true;
     TBinding binding;
@@ -382,7 +416,7 @@ bool cd_SQL_host_execute_deferred(cdp_t cdp, const QString& text, THostVariable*
     THostValues values;
     const QByteArray name = DeferrableName(cdp, binding, types, values);
     if (name.isEmpty())
-        return ExecuteBound(cdp, text, binding, nullptr, nullptr);
+        return ExecuteBound(cdp, text, binding, nullptr, nullptr, t);
     BeforeStatement(cdp, QStringView(t->statements.front().sql).trimmed().left(32).toUtf8().constData());
     const auto report = [cdp, text, failed = std::move(failed)] {
         AddStatementContext(cdp, text);
@@ -411,7 +445,7 @@ bool cd_SQL_exec_prepared(cdp_t cdp, tstmt handle, uint32_t* results, int& resul
     resultCount = 0;
     if (RequireLogin(cdp))
         return true;
-    const TPreparedText* prepared = TSqlSession::Of(cdp).Prepared(handle);
+    TPreparedText* prepared = TSqlSession::Of(cdp).Prepared(handle);
     if (!prepared)
         return Fail(cdp, KSE_BAD_ARGUMENT, QStringLiteral("Neplatné číslo připraveného příkazu"));
     TBinding binding;
@@ -419,7 +453,7 @@ bool cd_SQL_exec_prepared(cdp_t cdp, tstmt handle, uint32_t* results, int& resul
         AddStatementContext(cdp, prepared->Text);
         return true;
     }
-    return ExecuteBound(cdp, prepared->Text, binding, results, &resultCount);
+    return ExecuteBound(cdp, prepared->Text, binding, results, &resultCount, prepared->Translation);
 }
 
 bool cd_SQL_drop(cdp_t cdp, tstmt handle)

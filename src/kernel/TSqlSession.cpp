@@ -229,8 +229,9 @@ std::shared_ptr<const TSqlTranslation> TSqlSession::Translate(cdp_t cdp, const Q
     return nullptr;
 }
 
-// A table the text creates may give a known name another collation: the
-// name is no longer taken for plain text, nor are the texts translated so.
+// A table the text creates may give a known name another collation, or a
+// prefix test on it was refused: the name is no longer taken for plain
+// text, nor are the texts translated so.
 void TSqlSession::ForgetPlainTextColumns(const QStringList& names)
 {
     if (!names.isEmpty() && FRegistry->ForgetPlainTextColumns(names))
@@ -327,11 +328,16 @@ bool IsKeyOf(const QString& key, const QString& sql)
     return key.startsWith(sql) && (key.size() == sql.size() || key.at(sql.size()) == QLatin1Char('\x01'));
 }
 
+bool IsNotSupported(const PGresult* result)
+{
+    const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    return PQresultStatus(result) == PGRES_FATAL_ERROR && state && qstrcmp(state, "0A000") == 0;
+}
+
 // A table changed the columns of a prepared statement's result.
 bool IsStalePlan(const PGresult* result)
 {
-    const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
-    return PQresultStatus(result) == PGRES_FATAL_ERROR && state && qstrcmp(state, "0A000") == 0
+    return IsNotSupported(result)
            && QByteArray(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY)).contains("cached plan");
 }
 
@@ -555,6 +561,9 @@ void TSqlSession::SeeResult(const PGresult* result)
     if (status != PGRES_COMMAND_OK) {
         if (status == PGRES_FATAL_ERROR || status == PGRES_PIPELINE_ABORTED)
             FTransactionFunctions.clear();
+        // By its state alone: the server's words may be in another language.
+        if (IsNotSupported(result) && !IsStalePlan(result))
+            ++FPrefixTestRefusals;
         return;
     }
     const std::string_view tag(PQcmdStatus(const_cast<PGresult*>(result)));

@@ -100,6 +100,12 @@ public:
     const std::vector<int>* KeptMatch(const std::shared_ptr<const TSqlTranslation>& t, const QByteArray& names) const;
     void KeepMatch(const std::shared_ptr<const TSqlTranslation>& t, const QByteArray& names, std::vector<int> slots);
 
+    // Failures on the login's connection that may be the refusal of a prefix
+    // test (starts_with) under a nondeterministic collation, counted.
+    uint64_t PrefixTestRefusals() const { return FPrefixTestRefusals; }
+    // Names no longer taken for plain text: the texts are translated afresh.
+    void ForgetPlainTextColumns(const QStringList& names);
+
     tstmt AddPrepared(TPreparedText text);
     TPreparedText* Prepared(tstmt handle);
     bool DropPrepared(tstmt handle);
@@ -114,7 +120,6 @@ private:
     bool ReadNames(cdp_t cdp);
     bool ReadPlainTextColumns(cdp_t cdp);
     bool LearnCalledFunctions(cdp_t cdp, const TSqlTranslation& t, bool& learnt);
-    void ForgetPlainTextColumns(const QStringList& names);
     // A name for a statement not prepared yet; empty with the error set.
     QByteArray NewStatementName(cdp_t cdp);
     // Prepares a statement not prepared yet and sends next in the same round
@@ -158,6 +163,7 @@ private:
     std::vector<QByteArray> FForgotten;             // statements to let go on the server
     int FStatementNumber = 0;
     PGconn* FWatched = nullptr; // the connection whose results WatchResults sees
+    uint64_t FPrefixTestRefusals = 0;
     QSet<QString> FFunctions;
     QSet<QString> FTransactionFunctions; // made in the open transaction
     QHash<QString, TRoutineInfo> FRoutines;

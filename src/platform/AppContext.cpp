@@ -55,7 +55,14 @@ void TAppContext::Reset()
 
 TAppContext::THolder* TAppContext::FindHolder(std::type_index type) const
 {
-    auto it = std::find_if(FServices.begin(), FServices.end(), [&](const TEntry& e) { return e.Type == type; });
+    // A type's name is one string of the program, so its address finds the
+    // service; comparing the names' text (for every entry passed on the way,
+    // at each of a viewer's many lookups) is left to a type whose
+    // description another library holds.
+    auto it = std::find_if(FServices.begin(), FServices.end(),
+                           [&](const TEntry& e) { return e.Type.name() == type.name(); });
+    if (it == FServices.end())
+        it = std::find_if(FServices.begin(), FServices.end(), [&](const TEntry& e) { return e.Type == type; });
     return it != FServices.end() ? it->Holder.get() : nullptr;
 }
 

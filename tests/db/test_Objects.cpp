@@ -188,7 +188,8 @@ TEST_F(Objects, TheEndOfAnOpenStampsOnlyTheLoginsOwnEvent)
 }
 
 // The user's journal hears each open of a viewer and each close once, and
-// no other logged event.
+// no other logged event: neither the end of another event nor an end that
+// another login asked for, which ends nothing.
 TEST_F(Objects, TheJournalHearsEachOpenAndCloseOnce)
 {
     const QString firm = CreateObject("OBSUOR", "Firma");
@@ -203,11 +204,26 @@ TEST_F(Objects, TheJournalHearsEachOpenAndCloseOnce)
     const QString otevreni = test::SqlValue(druhy, "SELECT Objct_Log_Open_Since($1, 'Test', NULL)", {firm});
     ASSERT_FALSE(otevreni.isEmpty()) << test::ServerMessage(druhy).toStdString();
     EXPECT_EQ(Events(), udalost) << "the open";
-    ASSERT_FALSE(test::SqlValue(druhy, "SELECT OBJCT_LOG_EVENT($1, 'D', 'VIW', 'PRINT', NULL, 1, 'Test')", {firm})
-                     .isEmpty());
+    const QString tisk =
+        test::SqlValue(druhy, "SELECT OBJCT_LOG_EVENT($1, 'D', 'VIW', 'PRINT', NULL, 1, 'Test')", {firm});
+    ASSERT_FALSE(tisk.isEmpty()) << test::ServerMessage(druhy).toStdString();
     EXPECT_EQ(Events(), QStringList()) << "a print";
-    ASSERT_FALSE(test::Sql(druhy, "CALL Objct_Log_End($1)", {otevreni})) << test::ServerMessage(druhy).toStdString();
-    EXPECT_EQ(Events(), udalost) << "the close";
+    const struct {
+        cdp_t kdo;
+        QString konec;
+        const char* co;
+        bool slyset;
+    } konce[] = {
+        {druhy, tisk, "the print's end", false},
+        {Admin, otevreni, "another login's end", false},
+        {druhy, otevreni, "the close", true},
+    };
+    for (const auto& k : konce) {
+        ASSERT_FALSE(test::Sql(k.kdo, "CALL Objct_Log_End($1)", {k.konec})) << test::ServerMessage(k.kdo).toStdString();
+        EXPECT_EQ(Events(), k.slyset ? udalost : QStringList()) << k.co;
+    }
+    EXPECT_EQ(test::SqlValue(Admin, "SELECT DT_END_OBJES IS NOT NULL FROM TOBJES WHERE ID_OBJES = $1", {tisk}),
+              QStringLiteral("t"));
 }
 
 // The viewer's questions whether the object is in the user's crossroads

@@ -1,5 +1,6 @@
 #include "common/QtPrint.h"
 #include "common/TestServer.h"
+#include "kernel/HostVarsTest.h"
 #include "kernel/CursorTestSupport.h"
 #include "kernel/Kernel.h"
 #include "kernel/KernelTestSql.h"
@@ -397,6 +398,67 @@ TEST_F(KernelRecords, TheLargeValuesOfAJoinedRecordComeTogether)
     ASSERT_FALSE(test::Sql(Cdp, "DELETE FROM posta WHERE id_objekt = 2"));
     EXPECT_EQ(read(1, 2), QStringLiteral("Druhá").toUtf8());
     EXPECT_EQ(read(1, 3), "error " + QByteArray::number(KSE_TABLE_RECORD_GONE));
+    EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+}
+
+// A row read by its key (a viewer's record, read whole from the query's
+// second open on) brings its short large values: the lengths and pieces its
+// controls ask then cost the handle no round trip, each as the table gives
+// it. A null is the row's; a value beyond the limit has its length asked of
+// the table, and its pieces read there. A statement of the handle in between
+// sends the reads to the table again, which has the value written since.
+TEST_F(KernelRecords, ARowReadByItsKeyBringsItsShortLargeValues)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE dopis (id integer PRIMARY KEY, predmet varchar(20), telo text, priloha bytea, "
+                                "zdroj text, poznamka text, _recnum bigint GENERATED ALWAYS AS IDENTITY UNIQUE)"));
+    ASSERT_FALSE(test::Sql(Cdp, "INSERT INTO dopis (id, predmet, telo, priloha, zdroj) VALUES "
+                                "(1, 'Poptávka', repeat('Prosíme o nabídku. ', 20), '\\x0102', repeat('x', 65537)), "
+                                "(2, 'Odpověď', 'Nabízíme', '', 'krátký')"));
+    const QByteArray telo = QStringLiteral("Prosíme o nabídku. ").repeated(20).toUtf8();
+    const QByteArray zadna = "error " + QByteArray::number(KSE_NO_DATA);
+    // The record of the mail, read as a viewer's dataset reads it.
+    const auto open = [&](int id) {
+        test::THostVars vars;
+        vars.Add("Id", HV_INPUT, KT_INT32);
+        vars.Set("Id", QByteArray::number(id).constData());
+        uint32_t results[SQL_RESULT_COUNT];
+        EXPECT_FALSE(cd_Plan_cursors_by_key(Cdp, true));
+        EXPECT_FALSE(cd_SQL_host_execute(Cdp, QStringLiteral("SELECT predmet, telo, priloha, zdroj, poznamka FROM dopis WHERE id = :<Id"),
+                                         results, vars.Data(), vars.Count()))
+            << cd_Sz_error(Cdp);
+        EXPECT_FALSE(cd_Plan_cursors_by_key(Cdp, false));
+        const tcursnum cursor = tcursnum(int32_t(results[0]));
+        std::vector<char> record(64);
+        EXPECT_FALSE(cd_Read_record(Cdp, cursor, 0, record.data(), int(record.size()))) << cd_Sz_error(Cdp);
+        return cursor;
+    };
+    struct TCase {
+        const char* Name;
+        int Id;
+        std::vector<std::pair<int, QByteArray>> Values;
+        int RoundTrips;
+    };
+    const TCase cases[] = {
+        {"the first open, declared", 1, {{2, telo}, {3, QByteArray("\x01\x02", 2)}}, 1},
+        {"read whole", 1, {{2, telo}, {3, QByteArray("\x01\x02", 2)}, {5, zadna}}, 0},
+        {"another key", 2, {{3, QByteArray()}, {2, QStringLiteral("Nabízíme").toUtf8()}, {4, "krátký"}}, 0},
+        {"one beyond the limit", 1, {{2, telo}, {4, QByteArray(65537, 'x')}}, 2},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const tcursnum cursor = open(c.Id);
+        std::map<int, QByteArray> got;
+        EXPECT_EQ(test::RoundTrips(Cdp, [&] {
+            for (const auto& [column, value] : c.Values)
+                got[column] = ReadLarge(cursor, 0, column);
+        }), c.RoundTrips);
+        for (const auto& [column, value] : c.Values)
+            EXPECT_EQ(got[column], value) << column;
+        EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
+    }
+    const tcursnum cursor = open(1);
+    ASSERT_FALSE(test::Sql(Cdp, "UPDATE dopis SET telo = 'Jiné tělo' WHERE id = 1"));
+    EXPECT_EQ(ReadLarge(cursor, 0, 2), QStringLiteral("Jiné tělo").toUtf8());
     EXPECT_FALSE(cd_Close_cursor(Cdp, cursor));
 }
 

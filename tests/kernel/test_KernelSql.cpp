@@ -1388,4 +1388,75 @@ TEST_F(KernelSql, PrefixTestFollowsTheColumnsCollation)
     }
 }
 
+// A name this login took for plain text, of a case-insensitive column that
+// another login, or this one by plain SQL, made after the login read them:
+// the refused prefix test runs once more translated afresh and finds the
+// rows regardless of case, and the text's statement before it does not run
+// again; a prepared text keeps the fresh translation. Inside a transaction
+// the refusal fails the transaction; after its rollback the text runs.
+TEST_F(KernelSql, PrefixTestOnAColumnCollatedSinceTheListWasRead)
+{
+    ASSERT_FALSE(test::Sql(Cdp, "CREATE TABLE prosty (kod_a varchar(10), kod_b varchar(10), kod_c varchar(10), "
+                                "kod_d varchar(10))"));
+    cdp_t prvni = Db.LoginSuperuser();
+    ASSERT_FALSE(cd_Set_application_ex(prvni, QStringLiteral("UCTO"), 0));
+    uint32_t results[SQL_RESULT_COUNT];
+    THostVars first;
+    first.Add("R", HV_OUTPUT, KT_STRING, 20);
+    const QByteArray read = test::Traced(prvni, [&] {
+        EXPECT_FALSE(cd_SQL_host_execute(prvni, QStringLiteral("SET :R = (SELECT count(*) FROM PROSTY WHERE KOD_A .= \"x\")"),
+                                         results, first.Data(), first.Count()));
+    });
+    EXPECT_TRUE(read.contains("starts_with(kod_a")) << read.toStdString();
+    const struct {
+        const char* Column;
+        bool Own;         // made by the login itself, as plain SQL
+        bool Transaction; // the text runs in one
+        bool Prepared;    // the text is prepared, and run twice
+    } cases[] = {
+        {"kod_a", false, false, false},
+        {"kod_b", true, false, false},
+        {"kod_c", false, true, false},
+        {"kod_d", false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Column);
+        const QString column = QString::fromLatin1(c.Column);
+        for (const QString& sql : {QStringLiteral("CREATE TABLE tridy_%1 (%1 varchar(10) COLLATE _lumra_sys.csistring)"),
+                                   QStringLiteral("INSERT INTO tridy_%1 VALUES ('OBKOEM'), ('XOBKO')")})
+            ASSERT_FALSE(test::Sql(c.Own ? prvni : Cdp, sql.arg(column).toUtf8().constData()));
+        const QString text = QStringLiteral("INSERT INTO TLOG VALUES (\"%1\"); "
+                                            "SET :R = (SELECT count(*) FROM TRIDY_%1 WHERE %1 .= \"obko\")").arg(column);
+        THostVars vars;
+        vars.Add("R", HV_OUTPUT, KT_STRING, 20);
+        tstmt handle = 0;
+        if (c.Prepared) {
+            ASSERT_FALSE(cd_SQL_host_prepare(prvni, text, handle, vars.Data(), vars.Count()));
+        }
+        const auto run = [&] {
+            int count = 0;
+            return c.Prepared ? cd_SQL_exec_prepared(prvni, handle, results, count)
+                              : cd_SQL_host_execute(prvni, text, results, vars.Data(), vars.Count());
+        };
+        const QByteArray refused = "starts_with(" + column.toLatin1();
+        if (c.Transaction) {
+            ASSERT_FALSE(cd_Start_transaction(prvni));
+            EXPECT_TRUE(run());
+            ASSERT_FALSE(cd_Roll_back(prvni));
+        }
+        const QByteArray sent = test::Traced(prvni, [&] { EXPECT_FALSE(run()) << cd_Sz_error(prvni); });
+        EXPECT_EQ(sent.contains(refused), !c.Transaction) << sent.toStdString();
+        EXPECT_TRUE(sent.contains("begins_with(" + column.toLatin1())) << sent.toStdString();
+        EXPECT_EQ(vars.Get("R"), QStringLiteral("1"));
+        const QByteArray logged = QStringLiteral("SELECT count(*) FROM tlog WHERE zprava = '%1'").arg(column).toUtf8();
+        EXPECT_EQ(test::SqlValue(Cdp, logged.constData()), QStringLiteral("1"));
+        if (c.Prepared) {
+            const QByteArray again = test::Traced(prvni, [&] { EXPECT_FALSE(run()) << cd_Sz_error(prvni); });
+            EXPECT_FALSE(again.contains(refused)) << again.toStdString();
+            EXPECT_EQ(vars.Get("R"), QStringLiteral("1"));
+            EXPECT_EQ(test::SqlValue(Cdp, logged.constData()), QStringLiteral("2"));
+        }
+    }
+}
+
 } // namespace

@@ -1,15 +1,19 @@
 // The code-list combo over the master branch's code lists: the undetermined
-// entry and key, keys replaced by the default, a record in edit taking the
-// shown key, disabled keys undone on exit, a disabled combo's colour,
-// filtered items and typing x.
+// entry and key, keys replaced by the default, an empty field left empty
+// until chosen, a new record's default on request, disabled keys undone on
+// exit, a disabled combo's colour, filtered items and typing x; a mail's
+// empty priority kept through an edit on the server.
 #include "visual/controls/KComboCiselnik.h"
 
+#include "nonvisual/datasets/TKWQueryTrida.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/model/TKSeznamCiselniku.h"
+#include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
 #include "platform/support/TMemDataSet.h"
 #include "visual/controls/TKDataSource.h"
 #include "visual/support/FokusAPolozky.h"
+#include "visual/support/DemoVisualFixture.h"
 #include "visual/support/VisualFixture.h"
 
 #include <QAbstractItemView>
@@ -124,37 +128,115 @@ TEST_F(KComboCiselnikTest, UnknownKeysOfAMandatoryList)
     EXPECT_EQ(zadny.Hodnota(), QString());
 }
 
-TEST_F(KComboCiselnikTest, RecordInEditTakesTheShownKey)
+// Going into edit or insert writes nothing, whatever the combo's state: the
+// record stays unmodified and the empty field empty until the user chooses.
+TEST_F(KComboCiselnikTest, AnEmptyFieldStaysEmptyUntilTheUserChooses)
 {
-    TKDBComboCiselnik doprava(&form);
-    doprava.SetPovinny(false);
-    doprava.SetJmenoCiselniku(QStringLiteral("ZPUS_DOPR"));
-    doprava.SetDataSource(&zdroj);
-    doprava.SetDataField(QStringLiteral("DOPRAVA"));
-    // Browsing never writes.
-    EXPECT_TRUE(Pole("DOPRAVA")->IsNull());
-    EXPECT_EQ(doprava.Text(), QStringLiteral("<neurčeno>"));
-    data.Edit();
-    doprava.DataLink().Reset();
-    EXPECT_EQ(Pole("DOPRAVA")->AsString(), QStringLiteral("XXX"));
-    data.Cancel();
+    const struct {
+        const char* Popis;
+        const char* Ciselnik;
+        bool Povinny;
+        bool Povoleny;
+        bool JenProCteni;
+        const char* Text; // shown over the empty field
+    } pripady[] = {
+        {"optional, enabled", "ZPUS_DOPR", false, true, false, "<neurčeno>"},
+        {"optional, disabled", "ZPUS_DOPR", false, false, false, "<neurčeno>"},
+        {"mandatory with a default, enabled", "FORMA_UHR", true, true, false, "Bankovní převod"},
+        {"mandatory with a default, disabled", "FORMA_UHR", true, false, false, "Bankovní převod"},
+        {"mandatory with a default, read-only", "FORMA_UHR", true, true, true, "Bankovní převod"},
+        {"mandatory without a default", "ZPUS_DOPR", true, true, false, ""},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Popis);
+        data.First();
+        data.Edit();
+        Pole("DOPRAVA")->Clear();
+        data.Post();
+        TKDBComboCiselnik combo(&form);
+        combo.SetPovinny(p.Povinny);
+        combo.SetJmenoCiselniku(QString::fromLatin1(p.Ciselnik));
+        combo.SetDataSource(&zdroj);
+        combo.SetDataField(QStringLiteral("DOPRAVA"));
+        combo.setEnabled(p.Povoleny);
+        combo.SetReadOnly(p.JenProCteni);
+        EXPECT_EQ(combo.Text(), QString::fromUtf8(p.Text));
+        data.Edit();
+        combo.DataLink().Reset();
+        EXPECT_TRUE(Pole("DOPRAVA")->IsNull());
+        EXPECT_FALSE(data.Modified());
+        EXPECT_EQ(combo.Text(), QString::fromUtf8(p.Text));
+        test::Vstup(&combo);
+        test::Odchod(&combo); // left untouched, it stores nothing
+        data.Post();
+        EXPECT_TRUE(Pole("DOPRAVA")->IsNull());
+        data.Append();
+        EXPECT_TRUE(Pole("DOPRAVA")->IsNull());
+        data.Cancel();
+    }
 
-    // A mandatory combo in insert writes the default key at once.
+    // A choice goes into the record on leaving.
     TKDBComboCiselnik forma(&form);
     forma.SetJmenoCiselniku(QStringLiteral("FORMA_UHR"));
     forma.SetDataSource(&zdroj);
     forma.SetDataField(QStringLiteral("FORMA"));
     EXPECT_EQ(forma.Text(), QStringLiteral("Hotově"));
     data.Append();
-    EXPECT_EQ(Pole("FORMA")->AsString(), QStringLiteral("BP"));
-    EXPECT_EQ(Pole("DOPRAVA")->AsString(), QStringLiteral("XXX"));
-
-    // A choice goes into the record on leaving.
+    EXPECT_EQ(forma.Text(), QStringLiteral("Bankovní převod"));
     test::Vstup(&forma);
     QTest::keyClick(&forma, Qt::Key_Down);
     test::Odchod(&forma);
     EXPECT_EQ(Pole("FORMA")->AsString(), QStringLiteral("HO"));
     data.Cancel();
+}
+
+// The list's default goes only into the empty field of a new record, and
+// only when the form asks: for the combos over the record's dataset.
+TEST_F(KComboCiselnikTest, ANewRecordTakesTheDefaultWhenTheFormAsks)
+{
+    TMemDataSet jina;
+    jina.AddFieldDef(QStringLiteral("FORMA"), TFieldType::ftString, 2);
+    jina.Open();
+    TKDataSource zdrojJine;
+    zdrojJine.SetDataSet(&jina);
+    const auto svaz = [](TKDBComboCiselnik& c, const char* ciselnik, TKDataSource& z, const char* pole) {
+        c.SetJmenoCiselniku(QString::fromLatin1(ciselnik));
+        c.SetDataSource(&z);
+        c.SetDataField(QString::fromLatin1(pole));
+    };
+    TKDBComboCiselnik forma(&form);
+    TKDBComboCiselnik formaJine(&form);
+    svaz(forma, "FORMA_UHR", zdroj, "FORMA");
+    svaz(formaJine, "FORMA_UHR", zdrojJine, "FORMA");
+
+    data.Edit();
+    Pole("FORMA")->Clear();
+    forma.VlozVychoziKlic();
+    EXPECT_TRUE(Pole("FORMA")->IsNull()) << "an edited record keeps its value";
+    data.Cancel();
+
+    data.Append();
+    jina.Append();
+    VlozVychoziKlice(&form, &data);
+    EXPECT_EQ(Pole("FORMA")->AsString(), QStringLiteral("BP"));
+    EXPECT_TRUE(jina.FieldByName(QStringLiteral("FORMA"))->IsNull()) << "another dataset's record";
+    Pole("FORMA")->SetAsString(QStringLiteral("SL"));
+    forma.VlozVychoziKlic();
+    EXPECT_EQ(Pole("FORMA")->AsString(), QStringLiteral("SL")) << "a value set stays";
+    data.Cancel();
+    jina.Cancel();
+
+    // No default to give: an optional list and a default that is no entry.
+    for (const auto& [ciselnik, povinny] : {std::pair{"FORMA_UHR", false}, std::pair{"ZPUS_DOPR", true}}) {
+        SCOPED_TRACE(ciselnik);
+        TKDBComboCiselnik doprava(&form);
+        doprava.SetPovinny(povinny);
+        svaz(doprava, ciselnik, zdroj, "DOPRAVA");
+        data.Append();
+        VlozVychoziKlice(&form, &data);
+        EXPECT_TRUE(Pole("DOPRAVA")->IsNull());
+        data.Cancel();
+    }
 }
 
 TEST_F(KComboCiselnikTest, DisabledKeyIsRestoredOnExit)
@@ -301,6 +383,77 @@ TEST_F(KComboCiselnikTest, DictionaryFieldNamesTheList)
     bez.SetDataField(QStringLiteral("NAZEV_OBJCT"));
     bez.Loaded();
     EXPECT_EQ(bez.count(), 0);
+}
+
+// A draft mail of the demonstration branch with no priority, its row read
+// from the server, under the priority combo as the mail viewer has it.
+class KComboCiselnikMailTest : public DemoVisualTest {
+protected:
+    void SetUp() override
+    {
+        DemoVisualTest::SetUp();
+        Prihlas(QStringLiteral("DEMOSPRAVCE"));
+        if (HasFatalFailure())
+            return;
+        mail = Hodnota("SELECT CREATE_OBJCT('OBKOEM', 'Koncept bez priority')");
+        Pg(QStringLiteral("UPDATE TEMAIL SET DRAFT_EMAIL = true, PRIORITA_EMAIL = NULL WHERE ID_EMAIL = ") + mail);
+        query.SetConnection(Session());
+        query.SetKodTridy(QStringLiteral("OBKOEM"));
+        query.SetIdObjektu(mail);
+        query.Open();
+        zdroj.SetDataSet(&query);
+        priorita.SetJmenoCiselniku(QStringLiteral("PRIORITA5"));
+        priorita.SetDataSource(&zdroj);
+        priorita.SetDataField(QStringLiteral("PRIORITA_EMAIL"));
+        form.show();
+    }
+
+    void TearDown() override
+    {
+        priorita.SetDataSource(nullptr);
+        zdroj.SetDataSet(nullptr);
+        query.Close();
+        DemoVisualTest::TearDown();
+    }
+
+    QString Ulozena() const
+    {
+        return Hodnota("SELECT coalesce(PRIORITA_EMAIL::text, 'NULL') FROM TEMAIL WHERE ID_EMAIL = $1",
+                       {mail.toLongLong()});
+    }
+
+    QString mail;
+    TKWQueryTrida query;
+    TDataSource zdroj;
+    QWidget form;
+    TKDBComboCiselnik priorita{&form};
+};
+
+TEST_F(KComboCiselnikMailTest, AnEmptyPriorityIsNotWrittenByEditing)
+{
+    for (const bool povoleny : {true, false}) {
+        SCOPED_TRACE(povoleny ? "enabled" : "disabled");
+        priorita.setEnabled(povoleny);
+        query.Edit();
+        EXPECT_EQ(priorita.Text(), QStringLiteral("Normální")); // the list's default, shown
+        EXPECT_TRUE(query.FieldByName(QStringLiteral("PRIORITA_EMAIL"))->IsNull());
+        EXPECT_FALSE(query.Modified());
+        test::Vstup(&priorita);
+        test::Odchod(&priorita);
+        EXPECT_FALSE(query.Modified());
+        query.Post();
+        EXPECT_EQ(Ulozena(), QStringLiteral("NULL"));
+    }
+
+    // The user's choice is stored.
+    priorita.setEnabled(true);
+    query.Edit();
+    test::Vstup(&priorita);
+    QTest::keyClick(&priorita, Qt::Key_Down);
+    test::Odchod(&priorita);
+    EXPECT_TRUE(query.Modified());
+    query.Post();
+    EXPECT_EQ(Ulozena(), QStringLiteral("4"));
 }
 
 } // namespace

@@ -150,6 +150,12 @@ void TFmViewPozad::VytvorDetail()
     SetPrvniEdit(FEdNazev);
 }
 
+void TFmViewPozad::QueObjektNewRecord(TDataSet* dataSet)
+{
+    TFmView::QueObjektNewRecord(dataSet);
+    VlozVychoziKlice(this, dataSet);
+}
+
 void TFmViewPozad::PredvyplnNovyObjekt()
 {
     TFmView::PredvyplnNovyObjekt();

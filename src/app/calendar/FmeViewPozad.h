@@ -25,6 +25,8 @@ public:
     QWidget* TabShUpravy() const { return FTabShUpravy; }
     TFmManyViewObjct* FrameUpravy() const { return FUpravy; }
 
+    // A new request starts with the priority and difficulty the lists say.
+    void QueObjektNewRecord(TDataSet* dataSet) override;
     void PredvyplnNovyObjekt() override;
     void RefrEnabEdit() override;
     void QueObjektBeforePost(TDataSet* dataSet) override;

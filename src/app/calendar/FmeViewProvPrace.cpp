@@ -168,6 +168,12 @@ const char* TFmViewProvPrace::PoleZMastera(const TKDatObjekt& master)
     return nullptr;
 }
 
+void TFmViewProvPrace::QueObjektNewRecord(TDataSet* dataSet)
+{
+    TFmView::QueObjektNewRecord(dataSet);
+    VlozVychoziKlice(this, dataSet);
+}
+
 void TFmViewProvPrace::PredvyplnNovyObjekt()
 {
     TFmView::PredvyplnNovyObjekt();

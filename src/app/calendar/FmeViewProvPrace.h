@@ -20,6 +20,8 @@ public:
     TKDBEditObjekt* DBEdObjSmlouva() const { return FEdSmlouva; }
     TKDBEditObjekt* DBEdObjPredmet() const { return FEdPredmet; }
 
+    // A new work starts with the priorities and ratings the lists say.
+    void QueObjektNewRecord(TDataSet* dataSet) override;
     void PredvyplnNovyObjekt() override;
     void DBEdObjSmlouvaChangeOnExit();
 

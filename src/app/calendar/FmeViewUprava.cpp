@@ -245,6 +245,12 @@ void TFmViewUprava::RefrEnabEdit()
     FActNacist->setEnabled(edituje);
 }
 
+void TFmViewUprava::QueObjektNewRecord(TDataSet* dataSet)
+{
+    TFmView::QueObjektNewRecord(dataSet);
+    VlozVychoziKlice(this, dataSet);
+}
+
 void TFmViewUprava::PredvyplnNovyObjekt()
 {
     TFmView::PredvyplnNovyObjekt();

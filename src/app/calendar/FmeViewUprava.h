@@ -44,6 +44,8 @@ public:
     TLumraHTMLEditor* WebVysledek() const { return FWeb; }
     QString ZobrazenyDokument() const { return FZobrazenyDokument; }
 
+    // A new change starts with the priorities and difficulty the lists say.
+    void QueObjektNewRecord(TDataSet* dataSet) override;
     void PredvyplnNovyObjekt() override;
     void RefrEnabEdit() override;
     void NactiDataPoZmeneObjektu() override;

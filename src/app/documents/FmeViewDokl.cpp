@@ -1295,6 +1295,12 @@ void TFmViewDokl::VstupDoObsahu()
                                       .arg(detail >= 0 ? PgCtrViewObjct()->tabText(detail) : QStringLiteral("Detail")));
 }
 
+void TFmViewDokl::QueObjektNewRecord(TDataSet* dataSet)
+{
+    TFmView::QueObjektNewRecord(dataSet);
+    VlozVychoziKlice(this, dataSet);
+}
+
 void TFmViewDokl::PredvyplnNovyObjekt()
 {
     TFmView::PredvyplnNovyObjekt();

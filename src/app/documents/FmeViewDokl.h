@@ -282,6 +282,9 @@ protected:
     // customer's receivables are over a limit; then the user chooses how to
     // go on (a batch request, which fills the document itself, asks nothing).
     void PoZalozeniObjektu() override;
+    // A new document starts with the VAT type, the purpose and the other
+    // mandatory choices as their code lists say.
+    void QueObjektNewRecord(TDataSet* dataSet) override;
     // A document made from another document takes its date (an invoice
     // from an advance the later of it and the advance's payment; a cash,
     // bank or warehouse document keeps its own) and its counter-party's

@@ -720,9 +720,8 @@ void TFmViewObjZakaz::QueObjektNewRecord(TDataSet* dataSet)
     TFmView::QueObjektNewRecord(dataSet);
     NastavVychoziUcel();
     FQuery->FieldByName(QStringLiteral("DAT_END_SMLOU"))->SetAsDateTime(ToQDateTime(VychoziKonec(Now())));
-    if (FDruh == TDruhObjednavky::Zakaznik)
-        return;
-    FQuery->FieldByName(QStringLiteral("FORMA_UHR_SMLOU"))->SetAsString(QStringLiteral("BP"));
+    if (FDruh != TDruhObjednavky::Zakaznik)
+        FQuery->FieldByName(QStringLiteral("FORMA_UHR_SMLOU"))->SetAsString(QStringLiteral("BP"));
     if (FDruh == TDruhObjednavky::Dodavatel) {
         TKGlobInfo* glob = GlobInfoObjZakaz();
         for (const auto& [pole, promenna] : {std::pair{"ROZSAH_POL_PRIJ_SMLBD", "DFLT_RSP_OBJ_DODAV"},
@@ -732,6 +731,8 @@ void TFmViewObjZakaz::QueObjektNewRecord(TDataSet* dataSet)
                 f->SetAsString(glob->DejPromennouStr(QStringLiteral("OBPD"), QLatin1String(promenna)));
         }
     }
+    // What the order's kind leaves empty starts as the code lists say.
+    VlozVychoziKlice(this, dataSet);
 }
 
 void TFmViewObjZakaz::PredvyplnNovyObjekt()

@@ -15,8 +15,6 @@
 #include "platform/DateUtils.h"
 #include "platform/data/TField.h"
 #include "visual/controls/KCheckBox.h"
-#include "visual/controls/KDBDateTimePicker.h"
-#include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/controls/TKDBRichEdit.h"
 #include "visual/style/KBarvy.h"
@@ -25,8 +23,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -85,35 +81,18 @@ void TFmViewCenikNak::VytvorDetail()
 {
     QWidget* detail = TabShDetail();
     TDataSource* zdroj = DsObjekt();
-    const auto pole = [&](auto* prvek, const char* jmeno) {
-        prvek->setObjectName(QLatin1String("DB") + QLatin1String(jmeno));
-        prvek->SetDataSource(zdroj);
-        prvek->SetDataField(QLatin1String(jmeno));
-        return prvek;
+    const auto pole = [zdroj](auto* prvek, const char* jmeno) {
+        return KCenyNakupuOvladace::PoleHlavicky(prvek, zdroj, jmeno);
     };
     auto* hlavicka = new QGroupBox(QStringLiteral("Nákupní ceník"), detail);
     auto* formular = new QFormLayout(hlavicka);
-    FEdNazev = pole(new TKDBEdit(hlavicka), "NAZEV_OBJCT");
-    formular->addRow(QStringLiteral("Název ceníku"), FEdNazev);
-    formular->addRow(QString(), pole(new TKDBEdit(hlavicka), "NAZEV_EXT_OBJCT"));
-    // The number with the button of its number series.
-    formular->addRow(QStringLiteral("Číslo ceníku"), KCenyNakupuOvladace::CisloSRadou(
-                                                        hlavicka, pole(new TKDBEdit(hlavicka), "CISLO_OBJCT"),
-                                                        Akce().ActCiselnaRada));
+    FEdNazev = KCenyNakupuOvladace::PridejNazevACislo(formular, hlavicka, zdroj, Akce().ActCiselnaRada);
     formular->addRow(QStringLiteral("Měna"), pole(new TKDBEdit(hlavicka), "MENA_SMLOU"));
-    auto* platnost = new QHBoxLayout;
-    platnost->addWidget(new QLabel(QStringLiteral("Od"), hlavicka));
-    platnost->addWidget(pole(new TKDBDateTimePicker(hlavicka), "DAT_START_SMLOU"));
-    platnost->addWidget(new QLabel(QStringLiteral("Do"), hlavicka));
-    platnost->addWidget(pole(new TKDBDateTimePicker(hlavicka), "DAT_END_SMLOU"));
-    platnost->addStretch();
-    formular->addRow(QStringLiteral("Platnost ceníku"), platnost);
+    KCenyNakupuOvladace::PridejPlatnost(formular, hlavicka, zdroj);
     auto* informativni = pole(new TKDBCheckBox(hlavicka), "INFORMATIVNI_CNNAK");
     informativni->setText(QStringLiteral("Ceník má pouze informativní charakter"));
     formular->addRow(QString(), informativni);
-    auto* autor = pole(new TKDBTextOdkazem(hlavicka), "ID_AUTOR_OBJCT");
-    KCenyNakupuOvladace::UkazNazevObjektu(autor);
-    formular->addRow(QStringLiteral("Autor"), autor);
+    KCenyNakupuOvladace::PridejAutora(formular, hlavicka, zdroj);
     FDodavatel = new TKBoxAdresa(detail);
     FDodavatel->setObjectName(QStringLiteral("KBoxAdresaDodavatel"));
     FDodavatel->setTitle(QStringLiteral("Dodavatel"));
@@ -188,7 +167,7 @@ void TFmViewCenikNak::TabShProduktyRefreshObsahu()
         else
             FProdukty->Obnov();
         if (novy)
-            FProdukty->NactiFormProperty(GetFormProperty());
+            FProdukty->NactiIni(GetFormProperty());
     } catch (std::exception& e) {
         ZpracujVyjimku(e, nullptr, QStringLiteral("TabShProduktyRefreshObsahu"));
     }
@@ -233,7 +212,7 @@ void TFmViewCenikNak::PredvyplnNovyObjekt()
 void TFmViewCenikNak::DoClose(TCloseAction& action)
 {
     if (FProdukty) {
-        FProdukty->UlozFormProperty(GetFormProperty());
+        FProdukty->UlozIni(GetFormProperty());
         FProdukty->SetCenik(nullptr);
     }
     if (FExtCenik)

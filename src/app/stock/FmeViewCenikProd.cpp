@@ -25,7 +25,6 @@
 #include "visual/controls/KCheckBox.h"
 #include "visual/controls/KComboCiselnik.h"
 #include "visual/controls/KDBDateTimePicker.h"
-#include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/controls/TKDBRichEdit.h"
 #include "visual/forms/KModalRunner.h"
@@ -44,6 +43,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 
@@ -122,20 +122,12 @@ void TFmViewCenikProd::VytvorDetail()
 {
     QWidget* detail = TabShDetail();
     TDataSource* zdroj = DsObjekt();
-    const auto pole = [&](auto* prvek, const char* jmeno) {
-        prvek->setObjectName(QLatin1String("DB") + QLatin1String(jmeno));
-        prvek->SetDataSource(zdroj);
-        prvek->SetDataField(QLatin1String(jmeno));
-        return prvek;
+    const auto pole = [zdroj](auto* prvek, const char* jmeno) {
+        return KCenyNakupuOvladace::PoleHlavicky(prvek, zdroj, jmeno);
     };
     auto* hlavicka = new QGroupBox(QStringLiteral("Prodejní ceník"), detail);
     auto* formular = new QFormLayout(hlavicka);
-    FEdNazev = pole(new TKDBEdit(hlavicka), "NAZEV_OBJCT");
-    formular->addRow(QStringLiteral("Název ceníku"), FEdNazev);
-    formular->addRow(QString(), pole(new TKDBEdit(hlavicka), "NAZEV_EXT_OBJCT"));
-    formular->addRow(QStringLiteral("Číslo ceníku"), KCenyNakupuOvladace::CisloSRadou(
-                                                        hlavicka, pole(new TKDBEdit(hlavicka), "CISLO_OBJCT"),
-                                                        Akce().ActCiselnaRada));
+    FEdNazev = KCenyNakupuOvladace::PridejNazevACislo(formular, hlavicka, zdroj, Akce().ActCiselnaRada);
     FEdMena = pole(new TKDBEdit(hlavicka), "MENA_SMLOU");
     formular->addRow(QStringLiteral("Měna"), FEdMena);
     auto* pozice = pole(new TKDBComboCiselnik(hlavicka), "SML_POZICE_SMLOU");
@@ -145,24 +137,14 @@ void TFmViewCenikProd::VytvorDetail()
     formular->addRow(QStringLiteral("Pozice odběratele"), pozice);
     FEdPriorita = pole(new TKDBEdit(hlavicka), "PRIORITA_CNPRO");
     formular->addRow(QStringLiteral("Priorita ceníku"), FEdPriorita);
-    auto* platnost = new QHBoxLayout;
-    platnost->addWidget(new QLabel(QStringLiteral("Od"), hlavicka));
-    FPlatnostOd = pole(new TKDBDateTimePicker(hlavicka), "DAT_START_SMLOU");
-    platnost->addWidget(FPlatnostOd);
-    platnost->addWidget(new QLabel(QStringLiteral("Do"), hlavicka));
-    FPlatnostDo = pole(new TKDBDateTimePicker(hlavicka), "DAT_END_SMLOU");
-    platnost->addWidget(FPlatnostDo);
-    platnost->addStretch();
-    formular->addRow(QStringLiteral("Platnost ceníku"), platnost);
+    std::tie(FPlatnostOd, FPlatnostDo) = KCenyNakupuOvladace::PridejPlatnost(formular, hlavicka, zdroj);
     FChbViceStran = pole(new TKDBCheckBox(hlavicka), "VICE_STRAN_SMLOU");
     FChbViceStran->setText(QStringLiteral("Více odběratelů"));
     formular->addRow(QString(), FChbViceStran);
     FChbVsechny = pole(new TKDBCheckBox(hlavicka), "VSECHNY_PROD_CNPRO");
     FChbVsechny->setText(QStringLiteral("Zařazovat všechny produkty"));
     formular->addRow(QString(), FChbVsechny);
-    auto* autor = pole(new TKDBTextOdkazem(hlavicka), "ID_AUTOR_OBJCT");
-    KCenyNakupuOvladace::UkazNazevObjektu(autor);
-    formular->addRow(QStringLiteral("Autor"), autor);
+    KCenyNakupuOvladace::PridejAutora(formular, hlavicka, zdroj);
 
     auto* predpis = new QGroupBox(QStringLiteral("Výchozí předpis přepočtu"), detail);
     auto* formPredpis = new QFormLayout(predpis);
@@ -348,6 +330,9 @@ void TFmViewCenikProd::QueObjektBeforePost(TDataSet* dataSet)
 void TFmViewCenikProd::QueObjektNewRecord(TDataSet* dataSet)
 {
     TFmView::QueObjektNewRecord(dataSet);
+    // The rule's base and method start as the lists say: the method names
+    // the parameter.
+    VlozVychoziKlice(this, dataSet);
     if (TField* konec = dataSet->FindField(QStringLiteral("DAT_END_SMLOU")))
         konec->SetAsDateTime(ToQDateTime(KCenikNak::Neomezeno));
 }

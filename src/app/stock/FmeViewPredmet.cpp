@@ -285,6 +285,8 @@ void TFmViewPredmet::NastavUmisteni()
 void TFmViewPredmet::QueObjektNewRecord(TDataSet* dataSet)
 {
     TFmView::QueObjektNewRecord(dataSet);
+    // The location type (and an asset's depreciation) start as the lists say.
+    VlozVychoziKlice(this, dataSet);
     if (TField* vznik = dataSet->FindField(QStringLiteral("DAT_VZNIK_OBJCT")))
         vznik->SetAsDateTime(ToQDateTime(Date()));
 }

@@ -750,6 +750,8 @@ bool TFmViewProdukt::ZkontrolujUlozeni()
 void TFmViewProdukt::QueObjektNewRecord(TDataSet* dataSet)
 {
     TFmView::QueObjektNewRecord(dataSet);
+    // Taxation, its specification and the warranty start as the lists say.
+    VlozVychoziKlice(this, dataSet);
     FCenaProdejni->VymazHodnotu();
     FPrevzate.reset();
 }
@@ -1407,13 +1409,13 @@ void TFmViewProdukt::ObnovCenikyNakup()
     if (!FCenikyNakup) {
         FCenikyNakup = new TFrameProduktCenikyNakup(FTabShDodavatele);
         FTabShDodavatele->layout()->addWidget(FCenikyNakup);
-        FCenikyNakup->NactiFormProperty(GetFormProperty());
+        FCenikyNakup->NactiIni(GetFormProperty());
     }
     TKDatObjekt* produkt = GetAktObj();
     const QString id = IdProduktu();
     if (id != FIdCenikyNakup) {
         FIdCenikyNakup = id;
-        FCenikyNakup->SetUkazInfoNakup(!id.isEmpty() && produkt && produkt->GetInfoNakup());
+        FCenikyNakup->SetUkazInfo(!id.isEmpty() && produkt && produkt->GetInfoNakup());
         FCenikyNakup->SetProdukt(id.isEmpty() ? nullptr : produkt);
     } else {
         FCenikyNakup->Obnov();
@@ -1431,7 +1433,7 @@ void TFmViewProdukt::ObnovCenikyProdej()
     const QString id = IdProduktu();
     if (id != FIdCenikyProdej) {
         FIdCenikyProdej = id;
-        FCenikyProdej->SetInfoProdej(!id.isEmpty() && produkt && produkt->GetInfoProdej());
+        FCenikyProdej->SetUkazInfo(!id.isEmpty() && produkt && produkt->GetInfoProdej());
         FCenikyProdej->SetProdukt(id.isEmpty() ? nullptr : produkt);
     } else {
         FCenikyProdej->Obnov();
@@ -1525,7 +1527,7 @@ void TFmViewProdukt::DoClose(TCloseAction& action)
     if (FVyskyt)
         FVyskyt->UlozNastaveni(GetFormProperty());
     if (FCenikyNakup) {
-        FCenikyNakup->UlozFormProperty(GetFormProperty());
+        FCenikyNakup->UlozIni(GetFormProperty());
         FCenikyNakup->SetProdukt(nullptr);
     }
     if (FCenikyProdej) {

@@ -34,6 +34,8 @@ TFrameCenikProdejPredpisy::TFrameCenikProdejPredpisy(QWidget* owner)
     FQue->SetCommandText(KCenikProd::SqlPredpisy);
     FQue->OnNewRecord = [this](TDataSet*) {
         FQue->FieldByName(QStringLiteral("ID_CNPRO_PPPCC"))->SetAsString(FCenik->Id());
+        // The method the list starts with, so the parameter is checked by it.
+        VlozVychoziKlice(this, FQue.get());
     };
     FQue->BeforePost = [this](TDataSet*) { KontrolaParametru(); };
     FQue->AfterScroll = [this](TDataSet*) {

@@ -1,13 +1,10 @@
 #include "app/stock/FramCenikProdejProdukty.h"
 
 #include "app/documents/FramCenikProdejNovaCena.h"
-#include "app/products/FramProduktCiziUdaje.h"
-#include "app/shell/frame/DmGlobAkce.h"
 #include "app/shell/start/DmDbZakl.h"
 #include "app/stock/FmeViewCenikProd.h"
 #include "app/stock/FrmVlozProduktDoCenProdej.h"
 #include "app/stock/KCenyNakupuOvladace.h"
-#include "app/stock/model/KCenikNak.h"
 #include "app/stock/model/KCenikProd.h"
 #include "nonvisual/datasets/TKWQuery.h"
 #include "nonvisual/datasets/TKWQuerySezDO.h"
@@ -15,36 +12,43 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
-#include "nonvisual/model/TKFilter.h"
 #include "nonvisual/model/TKGlobInfo.h"
-#include "nonvisual/model/TKIniFile.h"
 #include "nonvisual/model/TKUserLumra.h"
 #include "platform/DateUtils.h"
 #include "platform/Exception.h"
-#include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
-#include "platform/data/TParams.h"
 #include "visual/controls/KEditObjekt.h"
 #include "visual/grid/TKDBGrid.h"
-#include "visual/trees/KNabidkaKategorii.h"
-#include "visual/trees/TKDBTreeFolders.h"
-#include "visual/trees/TKTreeNode.h"
 
 #include <QAction>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QSplitter>
 #include <QTabWidget>
-#include <QToolBar>
-#include <QVBoxLayout>
 
 namespace {
-
-const QString SekceProdejProduktu = QStringLiteral("TFrameCenikProdejProdukty");
 
 QString TextOkamziku(TField* pole)
 {
     return pole->IsNull() ? QStringLiteral("neomezeno") : pole->AsDateTime().toString(QStringLiteral("d.M.yyyy H:mm"));
+}
+
+TStranaCeniku StranaProdeje()
+{
+    return {KCenikProd::SqlAktualniCena,
+            KCenikProd::SqlHistorie,
+            "QueProdAktCena",
+            "QueProdHist",
+            "IdCNPOB",
+            "IdCnpob",
+            "ID_CNPOB_CNPOC",
+            "PgCtrlProdukty",
+            QStringLiteral("TFrameCenikProdejProdukty"),
+            false,
+            KCenikProd::NastavSeznamProduktu,
+            KCenikProd::PodminkaPolozek,
+            KCenikProd::DotazIdPolozky,
+            KCenikProd::DotazJeVCeniku};
 }
 
 } // namespace
@@ -52,88 +56,17 @@ QString TextOkamziku(TField* pole)
 using namespace KCenyNakupuOvladace;
 
 TFrameCenikProdejProdukty::TFrameCenikProdejProdukty(QWidget* owner)
-    : QWidget(owner), ZadejDatum(ZadejDatumPrepoctu), FCenik(std::make_unique<TKDatObjekt>()),
-      FProdukt(std::make_unique<TKDatObjekt>()), FQueProdukty(std::make_unique<TKWQuerySezDO>()),
-      FDsProdukty(std::make_unique<TDataSource>()), FQueAktCena(std::make_unique<TKWQuery>()),
-      FQueHistorie(std::make_unique<TKWQuery>()), FDsHistorie(std::make_unique<TDataSource>())
+    : TFrameCenikProdukty(owner, StranaProdeje()), ZadejDatum(ZadejDatumPrepoctu),
+      FProdukt(std::make_unique<TKDatObjekt>()), FIdZakladni(TDbZakl::Current().GlobInfo().IdZaklProdCenik)
 {
     setObjectName(QStringLiteral("FrameCenikProdejProdukty"));
-    TKSQLConnection* session = DejKSQLConnection();
-    FIdZakladni = TDbZakl::Current().GlobInfo().IdZaklProdCenik;
-    FQueProdukty->setObjectName(QStringLiteral("QueProdukty"));
-    FQueProdukty->SetConnection(session);
-    FQueProdukty->SetKodTridy(QStringLiteral("OBPD"));
-    FQueProdukty->SetOrder(QStringLiteral("NAZEV_OBJCT"));
-    FQueProdukty->AfterScroll = [this](TDataSet*) {
-        FIdInfo.clear();
-        FIdHist.clear();
-        FIdOdber.clear();
-        ObnovStranky();
-        NastavAkce();
-        ZobrazCenyOdberatele();
-    };
-    FDsProdukty->SetDataSet(FQueProdukty.get());
-    FQueAktCena->SetName(QStringLiteral("QueProdAktCena"));
-    FQueAktCena->SetConnection(session);
-    FQueAktCena->SetCommandText(KCenikProd::SqlAktualniCena);
-    FQueAktCena->SetReadOnly(true);
-    FQueHistorie->SetName(QStringLiteral("QueProdHist"));
-    FQueHistorie->SetConnection(session);
-    FQueHistorie->SetCommandText(KCenikProd::SqlHistorie);
-    FQueHistorie->SetReadOnly(true);
-    FQueHistorie->AfterOpen = [this](TDataSet* historie) {
-        FGridHistorie->SetColumnVisible(QStringLiteral("ID_CNPOB_CNPOC"), false);
-        // The end is computed, unknown to the dictionary.
-        if (TField* konec = historie->FindField(QStringLiteral("DT_END_CNPOC")))
-            konec->SetDisplayLabel(QStringLiteral("Platí do"));
-    };
-    FDsHistorie->SetDataSet(FQueHistorie.get());
-
     VytvorAkce();
-    auto* rozvrh = new QVBoxLayout(this);
-    rozvrh->setContentsMargins(0, 0, 0, 0);
-    auto* vodorovny = new QSplitter(Qt::Horizontal, this);
-    FStrom = new TKDBTreeFolders(vodorovny);
-    FStrom->setObjectName(QStringLiteral("KDBTreeFoldersProdukty"));
-    FNabidkaStromu = new TKNabidkaKategorii(FStrom, [this](const QString& idSlozky) {
-        TGlobAkce::Current().OtevriProhlizecId(idSlozky, window(), false);
-    });
-    vodorovny->addWidget(FStrom);
-    auto* delic = new QSplitter(Qt::Vertical, vodorovny);
-    vodorovny->addWidget(delic);
-    vodorovny->setStretchFactor(1, 1);
-    auto* horni = new QWidget(delic);
-    auto* horniRozvrh = new QVBoxLayout(horni);
-    horniRozvrh->setContentsMargins(0, 0, 0, 0);
-    auto* nastroje = new QToolBar(horni);
-    nastroje->setObjectName(QStringLiteral("TlbProdukty"));
-    nastroje->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    for (const char* jmeno : {"ActVlozitProduktDoCeniku", "ActVlozProduktyZeSchranky", "ActProdSmazatProd",
-                              "ActProdZobrazit", "ActProdPrepocetVse"})
-        nastroje->addAction(Akce(jmeno));
-    horniRozvrh->addWidget(nastroje);
-    FGridProdukty = new TKDBGrid(horni);
-    FGridProdukty->setObjectName(QStringLiteral("KDBGridProdukty"));
-    FGridProdukty->SetDataSource(FDsProdukty.get());
-    FGridProdukty->SetFieldQuickSearch(QStringLiteral("NAZEV_OBJCT"));
-    FGridProdukty->SetActionDblClick(KlavesaAkce(FGridProdukty, Akce("ActProdZobrazit")));
-    horniRozvrh->addWidget(FGridProdukty, 1);
-    delic->addWidget(horni);
-    VytvorStranky();
-    delic->addWidget(FStranky);
-    delic->setStretchFactor(0, 1);
-    rozvrh->addWidget(vodorovny);
-    NastavAkce();
+    Sestav({"ActVlozitProduktDoCeniku", "ActVlozProduktyZeSchranky", "ActProdSmazatProd", "ActProdZobrazit",
+            "ActProdPrepocetVse"});
+    GridProdukty()->SetActionDblClick(KlavesaAkce(GridProdukty(), Akce("ActProdZobrazit")));
 }
 
-TFrameCenikProdejProdukty::~TFrameCenikProdejProdukty()
-{
-    FQueProdukty->AfterScroll = nullptr;
-    FQueHistorie->AfterOpen = nullptr;
-    FQueAktCena->Close();
-    FQueHistorie->Close();
-    FQueProdukty->Close();
-}
+TFrameCenikProdejProdukty::~TFrameCenikProdejProdukty() = default;
 
 void TFrameCenikProdejProdukty::VytvorAkce()
 {
@@ -154,22 +87,18 @@ void TFrameCenikProdejProdukty::VytvorAkce()
     KCenyNakupuOvladace::VytvorAkce(this, akce);
 }
 
-QAction* TFrameCenikProdejProdukty::Akce(const char* jmeno) const
-{
-    return AkceRamce(this, jmeno);
-}
-
 void TFrameCenikProdejProdukty::VytvorStranky()
 {
-    FStranky = new QTabWidget(this);
-    FStranky->setObjectName(QStringLiteral("PgCtrlProdukty"));
-    const auto stranka = [this](const char* jmeno, const QString& titulek) {
-        auto* w = new QWidget(FStranky);
-        w->setObjectName(QLatin1String(jmeno));
-        FStranky->addTab(w, titulek);
-        return w;
-    };
-    FTabInfo = stranka("TabShCenInfo", QStringLiteral("Cenové informace"));
+    VytvorInfo();
+    PridejHistorii("TabShHistorie");
+    PridejCiziUdaje("TabShOdberUdaje", QStringLiteral("Odběratel. údaje"));
+    FTabNova = PridejStranku("TabShNovaCena", QStringLiteral("Nová cena"));
+    new QVBoxLayout(FTabNova);
+}
+
+void TFrameCenikProdejProdukty::VytvorInfo()
+{
+    FTabInfo = PridejStranku("TabShCenInfo", QStringLiteral("Cenové informace"));
     auto* info = new QFormLayout(FTabInfo);
     const auto popisek = [this](const char* jmeno) {
         auto* l = new QLabel(FTabInfo);
@@ -199,75 +128,31 @@ void TFrameCenikProdejProdukty::VytvorStranky()
     info->addRow(QStringLiteral("Dle tohoto ceníku"), FLblDleCeniku);
     FLblBezCeniku = popisek("LblBezCeniku");
     info->addRow(QStringLiteral("Bez ohledu na ceník"), FLblBezCeniku);
-
-    FTabHist = stranka("TabShHistorie", QStringLiteral("Historie cen"));
-    auto* hist = new QVBoxLayout(FTabHist);
-    auto* nastroje = new QToolBar(FTabHist);
-    nastroje->addAction(Akce("ActProdSmazatCenu"));
-    hist->addWidget(nastroje);
-    FGridHistorie = new TKDBGrid(FTabHist);
-    FGridHistorie->setObjectName(QStringLiteral("KDBGridHistorie"));
-    FGridHistorie->SetDataSource(FDsHistorie.get());
-    hist->addWidget(FGridHistorie, 1);
-
-    FTabOdber = stranka("TabShOdberUdaje", QStringLiteral("Odběratel. údaje"));
-    new QVBoxLayout(FTabOdber);
-    FTabNova = stranka("TabShNovaCena", QStringLiteral("Nová cena"));
-    new QVBoxLayout(FTabNova);
-    connect(FStranky, &QTabWidget::currentChanged, this, [this] { ObnovStranky(); });
-}
-
-void TFrameCenikProdejProdukty::Proved(const char* rutina, const std::function<void()>& akce)
-{
-    try {
-        akce();
-    } catch (EAbort&) {
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QLatin1String(rutina));
-    }
 }
 
 bool TFrameCenikProdejProdukty::JeZakladni() const
 {
-    return !FCenik->Id().isEmpty() && FCenik->Id() == FIdZakladni;
+    return !Cenik().Id().isEmpty() && Cenik().Id() == FIdZakladni;
 }
 
-void TFrameCenikProdejProdukty::SetCenik(const TKDatObjekt* cenik)
+TFrameCenikProdukty::THlavicka TFrameCenikProdejProdukty::NactiHlavicku(TKSQLConnection& session,
+                                                                        const QString& idCeniku) const
 {
-    Proved("SetCenik", [&] {
-        FIdOdberatele.clear();
-        TKSQLConnection& session = *DejKSQLConnection();
-        QString tridaOdberatele;
-        if (cenik && !cenik->Id().isEmpty()) {
-            FCenik->Assign(cenik);
-            const KCenikProd::THlavickaCeniku hlavicka = KCenikProd::NactiHlavicku(session, cenik->Id());
-            const TKGlobInfo& info = TDbZakl::Current().GlobInfo();
-            FIdOdberatele = KCenikProd::JedinyOdberatel(hlavicka, info.IdNoNameOrgan, info.IdNoNameOsoba);
-            if (!FIdOdberatele.isEmpty()) {
-                const TKDotaz trida = KCenikNak::DotazTrida(FIdOdberatele);
-                tridaOdberatele = session.DejSQLStr(trida.Sql, QString(), trida.Args);
-            }
-            FMena = hlavicka.Mena.trimmed();
-            if (FMena.isEmpty())
-                FMena = DomaciMena();
-            FStranky->setTabText(1, QStringLiteral("Historie cen [%1]").arg(FMena));
-            FMuzePsat = FCenik->MaPravo(1);
-        } else {
-            FCenik->Vymaz();
-            FMena.clear();
-            FStranky->setTabText(1, QStringLiteral("Historie cen"));
-            FMuzePsat = false;
-        }
-        FLblMena->setText(FMena);
-        FStranky->setTabVisible(FStranky->indexOf(FTabOdber), tridaOdberatele == QLatin1String("OBSUOR"));
-        FEdOdberatel->SetIdObjektu(FIdOdberatele);
-        FEdOdberatel->SetReadOnly(!FIdOdberatele.isEmpty());
-        if (!FStrom->Session() && !FCenik->Id().isEmpty()) {
-            NastavStromProduktu(FStrom);
-            connect(FStrom, &QTreeWidget::currentItemChanged, this, [this] { KDBTreeFoldersProduktyChange(); });
-        }
-        NactiProdukty();
-    });
+    const KCenikProd::THlavickaCeniku hlavicka = KCenikProd::NactiHlavicku(session, idCeniku);
+    const TKGlobInfo& info = TDbZakl::Current().GlobInfo();
+    THlavicka strana;
+    strana.IdSubjektu = KCenikProd::JedinyOdberatel(hlavicka, info.IdNoNameOrgan, info.IdNoNameOsoba);
+    strana.TridaSubjektu = TridaSubjektu(session, strana.IdSubjektu);
+    strana.Mena = hlavicka.Mena;
+    return strana;
+}
+
+// The customer's edit follows the list's own customer, fixed while it has one.
+void TFrameCenikProdejProdukty::PoZmeneCeniku()
+{
+    FLblMena->setText(Mena());
+    FEdOdberatel->SetIdObjektu(IdSubjektu());
+    FEdOdberatel->SetReadOnly(!IdSubjektu().isEmpty());
 }
 
 void TFrameCenikProdejProdukty::SetLzeMenitProdukty(bool lze)
@@ -276,111 +161,54 @@ void TFrameCenikProdejProdukty::SetLzeMenitProdukty(bool lze)
     NastavAkce();
 }
 
-void TFrameCenikProdejProdukty::Obnov()
+// Each product's pages are read anew, whatever was read for it before.
+void TFrameCenikProdejProdukty::PoPosunu()
 {
-    Proved("Obnov", [this] { NactiProdukty(); });
+    ZapomenStranky();
+    TFrameCenikProdukty::PoPosunu();
+    ZobrazCenyOdberatele();
 }
 
-void TFrameCenikProdejProdukty::KDBTreeFoldersProduktyChange()
+void TFrameCenikProdejProdukty::PoNacteniProduktu()
 {
-    Proved("KDBTreeFoldersProduktyChange", [this] { NactiProdukty(); });
-}
-
-void TFrameCenikProdejProdukty::NactiProdukty()
-{
-    const QString aktualni = FQueProdukty->Active() ? IdProduktu() : QString();
-    FQueProdukty->Close();
-    FIdInfo.clear();
-    FIdHist.clear();
-    FIdOdber.clear();
-    if (!FCenik->Id().isEmpty()) {
-        FQueProdukty->NastavPrvniPoddotaz(KCenikProd::PrvniPoddotaz(FCenik->Id()));
-        // A folder: its products that the list holds; the all-products node
-        // (or none): the list's products.
-        const auto* uzel = dynamic_cast<const TKTreeNode*>(FStrom->currentItem());
-        const QString slozka = uzel ? uzel->IdObjektu() : QString();
-        FQueProdukty->SetMasterIdObjct(slozka);
-        TKFilter filtr;
-        if (!slozka.isEmpty()) {
-            filtr.SetVyraz(KCenikProd::PodminkaPolozek(FCenik->Id()));
-            filtr.SetPopis(QStringLiteral("Položky z ceníku ") + FCenik->Nazev());
-        }
-        FQueProdukty->SetFilterKontext(slozka.isEmpty() ? nullptr : &filtr);
-        FQueProdukty->Open();
-        if (!aktualni.isEmpty())
-            FQueProdukty->Locate(QStringLiteral("ID_OBJCT"), aktualni.toLongLong(), {});
-    }
-    ObnovStranky();
     NastavAkce();
     ZobrazCenyOdberatele();
 }
 
-QString TFrameCenikProdejProdukty::IdProduktu() const
+// The end is computed, unknown to the dictionary.
+void TFrameCenikProdejProdukty::PoOtevreniHistorie(TDataSet* historie)
 {
-    return FQueProdukty->Active() && !FQueProdukty->IsEmpty() ? FQueProdukty->GetIdObjektu() : QString();
+    if (TField* konec = historie->FindField(QStringLiteral("DT_END_CNPOC")))
+        konec->SetDisplayLabel(QStringLiteral("Platí do"));
 }
 
-QString TFrameCenikProdejProdukty::IdPolozky() const
+void TFrameCenikProdejProdukty::ObnovStranku(QWidget* stranka)
 {
-    const QString produkt = IdProduktu();
-    if (produkt.isEmpty() || FCenik->Id().isEmpty())
-        return QString();
-    const TKDotaz polozka = KCenikProd::DotazIdPolozky(FCenik->Id(), produkt);
-    const qint64 id = DejKSQLConnection()->DejSQLInt64(polozka.Sql, 0, polozka.Args);
-    return id > 0 ? QString::number(id) : QString();
-}
-
-void TFrameCenikProdejProdukty::ObnovStranky()
-{
-    QWidget* stranka = FStranky->currentWidget();
     if (stranka == FTabInfo)
-        ObnovInfo();
-    else if (stranka == FTabHist)
-        ObnovHistorii();
-    else if (stranka == FTabOdber)
-        ObnovOdberatele();
+        ObnovAktualniCenu(FTabInfo);
     else if (stranka == FTabNova)
         ObnovNovouCenu();
 }
 
-void TFrameCenikProdejProdukty::ObnovInfo()
-{
-    const QString produkt = IdProduktu();
-    if (produkt == FIdInfo && FQueAktCena->Active())
-        return;
-    try {
-        FQueAktCena->Close();
-        const QString polozka = IdPolozky();
-        if (!polozka.isEmpty()) {
-            FQueAktCena->ParamByName(QStringLiteral("IdCNPOB"))->SetAsLargeInt(polozka.toLongLong());
-            FQueAktCena->Open();
-        }
-        FIdInfo = produkt;
-        UkazCenu();
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("TabShCenInfoRefreshObsahu"));
-    }
-}
-
 void TFrameCenikProdejProdukty::UkazCenu()
 {
-    const bool je = FQueAktCena->Active() && !FQueAktCena->IsEmpty();
+    const bool je = QueAktualniCena()->Active() && !QueAktualniCena()->IsEmpty();
     FLblDomaci->clear();
     if (!je) {
         FLblCena->clear();
         FLblPlatnost->clear();
     } else {
-        TField* cena = FQueAktCena->FieldByName(QStringLiteral("CENA_OPER_BEZ_CNPOC"));
+        TField* cena = QueAktualniCena()->FieldByName(QStringLiteral("CENA_OPER_BEZ_CNPOC"));
         FLblCena->setText(TextDomaciCastky(cena->AsCurrency()).section(u' ', 0, -2));
         FLblPlatnost->setText(QStringLiteral("od %1 do %2")
-                                  .arg(TextOkamziku(FQueAktCena->FieldByName(QStringLiteral("DT_START_CNPOC"))),
-                                       TextOkamziku(FQueAktCena->FieldByName(QStringLiteral("DT_END_CNPOC")))));
+                                  .arg(TextOkamziku(QueAktualniCena()->FieldByName(QStringLiteral("DT_START_CNPOC"))),
+                                       TextOkamziku(QueAktualniCena()->FieldByName(QStringLiteral("DT_END_CNPOC")))));
         const QString domaci = DomaciMena();
-        if (!FMena.isEmpty() && FMena != domaci) {
+        if (!Mena().isEmpty() && Mena() != domaci) {
             TKSQLConnection& session = *DejKSQLConnection();
             const TDateTime ted = DejUzivatele() ? DejUzivatele()->CurrLumraTimeStamp() : Now();
             FLblDomaci->setText(
-                TextDomaciCastky(session.DejCastkuVMene(FMena, domaci, cena->AsCurrency(), ted, QLatin1Char('D'), QString())));
+                TextDomaciCastky(session.DejCastkuVMene(Mena(), domaci, cena->AsCurrency(), ted, QLatin1Char('D'), QString())));
         }
     }
     const QString produkt = IdProduktu();
@@ -392,49 +220,6 @@ void TFrameCenikProdejProdukty::UkazCenu()
     FLblSkupina->setText(skupina);
 }
 
-void TFrameCenikProdejProdukty::ObnovHistorii()
-{
-    const QString produkt = IdProduktu();
-    if (produkt == FIdHist && FQueHistorie->Active())
-        return;
-    try {
-        FQueHistorie->Close();
-        const QString polozka = IdPolozky();
-        if (!polozka.isEmpty()) {
-            FQueHistorie->ParamByName(QStringLiteral("IdCnpob"))->SetAsLargeInt(polozka.toLongLong());
-            FQueHistorie->Open();
-        }
-        FIdHist = produkt;
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("TabShHistorieRefreshObsahu"));
-    }
-    NastavAkce();
-}
-
-void TFrameCenikProdejProdukty::ObnovOdberatele()
-{
-    const QString produkt = IdProduktu();
-    if (FCenik->Id().isEmpty() || (FCiziUdaje && produkt == FIdOdber))
-        return;
-    try {
-        if (!FCiziUdaje) {
-            FCiziUdaje = new TFrameProduktCiziUdaje(FTabOdber);
-            FCiziUdaje->SetZobrazitNazev(false);
-            FTabOdber->layout()->addWidget(FCiziUdaje);
-        }
-        TKDatObjekt objekt;
-        if (!produkt.isEmpty())
-            objekt.Stabilizuj(produkt);
-        FCiziUdaje->SetProdukt(&objekt);
-        FCiziUdaje->SetIdSubjektu(FIdOdberatele);
-        FCiziUdaje->SetPravoZmen(FMuzePsat);
-        FCiziUdaje->Obnov();
-        FIdOdber = produkt;
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QStringLiteral("TabShOdberUdajeRefreshObsahu"));
-    }
-}
-
 void TFrameCenikProdejProdukty::ObnovNovouCenu()
 {
     try {
@@ -442,22 +227,22 @@ void TFrameCenikProdejProdukty::ObnovNovouCenu()
             FNovaCena = new TFrameCenikProdejNovaCena(FTabNova);
             FTabNova->layout()->addWidget(FNovaCena);
             const auto krok = [this](bool dalsi) {
-                if (!FQueProdukty->Active())
+                if (!QueProdukty()->Active())
                     return;
                 if (dalsi)
-                    FQueProdukty->Next();
+                    QueProdukty()->Next();
                 else
-                    FQueProdukty->Prior();
+                    QueProdukty()->Prior();
             };
             FNovaCena->OnGoNextRec = [krok](TFrameCenikProdejNovaCena*, int&) { krok(true); };
             FNovaCena->OnGoPrevRec = [krok](TFrameCenikProdejNovaCena*, int&) { krok(false); };
             FNovaCena->OnRefreshOkoli = [this](TFrameCenikProdejNovaCena*) {
-                FIdInfo.clear();
-                FIdHist.clear();
+                ZapomenAktualniCenu();
+                ZapomenHistorii();
                 NastavAkce();
             };
         }
-        FNovaCena->SetCenik(FCenik.get());
+        FNovaCena->SetCenik(&Cenik());
         const QString produkt = IdProduktu();
         if (produkt != FProdukt->Id()) {
             if (produkt.isEmpty())
@@ -482,7 +267,7 @@ void TFrameCenikProdejProdukty::ZobrazCenyOdberatele()
     }
     try {
         TKSQLConnection& session = *DejKSQLConnection();
-        const TKDotaz dle = KCenikProd::DotazCenaOdberatele(odberatel, produkt, FCenik->Id());
+        const TKDotaz dle = KCenikProd::DotazCenaOdberatele(odberatel, produkt, Cenik().Id());
         FLblDleCeniku->setText(session.DejSQLStr(dle.Sql, QString(), dle.Args));
         const TKDotaz bez = KCenikProd::DotazCenaOdberatele(odberatel, produkt, QString());
         FLblBezCeniku->setText(session.DejSQLStr(bez.Sql, QString(), bez.Args));
@@ -494,51 +279,26 @@ void TFrameCenikProdejProdukty::ZobrazCenyOdberatele()
 void TFrameCenikProdejProdukty::NastavAkce()
 {
     const bool produkty = !IdProduktu().isEmpty();
-    const bool vklada = FLzeMenit && FMuzePsat && !FCenik->Id().isEmpty();
+    const bool vklada = FLzeMenit && MuzePsat() && !Cenik().Id().isEmpty();
     Akce("ActVlozitProduktDoCeniku")->setEnabled(vklada);
     const TKLumraObjBasket* kos = TDbZakl::Current().GlobInfo().DejObjBasket();
     Akce("ActVlozProduktyZeSchranky")->setEnabled(vklada && kos && kos->Count() > 0);
-    Akce("ActProdSmazatProd")->setEnabled(FLzeMenit && produkty && !JeZakladni() && FMuzePsat);
+    Akce("ActProdSmazatProd")->setEnabled(FLzeMenit && produkty && !JeZakladni() && MuzePsat());
     Akce("ActProdZobrazit")->setEnabled(FLzeMenit && produkty);
-    Akce("ActProdPrepocetVse")->setEnabled(FLzeMenit && produkty && FMuzePsat);
-    const bool historie = FQueHistorie->Active() && FQueHistorie->RecordCount() >= 2;
-    Akce("ActProdSmazatCenu")->setEnabled(FLzeMenit && historie && FMuzePsat);
-    FStranky->setTabVisible(FStranky->indexOf(FTabNova), vklada);
+    Akce("ActProdPrepocetVse")->setEnabled(FLzeMenit && produkty && MuzePsat());
+    const bool historie = QueHistorie()->Active() && QueHistorie()->RecordCount() >= 2;
+    Akce("ActProdSmazatCenu")->setEnabled(FLzeMenit && historie && MuzePsat());
+    Stranky()->setTabVisible(Stranky()->indexOf(FTabNova), vklada);
 }
 
 void TFrameCenikProdejProdukty::ActVlozitProduktDoCenikuExecute()
 {
-    Proved("ActVlozitProduktDoCenikuExecute", [this] {
-        VyberProduktyDoCeniku(this, QStringLiteral("Výběr produktů do prodejního ceníku"), FCenik.get(),
-                              [this](TKWQueryProdukt* query, const TKDatObjekt& produkt, double) {
-                                  VlozProduktDoCeniku(query, produkt);
-                              });
-    });
+    VyberProdukty("ActVlozitProduktDoCenikuExecute", QStringLiteral("Výběr produktů do prodejního ceníku"));
 }
 
-void TFrameCenikProdejProdukty::VlozProduktDoCeniku(TKWQueryProdukt*, const TKDatObjekt& produkt)
+bool TFrameCenikProdejProdukty::ZadejPrvniCenu(const TKDatObjekt& produkt)
 {
-    Proved("VlozProduktDoCeniku", [&] {
-        if (FCenik->Id().isEmpty() || produkt.Id().isEmpty())
-            return;
-        const TKDotaz je = KCenikProd::DotazJeVCeniku(FCenik->Id(), produkt.Id());
-        if (DejKSQLConnection()->DejSQLBool(je.Sql, false, je.Args)) {
-            TDbZakl::Current().ZpravaVarovani(
-                QStringLiteral("Produkt \"%1\"\r\njiž v tomto ceníku je - nelze jej vkládat podruhé").arg(produkt.Nazev()),
-                FCenik->Id(), FCenik->Nazev());
-            return;
-        }
-        TFormVlozProduktDoCenProdej dialog(this);
-        dialog.SetCenik(FCenik.get());
-        dialog.SetProdukt(&produkt);
-        if (FPosledniOd.isValid())
-            dialog.SetPlatnostOd(FPosledniOd);
-        if (!dialog.Execute())
-            return;
-        FPosledniOd = dialog.GetPlatnostOd();
-        NactiProdukty();
-        FQueProdukty->Locate(QStringLiteral("ID_OBJCT"), produkt.Id().toLongLong(), {});
-    });
+    return ZadejPrvniCenuDialogem<TFormVlozProduktDoCenProdej>(produkt);
 }
 
 void TFrameCenikProdejProdukty::ActVlozProduktyZeSchrankyExecute()
@@ -550,19 +310,19 @@ void TFrameCenikProdejProdukty::ActVlozProduktyZeSchrankyExecute()
         if (const TKLumraObjBasket* kos = zakl.GlobInfo().DejObjBasket())
             for (int i = 0; i < kos->Count(); ++i)
                 objekty.emplace_back(kos->Objekt(i)->Id(), kos->Objekt(i)->KodTridy());
-        const KCenikProd::TObsahSchranky obsah = KCenikProd::RozeberSchranku(session, FCenik->Id(), objekty);
+        const KCenikProd::TObsahSchranky obsah = KCenikProd::RozeberSchranku(session, Cenik().Id(), objekty);
         const QString duvod = KCenikProd::DuvodNevlozeni(obsah);
         if (!duvod.isEmpty()) {
             zakl.ZpravaVarovani(duvod);
             return;
         }
         int vlozeno = 0;
-        if (zakl.DotazAnoNe(KCenikProd::DotazVlozeniSchranky(obsah), FCenik->Id(), FCenik->Nazev()) == mrYes)
-            vlozeno = KCenikProd::VlozProduktyDleCeniku(session, FCenik->Id(), obsah.KVlozeni, [](std::exception& e) {
+        if (zakl.DotazAnoNe(KCenikProd::DotazVlozeniSchranky(obsah), Cenik().Id(), Cenik().Nazev()) == mrYes)
+            vlozeno = KCenikProd::VlozProduktyDleCeniku(session, Cenik().Id(), obsah.KVlozeni, [](std::exception& e) {
                 ZpracujVyjimku(e, nullptr, QStringLiteral("ActVlozProduktyZeSchrankyExecute"));
             });
-        zakl.ZpravaInfo(QStringLiteral("Do ceníku byly vloženy produkty v celkovém počtu %1").arg(vlozeno), FCenik->Id(),
-                        FCenik->Nazev());
+        zakl.ZpravaInfo(QStringLiteral("Do ceníku byly vloženy produkty v celkovém počtu %1").arg(vlozeno), Cenik().Id(),
+                        Cenik().Nazev());
         NactiProdukty();
     });
 }
@@ -574,7 +334,7 @@ void TFrameCenikProdejProdukty::ActProdSmazatProdExecute()
         if (produkt.isEmpty() ||
             TDbZakl::Current().DotazAnoNe(QStringLiteral("Chcete odstranit všechny ceny produktu z ceníku?")) != mrYes)
             return;
-        const TKDotaz prikaz = KCenikProd::PrikazSmazProdukt(FCenik->Id(), produkt);
+        const TKDotaz prikaz = KCenikProd::PrikazSmazProdukt(Cenik().Id(), produkt);
         DejKSQLConnection()->ProvedSQL(prikaz.Sql, prikaz.Args);
         NactiProdukty();
     });
@@ -583,29 +343,20 @@ void TFrameCenikProdejProdukty::ActProdSmazatProdExecute()
 void TFrameCenikProdejProdukty::ActProdSmazatCenuExecute()
 {
     Proved("ActProdSmazatCenuExecute", [this] {
-        if (!FQueHistorie->Active() || FQueHistorie->IsEmpty())
+        if (!QueHistorie()->Active() || QueHistorie()->IsEmpty())
             return;
         TDbZakl& zakl = TDbZakl::Current();
-        const bool posledni = FQueHistorie->RecordCount() < 2;
+        const bool posledni = QueHistorie()->RecordCount() < 2;
         if (posledni && JeZakladni()) {
             zakl.ZpravaVarovani(QStringLiteral("Nelze smazat poslední cenu ze základního prodejního ceníku"));
             return;
         }
         if (zakl.DotazAnoNe(QStringLiteral("Chcete odstranit vybranou cenu?")) != mrYes)
             return;
-        const QString polozka = FQueHistorie->FieldByName(QStringLiteral("ID_CNPOB_CNPOC"))->AsString();
-        const QDateTime od = FQueHistorie->FieldByName(QStringLiteral("DT_START_CNPOC"))->AsDateTime();
+        const QString polozka = QueHistorie()->FieldByName(QStringLiteral("ID_CNPOB_CNPOC"))->AsString();
+        const QDateTime od = QueHistorie()->FieldByName(QStringLiteral("DT_START_CNPOC"))->AsDateTime();
         KCenikProd::SmazCenu(*DejKSQLConnection(), polozka, od);
         NactiProdukty();
-    });
-}
-
-void TFrameCenikProdejProdukty::ActProdZobrazitExecute()
-{
-    Proved("ActProdZobrazitExecute", [this] {
-        const QString produkt = IdProduktu();
-        if (!produkt.isEmpty())
-            TGlobAkce::Current().OtevriProhlizecId(produkt, window(), false);
     });
 }
 
@@ -621,16 +372,16 @@ void TFrameCenikProdejProdukty::ActProdPrepocetVseExecute()
             return;
         if (db.DotazAnoNe(QStringLiteral("Opravdu chcete přecenit všechny produkty v počtu %1,\r\nkteré jsou právě teď "
                                          "zobrazeny v seznamu?")
-                              .arg(FQueProdukty->RecordCount()),
-                          FCenik->Id(), FCenik->Nazev()) != mrYes)
+                              .arg(QueProdukty()->RecordCount()),
+                          Cenik().Id(), Cenik().Nazev()) != mrYes)
             return;
         // The ids first: the recalculation reuses the shared statements.
         QStringList produkty;
-        FQueProdukty->DisableControls();
+        QueProdukty()->DisableControls();
         const QString aktualni = IdProduktu();
-        for (FQueProdukty->First(); !FQueProdukty->Eof(); FQueProdukty->Next())
-            produkty << FQueProdukty->GetIdObjektu();
-        FQueProdukty->EnableControls();
+        for (QueProdukty()->First(); !QueProdukty()->Eof(); QueProdukty()->Next())
+            produkty << QueProdukty()->GetIdObjektu();
+        QueProdukty()->EnableControls();
         KCenikProd::TUdalostiPrepoctu udalosti;
         udalosti.Informuj = [&db](const QString& text, const QString& id, const QString& nazev) {
             db.ZpravaInfo(text, id, nazev);
@@ -639,30 +390,9 @@ void TFrameCenikProdejProdukty::ActProdPrepocetVseExecute()
             return db.DotazAnoNe(text, id, nazev) == mrYes;
         };
         udalosti.Chyba = [](std::exception& e) { ZpracujVyjimku(e, nullptr, QStringLiteral("ActPrepocetVseCenExecute")); };
-        KCenikProd::PrepoctiCeny(*DejKSQLConnection(), FCenik->Id(), FCenik->Nazev(), produkty, datum, zapsat, udalosti);
+        KCenikProd::PrepoctiCeny(*DejKSQLConnection(), Cenik().Id(), Cenik().Nazev(), produkty, datum, zapsat, udalosti);
         NactiProdukty();
         if (!aktualni.isEmpty())
-            FQueProdukty->Locate(QStringLiteral("ID_OBJCT"), aktualni.toLongLong(), {});
+            QueProdukty()->Locate(QStringLiteral("ID_OBJCT"), aktualni.toLongLong(), {});
     });
-}
-
-void TFrameCenikProdejProdukty::NactiIni(TKIniFile* ini)
-{
-    if (!ini)
-        return;
-    const QString cesta = ini->ReadString(SekceProdejProduktu, QStringLiteral("FOLDER_PATH"), QString());
-    if (!cesta.isEmpty() && FStrom->Session())
-        FStrom->SelectNodePath(cesta);
-    const int sirka = ini->ReadInteger(SekceProdejProduktu, QStringLiteral("PnlLevyWidth"), 185);
-    if (auto* vodorovny = qobject_cast<QSplitter*>(FStrom->parentWidget()))
-        vodorovny->setSizes({sirka, qMax(width() - sirka, 200)});
-}
-
-void TFrameCenikProdejProdukty::UlozIni(TKIniFile* ini)
-{
-    if (!ini)
-        return;
-    ini->WriteInteger(SekceProdejProduktu, QStringLiteral("PnlLevyWidth"), FStrom->width());
-    if (FStrom->Session())
-        ini->WriteString(SekceProdejProduktu, QStringLiteral("FOLDER_PATH"), FStrom->GetNodePath());
 }

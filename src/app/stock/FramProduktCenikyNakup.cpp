@@ -12,13 +12,10 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/framework/ZpracujVyjimku.h"
 #include "nonvisual/model/TKDatObjekt.h"
-#include "nonvisual/model/TKIniFile.h"
 #include "platform/DateUtils.h"
 #include "platform/Exception.h"
 #include "platform/data/DataSetModel.h"
-#include "platform/data/TDataSource.h"
 #include "platform/data/TField.h"
-#include "platform/data/TParams.h"
 #include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/KEdit.h"
 #include "visual/grid/TKDBGrid.h"
@@ -26,19 +23,12 @@
 #include <QAction>
 #include <QDateTimeEdit>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
-#include <QSplitter>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
-#include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-
-const QString SekceCenikuProduktu = QStringLiteral("TFrameProduktCenikyNakup");
 
 TDateTime Ted()
 {
@@ -46,147 +36,62 @@ TDateTime Ted()
     return uzivatel ? uzivatel->CurrLumraTimeStamp() : Now();
 }
 
+TStranaCenikuProduktu StranaNakupuProduktu()
+{
+    return {KCenikNak::KodTridy,
+            KCenikNak::SqlCenikyProduktu,
+            KCenikNak::SqlHistorieProduktu,
+            "IdProduktu",
+            "IdCnnob",
+            "DT_START_CNNOC",
+            "TabShCiziUdaje",
+            QStringLiteral("Dodavatel.údaje"),
+            QStringLiteral("TFrameProduktCenikyNakup"),
+            252,
+            KCenikNak::NadpisCenikuProduktu,
+            KCenikNak::DotazIdPolozky,
+            KCenikNak::DotazZacatekPlatne};
+}
+
 } // namespace
 
 using namespace KCenyNakupuOvladace;
 
-TFrameProduktCenikyNakup::TFrameProduktCenikyNakup(QWidget* owner)
-    : QWidget(owner), FProdukt(std::make_unique<TKDatObjekt>()), FQueCeniky(std::make_unique<TKWQuery>()),
-      FDsCeniky(std::make_unique<TDataSource>()), FQueHistorie(std::make_unique<TKWQuery>()),
-      FDsHistorie(std::make_unique<TDataSource>())
+TFrameProduktCenikyNakup::TFrameProduktCenikyNakup(QWidget* owner) : TFrameProduktCeniky(owner, StranaNakupuProduktu())
 {
     setObjectName(QStringLiteral("FrameProduktCenikyNakup"));
-    TKSQLConnection* session = DejKSQLConnection();
-    FMuzeTvoritCeniky = session->PravoUzivInsert(KCenikNak::KodTridy, QString(), false);
-    FQueCeniky->SetName(QStringLiteral("QueCeniky"));
-    FQueCeniky->SetConnection(session);
-    FQueCeniky->SetCommandText(KCenikNak::SqlCenikyProduktu);
-    FQueCeniky->SetReadOnly(true);
-    FQueCeniky->AfterScroll = [this](TDataSet*) { QueCenikyAfterScroll(); };
-    FDsCeniky->SetDataSet(FQueCeniky.get());
-    FQueHistorie->SetName(QStringLiteral("QueHistorie"));
-    FQueHistorie->SetConnection(session);
-    FQueHistorie->SetCommandText(KCenikNak::SqlHistorieProduktu);
-    FQueHistorie->SetOrder(QStringLiteral("DT_START_CNNOC"));
-    FQueHistorie->SetOrdered(true);
-    FQueHistorie->SetReadOnly(true);
-    FQueHistorie->AfterScroll = [this](TDataSet*) { UkazCenu(); };
-    FDsHistorie->SetDataSet(FQueHistorie.get());
-    FQueCeniky->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) {
-        text = KCenikNak::NadpisCenikuProduktu(FProdukt->Nazev());
-    };
-    FQueHistorie->OnGetTiskSestNadpis = [this](TKWQuery*, QString& text) {
-        const bool dodavatel = !IdDodavatele().isEmpty();
-        text = KCenikNak::NadpisHistorieProduktu(FProdukt->Nazev(), dodavatel ? FLblDodavatel->text() : QString());
-    };
+    QueHistorie()->SetOrder(QStringLiteral("DT_START_CNNOC"));
+    QueHistorie()->SetOrdered(true);
+    QueHistorie()->AfterScroll = [this](TDataSet*) { UkazCenu(); };
     VytvorAkce();
-
-    auto* rozvrh = new QVBoxLayout(this);
-    rozvrh->setContentsMargins(0, 0, 0, 0);
-    auto* delic = new QSplitter(Qt::Horizontal, this);
-    auto* levy = new QGroupBox(QStringLiteral("Ceníky obsahující produkt"), delic);
-    auto* levyRozvrh = new QVBoxLayout(levy);
-    auto* nastroje = new QToolBar(levy);
-    for (const char* jmeno : {"ActNovyDodavatel", "ActDelDodavatel"})
-        nastroje->addAction(Akce(jmeno));
-    auto* zobrazit = new QToolButton(nastroje);
-    zobrazit->setObjectName(QStringLiteral("TlbZobrazit"));
-    zobrazit->setText(QStringLiteral("Zobrazit"));
-    zobrazit->setPopupMode(QToolButton::InstantPopup);
-    auto* nabidka = new QMenu(zobrazit);
-    for (const char* jmeno : {"ActViewNakCenik", "ActViewDodavatel"})
-        nabidka->addAction(Akce(jmeno));
-    zobrazit->setMenu(nabidka);
-    nastroje->addWidget(zobrazit);
-    levyRozvrh->addWidget(nastroje);
-    FGridCeniky = new TKDBGrid(levy);
-    FGridCeniky->setObjectName(QStringLiteral("KDBGridCeniky"));
-    FGridCeniky->SetDataSource(FDsCeniky.get());
-    FGridCeniky->SetActionEnter(KlavesaAkce(FGridCeniky, Akce("ActViewNakCenik")));
-    FGridCeniky->SetActionDblClick(FGridCeniky->ActionEnter());
-    FGridCeniky->SetActionIns(KlavesaAkce(FGridCeniky, Akce("ActNovyDodavatel")));
-    FGridCeniky->SetActionDel(KlavesaAkce(FGridCeniky, Akce("ActDelDodavatel")));
+    // The history's first item cancels a price being entered instead of
+    // starting one.
+    Sestav({"ActNovyDodavatel", "ActDelDodavatel"}, {"ActNovaCena", "ActStornoCena", "ActSaveCena", "ActDelCena"});
+    TKDBGrid* ceniky = KDBGridCeniky();
+    ceniky->SetActionEnter(KlavesaAkce(ceniky, Akce("ActViewNakCenik")));
+    ceniky->SetActionDblClick(ceniky->ActionEnter());
+    ceniky->SetActionIns(KlavesaAkce(ceniky, Akce("ActNovyDodavatel")));
+    ceniky->SetActionDel(KlavesaAkce(ceniky, Akce("ActDelDodavatel")));
     // The primary supplier's lists stand out.
-    FGridCeniky->OnCustomDrawCell = [this](const QModelIndex& index, QStyleOptionViewItem& volby) {
+    ceniky->OnCustomDrawCell = [this, ceniky](const QModelIndex& index, QStyleOptionViewItem& volby) {
         if (FIdPrimDodavatel.isEmpty())
             return;
-        const TDataSetModel* model = FGridCeniky->Model();
+        const TDataSetModel* model = ceniky->Model();
         for (int c = 0; c < model->columnCount(); ++c)
             if (TField* f = model->FieldOfColumn(c); f && f->FieldName() == QLatin1String("ID_SML_PARTNER_SMLOU")) {
                 if (model->data(index.siblingAtColumn(c), Qt::EditRole).toString() != FIdPrimDodavatel)
                     return;
                 volby.font.setBold(true);
-                const bool vybrana = volby.state.testFlag(QStyle::State_Selected) && FGridCeniky->hasFocus();
+                const bool vybrana = volby.state.testFlag(QStyle::State_Selected) && ceniky->hasFocus();
                 volby.palette.setColor(vybrana ? QPalette::HighlightedText : QPalette::Text,
                                        vybrana ? QColor(Qt::yellow) : QColor(Qt::blue));
                 return;
             }
     };
-    levyRozvrh->addWidget(FGridCeniky, 1);
-    FStranky = new QTabWidget(levy);
-    FStranky->addTab(VytvorDetailCeniku(), QStringLiteral("Detail ceníku"));
-    FTabCiziUdaje = new QWidget(FStranky);
-    FTabCiziUdaje->setObjectName(QStringLiteral("TabShCiziUdaje"));
-    new QVBoxLayout(FTabCiziUdaje);
-    FStranky->addTab(FTabCiziUdaje, QStringLiteral("Dodavatel.údaje"));
-    levyRozvrh->addWidget(FStranky);
-    delic->addWidget(levy);
-
-    auto* pravy = new QWidget(delic);
-    auto* pravyRozvrh = new QVBoxLayout(pravy);
-    FLblHistorie = new QLabel(QStringLiteral("Historie cen produktu v ceníku"), pravy);
-    FLblHistorie->setObjectName(QStringLiteral("LblHistorie"));
-    pravyRozvrh->addWidget(FLblHistorie);
-    auto* histNastroje = new QToolBar(pravy);
-    // The first item cancels a price being entered instead of starting one.
-    for (const char* jmeno : {"ActNovaCena", "ActStornoCena", "ActSaveCena", "ActDelCena"})
-        histNastroje->addAction(Akce(jmeno));
-    pravyRozvrh->addWidget(histNastroje);
-    FGridHistorie = new TKDBGrid(pravy);
-    FGridHistorie->setObjectName(QStringLiteral("KDBGridHistorie"));
-    FGridHistorie->SetDataSource(FDsHistorie.get());
-    FGridHistorie->SetActionIns(KlavesaAkce(FGridHistorie, Akce("ActNovaCena")));
-    FGridHistorie->SetActionDel(KlavesaAkce(FGridHistorie, Akce("ActDelCena")));
-    FGridHistorie->SetActionEsc(KlavesaAkce(FGridHistorie, Akce("ActStornoCena")));
-    pravyRozvrh->addWidget(FGridHistorie, 1);
-    auto* detail = new QGroupBox(QStringLiteral("Detailní popis"), pravy);
-    auto* formular = new QFormLayout(detail);
-    FEdDoporuc = NovaCena(detail, "EdCenaDoporuc", true);
-    FEdHruba = NovaCena(detail, "EdCenaHruba", true);
-    FEdCista = NovaCena(detail, "EdCenaCista", true);
-    FDtOd = new QDateTimeEdit(detail);
-    FDtOd->setObjectName(QStringLiteral("DtPickOd"));
-    FDtOd->setDisplayFormat(QStringLiteral("d.M.yyyy H:mm"));
-    FDtOd->setCalendarPopup(true);
-    FDtOd->setReadOnly(true);
-    FLblDo = new QLabel(detail);
-    FLblMena = new QLabel(detail);
-    formular->addRow(QStringLiteral("Dodavatelem doporučená cena"), FEdDoporuc);
-    formular->addRow(QStringLiteral("Hrubá (ceníková) nákupní cena"), FEdHruba);
-    formular->addRow(QStringLiteral("Čistá (ceníková) nákupní cena"), FEdCista);
-    formular->addRow(QStringLiteral("Platnost ceny v ceníku od"), FDtOd);
-    formular->addRow(QStringLiteral("do"), FLblDo);
-    formular->addRow(QStringLiteral("Měna ceníku"), FLblMena);
-    FPnlCastky = new QWidget(detail);
-    FPnlCastky->setObjectName(QStringLiteral("PnlCastky"));
-    FLblCastky = new QLabel(FPnlCastky);
-    (new QVBoxLayout(FPnlCastky))->addWidget(FLblCastky);
-    formular->addRow(FPnlCastky);
-    pravyRozvrh->addWidget(detail);
-    delic->addWidget(pravy);
-    delic->setStretchFactor(1, 1);
-    rozvrh->addWidget(delic);
-    NastavAkce();
-}
-
-TFrameProduktCenikyNakup::~TFrameProduktCenikyNakup()
-{
-    FQueCeniky->AfterScroll = nullptr;
-    FQueHistorie->AfterScroll = nullptr;
-    FQueCeniky->OnGetTiskSestNadpis = nullptr;
-    FQueHistorie->OnGetTiskSestNadpis = nullptr;
-    FQueHistorie->Close();
-    FQueCeniky->Close();
+    TKDBGrid* historie = KDBGridHistorie();
+    historie->SetActionIns(KlavesaAkce(historie, Akce("ActNovaCena")));
+    historie->SetActionDel(KlavesaAkce(historie, Akce("ActDelCena")));
+    historie->SetActionEsc(KlavesaAkce(historie, Akce("ActStornoCena")));
 }
 
 void TFrameProduktCenikyNakup::VytvorAkce()
@@ -212,82 +117,50 @@ void TFrameProduktCenikyNakup::VytvorAkce()
         Akce(jmeno)->setShortcutContext(Qt::WidgetWithChildrenShortcut);
 }
 
-QAction* TFrameProduktCenikyNakup::Akce(const char* jmeno) const
+void TFrameProduktCenikyNakup::DoplnNastrojeCeniku(QToolBar* lista)
 {
-    return AkceRamce(this, jmeno);
+    PridejNabidku(lista, "TlbZobrazit", QStringLiteral("Zobrazit"), {"ActViewNakCenik", "ActViewDodavatel"});
 }
 
-void TFrameProduktCenikyNakup::Proved(const char* rutina, const std::function<void()>& akce)
+void TFrameProduktCenikyNakup::ZapomenProdukt()
 {
-    try {
-        akce();
-    } catch (EAbort&) {
-    } catch (std::exception& e) {
-        ZpracujVyjimku(e, nullptr, QLatin1String(rutina));
-    }
-    NastavAkce();
+    FVkladaCenu = false;
+    FIdPrimDodavatel.clear();
 }
 
-void TFrameProduktCenikyNakup::SetProdukt(const TKDatObjekt* produkt)
+void TFrameProduktCenikyNakup::UkazBezProduktu()
 {
-    Proved("SetProdukt", [&] {
-        FVkladaCenu = false;
-        if (produkt && !produkt->Id().isEmpty() && FUkazInfoNakup)
-            FProdukt->Assign(produkt);
-        else
-            FProdukt->Vymaz();
-        FQueHistorie->Close();
-        FQueCeniky->Close();
-        FIdPrimDodavatel.clear();
-        FSablona = false;
-        FIdPolozky.clear();
-        if (FProdukt->Id().isEmpty()) {
-            UkazCenu();
-            return;
-        }
-        TKSQLConnection& session = *DejKSQLConnection();
-        const TKDotaz prim = KCenikNak::DotazPrimDodavatel(FProdukt->Id());
-        const qint64 dodavatel = session.DejSQLInt64(prim.Sql, 0, prim.Args);
-        FIdPrimDodavatel = dodavatel > 0 ? QString::number(dodavatel) : QString();
-        const TKDotaz sablona = KCenikNak::DotazSablona(FProdukt->Id());
-        FSablona = session.DejSQLBool(sablona.Sql, false, sablona.Args);
-        FQueCeniky->ParamByName(QStringLiteral("IdProduktu"))->SetAsLargeInt(FProdukt->Id().toLongLong());
-        FQueCeniky->Open();
-        FQueCeniky->First();
-        QueCenikyAfterScroll();
-    });
+    UkazCenu();
 }
 
-void TFrameProduktCenikyNakup::Obnov()
+void TFrameProduktCenikyNakup::NactiProdukt(TKSQLConnection& session)
 {
-    const QString cenik = IdCeniku();
-    SetProdukt(FProdukt.get());
-    if (!cenik.isEmpty())
-        OtevriPolozku(cenik);
-}
-
-QString TFrameProduktCenikyNakup::IdCeniku() const
-{
-    return FQueCeniky->Active() && !FQueCeniky->IsEmpty() ? FQueCeniky->FieldByName(QStringLiteral("ID_OBJCT"))->AsString()
-                                                          : QString();
+    const TKDotaz prim = KCenikNak::DotazPrimDodavatel(Produkt().Id());
+    const qint64 dodavatel = session.DejSQLInt64(prim.Sql, 0, prim.Args);
+    FIdPrimDodavatel = dodavatel > 0 ? QString::number(dodavatel) : QString();
+    NactiSablonu(session);
 }
 
 QString TFrameProduktCenikyNakup::IdDodavatele() const
 {
-    return FQueCeniky->Active() && !FQueCeniky->IsEmpty()
-               ? FQueCeniky->FieldByName(QStringLiteral("ID_SML_PARTNER_SMLOU"))->AsString()
-               : QString();
+    return Pole("ID_SML_PARTNER_SMLOU");
+}
+
+QString TFrameProduktCenikyNakup::NadpisHistorie() const
+{
+    const bool dodavatel = !IdDodavatele().isEmpty();
+    return KCenikNak::NadpisHistorieProduktu(Produkt().Nazev(), dodavatel ? FLblDodavatel->text() : QString());
 }
 
 // The chosen list's name, supplier, start and currency.
-QWidget* TFrameProduktCenikyNakup::VytvorDetailCeniku()
+QWidget* TFrameProduktCenikyNakup::VytvorDetail()
 {
-    auto* detail = new QWidget(FStranky);
+    auto* detail = new QWidget(PgCtrlCeniky());
     detail->setObjectName(QStringLiteral("TabShDetailCeniku"));
     auto* formular = new QFormLayout(detail);
     const auto pole = [&](auto* prvek, const char* jmeno) {
         prvek->setObjectName(QLatin1String("DBText") + QLatin1String(jmeno));
-        prvek->SetDataSource(FDsCeniky.get());
+        prvek->SetDataSource(DsCeniky());
         prvek->SetDataField(QLatin1String(jmeno));
         return prvek;
     };
@@ -298,6 +171,31 @@ QWidget* TFrameProduktCenikyNakup::VytvorDetailCeniku()
     formular->addRow(QStringLiteral("Ceník platí od"), pole(new TKDBText(detail), "DAT_START_SMLOU"));
     formular->addRow(QStringLiteral("Měna ceníku"), pole(new TKDBText(detail), "MENA_SMLOU"));
     return detail;
+}
+
+void TFrameProduktCenikyNakup::VytvorPopis(QWidget* popis, QFormLayout* formular)
+{
+    FEdDoporuc = NovaCena(popis, "EdCenaDoporuc", true);
+    FEdHruba = NovaCena(popis, "EdCenaHruba", true);
+    FEdCista = NovaCena(popis, "EdCenaCista", true);
+    FDtOd = new QDateTimeEdit(popis);
+    FDtOd->setObjectName(QStringLiteral("DtPickOd"));
+    FDtOd->setDisplayFormat(QStringLiteral("d.M.yyyy H:mm"));
+    FDtOd->setCalendarPopup(true);
+    FDtOd->setReadOnly(true);
+    FLblDo = new QLabel(popis);
+    FLblMena = new QLabel(popis);
+    formular->addRow(QStringLiteral("Dodavatelem doporučená cena"), FEdDoporuc);
+    formular->addRow(QStringLiteral("Hrubá (ceníková) nákupní cena"), FEdHruba);
+    formular->addRow(QStringLiteral("Čistá (ceníková) nákupní cena"), FEdCista);
+    formular->addRow(QStringLiteral("Platnost ceny v ceníku od"), FDtOd);
+    formular->addRow(QStringLiteral("do"), FLblDo);
+    formular->addRow(QStringLiteral("Měna ceníku"), FLblMena);
+    FPnlCastky = new QWidget(popis);
+    FPnlCastky->setObjectName(QStringLiteral("PnlCastky"));
+    FLblCastky = new QLabel(FPnlCastky);
+    (new QVBoxLayout(FPnlCastky))->addWidget(FLblCastky);
+    formular->addRow(FPnlCastky);
 }
 
 bool TFrameProduktCenikyNakup::JePrimarni() const
@@ -312,34 +210,10 @@ void TFrameProduktCenikyNakup::QueCenikyAfterScroll()
     try {
         FVkladaCenu = false;
         const QString cenik = IdCeniku();
-        FIdPolozky.clear();
-        FPravaR = FPravaW = FPravaD = false;
-        FQueHistorie->Close();
-        if (!cenik.isEmpty()) {
-            TKSQLConnection& session = *DejKSQLConnection();
-            const TKDotaz polozka = KCenikNak::DotazIdPolozky(cenik, FProdukt->Id());
-            const qint64 id = session.DejSQLInt64(polozka.Sql, 0, polozka.Args);
-            FIdPolozky = id > 0 ? QString::number(id) : QString();
-            TKDatObjekt objekt;
-            objekt.Stabilizuj(cenik, QString(), false);
-            FPravaR = objekt.MaPravo(0);
-            FPravaW = objekt.MaPravo(1);
-            FPravaD = objekt.MaPravo(2);
-            FLblHistorie->setText(QStringLiteral("Historie cen v \"%1\"")
-                                      .arg(FQueCeniky->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString()));
-        } else {
-            FLblHistorie->setText(QStringLiteral("Historie cen produktu v ceníku"));
-        }
-        if (!FIdPolozky.isEmpty()) {
-            FQueHistorie->ParamByName(QStringLiteral("IdCnnob"))->SetAsLargeInt(FIdPolozky.toLongLong());
-            FQueHistorie->Open();
-            // On the price valid now: the server finds its start, the
-            // dataset goes to it by the value (no date text of either side).
-            const TKDotaz platna = KCenikNak::DotazZacatekPlatne(FIdPolozky);
-            const TDateTime zacatek = DejKSQLConnection()->DejSQLDateTime(platna.Sql, 0, platna.Args);
-            if (zacatek > 0)
-                FQueHistorie->Locate(QStringLiteral("DT_START_CNNOC"), ToQDateTime(zacatek), {});
-        }
+        NactiPolozku(cenik);
+        LblHistorie()->setText(cenik.isEmpty() ? QStringLiteral("Historie cen produktu v ceníku")
+                                               : QStringLiteral("Historie cen v \"%1\"").arg(Pole("NAZEV_OBJCT")));
+        OtevriHistorii();
         UkazCenu();
         ObnovCiziUdaje();
     } catch (std::exception& e) {
@@ -352,27 +226,25 @@ void TFrameProduktCenikyNakup::UkazCenu()
 {
     if (FVkladaCenu)
         return;
-    const bool je = FQueHistorie->Active() && !FQueHistorie->IsEmpty();
+    const bool je = QueHistorie()->Active() && !QueHistorie()->IsEmpty();
     const std::pair<const char*, TKEdit*> ceny[] = {{"CENA_CISTA_NAK_CNNOC", FEdCista},
                                                     {"CENA_HRUBA_NAK_CNNOC", FEdHruba},
                                                     {"CENA_DOP_PROD_CNNOC", FEdDoporuc}};
     for (const auto& [jmeno, edit] : ceny) {
-        TField* pole = je ? FQueHistorie->FieldByName(QLatin1String(jmeno)) : nullptr;
+        TField* pole = je ? QueHistorie()->FieldByName(QLatin1String(jmeno)) : nullptr;
         if (pole && !pole->IsNull())
             edit->SetUserValue(pole->AsFloat());
         else
             edit->VymazHodnotu();
     }
-    FDtOd->setDateTime(je ? FQueHistorie->FieldByName(QStringLiteral("DT_START_CNNOC"))->AsDateTime() : QDateTime());
-    TField* konec = je ? FQueHistorie->FieldByName(QStringLiteral("DT_END_CNNOC")) : nullptr;
+    FDtOd->setDateTime(je ? QueHistorie()->FieldByName(QStringLiteral("DT_START_CNNOC"))->AsDateTime() : QDateTime());
+    TField* konec = je ? QueHistorie()->FieldByName(QStringLiteral("DT_END_CNNOC")) : nullptr;
     FLblDo->setText(!konec ? QString()
                            : konec->IsNull() ? QStringLiteral("Neomezeno")
                                              : konec->AsDateTime().toString(QStringLiteral("d.M.yyyy H:mm")));
     // The list's currency, and the three prices in the home one now.
     const QString domaci = DomaciMena();
-    QString mena = FQueCeniky->Active() && !FQueCeniky->IsEmpty()
-                       ? FQueCeniky->FieldByName(QStringLiteral("MENA_SMLOU"))->AsString().trimmed()
-                       : QString();
+    QString mena = Pole("MENA_SMLOU").trimmed();
     if (mena.isEmpty())
         mena = domaci;
     FLblMena->setText(mena);
@@ -393,14 +265,14 @@ void TFrameProduktCenikyNakup::UkazCenu()
 void TFrameProduktCenikyNakup::NastavAkce()
 {
     const bool b = !FVkladaCenu;
-    const bool ceniky = FQueCeniky->Active() && !FQueCeniky->IsEmpty();
-    const bool produkt = !FProdukt->Id().isEmpty();
-    Akce("ActNovyDodavatel")->setEnabled(FMuzeTvoritCeniky && b && produkt && !FSablona);
-    Akce("ActNovaCena")->setEnabled(FPravaW && b && ceniky);
-    Akce("ActDelDodavatel")->setEnabled(FPravaD && ceniky);
+    const bool ceniky = QueCeniky()->Active() && !QueCeniky()->IsEmpty();
+    const bool produkt = !Produkt().Id().isEmpty();
+    Akce("ActNovyDodavatel")->setEnabled(MuzeTvoritCeniky() && b && produkt && !Sablona());
+    Akce("ActNovaCena")->setEnabled(MuzePsat() && b && ceniky);
+    Akce("ActDelDodavatel")->setEnabled(MuzeMazat() && ceniky);
     int pocet = 0;
-    if (FPravaW && b && !FIdPolozky.isEmpty()) {
-        const TKDotaz dotaz = KCenikNak::DotazPocetCen(FIdPolozky);
+    if (MuzePsat() && b && !IdPolozky().isEmpty()) {
+        const TKDotaz dotaz = KCenikNak::DotazPocetCen(IdPolozky());
         pocet = DejKSQLConnection()->DejSQLInt(dotaz.Sql, 0, dotaz.Args);
     }
     Akce("ActDelCena")->setEnabled(pocet > 1);
@@ -409,7 +281,7 @@ void TFrameProduktCenikyNakup::NastavAkce()
     Akce("ActNovaCena")->setVisible(b);
     Akce("ActStornoCena")->setVisible(FVkladaCenu);
     Akce("ActViewDodavatel")->setEnabled(b && ceniky);
-    Akce("ActViewNakCenik")->setEnabled(FPravaR && b && ceniky);
+    Akce("ActViewNakCenik")->setEnabled(MuzeCist() && b && ceniky);
     for (TKEdit* edit : {FEdCista, FEdDoporuc})
         edit->SetReadOnly(!FVkladaCenu);
     FDtOd->setReadOnly(!FVkladaCenu);
@@ -418,25 +290,16 @@ void TFrameProduktCenikyNakup::NastavAkce()
 void TFrameProduktCenikyNakup::ObnovCiziUdaje()
 {
     const QString dodavatel = IdDodavatele();
-    if (!FCiziUdaje) {
-        FCiziUdaje = new TFrameProduktCiziUdaje(FTabCiziUdaje);
-        FCiziUdaje->SetZobrazitNazev(false);
-        FTabCiziUdaje->layout()->addWidget(FCiziUdaje);
-    } else if (dodavatel == FIdDodavUdaju && FCiziUdaje->QueProci()->Active()) {
+    if (CiziUdajeUkazany(dodavatel) && FrameCiziUdaje()->QueProci()->Active())
         return;
-    }
-    FCiziUdaje->SetProdukt(FProdukt.get());
-    FCiziUdaje->SetIdSubjektu(dodavatel);
-    FCiziUdaje->SetPravoZmen(FPravaW);
-    FCiziUdaje->Obnov();
-    FIdDodavUdaju = dodavatel;
+    UkazCiziUdaje(dodavatel);
 }
 
 // "Nová cena produktu": typed anew, from today.
 void TFrameProduktCenikyNakup::ActNovaCenaExecute()
 {
     try {
-        if (FIdPolozky.isEmpty())
+        if (IdPolozky().isEmpty())
             return;
         FVkladaCenu = true;
         for (TKEdit* edit : {FEdCista, FEdHruba, FEdDoporuc})
@@ -460,7 +323,7 @@ bool TFrameProduktCenikyNakup::Zapis()
 {
     if (!FVkladaCenu)
         return true;
-    if (!ZapisCenu(IdCeniku(), FProdukt->Id(), FEdCista, FEdDoporuc, FDtOd->dateTime()))
+    if (!ZapisCenu(IdCeniku(), Produkt().Id(), FEdCista, FEdDoporuc, FDtOd->dateTime()))
         return false;
     FVkladaCenu = false;
     Obnov();
@@ -481,7 +344,7 @@ bool TFrameProduktCenikyNakup::LzeZmenitAktObj()
         return true;
     try {
         switch (TDbZakl::Current().DotazAnoNeStorno(QStringLiteral("Je rozpracována nová cena. Chcete změny uložit?"),
-                                                    FProdukt->Id(), FProdukt->Nazev())) {
+                                                    Produkt().Id(), Produkt().Nazev())) {
         case mrYes:
             return Zapis();
         case mrNo:
@@ -498,13 +361,13 @@ bool TFrameProduktCenikyNakup::LzeZmenitAktObj()
 void TFrameProduktCenikyNakup::ActDelCenaExecute()
 {
     Proved("ActDelCenaExecute", [this] {
-        if (FIdPolozky.isEmpty() || !FQueHistorie->Active() || FQueHistorie->IsEmpty())
+        if (IdPolozky().isEmpty() || !QueHistorie()->Active() || QueHistorie()->IsEmpty())
             return;
-        if (TDbZakl::Current().DotazAnoNe(QStringLiteral("Chcete smazat cenu z ceníku?"), FProdukt->Id(),
-                                          FProdukt->Nazev()) != mrYes)
+        if (TDbZakl::Current().DotazAnoNe(QStringLiteral("Chcete smazat cenu z ceníku?"), Produkt().Id(),
+                                          Produkt().Nazev()) != mrYes)
             return;
-        const QDateTime od = FQueHistorie->FieldByName(QStringLiteral("DT_START_CNNOC"))->AsDateTime();
-        KCenikNak::SmazCenu(*DejKSQLConnection(), FIdPolozky, od);
+        const QDateTime od = QueHistorie()->FieldByName(QStringLiteral("DT_START_CNNOC"))->AsDateTime();
+        KCenikNak::SmazCenu(*DejKSQLConnection(), IdPolozky(), od);
         Obnov();
     });
 }
@@ -514,12 +377,12 @@ void TFrameProduktCenikyNakup::ActDelDodavatelExecute()
     Proved("ActDelDodavatelExecute", [this] {
         const QString cenik = IdCeniku();
         if (cenik.isEmpty() ||
-            TDbZakl::Current().DotazAnoNe(QStringLiteral("Chcete smazat všechny ceny produktu z ceníku?"), FProdukt->Id(),
-                                          FProdukt->Nazev()) != mrYes)
+            TDbZakl::Current().DotazAnoNe(QStringLiteral("Chcete smazat všechny ceny produktu z ceníku?"), Produkt().Id(),
+                                          Produkt().Nazev()) != mrYes)
             return;
-        const TKDotaz prikaz = KCenikNak::PrikazSmazProdukt(cenik, FProdukt->Id());
+        const TKDotaz prikaz = KCenikNak::PrikazSmazProdukt(cenik, Produkt().Id());
         DejKSQLConnection()->ProvedSQL(prikaz.Sql, prikaz.Args);
-        SetProdukt(FProdukt.get());
+        SetProdukt(&Produkt());
     });
 }
 
@@ -540,45 +403,41 @@ void TFrameProduktCenikyNakup::ActNovyDodavatelExecute()
 bool TFrameProduktCenikyNakup::VlozDoCeniku(const TKDatObjekt& cenik)
 {
     TKSQLConnection& session = *DejKSQLConnection();
-    const TKDotaz je = KCenikNak::DotazJeVCeniku(cenik.Id(), FProdukt->Id());
+    const TKDotaz je = KCenikNak::DotazJeVCeniku(cenik.Id(), Produkt().Id());
     if (session.DejSQLBool(je.Sql, false, je.Args)) {
         TDbZakl::Current().ZpravaVarovani(
-            QStringLiteral("Do ceníku \"%1\" nelze produkt vložit, již tam je!").arg(cenik.Nazev()), FProdukt->Id(),
-            FProdukt->Nazev());
-        OtevriPolozku(cenik.Id());
+            QStringLiteral("Do ceníku \"%1\" nelze produkt vložit, již tam je!").arg(cenik.Nazev()), Produkt().Id(),
+            Produkt().Nazev());
+        OtevriCenik(cenik.Id());
         return false;
     }
     TFormVlozProduktDoCenNakup vlozeni(this);
     vlozeni.SetCenik(&cenik);
-    vlozeni.SetProdukt(FProdukt.get());
+    vlozeni.SetProdukt(&Produkt());
     if (FPosledniOd.isValid())
         vlozeni.SetPlatnostOd(FPosledniOd);
     if (!vlozeni.Execute())
         return false;
     FPosledniOd = vlozeni.GetPlatnostOd();
-    SetProdukt(FProdukt.get());
-    OtevriPolozku(cenik.Id());
-    FGridCeniky->setFocus();
+    SetProdukt(&Produkt());
+    OtevriCenik(cenik.Id());
+    KDBGridCeniky()->setFocus();
     return true;
 }
 
-void TFrameProduktCenikyNakup::OtevriPolozku(const QString& idCeniku)
+void TFrameProduktCenikyNakup::OtevriCenik(const QString& idCeniku)
 {
-    if (!FQueCeniky->Active())
+    if (!QueCeniky()->Active())
         return;
-    for (FQueCeniky->First(); !FQueCeniky->Eof(); FQueCeniky->Next())
-        if (FQueCeniky->FieldByName(QStringLiteral("ID_OBJCT"))->AsString() == idCeniku)
+    for (QueCeniky()->First(); !QueCeniky()->Eof(); QueCeniky()->Next())
+        if (QueCeniky()->FieldByName(QStringLiteral("ID_OBJCT"))->AsString() == idCeniku)
             return;
-    FQueCeniky->First();
+    QueCeniky()->First();
 }
 
 void TFrameProduktCenikyNakup::ActViewNakCenikExecute()
 {
-    Proved("ActViewNakCenikExecute", [this] {
-        const QString cenik = IdCeniku();
-        if (!cenik.isEmpty())
-            TGlobAkce::Current().OtevriProhlizecId(cenik, window(), true);
-    });
+    UkazCenik("ActViewNakCenikExecute", true);
 }
 
 void TFrameProduktCenikyNakup::ActViewDodavatelExecute()
@@ -588,19 +447,4 @@ void TFrameProduktCenikyNakup::ActViewDodavatelExecute()
         if (!dodavatel.isEmpty())
             TGlobAkce::Current().OtevriProhlizecId(dodavatel, nullptr, false);
     });
-}
-
-void TFrameProduktCenikyNakup::NactiFormProperty(TKIniFile* ini)
-{
-    if (!ini)
-        return;
-    const int sirka = ini->ReadInteger(SekceCenikuProduktu, QStringLiteral("PnlLeftWidth"), 252);
-    if (auto* delic = findChild<QSplitter*>())
-        delic->setSizes({sirka, qMax(width() - sirka, 200)});
-}
-
-void TFrameProduktCenikyNakup::UlozFormProperty(TKIniFile* ini)
-{
-    if (auto* delic = findChild<QSplitter*>(); ini && delic)
-        ini->WriteInteger(SekceCenikuProduktu, QStringLiteral("PnlLeftWidth"), delic->sizes().value(0));
 }

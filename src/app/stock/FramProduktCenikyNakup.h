@@ -1,43 +1,26 @@
 #pragma once
 
+#include "app/stock/FramProduktCeniky.h"
+
 #include <QDateTime>
 #include <QString>
-#include <QWidget>
-#include <functional>
-#include <memory>
 
-class QAction;
-class QLabel;
-class QTabWidget;
-class TDataSource;
-class TFrameProduktCiziUdaje;
-class TKDBGrid;
-class TKDBTextOdkazem;
-class TKDatObjekt;
-class TKEdit;
-class TKIniFile;
-class TKWQuery;
 class QDateTimeEdit;
+class TKDBTextOdkazem;
+class TKEdit;
 
 // A product's purchase price lists: every list that holds it with its
 // current net and recommended price there, the history of its prices in
 // the chosen list (placed on the price valid now), the supplier's data of
 // it; from here the product goes into another list, prices are added or
 // deleted and the product leaves a list, each by the user's right on it.
-class TFrameProduktCenikyNakup : public QWidget {
+class TFrameProduktCenikyNakup : public TFrameProduktCeniky {
     Q_OBJECT
 public:
     explicit TFrameProduktCenikyNakup(QWidget* owner = nullptr);
-    ~TFrameProduktCenikyNakup() override;
 
-    // Without the right to see purchase information no product is shown.
-    void SetUkazInfoNakup(bool ukaz) { FUkazInfoNakup = ukaz; }
-    void SetProdukt(const TKDatObjekt* produkt);
-    void Obnov();
     // Saves or drops a price being entered; false keeps the user on it.
     bool LzeZmenitAktObj();
-    void NactiFormProperty(TKIniFile* ini);
-    void UlozFormProperty(TKIniFile* ini);
 
     void ActNovyDodavatelExecute();
     void ActNovaCenaExecute();
@@ -51,16 +34,7 @@ public:
     // else the insert dialog; true when it went in.
     bool VlozDoCeniku(const TKDatObjekt& cenik);
 
-    const TKDatObjekt& Produkt() const { return *FProdukt; }
     QString IdPrimDodavatele() const { return FIdPrimDodavatel; }
-    bool Sablona() const { return FSablona; }
-    QString IdPolozky() const { return FIdPolozky; }
-    TKWQuery* QueCeniky() const { return FQueCeniky.get(); }
-    TKWQuery* QueHistorie() const { return FQueHistorie.get(); }
-    QAction* Akce(const char* jmeno) const;
-    QLabel* LblHistorie() const { return FLblHistorie; }
-    TKDBGrid* KDBGridCeniky() const { return FGridCeniky; }
-    TKDBGrid* KDBGridHistorie() const { return FGridHistorie; }
     TKEdit* EdCenaCista() const { return FEdCista; }
     QDateTimeEdit* DtPickOd() const { return FDtOd; }
     QWidget* PnlCastky() const { return FPnlCastky; }
@@ -70,35 +44,27 @@ public:
     // The chosen list's supplier; empty without a list or a supplier.
     QString IdDodavatele() const;
 
+protected:
+    QWidget* VytvorDetail() override;
+    void VytvorPopis(QWidget* popis, QFormLayout* formular) override;
+    void QueCenikyAfterScroll() override;
+    void NastavAkce() override;
+    void OtevriCenik(const QString& idCeniku) override;
+    QString NadpisHistorie() const override;
+    void ZapomenProdukt() override;
+    void UkazBezProduktu() override;
+    void NactiProdukt(TKSQLConnection& session) override;
+    void DoplnNastrojeCeniku(QToolBar* lista) override;
+
 private:
     void VytvorAkce();
-    QWidget* VytvorDetailCeniku();
-    void Proved(const char* rutina, const std::function<void()>& akce);
-    void QueCenikyAfterScroll();
     void UkazCenu();
-    void NastavAkce();
     void ObnovCiziUdaje();
-    QString IdCeniku() const;
     bool Zapis();
-    void OtevriPolozku(const QString& idCeniku);
 
-    std::unique_ptr<TKDatObjekt> FProdukt;
-    std::unique_ptr<TKWQuery> FQueCeniky;
-    std::unique_ptr<TDataSource> FDsCeniky;
-    std::unique_ptr<TKWQuery> FQueHistorie;
-    std::unique_ptr<TDataSource> FDsHistorie;
-    bool FUkazInfoNakup = true;
-    bool FMuzeTvoritCeniky = false;
-    bool FSablona = false;
     bool FVkladaCenu = false;
-    bool FPravaR = false, FPravaW = false, FPravaD = false;
     QString FIdPrimDodavatel;
-    QString FIdPolozky;
-    QString FIdDodavUdaju;
     QDateTime FPosledniOd;
-    TKDBGrid* FGridCeniky = nullptr;
-    TKDBGrid* FGridHistorie = nullptr;
-    QLabel* FLblHistorie = nullptr;
     TKEdit* FEdDoporuc = nullptr;
     TKEdit* FEdHruba = nullptr;
     TKEdit* FEdCista = nullptr;
@@ -107,8 +73,5 @@ private:
     QLabel* FLblMena = nullptr;
     QWidget* FPnlCastky = nullptr;
     QLabel* FLblCastky = nullptr;
-    QTabWidget* FStranky = nullptr;
     TKDBTextOdkazem* FLblDodavatel = nullptr;
-    QWidget* FTabCiziUdaje = nullptr;
-    TFrameProduktCiziUdaje* FCiziUdaje = nullptr;
 };

@@ -1,23 +1,14 @@
 #pragma once
 
+#include "app/stock/FramProduktCeniky.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
-#include <QWidget>
 #include <functional>
-#include <memory>
 
-class QAction;
-class QLabel;
-class QTabWidget;
-class TDataSource;
 class TFrameCenikProdejNovaCena;
-class TFrameProduktCiziUdaje;
-class TKDBGrid;
-class TKDatObjekt;
 class TKEditObjekt;
-class TKIniFile;
-class TKWQuery;
 
 // A product's sale price lists: every list that holds it with its current
 // price there, the history of its prices in the chosen list (placed on the
@@ -26,19 +17,12 @@ class TKWQuery;
 // (as its sale mode allows), its prices leave a list, and its price is
 // recalculated in one list or in all of them, each by the user's right on
 // the list.
-class TFrameProduktCenikyProdej : public QWidget {
+class TFrameProduktCenikyProdej : public TFrameProduktCeniky {
     Q_OBJECT
 public:
     explicit TFrameProduktCenikyProdej(QWidget* owner = nullptr);
-    ~TFrameProduktCenikyProdej() override;
 
-    // Without the right to see sales information no product is shown.
-    void SetInfoProdej(bool ukaz) { FInfoProdej = ukaz; }
-    void SetProdukt(const TKDatObjekt* produkt);
-    void Obnov();
     bool LzeZavrit() const { return true; }
-    void NactiIni(TKIniFile* ini);
-    void UlozIni(TKIniFile* ini);
     // What a customer pays for the product, by the chosen list and by any.
     void ZobrazCenyOdberatele();
 
@@ -50,15 +34,7 @@ public:
     void ActPrepocetAktCenExecute();
     void ActPrepocetVseCenExecute();
 
-    const TKDatObjekt& Produkt() const { return *FProdukt; }
     QChar RezimProdeje() const { return FRezim; }
-    bool Sablona() const { return FSablona; }
-    QString IdPolozky() const { return FIdPolozky; }
-    TKWQuery* QueCeniky() const { return FQueCeniky.get(); }
-    TKWQuery* QueHistorie() const { return FQueHistorie.get(); }
-    QAction* Akce(const char* jmeno) const;
-    QTabWidget* PgCtrlCeniky() const { return FStranky; }
-    QWidget* TabShOdberUdaje() const { return FTabOdber; }
     QWidget* TabShNovaCena() const { return FTabNova; }
     QLabel* LblOdberatel() const { return FLblOdberatel; }
     QLabel* LblCenaPro() const { return FLblCenaPro; }
@@ -73,38 +49,28 @@ public:
     // its last validity; the list chosen); the choice dialog by default.
     std::function<bool(const TKDatObjekt&, QDateTime&, QString&)> ZaradDoCeniku;
 
+protected:
+    QWidget* VytvorDetail() override;
+    void VytvorPopis(QWidget* popis, QFormLayout* formular) override;
+    void QueCenikyAfterScroll() override;
+    void NastavAkce() override;
+    void OtevriCenik(const QString& idCeniku) override;
+    QString NadpisHistorie() const override;
+    void ZapomenProdukt() override;
+    void UkazBezProduktu() override;
+    void NactiProdukt(TKSQLConnection& session) override;
+    void DoplnNastrojeHistorie(QToolBar* lista) override;
+    void PridejStranky() override;
+
 private:
     void VytvorAkce();
-    QWidget* VytvorDetail();
-    void Proved(const char* rutina, const std::function<void()>& akce);
-    void QueCenikyAfterScroll();
-    void NastavAkce();
     void ObnovStranky();
     void ObnovOdberatele();
     void ObnovNovouCenu();
-    void OtevriCenik(const QString& idCeniku);
-    QString IdCeniku() const;
-    QString Pole(const char* jmeno) const;
 
-    std::unique_ptr<TKDatObjekt> FProdukt;
-    std::unique_ptr<TKDatObjekt> FCenik;
-    std::unique_ptr<TKWQuery> FQueCeniky;
-    std::unique_ptr<TDataSource> FDsCeniky;
-    std::unique_ptr<TKWQuery> FQueHistorie;
-    std::unique_ptr<TDataSource> FDsHistorie;
-    bool FInfoProdej = true;
-    bool FMuzeTvoritCeniky = false;
-    bool FSablona = false;
     QChar FRezim = QLatin1Char('B');
-    bool FPravaR = false, FPravaW = false, FPravaD = false;
-    QString FIdPolozky;
     QString FIdOdberatele;
-    QString FIdOdberUdaju;
     QDateTime FPosledniOd;
-    TKDBGrid* FGridCeniky = nullptr;
-    TKDBGrid* FGridHistorie = nullptr;
-    QTabWidget* FStranky = nullptr;
-    QWidget* FTabOdber = nullptr;
     QWidget* FTabNova = nullptr;
     QLabel* FLblNazev = nullptr;
     QLabel* FLblOd = nullptr;
@@ -120,6 +86,5 @@ private:
     QLabel* FLblPlatnostHist = nullptr;
     QLabel* FLblProduktHist = nullptr;
     TKEditObjekt* FEdOdberatel = nullptr;
-    TFrameProduktCiziUdaje* FCiziUdaje = nullptr;
     TFrameCenikProdejNovaCena* FNovaCena = nullptr;
 };

@@ -7,15 +7,19 @@
 #include "nonvisual/framework/TKBaseGlobInfo.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "platform/data/TBasicAction.h"
+#include "visual/controls/KDBDateTimePicker.h"
 #include "visual/controls/KDBTextOdkazem.h"
 #include "visual/controls/KEdit.h"
+#include "visual/controls/TKDBEdit.h"
 #include "visual/dialogs/KVolbaUpusteni.h"
 #include "visual/forms/KModalRunner.h"
 #include "visual/forms/TKForm.h"
 #include "visual/grid/TKDBGrid.h"
 #include "visual/trees/TKDBTreeFolders.h"
 
+#include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -106,6 +110,38 @@ QLayout* CisloSRadou(QWidget* rodic, QWidget* cislo, QAction* rada)
     tlacitko->setEnabled(rada->isEnabled());
     radek->addWidget(tlacitko);
     return radek;
+}
+
+TKDBEdit* PridejNazevACislo(QFormLayout* formular, QWidget* hlavicka, TDataSource* zdroj, QAction* rada)
+{
+    auto* nazev = PoleHlavicky(new TKDBEdit(hlavicka), zdroj, "NAZEV_OBJCT");
+    formular->addRow(QStringLiteral("Název ceníku"), nazev);
+    formular->addRow(QString(), PoleHlavicky(new TKDBEdit(hlavicka), zdroj, "NAZEV_EXT_OBJCT"));
+    formular->addRow(QStringLiteral("Číslo ceníku"),
+                     CisloSRadou(hlavicka, PoleHlavicky(new TKDBEdit(hlavicka), zdroj, "CISLO_OBJCT"), rada));
+    return nazev;
+}
+
+std::pair<TKDBDateTimePicker*, TKDBDateTimePicker*> PridejPlatnost(QFormLayout* formular, QWidget* hlavicka,
+                                                                   TDataSource* zdroj)
+{
+    auto* platnost = new QHBoxLayout;
+    platnost->addWidget(new QLabel(QStringLiteral("Od"), hlavicka));
+    auto* od = PoleHlavicky(new TKDBDateTimePicker(hlavicka), zdroj, "DAT_START_SMLOU");
+    platnost->addWidget(od);
+    platnost->addWidget(new QLabel(QStringLiteral("Do"), hlavicka));
+    auto* konec = PoleHlavicky(new TKDBDateTimePicker(hlavicka), zdroj, "DAT_END_SMLOU");
+    platnost->addWidget(konec);
+    platnost->addStretch();
+    formular->addRow(QStringLiteral("Platnost ceníku"), platnost);
+    return {od, konec};
+}
+
+void PridejAutora(QFormLayout* formular, QWidget* hlavicka, TDataSource* zdroj)
+{
+    auto* autor = PoleHlavicky(new TKDBTextOdkazem(hlavicka), zdroj, "ID_AUTOR_OBJCT");
+    UkazNazevObjektu(autor);
+    formular->addRow(QStringLiteral("Autor"), autor);
 }
 
 void NastavStromProduktu(TKDBTreeFolders* strom)

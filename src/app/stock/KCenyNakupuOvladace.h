@@ -8,9 +8,14 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <utility>
 
+class QFormLayout;
 class QLayout;
 class TBasicAction;
+class TDataSource;
+class TKDBDateTimePicker;
+class TKDBEdit;
 class TKDBGrid;
 class TKDBTextOdkazem;
 class TKDBTreeFolders;
@@ -37,6 +42,24 @@ bool ZapisCenu(const QString& idCeniku, const QString& idProduktu, TKEdit* cista
 // A price list's number edit with the button of its number series beside
 // it (none without the action), for the viewers' headers.
 QLayout* CisloSRadou(QWidget* rodic, QWidget* cislo, QAction* rada);
+// A data-aware control of a list viewer's header on its field, named "DB"
+// and the field.
+template <class TPrvek>
+TPrvek* PoleHlavicky(TPrvek* prvek, TDataSource* zdroj, const char* jmeno)
+{
+    prvek->setObjectName(QLatin1String("DB") + QLatin1String(jmeno));
+    prvek->SetDataSource(zdroj);
+    prvek->SetDataField(QLatin1String(jmeno));
+    return prvek;
+}
+// The first rows of a list viewer's header: the name (returned), the
+// extended name and the number with the button of its number series.
+TKDBEdit* PridejNazevACislo(QFormLayout* formular, QWidget* hlavicka, TDataSource* zdroj, QAction* rada);
+// The header's row of the list's validity; its start and end pickers.
+std::pair<TKDBDateTimePicker*, TKDBDateTimePicker*> PridejPlatnost(QFormLayout* formular, QWidget* hlavicka,
+                                                                   TDataSource* zdroj);
+// The header's row of the list's author, by name.
+void PridejAutora(QFormLayout* formular, QWidget* hlavicka, TDataSource* zdroj);
 // A price in the home currency as the lists show it ("1 234,50 CZK").
 QString TextDomaciCastky(Currency castka);
 

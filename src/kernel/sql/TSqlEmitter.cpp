@@ -1230,24 +1230,29 @@ QString TSqlEmitter::TextTest(const QString& op, const TSqlExprPtr& a, const TSq
 {
     if (op == QLatin1String(".=."))
         return System("contains_text");
-    const std::optional<bool> left = IsPlainText(a), right = IsPlainText(b);
+    QStringList columns;
+    const std::optional<bool> left = IsPlainText(a, columns), right = IsPlainText(b, columns);
     // A column not known yet decides: the kernel reads them and translates again.
     if (left.value_or(true) && right.value_or(true) && !(left && right))
         FResult->asksPlainTextColumns = true;
-    return left.value_or(false) && right.value_or(false) ? QStringLiteral("starts_with") : System("begins_with");
+    if (!left.value_or(false) || !right.value_or(false))
+        return System("begins_with");
+    FResult->plainTextColumns << columns;
+    return QStringLiteral("starts_with");
 }
 
 // Text compared by its characters: a literal, a host variable (a parameter
 // of the default collation), a local of a text type, a column the server
-// holds as such wherever it has it (none while the columns are not read).
-std::optional<bool> TSqlEmitter::IsPlainText(const TSqlExprPtr& e) const
+// holds as such wherever it has it (none while the columns are not read),
+// whose name goes into columns.
+std::optional<bool> TSqlEmitter::IsPlainText(const TSqlExprPtr& e, QStringList& columns) const
 {
     switch (e->kind) {
     case TSqlExpr::String:
     case TSqlExpr::HostVariable:
         return true;
     case TSqlExpr::Paren:
-        return IsPlainText(e->args[0]);
+        return IsPlainText(e->args[0], columns);
     case TSqlExpr::Column: {
         const QString& name = e->path.back().text;
         if (e->path.size() == 1) {
@@ -1256,6 +1261,7 @@ std::optional<bool> TSqlEmitter::IsPlainText(const TSqlExprPtr& e) const
             if (FRegistry.BareName(name))
                 return false;
         }
+        columns << name.toLower();
         return FRegistry.IsPlainTextColumn(name);
     }
     default:

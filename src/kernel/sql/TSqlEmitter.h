@@ -83,7 +83,7 @@ private:
     QString SubqueryText(const TSqlQuery& q);
     bool IsText(const TSqlExprPtr& e) const;
     QString TextTest(const QString& op, const TSqlExprPtr& a, const TSqlExprPtr& b) const;
-    std::optional<bool> IsPlainText(const TSqlExprPtr& e) const;
+    std::optional<bool> IsPlainText(const TSqlExprPtr& e, QStringList& columns) const;
     bool IsGrouped(const TSqlExpr& column) const;
     QString Path(const TSqlNamePath& path) const;
     QString LocalType(const QString& name) const;

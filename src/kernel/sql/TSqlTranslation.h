@@ -78,6 +78,7 @@ struct TSqlTranslation {
     bool unprepared = false; // the text began with the byte 0xDC
     QStringList collatedColumns; // columns its CREATE TABLEs give a collation of their own
     bool asksPlainTextColumns = false; // a prefix test named a column before they were read
+    QStringList plainTextColumns; // columns its prefix tests took for plain text (starts_with)
 
     int HostVariableIndex(const QString& name) const;
 };

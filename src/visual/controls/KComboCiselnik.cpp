@@ -291,23 +291,14 @@ void TKDBComboCiselnik::ObnovCiselnik()
 
 void TKDBComboCiselnik::NactiZField()
 {
-    if (FNacita)
-        return;
-    FNacita = true;
-    try {
-        TField* field = Field();
-        SetHodnota(field ? field->AsString() : QString());
-        const TDataSetState stav = DejStavDat();
-        const bool vEditaci = stav == TDataSetState::dsEdit || stav == TDataSetState::dsInsert;
-        // A record in edit takes the key the combo shows: the default key,
-        // the first entry or the undetermined key.
-        if (field && vEditaci && !field->ReadOnly() && Ciselnik() && field->AsString() != Hodnota())
-            field->SetAsString(Hodnota());
-    } catch (...) {
-        FNacita = false;
-        throw;
-    }
-    FNacita = false;
+    const TField* field = Field();
+    const QString hodnota = field ? field->AsString() : QString();
+    // A mandatory list shows no entry for a value it cannot show and no
+    // default of its own, rather than the first entry, which nobody chose.
+    if (Povinny() && Ciselnik() && Ciselnik()->IndexKlice(hodnota) < 0 && !MaVychoziKlic())
+        VyberTise(-1);
+    else
+        SetHodnota(hodnota);
 }
 
 void TKDBComboCiselnik::UlozDoFieldu()
@@ -315,6 +306,26 @@ void TKDBComboCiselnik::UlozDoFieldu()
     const TDataSetState stav = DejStavDat();
     if (Ciselnik() && Field() && (stav == TDataSetState::dsEdit || stav == TDataSetState::dsInsert))
         Field()->SetAsString(Hodnota());
+}
+
+bool TKDBComboCiselnik::MaVychoziKlic() const
+{
+    return Ciselnik() && !Ciselnik()->DefaultKlic.isEmpty() && Ciselnik()->IndexKlice(Ciselnik()->DefaultKlic) >= 0;
+}
+
+void TKDBComboCiselnik::VlozVychoziKlic()
+{
+    TField* field = Field();
+    if (field && field->IsNull() && !field->ReadOnly() && DejStavDat() == TDataSetState::dsInsert && Povinny()
+        && MaVychoziKlic())
+        field->SetAsString(Ciselnik()->DefaultKlic);
+}
+
+void VlozVychoziKlice(const QWidget* formular, const TDataSet* dataSet)
+{
+    for (TKDBComboCiselnik* combo : formular->findChildren<TKDBComboCiselnik*>())
+        if (combo->DataSource() && combo->DataSource()->DataSet() == dataSet)
+            combo->VlozVychoziKlic();
 }
 
 void NastavSirkuPodleCiselniku(TKComboCiselnik* combo)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QAbstractItemDelegate;
+class TDataSet;
 class TKStdCiselnik;
 
 using TKOnCoCisAddItem = std::function<bool(QObject* sender, const QString& hodnotaKlice)>;
@@ -79,20 +80,32 @@ private:
 
 // The code-list combo of a record's field: the key is the field's value,
 // and without JmenoCiselniku the field's dictionary entry names the list.
-// A record in edit whose value the list cannot show gets the shown key.
+// It only shows the field: the field changes by the user's choice alone,
+// so a record going into edit stays unmodified. A value the list does not
+// hold shows the list's default entry, else "<neurčeno>" or, in a
+// mandatory list, no entry.
 class TKDBComboCiselnik : public TKComboCiselnik {
     Q_OBJECT
 public:
     explicit TKDBComboCiselnik(QWidget* parent = nullptr);
 
     void ObnovCiselnik() override;
+    // Gives the empty field of a new record the default key a mandatory
+    // list shows there (an optional list shows "<neurčeno>", which is no
+    // value): the new-record handler of a form that wants it calls it.
+    void VlozVychoziKlic();
 
 private:
     void NactiZField();
     void UlozDoFieldu();
-
-    bool FNacita = false;
+    // The list's default key is one of its entries.
+    bool MaVychoziKlic() const;
 };
+
+// The new record of the dataset takes the default key in every empty field
+// that a mandatory code-list combo under the widget shows (VlozVychoziKlic):
+// for the new-record handler of a form whose new objects start with them.
+void VlozVychoziKlice(const QWidget* formular, const TDataSet* dataSet);
 
 // Makes the combo as wide as the longest text of its code list.
 void NastavSirkuPodleCiselniku(TKComboCiselnik* combo);

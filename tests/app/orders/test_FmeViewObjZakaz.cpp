@@ -292,6 +292,9 @@ TEST_F(FmeViewObjZakazTest, ANewCustomerOrderGetsItsDefaultsAndOffersTheNextStep
     ASSERT_TRUE(prohlizec && Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
     TKWQueryTridaDodavka* q = prohlizec->QueObjednavka();
     EXPECT_EQ(q->FieldByName(QStringLiteral("UCEL_DODAV_SMLOU"))->AsString().trimmed(), QStringLiteral("PR"));
+    // The kind and the payment form the code lists start with.
+    EXPECT_EQ(q->FieldByName(QStringLiteral("DRUH_SMLBZ"))->AsString(), QStringLiteral("B"));
+    EXPECT_EQ(q->FieldByName(QStringLiteral("FORMA_UHR_SMLOU"))->AsString(), QStringLiteral("BP"));
     EXPECT_EQ(q->FieldByName(QStringLiteral("DAT_END_SMLOU"))->AsDateTime(),
               QDateTime(QDate::currentDate().addDays(1), QTime(23, 59)));
     EXPECT_FALSE(prohlizec->ChBoxPrijata()->isEnabled()) << "a new order is accepted after its first save";

@@ -25,6 +25,7 @@
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
+#include "nonvisual/model/TKIniFile.h"
 #include "dbkit/TSQLQuovaDataSet.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
@@ -738,7 +739,7 @@ TEST_F(CenikNakTest, TheProductsFrameRefusesADuplicateAndKeepsPricesByTheDay)
     // The product once: a second insert is refused with a warning.
     const TKDatObjekt produkt = Objekt(toner);
     VymazZpravy();
-    ramec.VlozProduktDoCeniku(nullptr, produkt, 1);
+    ramec.VlozProduktDoCeniku(nullptr, produkt);
     EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("již v tomto ceníku je - nelze jej vkládat podruhé")))
         << Zpravy().join(u'\n').toStdString();
     EXPECT_EQ(Polozek(cenik), QStringLiteral("1"));
@@ -754,8 +755,8 @@ TEST_F(CenikNakTest, TheProductsFrameRefusesADuplicateAndKeepsPricesByTheDay)
     EXPECT_EQ(Ceny(cenik, toner), QStringLiteral("2026-01-01 00:00 90;2026-03-05 00:00 92.5"));
 
     // Two prices: one may go from the history, and the item stays.
-    ramec.KPgControlProdukty()->setCurrentWidget(ramec.TabShProduktyHist());
-    ASSERT_TRUE(ramec.QueProduktHistCen()->Active());
+    ramec.Stranky()->setCurrentWidget(ramec.TabShHistorie());
+    ASSERT_TRUE(ramec.QueHistorie()->Active());
     EXPECT_TRUE(Povoleno(ramec, "ActProdSmazatCenu"));
     dialog->Odpovedi.push_back(mrYes);
     ramec.ActProdSmazatCenuExecute();
@@ -789,13 +790,43 @@ TEST_F(CenikNakTest, AListInAnotherCurrencyShowsItsPricesInTheHomeOne)
     const TKDatObjekt objekt = Objekt(cenik);
     ramec.SetCenik(&objekt);
     EXPECT_EQ(ramec.Mena(), QStringLiteral("EUR"));
-    EXPECT_EQ(ramec.KPgControlProdukty()->tabText(1), QStringLiteral("Historie cen [EUR]"));
+    EXPECT_EQ(ramec.Stranky()->tabText(1), QStringLiteral("Historie cen [EUR]"));
     EXPECT_TRUE(ramec.PnlCastky()->isVisibleTo(&ramec));
     // Converted at the moment of display: today's rate.
     EXPECT_TRUE(ramec.LblCastka(0)->text().startsWith(QStringLiteral("80,00 "))) << ramec.LblCastka(0)->text().toStdString();
     EXPECT_TRUE(ramec.LblCastka(0)->text().endsWith(QStringLiteral("CZK")));
     // An organisation supplies it: its data of the product have a tab.
-    EXPECT_TRUE(ramec.KPgControlProdukty()->isTabVisible(2));
+    EXPECT_TRUE(ramec.Stranky()->isTabVisible(2));
+}
+
+// The chosen product's pages are of this list and its supplier: the
+// history holds this list's prices only, the supplier's page his own data
+// of the product; the layout is kept in the frame's section, with the
+// pages' height.
+TEST_F(CenikNakTest, TheProductsPagesAreOfTheListAndItsSupplier)
+{
+    const QString id = NovyCenik("Ceník Beta", "", "2026-01-01");
+    const QString jiny = NovyCenik("Ceník Beta druhý", "", "2026-01-01");
+    Vloz(id, toner, "timestamp '2026-01-01'", "90");
+    Vloz(jiny, toner, "timestamp '2026-01-01'", "91");
+    Vloz(jiny, toner, "timestamp '2026-02-01'", "92");
+    TFrameCenikNakupProdukty ramec;
+    const TKDatObjekt cenik = Objekt(id);
+    ramec.SetCenik(&cenik);
+    EXPECT_EQ(ramec.IdSubjektu(), dodavatel);
+    ASSERT_EQ(ramec.QueProdukty()->GetIdObjektu(), toner);
+    ramec.Stranky()->setCurrentWidget(ramec.TabShHistorie());
+    ASSERT_TRUE(ramec.QueHistorie()->Active()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(ramec.QueHistorie()->RecordCount(), 1);
+    ASSERT_TRUE(ramec.Stranky()->isTabVisible(ramec.Stranky()->indexOf(ramec.TabShCiziUdaje())));
+    ramec.Stranky()->setCurrentWidget(ramec.TabShCiziUdaje());
+    ASSERT_NE(ramec.FrameCiziUdaje(), nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(ramec.FrameCiziUdaje()->GetIdSubjektu(), dodavatel);
+
+    TKIniFile ini;
+    ramec.UlozIni(&ini);
+    for (const char* klic : {"PnlDolniHeight", "PnlLevyWidth", "FOLDER_PATH"})
+        EXPECT_TRUE(ini.ValueExists(QStringLiteral("TFrameCenikNakupProdukty"), QLatin1String(klic))) << klic;
 }
 
 TEST_F(CenikNakTest, TheInsertDialogProposesPricesInTheListsCurrencyAtTheRightMoment)
@@ -874,11 +905,11 @@ TEST_F(CenikNakTest, TheFrameInsertsThroughTheDialogAndProposesTheLastValidity)
         }
     };
     runner->Odpovez(mrOk);
-    ramec.VlozProduktDoCeniku(nullptr, Objekt(toner), 1);
+    ramec.VlozProduktDoCeniku(nullptr, Objekt(toner));
     EXPECT_EQ(navrzene, QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
     EXPECT_EQ(ramec.PosledniPlatnostOd(), QDateTime(QDate(2026, 6, 1), QTime(0, 0)));
     runner->Odpovez(mrOk);
-    ramec.VlozProduktDoCeniku(nullptr, Objekt(papir), 1);
+    ramec.VlozProduktDoCeniku(nullptr, Objekt(papir));
     // The second insert starts where the first one ended.
     EXPECT_EQ(navrzene, QDateTime(QDate(2026, 6, 1), QTime(0, 0)));
     EXPECT_EQ(Polozek(id), QStringLiteral("2"));
@@ -930,13 +961,13 @@ TEST_F(CenikNakTest, AProductsListsShowItsPricesAndFollowTheRights)
 
     TFrameProduktCenikyNakup ramec;
     // Without the right to see purchase data: nothing to show or do.
-    ramec.SetUkazInfoNakup(false);
+    ramec.SetUkazInfo(false);
     ramec.SetProdukt(&produkt);
     EXPECT_FALSE(ramec.QueCeniky()->Active());
     for (const char* akce : {"ActNovyDodavatel", "ActNovaCena", "ActDelDodavatel", "ActDelCena", "ActViewNakCenik"})
         EXPECT_FALSE(ramec.Akce(akce)->isEnabled()) << akce;
 
-    ramec.SetUkazInfoNakup(true);
+    ramec.SetUkazInfo(true);
     ramec.SetProdukt(&produkt);
     ASSERT_TRUE(ramec.QueCeniky()->Active());
     EXPECT_EQ(ramec.QueCeniky()->FieldByName(QStringLiteral("NAZEV_OBJCT"))->AsString(), QStringLiteral("Ceník Beta A"));
@@ -954,6 +985,15 @@ TEST_F(CenikNakTest, AProductsListsShowItsPricesAndFollowTheRights)
     EXPECT_EQ(ramec.QueCeniky()->TiskSestNadpis(), QStringLiteral("Dodavatelé produktu ") + produkt.Nazev());
     EXPECT_EQ(ramec.QueHistorie()->TiskSestNadpis(),
               QStringLiteral("Historie cen produktu \"%1\"\r\nu dodavatele \"Papírna Beta\"").arg(produkt.Nazev()));
+    // The supplier's page shows his own data of the product; the lists'
+    // width is kept in the frame's section.
+    ASSERT_NE(ramec.FrameCiziUdaje(), nullptr);
+    EXPECT_EQ(ramec.FrameCiziUdaje()->GetIdSubjektu(), dodavatel);
+    {
+        TKIniFile ini;
+        ramec.UlozIni(&ini);
+        EXPECT_TRUE(ini.ValueExists(QStringLiteral("TFrameProduktCenikyNakup"), QStringLiteral("PnlLeftWidth")));
+    }
 
     // Escape in the history drops a price being entered; the toolbar's first
     // item follows.

@@ -4,6 +4,7 @@
 // that keeps a product's last price, and the recalculation of a list with
 // its questions and final message, also under a client and server of
 // other date formats.
+#include "app/products/FramProduktCiziUdaje.h"
 #include "app/stock/FmeManyViewOdberatel.h"
 #include "app/stock/FmeViewCenikProd.h"
 #include "app/stock/FramCenikProdejPredpisy.h"
@@ -26,6 +27,7 @@
 #include "nonvisual/framework/TKSQLConnection.h"
 #include "nonvisual/model/TKDatObjekt.h"
 #include "nonvisual/model/TKGlobInfo.h"
+#include "nonvisual/model/TKIniFile.h"
 #include "platform/data/TField.h"
 #include "visual/controls/TKDBEdit.h"
 #include "visual/controls/KComboCiselnik.h"
@@ -511,8 +513,8 @@ TEST_F(CenikProdTest, TheProductsTabInsertsFromTheBasketAndDeletesPrices)
     Pg(QStringLiteral("CALL Cen_Vloz_CnPro_Cenu(%1, %2, 75, timestamp '2021-01-01')").arg(produkty[3], cenik));
     frame->Obnov();
     ASSERT_TRUE(frame->QueProdukty()->Locate(QStringLiteral("ID_OBJCT"), produkty[3].toLongLong(), {}));
-    frame->PgCtrlProdukty()->setCurrentWidget(frame->TabShHistorie());
-    ASSERT_EQ(frame->QueProdHist()->RecordCount(), 2);
+    frame->Stranky()->setCurrentWidget(frame->TabShHistorie());
+    ASSERT_EQ(frame->QueHistorie()->RecordCount(), 2);
     EXPECT_TRUE(frame->Akce("ActProdSmazatCenu")->isEnabled());
     EXPECT_TRUE(frame->Akce("ActProdSmazatProd")->isEnabled());
     dialog->Odpovedi.push_back(mrYes);
@@ -548,13 +550,60 @@ TEST_F(CenikProdTest, TheProductsTabInsertsFromTheBasketAndDeletesPrices)
     naZakladnim.SetCenik(&zakl);
     ASSERT_TRUE(naZakladnim.QueProdukty()->Locate(QStringLiteral("ID_OBJCT"), sesivacka.toLongLong(), {}));
     EXPECT_FALSE(naZakladnim.Akce("ActProdSmazatProd")->isEnabled());
-    naZakladnim.PgCtrlProdukty()->setCurrentWidget(naZakladnim.TabShHistorie());
+    naZakladnim.Stranky()->setCurrentWidget(naZakladnim.TabShHistorie());
     VymazZpravy();
     naZakladnim.ActProdSmazatCenuExecute();
     EXPECT_TRUE(Zpravy().join(u'\n').contains(QStringLiteral("Nelze smazat poslední cenu ze základního prodejního ceníku")));
     EXPECT_EQ(Hodnota("SELECT count(*) FROM TCNPOB WHERE ID_CNPRO_CNPOB = $1 AND ID_PRODU_CNPOB = $2",
                       {zakladni, sesivacka}),
               QStringLiteral("1"));
+}
+
+// The chosen product's pages are of this list and its customer: a list of
+// one customer fixes his edit and shows his own data of the product, a list
+// of many hides that page; the history holds this list's prices only. The
+// layout is kept in the frame's section, without the pages' height.
+TEST_F(CenikProdTest, TheProductsPagesAreOfTheListAndItsCustomer)
+{
+    const QString& spot = produkty[0];
+    const QString odberatel = NovyObjekt(QStringLiteral("OBSUOR"), QStringLiteral("Pekárna Delta"));
+    Pg(QStringLiteral("CALL Cen_Vloz_CnPro_Cenu(%1, %2, 10, timestamp '2020-01-01');"
+                      "CALL Cen_Vloz_CnPro_Cenu(%1, %3, 90, timestamp '2020-01-01');"
+                      "CALL Cen_Vloz_CnPro_Cenu(%1, %3, 100, timestamp '2020-06-01');"
+                      "UPDATE TSMLOU SET ID_SML_PARTNER_SMLOU = %4, VICE_STRAN_SMLOU = false WHERE ID_SMLOU = %2")
+           .arg(spot, jiny, cenik, odberatel));
+    TFrameCenikProdejProdukty ramec;
+    const struct {
+        const QString& Cenik;
+        QString Odberatel;
+        int Cen;
+    } ceniky[] = {{jiny, odberatel, 1}, {cenik, QString(), 2}};
+    for (const auto& c : ceniky) {
+        const TKDatObjekt objekt = Objekt(c.Cenik);
+        ramec.SetCenik(&objekt);
+        EXPECT_EQ(ramec.IdSubjektu(), c.Odberatel) << c.Cenik.toStdString();
+        EXPECT_EQ(ramec.EdOdberatel()->IdObjektu(), c.Odberatel);
+        EXPECT_EQ(ramec.EdOdberatel()->ReadOnly(), !c.Odberatel.isEmpty());
+        ASSERT_TRUE(ramec.QueProdukty()->Locate(QStringLiteral("ID_OBJCT"), spot.toLongLong(), {}))
+            << Zpravy().join(u'\n').toStdString();
+        ramec.Stranky()->setCurrentWidget(ramec.TabShHistorie());
+        ASSERT_TRUE(ramec.QueHistorie()->Active()) << Zpravy().join(u'\n').toStdString();
+        EXPECT_EQ(ramec.QueHistorie()->RecordCount(), c.Cen);
+        const bool udaje = !c.Odberatel.isEmpty();
+        ASSERT_EQ(ramec.Stranky()->isTabVisible(ramec.Stranky()->indexOf(ramec.TabShCiziUdaje())), udaje);
+        if (udaje) {
+            ramec.Stranky()->setCurrentWidget(ramec.TabShCiziUdaje());
+            ASSERT_NE(ramec.FrameCiziUdaje(), nullptr) << Zpravy().join(u'\n').toStdString();
+            EXPECT_EQ(ramec.FrameCiziUdaje()->GetIdSubjektu(), c.Odberatel);
+        }
+    }
+
+    TKIniFile ini;
+    ramec.UlozIni(&ini);
+    const QString sekce = QStringLiteral("TFrameCenikProdejProdukty");
+    EXPECT_TRUE(ini.ValueExists(sekce, QStringLiteral("PnlLevyWidth")));
+    EXPECT_TRUE(ini.ValueExists(sekce, QStringLiteral("FOLDER_PATH")));
+    EXPECT_FALSE(ini.ValueExists(sekce, QStringLiteral("PnlDolniHeight")));
 }
 
 // A product's sale lists: by priority, the history on the price valid now,
@@ -592,13 +641,27 @@ TEST_F(CenikProdTest, AProductsSaleListsRecalculateAndLetTheProductLeave)
     EXPECT_EQ(frame.LblOdberatel()->text(), QStringLiteral("Pekárna Delta"));
     EXPECT_TRUE(frame.EdOdberatel()->ReadOnly());
     EXPECT_EQ(frame.LblCenaPro()->text(), QStringLiteral("Cena pro odběratele :"));
-    EXPECT_TRUE(frame.PgCtrlCeniky()->isTabVisible(frame.PgCtrlCeniky()->indexOf(frame.TabShOdberUdaje())));
+    EXPECT_TRUE(frame.PgCtrlCeniky()->isTabVisible(frame.PgCtrlCeniky()->indexOf(frame.TabShCiziUdaje())));
+    frame.PgCtrlCeniky()->setCurrentWidget(frame.TabShCiziUdaje());
+    ASSERT_NE(frame.FrameCiziUdaje(), nullptr) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(frame.FrameCiziUdaje()->GetIdSubjektu(), odberatel);
+    frame.PgCtrlCeniky()->setCurrentIndex(0);
+    // The print titles name the product and the chosen list; the lists'
+    // width is kept in the frame's section.
+    EXPECT_EQ(frame.QueCeniky()->TiskSestNadpis(), QStringLiteral("Prodejní ceníky pro produkt ") + produkt.Nazev());
+    EXPECT_EQ(frame.QueHistorie()->TiskSestNadpis(),
+              QStringLiteral("Historie cen produktu \"%1\"\r\nv prodejním ceníku \"Velkoobchod\"").arg(produkt.Nazev()));
+    {
+        TKIniFile ini;
+        frame.UlozIni(&ini);
+        EXPECT_TRUE(ini.ValueExists(QStringLiteral("TFrameProduktCenikyProdej"), QStringLiteral("PnlLeftWidth")));
+    }
     // A list of many customers lets one be chosen; the history is on now.
     ASSERT_TRUE(ceniky->Locate(QStringLiteral("ID_OBJCT"), cenik.toLongLong(), {}));
     EXPECT_EQ(frame.LblOdberatel()->text(), QStringLiteral("<více odběratelů>"));
     EXPECT_FALSE(frame.EdOdberatel()->ReadOnly());
     EXPECT_EQ(frame.LblCenaPro()->text(), QStringLiteral("Cena pro zvoleného odběratele :"));
-    EXPECT_FALSE(frame.PgCtrlCeniky()->isTabVisible(frame.PgCtrlCeniky()->indexOf(frame.TabShOdberUdaje())));
+    EXPECT_FALSE(frame.PgCtrlCeniky()->isTabVisible(frame.PgCtrlCeniky()->indexOf(frame.TabShCiziUdaje())));
     EXPECT_EQ(frame.QueHistorie()->RecordCount(), 3);
     EXPECT_EQ(frame.QueHistorie()->FieldByName(QStringLiteral("DT_START_CNPOC"))->AsDateTime(),
               QDateTime(QDate(2020, 6, 1), QTime(9, 30)));
@@ -676,7 +739,7 @@ TEST_F(CenikProdTest, AProductsSaleListsRecalculateAndLetTheProductLeave)
     EXPECT_EQ(ceniky->RecordCount(), 1);
     // Without the sales information nothing is shown.
     Pg(QStringLiteral("CALL Cen_Vloz_CnPro_Cenu(%1, %2, 90)").arg(spot, cenik));
-    frame.SetInfoProdej(false);
+    frame.SetUkazInfo(false);
     frame.SetProdukt(&produkt);
     EXPECT_FALSE(ceniky->Active());
     EXPECT_FALSE(frame.Akce("ActNovyCenik")->isEnabled());

@@ -34,6 +34,8 @@
 #include "app/stock/model/KKalkulace.h"
 #include "app/viewers/lists/FmeManyViewObjct.h"
 #include "visual/controls/KEditCisObj.h"
+#include "visual/controls/KPanely.h"
+#include "visual/dialogs/TKRadioButtonDialog.h"
 #include "visual/trees/KRadkyStruktury.h"
 #include "app/stock/model/KKodKonfigurator.h"
 #include "app/stock/model/KKusovnik.h"
@@ -44,6 +46,7 @@
 #include "app/stock/model/KVyskytProduktu.h"
 #include "app/shell/frame/SluzbyObjektu.h"
 #include "app/shell/start/DmDbZakl.h"
+#include "app/viewers/support/NovyObjektFixture.h"
 #include "app/viewers/support/ProhlizeceFixture.h"
 #include "common/WaitUntil.h"
 #include "nonvisual/datasets/TKWQuery.h"
@@ -2820,4 +2823,91 @@ TEST_F(ProduktViewTest, TheBasicPriceAccountAndGeneratorFollowTheServerForEachKi
             QCoreApplication::processEvents();
         }
     }
+}
+
+namespace {
+
+// The code lists' choices of a product: taxation, its specification and the
+// warranty type.
+const char* const VolbyProduktu[] = {"ZPUS_ZDAN_PRODU", "SPEC_PROD_PRODU", "TYP_ZARUKY_PRODU"};
+
+// The stored choices of the product $1, "-" for an empty one.
+const char* const VolbyUlozene = "SELECT coalesce(ZPUS_ZDAN_PRODU, '-') || coalesce(SPEC_PROD_PRODU, '-') || "
+                                 "coalesce(TYP_ZARUKY_PRODU, '-') FROM TPRODU WHERE ID_PRODU = $1";
+
+// The viewers of new products and assets.
+class NovyProduktTest : public NovyObjektTest {
+protected:
+    void SetUp() override
+    {
+        NovyObjektTest::SetUp();
+        RegistrujSklad();
+    }
+};
+
+} // namespace
+
+// A product whose choices are empty goes into edit unmodified, and a save
+// leaves them empty: the combos showing them write nothing.
+TEST_F(ProduktViewTest, EditingAProductWithEmptyChoicesWritesNone)
+{
+    const QString puvodni = Hodnota(VolbyUlozene, {sluzba.toLongLong()});
+    Pg(QStringLiteral("UPDATE TPRODU SET ZPUS_ZDAN_PRODU = NULL, SPEC_PROD_PRODU = NULL, TYP_ZARUKY_PRODU = NULL "
+                      "WHERE ID_PRODU = %1")
+           .arg(sluzba));
+    TFmViewProdukt* prohlizec = Otevri(sluzba);
+    ASSERT_NE(prohlizec, nullptr) << Zpravy().join(u'\n').toStdString();
+    prohlizec->Akce().KActQueEditObjekt->trigger();
+    ASSERT_TRUE(Edituje(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_FALSE(prohlizec->QueObjekt()->Modified());
+    for (const char* pole : VolbyProduktu)
+        EXPECT_TRUE(prohlizec->QueObjekt()->FieldByName(QLatin1String(pole))->IsNull()) << pole;
+    Uloz(*prohlizec);
+    EXPECT_FALSE(Edituje(*prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota(VolbyUlozene, {sluzba.toLongLong()}), QStringLiteral("---"));
+    prohlizec->close();
+    Pg(QStringLiteral("UPDATE TPRODU SET ZPUS_ZDAN_PRODU = nullif('%1', '-'), SPEC_PROD_PRODU = nullif('%2', '-'), "
+                      "TYP_ZARUKY_PRODU = nullif('%3', '-') WHERE ID_PRODU = %4")
+           .arg(puvodni.mid(0, 1), puvodni.mid(1, 1), puvodni.mid(2, 1), sluzba));
+}
+
+// A new product starts with the lists' defaults, which its viewer asks for,
+// and keeps them when saved; the label type, a list without a default,
+// stays empty.
+TEST_F(NovyProduktTest, ANewProductStartsWithTheListsDefaults)
+{
+    QPointer<TFmView> prohlizec = OtevriNovy(QStringLiteral("OBPDNS"));
+    ASSERT_TRUE(Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+    for (const char* pole : VolbyProduktu)
+        EXPECT_EQ(prohlizec->QueObjekt()->FieldByName(QLatin1String(pole))->AsString(), QStringLiteral("Z")) << pole;
+    EXPECT_TRUE(prohlizec->QueObjekt()->FieldByName(QStringLiteral("LBL_TYP_PRODU"))->IsNull());
+    prohlizec->QueObjekt()->FieldByName(QStringLiteral("KOD_PRODU"))->SetAsString(QStringLiteral("SRV-VYCHOZI"));
+    prohlizec->QueObjekt()->FieldByName(QStringLiteral("CENA_PREDP_NAK_PRODU"))->SetAsString(QStringLiteral("100"));
+    const QString id = UlozPodNazvem(*prohlizec, QStringLiteral("Servis s výchozími volbami"));
+    ASSERT_FALSE(id.isEmpty()) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(Hodnota(VolbyUlozene, {id.toLongLong()}), QStringLiteral("ZZZ"));
+    delete prohlizec;
+}
+
+// A new asset starts in the store with the depreciation the lists start
+// with, and the form of evidence asked for offers the list's default.
+TEST_F(NovyProduktTest, ANewAssetStartsWithTheListsLocationAndDepreciation)
+{
+    int nabidnuta = -1; // D, U, V
+    runner->OnZobrazeno = [&](QDialog& okno) {
+        if (auto* volba = dynamic_cast<TRadioButtonForm*>(&okno))
+            nabidnuta = volba->RadioGroup()->ItemIndex();
+    };
+    runner->Odpovez(mrOk);
+    QPointer<TFmView> prohlizec = OtevriNovy(QStringLiteral("OBPRMJ"));
+    runner->OnZobrazeno = nullptr;
+    ASSERT_TRUE(Vklada(prohlizec)) << Zpravy().join(u'\n').toStdString();
+    EXPECT_EQ(nabidnuta, 1);
+    const std::pair<const char*, const char*> pole[] = {{"TYP_UMISTENI_PREDM", "SK"}, {"FORMA_EVID_MAJET", "U"},
+        {"MET_ODP_UCET_MAJET", "C"}, {"MET_ODP_DANE_MAJET", "R"}, {"ODPIS_SKUP_MAJET", "01"}};
+    for (const auto& [jmeno, hodnota] : pole)
+        EXPECT_EQ(prohlizec->QueObjekt()->FieldByName(QLatin1String(jmeno))->AsString().trimmed(), QLatin1String(hodnota))
+            << jmeno;
+    prohlizec->Akce().ActCancelObjekt->trigger();
+    delete prohlizec;
 }

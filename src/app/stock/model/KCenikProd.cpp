@@ -1,6 +1,7 @@
 #include "app/stock/model/KCenikProd.h"
 
 #include "app/stock/model/KCenikNak.h"
+#include "nonvisual/datasets/TKWQuerySezDO.h"
 #include "nonvisual/framework/ExceptLumravia.h"
 #include "nonvisual/framework/KCteni.h"
 #include "nonvisual/framework/TKSQLConnection.h"
@@ -313,6 +314,11 @@ QString PrvniPoddotaz(const QString& idCeniku)
 {
     return QStringLiteral("SELECT ID_PRODU_CNPOB as ID_FIRST_OBJCT from TCNPOB where ID_CNPRO_CNPOB = %1")
         .arg(IdNaCislo(idCeniku));
+}
+
+void NastavSeznamProduktu(TKWQuerySezDO& seznam, const QString& idCeniku)
+{
+    seznam.NastavPrvniPoddotaz(PrvniPoddotaz(idCeniku));
 }
 
 QString PodminkaPolozek(const QString& idCeniku)

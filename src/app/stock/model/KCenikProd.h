@@ -13,6 +13,7 @@
 #include <vector>
 
 class TKSQLConnection;
+class TKWQuerySezDO;
 
 // The sale price lists without a window: the header's rules, the
 // parameters of the recalculation rules and the recalculation of a list's
@@ -110,6 +111,8 @@ TKDotaz PrikazSmazProdukt(const QString& idCeniku, const QString& idProduktu);
 // folder.
 QString PrvniPoddotaz(const QString& idCeniku);
 QString PodminkaPolozek(const QString& idCeniku);
+// Sets the products list (of class "OBPD") to the list's products.
+void NastavSeznamProduktu(TKWQuerySezDO& seznam, const QString& idCeniku);
 // The price a customer pays for the product as a text: in this list, or
 // (no list) in the list the customer buys the product by now.
 TKDotaz DotazCenaOdberatele(const QString& idOdberatele, const QString& idProduktu, const QString& idCeniku);
