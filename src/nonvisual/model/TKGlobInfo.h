@@ -27,7 +27,7 @@ QString VerzeNaText(int major, int minor, int release, int build);
 // Whether the version is the required one or newer (compared number by number).
 bool JeVerzeAktualni(const TKVerze& verze, const TKVerze& pozadovana);
 // The data version that this program expects (LAST_UPGRA of the data).
-constexpr int PozadovanaVerzeDat = 19536;
+constexpr int PozadovanaVerzeDat = 19542;
 
 // The system's users (each once), loaded after login.
 class TKSeznamUziv : public TKDatObjList {
