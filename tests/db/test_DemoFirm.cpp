@@ -162,6 +162,17 @@ TEST_F(DemoFirm, PartnersAreFiledInTheirCategories)
     EXPECT_EQ(Count(nezarazeni), 0);
 }
 
+// A product of a sale price list is for sale: an empty exclusive customer
+// means "not for sale", which hides its sale price lists in its viewer.
+TEST_F(DemoFirm, ProductsOfTheSalePriceListAreForSaleToEveryCustomer)
+{
+    EXPECT_GE(Count("SELECT count(*) FROM TCNPOB"), 50);
+    EXPECT_EQ(Count("SELECT count(*) FROM TCNPOB c JOIN TPRODU p ON p.ID_PRODU = c.ID_PRODU_CNPOB "
+                    "WHERE p.ID_EXCL_ODBERATEL_PRODU IS DISTINCT FROM "
+                    "Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_NONAME_ORGAN', ''))"),
+              0);
+}
+
 // Every document's total is the sum of its rows, an invoice row is its
 // quantity times its price with the VAT on top, and what an invoice asks
 // to be paid is its total; a paid invoice is settled by rows of money

@@ -132,7 +132,8 @@ constexpr const char* TeloProduktu = R"(        id := CREATE_OBJCT(CASE WHEN r.s
         UPDATE TPRODU SET KOD_PRODU = r.kod, MER_JED_PRODU = r.jednotka,
             CENA_PRODEJ_PRODU = coalesce(r.cena_od_cervence, r.cena), ZPUS_ZDAN_PRODU = r.sazba,
             MNOZ_SKLADEM_PRODU = CASE WHEN r.sluzba THEN NULL ELSE r.skladem END, DEC_MNOZ_PRODU = 0,
-            CENA_PREDP_NAK_PRODU = r.nakup, ID_PRIM_DODAVATEL_PRODU = dodavatel
+            CENA_PREDP_NAK_PRODU = r.nakup, ID_PRIM_DODAVATEL_PRODU = dodavatel,
+            ID_EXCL_ODBERATEL_PRODU = Str2BigInt(GLINF_GetString('LUMRAVIA', 'ID_NONAME_ORGAN', ''))
         WHERE ID_PRODU = id;
         INSERT INTO TCNPOB (ID_CNPRO_CNPOB, ID_PRODU_CNPOB) VALUES (cenik, id) RETURNING ID_CNPOB INTO radek;
         INSERT INTO TCNPOC (ID_CNPOB_CNPOC, DT_START_CNPOC, CENA_OPER_BEZ_CNPOC, ID_USER_CNPOC)
