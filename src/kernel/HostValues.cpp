@@ -290,7 +290,8 @@ bool StoreHostValue(THostVariable& v, const char* text, unsigned pgType)
         return t.isValid();
     }
     case KT_TIME: {
-        QTime t = QTime::fromString(QString::fromLatin1(value.first(std::min<qsizetype>(value.size(), 12))), Qt::ISODateWithMs);
+        const QByteArrayView timeText = value.first(std::min<qsizetype>(value.size(), 12));
+        QTime t = QTime::fromString(QString::fromLatin1(timeText), Qt::ISODateWithMs);
         if (!t.isValid())
             t = ParseTimestamp(text).time();
         Store<quint32>(v.Value, quint32(t.msecsSinceStartOfDay()));

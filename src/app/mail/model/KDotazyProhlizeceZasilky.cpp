@@ -49,8 +49,6 @@ std::vector<std::pair<QString, QString>> ZnakoveSadyPosty(TKSQLConnection& sessi
     return sady;
 }
 
-// By its host variables rather than the stored procedure's component: the
-// component's parameters cost the client several times the call.
 namespace {
 
 // The call's text, written once for each routine: its variables are the
@@ -67,6 +65,8 @@ const QString& TextVolaniStitku(bool sVlastnostmi, const TKHostVars& vars)
 
 } // namespace
 
+// By its host variables rather than the stored procedure's component: the
+// component's parameters cost the client several times the call.
 TStitkyZasilky NactiStitkyZasilky(TKSQLConnection& session, const QString& idMailu, const QString& idVazby,
                                   TKWQueryMail* vlastnosti)
 {
