@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -241,7 +242,8 @@ bool StoreHostValue(THostVariable& v, const char* text, unsigned pgType)
         StoreNull(v);
         return true;
     }
-    const QByteArray value(text);
+    // Read where libpq keeps it: a call's outputs are many short values.
+    const QByteArrayView value(text);
     if (IsScaledInteger(v.Type)) {
         int64_t x = 0;
         const int width = FixedSize(v.Type);
@@ -288,7 +290,8 @@ bool StoreHostValue(THostVariable& v, const char* text, unsigned pgType)
         return t.isValid();
     }
     case KT_TIME: {
-        QTime t = QTime::fromString(QString::fromLatin1(value.left(12)), Qt::ISODateWithMs);
+        const QByteArrayView timeText = value.first(std::min<qsizetype>(value.size(), 12));
+        QTime t = QTime::fromString(QString::fromLatin1(timeText), Qt::ISODateWithMs);
         if (!t.isValid())
             t = ParseTimestamp(text).time();
         Store<quint32>(v.Value, quint32(t.msecsSinceStartOfDay()));

@@ -42,6 +42,21 @@ QByteArray Names(const THostVariable* vars, int count)
     return names;
 }
 
+// Whether the caller's variables have the names as Names wrote them, read
+// in place: a kept match is checked at every run of its text.
+bool SameNames(const QByteArray& names, const THostVariable* vars, int count)
+{
+    qsizetype at = 0;
+    for (int k = 0; k < count; ++k) {
+        const qsizetype length = qsizetype(qstrnlen(vars[k].Name, sizeof vars[k].Name));
+        if (at + length >= names.size() || std::memcmp(names.constData() + at, vars[k].Name, size_t(length)) != 0
+            || names[at + length] != '\0')
+            return false;
+        at += length + 1;
+    }
+    return at == names.size();
+}
+
 // Which of the caller's variables each variable of the translation is.
 bool MatchNames(cdp_t cdp, const TSqlTranslation& t, const THostVariable* vars, int count, std::vector<int>& slots)
 {
@@ -91,7 +106,7 @@ bool Bind(cdp_t cdp, const TSqlTranslation& t, THostVariable* vars, int count, T
 // names stay those it was prepared with.
 bool BindPrepared(cdp_t cdp, const TPreparedText& prepared, TBinding& binding)
 {
-    if (prepared.Names.isEmpty() || prepared.Names != Names(prepared.Vars, prepared.Count))
+    if (prepared.Names.isEmpty() || !SameNames(prepared.Names, prepared.Vars, prepared.Count))
         return Bind(cdp, *prepared.Translation, prepared.Vars, prepared.Count, binding);
     binding.Translation = prepared.Translation.get();
     binding.Vars = prepared.Vars;
@@ -112,6 +127,8 @@ std::optional<QByteArray> InputValue(const THostVariable& v)
 
 void Parameters(const TBinding& b, const TSqlStatementText& s, std::vector<unsigned>& types, THostValues& values)
 {
+    types.reserve(types.size() + size_t(s.params.size()));
+    values.reserve(values.size() + size_t(s.params.size()));
     for (int variable : s.params) {
         types.push_back(ParamType(Var(b, variable)));
         values.push_back(InputValue(Var(b, variable)));
@@ -128,6 +145,21 @@ bool Store(cdp_t cdp, THostVariable& v, const PGresult* result, int column)
     return false;
 }
 
+// The argument a result's column is named after, -1 for none. The columns
+// come in the order of the routine's arguments, so the search starts after
+// the previous column's; the name is compared where libpq keeps it.
+qsizetype ArgumentOfColumn(const QStringList& arguments, const char* column, qsizetype after)
+{
+    const QUtf8StringView name(column);
+    const qsizetype count = arguments.size();
+    for (qsizetype k = 1; k <= count; ++k) {
+        const qsizetype argument = (after + k) % count;
+        if (QAnyStringView::equal(arguments[argument], name))
+            return argument;
+    }
+    return -1;
+}
+
 // OUT and INOUT parameters of a procedure come back as columns named after them.
 bool StoreCallOutputs(cdp_t cdp, const TBinding& b, const TSqlStatementText& s, const PGresult* result)
 {
@@ -136,10 +168,13 @@ bool StoreCallOutputs(cdp_t cdp, const TBinding& b, const TSqlStatementText& s, 
     const TRoutineInfo* routine = TSqlSession::Of(cdp).Routine(cdp, s.routine);
     if (!routine)
         return true;
+    qsizetype argument = -1;
     for (int column = 0; column < PQnfields(result); ++column) {
-        const QString name = QString::fromUtf8(PQfname(result, column));
-        const qsizetype argument = routine->Arguments.indexOf(name);
-        if (argument >= 0 && argument < s.arguments.size() && s.arguments[argument] >= 0
+        const qsizetype found = ArgumentOfColumn(routine->Arguments, PQfname(result, column), argument);
+        if (found < 0)
+            continue;
+        argument = found;
+        if (argument < s.arguments.size() && s.arguments[argument] >= 0
             && Store(cdp, Var(b, s.arguments[argument]), result, column))
             return true;
     }
@@ -319,16 +354,15 @@ bool BindKept(cdp_t cdp, const std::shared_ptr<const TSqlTranslation>& t, THostV
     if (t->hostVariables.isEmpty())
         return Bind(cdp, *t, vars, count, binding);
     TSqlSession& session = TSqlSession::Of(cdp);
-    const QByteArray names = Names(vars, count);
-    if (const std::vector<int>* slots = session.KeptMatch(t, names)) {
+    if (const TKeptMatch* kept = session.KeptMatch(t); kept && SameNames(kept->Names, vars, count)) {
         binding.Translation = t.get();
         binding.Vars = vars;
-        binding.Slots = *slots;
+        binding.Slots = kept->Slots;
         return CheckSlots(cdp, binding);
     }
     if (Bind(cdp, *t, vars, count, binding))
         return true;
-    session.KeepMatch(t, names, binding.Slots);
+    session.KeepMatch(t, Names(vars, count), binding.Slots);
     return false;
 }
 

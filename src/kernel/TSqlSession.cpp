@@ -653,16 +653,14 @@ void TSqlSession::ApplyPendingExceptionVariables()
         int(a.Values.size()), nullptr, a.Values.data(), nullptr, nullptr, 0));
 }
 
-const std::vector<int>* TSqlSession::KeptMatch(const std::shared_ptr<const TSqlTranslation>& t,
-                                               const QByteArray& names) const
+const TKeptMatch* TSqlSession::KeptMatch(const std::shared_ptr<const TSqlTranslation>& t) const
 {
     const auto kept = FMatches.constFind(t.get());
     // The same owner: the kept one's object is still this one (a weak
     // reference keeps its owner from being taken by another).
-    if (kept == FMatches.constEnd() || kept->Translation.owner_before(t) || t.owner_before(kept->Translation)
-        || kept->Names != names)
+    if (kept == FMatches.constEnd() || kept->Translation.owner_before(t) || t.owner_before(kept->Translation))
         return nullptr;
-    return &kept->Slots;
+    return &*kept;
 }
 
 void TSqlSession::KeepMatch(const std::shared_ptr<const TSqlTranslation>& t, const QByteArray& names,

@@ -33,6 +33,14 @@ struct TRoutineInfo {
     QStringList Arguments;   // the names a call's arguments stand for, in order
 };
 
+// Which of a caller's variables each variable of a translation is, matched
+// by the names the variables had (Names: each name and a zero byte).
+struct TKeptMatch {
+    std::weak_ptr<const TSqlTranslation> Translation;
+    QByteArray Names;
+    std::vector<int> Slots;
+};
+
 // A text prepared by a caller: its translation and the caller's host
 // variables, and which of them each variable of the translation is by the
 // names they had when it was prepared (Names, empty when not matched).
@@ -94,10 +102,10 @@ public:
     void KeepName(const QString& sql, const std::vector<unsigned>& types, const QByteArray& name);
 
     // Which of a caller's variables each variable of a translation was when
-    // it last ran with variables of these names (cd_SQL_host_execute);
-    // null when it has not. A translation is known by its own object, never
-    // by an address another may take.
-    const std::vector<int>* KeptMatch(const std::shared_ptr<const TSqlTranslation>& t, const QByteArray& names) const;
+    // it last ran (cd_SQL_host_execute), with those variables' names; null
+    // when it has not. A translation is known by its own object, never by
+    // an address another may take.
+    const TKeptMatch* KeptMatch(const std::shared_ptr<const TSqlTranslation>& t) const;
     void KeepMatch(const std::shared_ptr<const TSqlTranslation>& t, const QByteArray& names, std::vector<int> slots);
 
     // Failures on the login's connection that may be the refusal of a prefix
@@ -167,11 +175,6 @@ private:
     QSet<QString> FFunctions;
     QSet<QString> FTransactionFunctions; // made in the open transaction
     QHash<QString, TRoutineInfo> FRoutines;
-    struct TKeptMatch {
-        std::weak_ptr<const TSqlTranslation> Translation;
-        QByteArray Names;
-        std::vector<int> Slots;
-    };
     QHash<const TSqlTranslation*, TKeptMatch> FMatches;
     std::map<tstmt, TPreparedText> FPrepared;
     tstmt FNextHandle = 1;

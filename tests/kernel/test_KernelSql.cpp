@@ -960,6 +960,42 @@ TEST_F(KernelSql, HostTextsBindTheVariablesAsTheyAreAtEachRun)
     }
 }
 
+// A kept match holds for the very names only: the same names with one
+// more, one fewer, or run together are matched again (a missing one fails).
+TEST_F(KernelSql, HostTextsKeepTheirMatchForTheSameNamesOnly)
+{
+    const QString text = QStringLiteral("SET :Result = (SELECT NAZEV_OBJCT FROM TOBJCT WHERE ID_OBJCT = :<A - :<B)");
+    struct Step {
+        std::vector<const char*> Names; // after Result; A holds 3, the others 2
+        const char* Result;             // null: the run fails
+    };
+    const Step steps[] = {
+        {{"A", "B"}, "Faktura 1"},
+        {{"A", "B", "C"}, "Faktura 1"},
+        {{"A", "B"}, "Faktura 1"},
+        {{"A"}, nullptr},
+        {{"A", "B"}, "Faktura 1"},
+        {{"AB"}, nullptr},
+        {{"X", "A", "B"}, "Faktura 1"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.Names.size() << " " << step.Names.front());
+        THostVars vars;
+        vars.Add("Result", HV_OUTPUT, KT_STRING, 100);
+        for (const char* name : step.Names) {
+            vars.Add(name, HV_INPUT, KT_INT64);
+            vars.Set(name, std::strcmp(name, "A") == 0 ? "3" : "2");
+        }
+        vars.Set("Result", "nic");
+        const bool failed = Run(text, vars);
+        ASSERT_EQ(failed, !step.Result);
+        if (failed)
+            EXPECT_EQ(cd_Sz_error(Cdp), KSE_BAD_ARGUMENT);
+        else
+            EXPECT_EQ(vars.Get("Result"), QString::fromLatin1(step.Result));
+    }
+}
+
 // The descriptions cd_SQL_get_param_info gave, its block freed.
 std::vector<TSqlParamInfo> ParamInfos(void* block)
 {

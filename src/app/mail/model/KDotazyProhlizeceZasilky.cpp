@@ -49,6 +49,22 @@ std::vector<std::pair<QString, QString>> ZnakoveSadyPosty(TKSQLConnection& sessi
     return sady;
 }
 
+namespace {
+
+// The call's text, written once for each routine: its variables are the
+// same at every call, and the kernel finds the translation by the text.
+const QString& TextVolaniStitku(bool sVlastnostmi, const TKHostVars& vars)
+{
+    if (sVlastnostmi) {
+        static const QString text = QStringLiteral("CALL Dej_Stitky_Vlastnosti_Zasilky(%1)").arg(vars.Argumenty());
+        return text;
+    }
+    static const QString text = QStringLiteral("CALL Dej_Stitky_Zasilky(%1)").arg(vars.Argumenty());
+    return text;
+}
+
+} // namespace
+
 // By its host variables rather than the stored procedure's component: the
 // component's parameters cost the client several times the call.
 TStitkyZasilky NactiStitkyZasilky(TKSQLConnection& session, const QString& idMailu, const QString& idVazby,
@@ -68,8 +84,7 @@ TStitkyZasilky NactiStitkyZasilky(TKSQLConnection& session, const QString& idMai
         TKWQueryMail::PridejVystupyVlastnosti(vars);
         vars.AddOutputs({{"Adresati", KT_TEXT}});
     }
-    const QString rutina = vlastnosti ? QStringLiteral("Dej_Stitky_Vlastnosti_Zasilky") : QStringLiteral("Dej_Stitky_Zasilky");
-    if (!ProvedHostSQL(&session, QStringLiteral("CALL %1(%2)").arg(rutina, vars.Argumenty()), vars))
+    if (!ProvedHostSQL(&session, TextVolaniStitku(vlastnosti != nullptr, vars), vars))
         session.RaiseLastError(nullptr);
     if (vlastnosti)
         vlastnosti->PrevezmiVlastnosti(vars);
