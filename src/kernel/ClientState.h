@@ -139,8 +139,10 @@ bool EndCursorReading(cdp_t cdp);
 // Called before a statement of the handle's own connection: a change of the
 // schema is counted and forgets the shapes of cursor queries, and one that
 // takes strong locks first lets the cursors' connection release its
-// (KernelCursorState.h).
+// (KernelCursorState.h). It goes after the answer still due.
 void BeforeStatement(cdp_t cdp, const char* sql);
+// BeforeStatement for a statement that may follow the answer still due.
+void CountStatement(cdp_t cdp, const char* sql);
 
 // Runs one statement with every value bound as a parameter ($1, $2...; a
 // null QVariant is SQL NULL, a QByteArray goes as bytea). On failure the

@@ -2096,6 +2096,11 @@ TCursorTable::~TCursorTable()
 void BeforeStatement(cdp_t cdp, const char* sql)
 {
     TakeDeferred(cdp);
+    CountStatement(cdp, sql);
+}
+
+void CountStatement(cdp_t cdp, const char* sql)
+{
     if (cdp->Cursors)
         ++cdp->Cursors->HandleStatements;
     // The dialect's Truncate_table truncates as the statement would.
