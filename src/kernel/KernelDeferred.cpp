@@ -61,18 +61,17 @@ bool SendDeferred(cdp_t cdp, const QByteArray& name, const std::vector<std::opti
     const bool entered = PQenterPipelineMode(cdp->Conn) == 1;
     const bool sent = entered
                       && PQsendQueryPrepared(cdp->Conn, name.constData(), int(texts.size()), texts.data(), nullptr,
-                                             nullptr, 0) == 1;
-    const bool synced = sent && PQpipelineSync(cdp->Conn) == 1;
+                                             nullptr, 0) == 1
+                      && PQpipelineSync(cdp->Conn) == 1;
     cdp->Busy = false;
-    if (sent)
-        cdp->Deferred = std::make_shared<TDeferred>(std::move(deferred));
-    if (!synced) {
+    if (!sent) {
         const QString message = QString::fromUtf8(PQerrorMessage(cdp->Conn)).trimmed();
-        TakeDeferred(cdp);
+        // Left with a statement queued only when the connection is lost.
         if (entered)
             PQexitPipelineMode(cdp->Conn);
         return Fail(cdp, PQstatus(cdp->Conn) == CONNECTION_BAD ? KSE_CONNECTION_LOST : KSE_BAD_ARGUMENT, message);
     }
+    cdp->Deferred = std::make_shared<TDeferred>(std::move(deferred));
     return false;
 }
 

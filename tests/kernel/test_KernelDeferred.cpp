@@ -173,14 +173,14 @@ TEST_F(KernelDeferred, ThePreparedNextStatementWaitsOnceForBoth)
         std::function<bool()> Next;
         int NextError;
         int Added; // the rows both add
-        int Waits;
+        int Waits; // one for both answers, one more for each failure's context
     } cases[] = {
         {"a count", 5, count, 0, 1, 1},
-        {"a count after a failure", 500, count, 0, 0, 1},
+        {"a count after a failure", 500, count, 0, 0, 2},
         {"an insert", 5, [this] { return Run(Insert, 6); }, 0, 2, 1},
-        {"an insert after a failure", 500, [this] { return Run(Insert, 6); }, 0, 1, 1},
-        {"a failing insert", 5, [this] { return Run(Insert, 600); }, KSE_CHECK_VIOLATED, 1, 1},
-        {"a failing insert after a failure", 500, [this] { return Run(Insert, 600); }, KSE_CHECK_VIOLATED, 0, 1},
+        {"an insert after a failure", 500, [this] { return Run(Insert, 6); }, 0, 1, 2},
+        {"a failing insert", 5, [this] { return Run(Insert, 600); }, KSE_CHECK_VIOLATED, 1, 2},
+        {"a failing insert after a failure", 500, [this] { return Run(Insert, 600); }, KSE_CHECK_VIOLATED, 0, 3},
         {"a text not prepared yet", 5,
          [this] { return Run(QStringLiteral("UPDATE odlozene SET n = n WHERE n = :<N"), 1); }, 0, 1, 2},
     };
@@ -200,10 +200,12 @@ TEST_F(KernelDeferred, ThePreparedNextStatementWaitsOnceForBoth)
         EXPECT_FALSE(Cdp->Deferred);
         EXPECT_EQ(PQpipelineStatus(Cdp->Conn), PQ_PIPELINE_OFF);
         EXPECT_EQ(Failures - failures, fails ? 1 : 0);
-        if (fails)
+        if (fails) {
             EXPECT_EQ(FailureError, KSE_CHECK_VIOLATED);
-        if (seen >= 0)
+        }
+        if (seen >= 0) {
             EXPECT_EQ(seen, before + (fails ? 0 : 1)) << "the count sees the row sent before";
+        }
         EXPECT_EQ(Rows(Cdp), before + c.Added);
     }
 }
