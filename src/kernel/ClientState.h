@@ -131,6 +131,11 @@ bool Fail(cdp_t cdp, int num, const QString& serverMessage = {});
 bool RequireLogin(cdp_t cdp);
 // The same check for the cursor calls, which keep that transaction.
 bool RequireCursorLogin(cdp_t cdp);
+// RequireLogin for a statement that may follow the answer still due
+// (KernelDeferred.h): with the login in order and no such transaction to
+// end, RequireLogin's only word to the server would be taking that answer,
+// which is then left due (KernelCursorState.h).
+bool RequireLoginBeforeFollowing(cdp_t cdp);
 // Why the handle holds no full login (0 when it does), read without a word
 // to the server and without touching the handle's error: another thread may
 // be using the handle meanwhile.

@@ -2127,6 +2127,12 @@ void CountStatement(cdp_t cdp, const char* sql)
         MarkDead(table, table.Reader);
 }
 
+bool RequireLoginBeforeFollowing(cdp_t cdp)
+{
+    const bool reading = cdp->Cursors && cdp->Cursors->OwnsTransaction;
+    return reading || LoginError(cdp) ? RequireLogin(cdp) : false;
+}
+
 bool EndCursorReading(cdp_t cdp)
 {
     if (!cdp->Cursors || !cdp->Cursors->OwnsTransaction || !cdp->Conn)

@@ -373,10 +373,10 @@ TLockWaitWatch::TLockWaitWatch(cdp_t cdp) : FWatch(std::make_unique<TWatch>())
         return;
     // The settings are read on the login's thread, once per login, after
     // the answer still due.
-    if (!cdp->WatchSettings)
+    if (!cdp->WatchSettings) {
         TakeDeferred(cdp);
-    if (!cdp->WatchSettings)
         cdp->WatchSettings = std::make_shared<const TConnectSettings>(SettingsOf(cdp->Conn));
+    }
     FWatch->Pid = PQbackendPID(cdp->Conn);
     FWatch->Settings = cdp->WatchSettings;
     FWatch->Watched = true;

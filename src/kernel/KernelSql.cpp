@@ -186,7 +186,8 @@ bool RunsAlone(const TSqlStatementText& s)
 
 bool RunStatement(cdp_t cdp, const TBinding& b, const TSqlStatementText& s, uint32_t& outcome)
 {
-    // A cursor's reader is to see the effect of the statement before.
+    // The others go by other ways (a cursor's on the reader, which is to see
+    // the effect of the statement before), after the answer still due.
     if (!RunsAlone(s))
         TakeDeferred(cdp);
     TSqlSession& session = TSqlSession::Of(cdp);
@@ -362,9 +363,8 @@ std::shared_ptr<const TSqlTranslation> LoggedInTranslation(cdp_t cdp, const QStr
 
 bool HostExecute(cdp_t cdp, const QString& text, uint32_t* results, THostVariable* vars, int count)
 {
-    // A login in order needs no word to the server: the text's statement
-    // may then follow the answer still due (RunStatement).
-    auto t = LoginError(cdp) == 0 ? Translated(cdp, text) : LoggedInTranslation(cdp, text);
+    // The text's statement may follow the answer still due (RunStatement).
+    auto t = RequireLoginBeforeFollowing(cdp) ? nullptr : Translated(cdp, text);
     TBinding binding;
     return !t || BindText(cdp, text, t, vars, count, binding) || ExecuteBound(cdp, text, binding, results, nullptr, t);
 }
