@@ -131,6 +131,11 @@ bool Fail(cdp_t cdp, int num, const QString& serverMessage = {});
 bool RequireLogin(cdp_t cdp);
 // The same check for the cursor calls, which keep that transaction.
 bool RequireCursorLogin(cdp_t cdp);
+// RequireLogin for a statement that may follow the answer still due
+// (KernelDeferred.h): with the login in order and no such transaction to
+// end, RequireLogin's only word to the server would be taking that answer,
+// which is then left due (KernelCursorState.h).
+bool RequireLoginBeforeFollowing(cdp_t cdp);
 // Why the handle holds no full login (0 when it does), read without a word
 // to the server and without touching the handle's error: another thread may
 // be using the handle meanwhile.
@@ -139,8 +144,10 @@ bool EndCursorReading(cdp_t cdp);
 // Called before a statement of the handle's own connection: a change of the
 // schema is counted and forgets the shapes of cursor queries, and one that
 // takes strong locks first lets the cursors' connection release its
-// (KernelCursorState.h).
+// (KernelCursorState.h). It goes after the answer still due.
 void BeforeStatement(cdp_t cdp, const char* sql);
+// BeforeStatement for a statement that may follow the answer still due.
+void CountStatement(cdp_t cdp, const char* sql);
 
 // Runs one statement with every value bound as a parameter ($1, $2...; a
 // null QVariant is SQL NULL, a QByteArray goes as bytea). On failure the

@@ -2096,6 +2096,11 @@ TCursorTable::~TCursorTable()
 void BeforeStatement(cdp_t cdp, const char* sql)
 {
     TakeDeferred(cdp);
+    CountStatement(cdp, sql);
+}
+
+void CountStatement(cdp_t cdp, const char* sql)
+{
     if (cdp->Cursors)
         ++cdp->Cursors->HandleStatements;
     // The dialect's Truncate_table truncates as the statement would.
@@ -2120,6 +2125,12 @@ void BeforeStatement(cdp_t cdp, const char* sql)
     TPgResult commit(PQexec(table.Reader, "COMMIT"));
     if (PQresultStatus(commit.get()) != PGRES_COMMAND_OK || qstrcmp(PQcmdStatus(commit.get()), "COMMIT") != 0)
         MarkDead(table, table.Reader);
+}
+
+bool RequireLoginBeforeFollowing(cdp_t cdp)
+{
+    const bool reading = cdp->Cursors && cdp->Cursors->OwnsTransaction;
+    return reading || LoginError(cdp) ? RequireLogin(cdp) : false;
 }
 
 bool EndCursorReading(cdp_t cdp)

@@ -3,6 +3,7 @@
 #include "kernel/ClientState.h"
 #include "kernel/KernelCursorState.h"
 #include "kernel/KernelCursors.h"
+#include "kernel/KernelDeferred.h"
 #include "kernel/KernelErrorContext.h"
 #include "kernel/KernelPipeline.h"
 #include "kernel/KernelSession.h"
@@ -370,9 +371,12 @@ TLockWaitWatch::TLockWaitWatch(cdp_t cdp) : FWatch(std::make_unique<TWatch>())
 {
     if (!cdp->Conn || PQstatus(cdp->Conn) != CONNECTION_OK)
         return;
-    // The settings are read on the login's thread, once per login.
-    if (!cdp->WatchSettings)
+    // The settings are read on the login's thread, once per login, after
+    // the answer still due.
+    if (!cdp->WatchSettings) {
+        TakeDeferred(cdp);
         cdp->WatchSettings = std::make_shared<const TConnectSettings>(SettingsOf(cdp->Conn));
+    }
     FWatch->Pid = PQbackendPID(cdp->Conn);
     FWatch->Settings = cdp->WatchSettings;
     FWatch->Watched = true;

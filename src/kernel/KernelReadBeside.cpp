@@ -1,6 +1,7 @@
 #include "kernel/KernelReadBeside.h"
 
 #include "kernel/ClientState.h"
+#include "kernel/KernelDeferred.h"
 #include "kernel/KernelErrors.h"
 #include "kernel/TConnectAhead.h"
 #include "kernel/TSqlSession.h"
@@ -112,6 +113,8 @@ void Read(const TConnectSettings& settings, const QByteArray& path, const std::v
 // The query's server text: one statement giving rows, nothing to bind.
 std::optional<QByteArray> QueryText(cdp_t cdp, const QString& text)
 {
+    // The side read is to see the effect of the statement before.
+    TakeDeferred(cdp);
     std::shared_ptr<const TSqlTranslation> t;
     try {
         t = TSqlSession::Of(cdp).Translate(cdp, text);

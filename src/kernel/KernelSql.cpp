@@ -211,8 +211,20 @@ void NameBlockers(cdp_t cdp, const std::vector<TLockHolder>& blockers)
         cdp->ServerMessage += QStringLiteral("\nZámek drží ") + holder.Description();
 }
 
+// Whether the statement goes to the server as one statement of the handle's
+// connection (TSqlSession::Run), which may follow the answer still due.
+bool RunsAlone(const TSqlStatementText& s)
+{
+    return s.kind != TSqlStatementText::Rows && s.kind != TSqlStatementText::Block
+           && !(s.kind == TSqlStatementText::Call && s.detached) && !s.definitions;
+}
+
 bool RunStatement(cdp_t cdp, const TBinding& b, const TSqlStatementText& s, uint32_t& outcome)
 {
+    // The others go by other ways (a cursor's on the reader, which is to see
+    // the effect of the statement before), after the answer still due.
+    if (!RunsAlone(s))
+        TakeDeferred(cdp);
     TSqlSession& session = TSqlSession::Of(cdp);
     std::vector<unsigned> types;
     THostValues values;
@@ -321,7 +333,8 @@ bool ExecuteBound(cdp_t cdp, const QString& text, TBinding& binding, uint32_t* r
     int n = 0;
     while (n < int(binding.Translation->statements.size())) {
         const uint64_t refusals = TSqlSession::Of(cdp).PrefixTestRefusals();
-        const bool idle = PQtransactionStatus(cdp->Conn) == PQTRANS_IDLE;
+        // An answer still due is of a statement sent outside a transaction.
+        const bool idle = cdp->Deferred || PQtransactionStatus(cdp->Conn) == PQTRANS_IDLE;
         uint32_t outcome = 0;
         if (RunStatement(cdp, binding, binding.Translation->statements[size_t(n)], outcome)) {
             if (retried || !RunsAgainAfterRefusal(cdp, *binding.Translation, refusals, idle)) {
@@ -384,7 +397,8 @@ std::shared_ptr<const TSqlTranslation> LoggedInTranslation(cdp_t cdp, const QStr
 
 bool HostExecute(cdp_t cdp, const QString& text, uint32_t* results, THostVariable* vars, int count)
 {
-    auto t = LoggedInTranslation(cdp, text);
+    // The text's statement may follow the answer still due (RunStatement).
+    auto t = RequireLoginBeforeFollowing(cdp) ? nullptr : Translated(cdp, text);
     TBinding binding;
     return !t || BindText(cdp, text, t, vars, count, binding) || ExecuteBound(cdp, text, binding, results, nullptr, t);
 }

@@ -190,9 +190,10 @@ bool TSqlSession::ReadPlainTextColumns(cdp_t cdp)
 
 std::shared_ptr<const TSqlTranslation> TSqlSession::Translate(cdp_t cdp, const QString& text)
 {
-    // A translation may look names up, and the text may run on another
-    // connection (the side read): either goes after the answer still due.
-    TakeDeferred(cdp);
+    // Its look-ups go after the answer still due (Exec takes it); a text
+    // known needs none, and its statement may follow that answer's.
+    if (!FPendingExceptions.empty())
+        TakeDeferred(cdp);
     ApplyPendingExceptionVariables();
     for (int lookups = 0; lookups < MaxLookups; ++lookups) {
         try {
@@ -422,7 +423,12 @@ TPgResult TSqlSession::Run(cdp_t cdp, const QString& sql, const std::vector<unsi
                            const THostValues& values, bool unprepared)
 {
     const TParamArrays a = Arrays(types, values);
-    BeforeStatement(cdp, QStringView(sql).trimmed().left(32).toUtf8().constData());
+    const auto known = FStatements.constFind(StatementKey(sql, types));
+    // A statement prepared before may follow the answer still due
+    // (ExecPreparedAfterDeferred); the others wait for it.
+    if (unprepared || known == FStatements.constEnd() || FConn != cdp->Conn)
+        TakeDeferred(cdp);
+    CountStatement(cdp, QStringView(sql).trimmed().left(32).toUtf8().constData());
     if (unprepared) {
         cdp->Busy = true;
         TPgResult result = Checked(cdp, PQexecParams(FConn, sql.toUtf8().constData(), int(a.Values.size()),
@@ -432,16 +438,13 @@ TPgResult TSqlSession::Run(cdp_t cdp, const QString& sql, const std::vector<unsi
     }
     const TCursorParams run{types, values};
     const TPipelined execute{QByteArray(), &run, TPipelined::Execute};
-    const auto known = FStatements.constFind(StatementKey(sql, types));
     if (known == FStatements.constEnd()) {
         // Its tables as they are now may not be those a description of
         // the text for other types saw.
         DoubtColumns(sql);
         return PrepareWith(cdp, sql, types, execute);
     }
-    cdp->Busy = true;
-    PGresult* raw = PQexecPrepared(FConn, known->constData(), int(a.Values.size()), a.Values.data(), nullptr, nullptr, 0);
-    cdp->Busy = false;
+    PGresult* raw = ExecPreparedAfterDeferred(cdp, FConn, *known, a.Values);
     return CheckedOrPreparedAgain(cdp, raw, sql, types, execute);
 }
 

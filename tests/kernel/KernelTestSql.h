@@ -49,4 +49,19 @@ inline int RoundTrips(cdp_t cdp, const std::function<void()>& run)
     return int(traced.count("F\t4\tSync") + traced.count("\tQuery\t"));
 }
 
+// How many times run waits for the server on the handle's own connection:
+// the runs of the server's messages it reads, each after what it sent.
+inline int Waits(cdp_t cdp, const std::function<void()>& run)
+{
+    int waits = 0;
+    bool reading = false;
+    for (const QByteArray& line : Traced(cdp, run).split('\n')) {
+        const bool server = line.startsWith("B\t");
+        waits += server && !reading ? 1 : 0;
+        if (server || line.startsWith("F\t"))
+            reading = server;
+    }
+    return waits;
+}
+
 } // namespace test

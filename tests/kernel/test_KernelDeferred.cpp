@@ -152,6 +152,64 @@ TEST_F(KernelDeferred, AFailureReportsOnceAndTheNextStatementSucceeds)
     EXPECT_EQ(Failures, 1) << "reported once";
 }
 
+// A statement prepared before goes out behind the one sent without waiting,
+// before its answer is read: one wait serves both, whatever either answers;
+// the answer due is reported by its handler and leaves the next's be.
+TEST_F(KernelDeferred, ThePreparedNextStatementWaitsOnceForBoth)
+{
+    int seen = -1;
+    const auto count = [this, &seen] {
+        test::THostVars vars;
+        vars.Add("Pocet", HV_OUTPUT, KT_INT32);
+        uint32_t results[SQL_RESULT_COUNT] = {};
+        const bool failed = cd_SQL_host_execute(Cdp, QStringLiteral("SET :Pocet = (SELECT count(*) FROM odlozene)"),
+                                                results, vars.Data(), vars.Count());
+        seen = failed ? -1 : vars.Get("Pocet").toInt();
+        return failed;
+    };
+    const struct {
+        const char* Name;
+        int Deferred; // the value the statement sent without waiting inserts
+        std::function<bool()> Next;
+        int NextError;
+        int Added; // the rows both add
+        int Waits; // one for both answers, one more for each failure's context
+    } cases[] = {
+        {"a count", 5, count, 0, 1, 1},
+        {"a count after a failure", 500, count, 0, 0, 2},
+        {"an insert", 5, [this] { return Run(Insert, 6); }, 0, 2, 1},
+        {"an insert after a failure", 500, [this] { return Run(Insert, 6); }, 0, 1, 2},
+        {"a failing insert", 5, [this] { return Run(Insert, 600); }, KSE_CHECK_VIOLATED, 1, 2},
+        {"a failing insert after a failure", 500, [this] { return Run(Insert, 600); }, KSE_CHECK_VIOLATED, 0, 3},
+        {"a text not prepared yet", 5,
+         [this] { return Run(QStringLiteral("UPDATE odlozene SET n = n WHERE n = :<N"), 1); }, 0, 1, 2},
+    };
+    ASSERT_FALSE(count()) << "prepared";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const int before = Rows(Cdp);
+        const int failures = Failures;
+        const bool fails = c.Deferred >= 100;
+        ASSERT_FALSE(Defer(c.Deferred)) << cd_Sz_error(Cdp);
+        ASSERT_TRUE(Cdp->Deferred);
+        seen = -1;
+        bool failed = false;
+        EXPECT_EQ(test::Waits(Cdp, [&] { failed = c.Next(); }), c.Waits);
+        EXPECT_EQ(failed, c.NextError != 0);
+        EXPECT_EQ(cd_Sz_error(Cdp), c.NextError) << "the next statement's own";
+        EXPECT_FALSE(Cdp->Deferred);
+        EXPECT_EQ(PQpipelineStatus(Cdp->Conn), PQ_PIPELINE_OFF);
+        EXPECT_EQ(Failures - failures, fails ? 1 : 0);
+        if (fails) {
+            EXPECT_EQ(FailureError, KSE_CHECK_VIOLATED);
+        }
+        if (seen >= 0) {
+            EXPECT_EQ(seen, before + (fails ? 0 : 1)) << "the count sees the row sent before";
+        }
+        EXPECT_EQ(Rows(Cdp), before + c.Added);
+    }
+}
+
 TEST_F(KernelDeferred, InsideATransactionOrUnpreparedItWaits)
 {
     ASSERT_FALSE(cd_Start_transaction(Cdp, false));
