@@ -750,7 +750,7 @@ bool TFmViewProdukt::ZkontrolujUlozeni()
 void TFmViewProdukt::QueObjektNewRecord(TDataSet* dataSet)
 {
     TFmView::QueObjektNewRecord(dataSet);
-    // Taxation, its specification and the warranty start as the lists say.
+    // Taxation, goods or service and the warranty start as the lists say.
     VlozVychoziKlice(this, dataSet);
     FCenaProdejni->VymazHodnotu();
     FPrevzate.reset();

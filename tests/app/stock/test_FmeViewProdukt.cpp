@@ -2827,7 +2827,7 @@ TEST_F(ProduktViewTest, TheBasicPriceAccountAndGeneratorFollowTheServerForEachKi
 
 namespace {
 
-// The code lists' choices of a product: taxation, its specification and the
+// The code lists' choices of a product: taxation, goods or service and the
 // warranty type.
 const char* const VolbyProduktu[] = {"ZPUS_ZDAN_PRODU", "SPEC_PROD_PRODU", "TYP_ZARUKY_PRODU"};
 
